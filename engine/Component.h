@@ -1,0 +1,96 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/Fields.h"
+#include "engine/Object.h"
+#include "engine/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider2D;
+class World;
+
+// The argument of a clip event: one int, float or string.
+struct ClipEventArg {
+    int intValue = 0;
+    float floatValue = 0;
+    std::string stringValue;
+};
+
+// Every concrete component class puts ENGINE_COMPONENT(ClassName) in its body: it makes the
+// class copyable by Instantiate and names it.
+#define ENGINE_COMPONENT(ClassName)                                                          \
+public:                                                                                      \
+    std::unique_ptr<::engine::Component> CloneComponent() const override {                   \
+        return std::make_unique<ClassName>(*this);                                           \
+    }                                                                                        \
+    const char* TypeName() const override { return #ClassName; }                             \
+                                                                                             \
+private:
+
+// A behaviour attached to a GameObject. The engine calls the hooks in a fixed order:
+// Awake and OnEnable at instantiation (or first activation), Start right before the first
+// FixedUpdate or Update, then Update/FixedUpdate/trigger hooks, OnDisable and OnDestroy.
+// An override calls the base version.
+class Component : public Object {
+public:
+    Component() = default;
+    Component(const Component& other);
+    ~Component() override;
+
+    virtual std::unique_ptr<Component> CloneComponent() const = 0;
+    virtual const char* TypeName() const = 0;
+
+    GameObject* gameObject() const { return gameObject_; }
+    Transform* transform() const;
+    World* world() const;
+    const std::string& name() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+
+    // Routines owned by this component: stopped when its object is deactivated or destroyed.
+    RoutineHandle StartCoroutine(Routine routine);
+    void StopCoroutine(RoutineHandle handle);
+    void StopAllCoroutines();
+
+    // Content overrides of authored fields.
+    virtual void VisitFields(FieldVisitor&) {}
+
+    // Clip events: return true when this component handles the named function.
+    virtual bool OnAnimationEvent(const std::string& function, const ClipEventArg& arg);
+
+    // Hooks.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter2D(Collider2D*) {}
+    virtual void OnTriggerStay2D(Collider2D*) {}
+    virtual void OnTriggerExit2D(Collider2D*) {}
+
+    // Convenience lookups on the owning object.
+    template <class T>
+    T* GetComponent() const;
+
+private:
+    friend class GameObject;
+    friend class World;
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enableCalled_ = false;  // OnEnable ran without a matching OnDisable
+    bool destroyed_ = false;     // destruction requested and hooks ran
+    size_t orderIndex_ = 0;      // slot in the world's creation-order list
+};
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#include "engine/GameObject.h"
+
+#include "engine/Log.h"
+#include "engine/World.h"
+
+namespace engine {
+
+GameObject::GameObject(std::string name_) : name(std::move(name_)) {
+    auto transform = std::make_unique<Transform>();
+    transform_ = transform.get();
+    transform_->gameObject_ = this;
+    components_.push_back(std::move(transform));
+}
+
+GameObject::GameObject(std::string name_, ObjectId reserved)
+    : Object(UseReserved{}, reserved), name(std::move(name_)) {}
+
+GameObject::~GameObject() {
+    // Children first, then components, so that nothing outlives what it belongs to.
+    children_.clear();
+    components_.clear();
+}
+
+bool GameObject::activeInHierarchy() const {
+    for (const GameObject* o = this; o; o = o->parent_)
+        if (!o->activeSelf_) return false;
+    return true;
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    if (!world_) {
+        activeSelf_ = active;
+        return;
+    }
+    bool was = activeInHierarchy();
+    activeSelf_ = active;
+    bool now = activeInHierarchy();
+    if (was && !now) world_->DeactivateTree(*this);
+    if (!was && now) world_->ActivateTree(*this);
+}
+
+Component* GameObject::Attach(std::unique_ptr<Component> component) {
+    Component* raw = component.get();
+    raw->gameObject_ = this;
+    if (auto* t = dynamic_cast<Transform*>(raw)) {
+        if (transform_) {
+            Log::Warning("an object has one transform; the second is ignored on " + name);
+            return transform_;
+        }
+        transform_ = t;
+    }
+    components_.push_back(std::move(component));
+    if (world_) {
+        world_->RegisterComponent(raw);
+        if (activeInHierarchy() && !destroyRequested_) {
+            raw->awoken_ = true;
+            raw->Awake();
+            if (raw->enabled_ && !raw->destroyed_ && !raw->enableCalled_) {
+                raw->enableCalled_ = true;
+                raw->OnEnable();
+            }
+        }
+    }
+    return raw;
+}
+
+}  // namespace engine

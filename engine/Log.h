@@ -1,0 +1,50 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class LogLevel { Info, Warning, Error };
+
+// Log lines go to stderr and, once a file is opened, to the log file in the data folder.
+// Tests can capture lines with LogCapture.
+class Log {
+public:
+    static void Info(std::string_view message);
+    static void Warning(std::string_view message);
+    static void Error(std::string_view message);
+    static void Write(LogLevel level, std::string_view message);
+
+    // Opens (appends to) the log file; an empty path closes it.
+    static bool OpenFile(const std::string& path);
+    // Lines below this level are not written to stderr (they still reach file and captures).
+    static void SetStderrLevel(LogLevel level);
+};
+
+struct LogLine {
+    LogLevel level;
+    std::string message;
+};
+
+// Collects every log line written while it lives (nested captures each see every line).
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    const std::vector<LogLine>& Lines() const { return lines_; }
+    bool Contains(std::string_view fragment) const;
+    bool Contains(LogLevel level, std::string_view fragment) const;
+    int Count(LogLevel level) const;
+    void Clear() { lines_.clear(); }
+
+private:
+    friend class Log;
+    std::vector<LogLine> lines_;
+};
+
+}  // namespace engine

@@ -1,0 +1,127 @@
+#include "engine/Object.h"
+
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+struct Slot {
+    Object* object = nullptr;
+    uint32_t generation = 1;
+    bool reserved = false;
+};
+
+struct HandleTable {
+    std::vector<Slot> slots{1};  // slot 0 is the null handle
+    std::vector<uint32_t> free;
+    size_t live = 0;
+
+    ObjectId Allocate() {
+        uint32_t index;
+        if (!free.empty()) {
+            index = free.back();
+            free.pop_back();
+        } else {
+            index = static_cast<uint32_t>(slots.size());
+            slots.push_back({});
+        }
+        slots[index].reserved = true;
+        return {index, slots[index].generation};
+    }
+
+    void Release(ObjectId id) {
+        if (id.index == 0 || id.index >= slots.size()) return;
+        Slot& slot = slots[id.index];
+        if (slot.generation != id.generation) return;
+        if (slot.object) --live;
+        slot.object = nullptr;
+        slot.reserved = false;
+        ++slot.generation;
+        free.push_back(id.index);
+    }
+};
+
+HandleTable& Table() {
+    static HandleTable table;
+    return table;
+}
+
+thread_local CloneContext* g_currentClone = nullptr;
+
+}  // namespace
+
+Object::Object() {
+    HandleTable& table = Table();
+    id_ = table.Allocate();
+    table.slots[id_.index].object = this;
+    ++table.live;
+}
+
+Object::Object(const Object& other) {
+    HandleTable& table = Table();
+    CloneContext* context = g_currentClone;
+    ObjectId pending = context ? context->pending_ : ObjectId{};
+    if (context) context->pending_ = {};
+    if (!pending.IsNone() && pending != other.id_ && pending.index < table.slots.size() &&
+        table.slots[pending.index].generation == pending.generation &&
+        table.slots[pending.index].object == nullptr) {
+        id_ = pending;
+    } else {
+        id_ = table.Allocate();
+    }
+    table.slots[id_.index].object = this;
+    ++table.live;
+}
+
+Object::Object(UseReserved, ObjectId reserved) {
+    HandleTable& table = Table();
+    bool usable = reserved.index != 0 && reserved.index < table.slots.size() &&
+                  table.slots[reserved.index].generation == reserved.generation &&
+                  table.slots[reserved.index].reserved && table.slots[reserved.index].object == nullptr;
+    id_ = usable ? reserved : table.Allocate();
+    table.slots[id_.index].object = this;
+    ++table.live;
+}
+
+Object::~Object() { Table().Release(id_); }
+
+Object* Object::Resolve(ObjectId id) {
+    HandleTable& table = Table();
+    if (id.index == 0 || id.index >= table.slots.size()) return nullptr;
+    const Slot& slot = table.slots[id.index];
+    return slot.generation == id.generation ? slot.object : nullptr;
+}
+
+size_t Object::LiveCount() { return Table().live; }
+
+CloneContext::CloneContext() : previous_(g_currentClone) { g_currentClone = this; }
+
+CloneContext::~CloneContext() {
+    // Reserved identities that never got their object are handed back.
+    HandleTable& table = Table();
+    for (auto& [source, copy] : map_) {
+        if (copy.index < table.slots.size() && table.slots[copy.index].generation == copy.generation &&
+            table.slots[copy.index].object == nullptr) {
+            table.Release(copy);
+        }
+    }
+    g_currentClone = previous_;
+}
+
+ObjectId CloneContext::Reserve(ObjectId source) {
+    auto it = map_.find(source);
+    if (it != map_.end()) return it->second;
+    ObjectId id = Table().Allocate();
+    map_.emplace(source, id);
+    return id;
+}
+
+ObjectId CloneContext::Map(ObjectId source) const {
+    auto it = map_.find(source);
+    return it == map_.end() ? source : it->second;
+}
+
+CloneContext* CloneContext::Current() { return g_currentClone; }
+
+}  // namespace engine

@@ -1,0 +1,126 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+namespace engine {
+
+// Index into the handle table plus the generation of the slot when the handle was made.
+// A slot's generation grows when its object dies, so stale handles stop resolving.
+struct ObjectId {
+    uint32_t index = 0;  // 0 is never a live slot
+    uint32_t generation = 0;
+    constexpr bool operator==(const ObjectId&) const = default;
+    constexpr bool IsNone() const { return index == 0; }
+};
+
+struct ObjectIdHash {
+    size_t operator()(ObjectId id) const noexcept {
+        return (static_cast<size_t>(id.index) << 32) ^ id.generation;
+    }
+};
+
+// Base of everything a handle can point at: game objects and components.
+// Copying an Object gives the copy an identity of its own (or the one reserved for it by the
+// clone in progress).
+class Object {
+public:
+    Object();
+    Object(const Object& other);
+    Object& operator=(const Object&) { return *this; }  // identity never changes
+    virtual ~Object();
+
+protected:
+    // Takes an identity reserved by a CloneContext (a fresh one when `reserved` is not such).
+    struct UseReserved {};
+    Object(UseReserved, ObjectId reserved);
+
+public:
+
+    ObjectId Id() const { return id_; }
+
+    // The live object of a handle id, or nullptr once it is gone.
+    static Object* Resolve(ObjectId id);
+    static size_t LiveCount();
+
+private:
+    ObjectId id_;
+};
+
+// Deep copies map the identities of the source tree to those of the copy. While a copy is being
+// made, handles copied from the source are retargeted through the active context.
+class CloneContext {
+public:
+    CloneContext();
+    ~CloneContext();
+    CloneContext(const CloneContext&) = delete;
+    CloneContext& operator=(const CloneContext&) = delete;
+
+    // Reserves the identity that the copy of `source` will take.
+    ObjectId Reserve(ObjectId source);
+    // The identity reserved for the copy of `source`, or `source` itself when it lies outside.
+    ObjectId Map(ObjectId source) const;
+    bool Contains(ObjectId source) const { return map_.count(source) != 0; }
+
+    static CloneContext* Current();
+
+private:
+    friend class Object;
+    std::unordered_map<ObjectId, ObjectId, ObjectIdHash> map_;
+    CloneContext* previous_ = nullptr;
+    // Identity to hand to the next Object constructed by copy (set by the copier).
+    ObjectId pending_;
+public:
+    // Used by the copier right before copy-constructing the object whose source is `source`.
+    void ExpectCopyOf(ObjectId source) { pending_ = Map(source); }
+};
+
+// A generation-checked weak handle. It reads as nullptr once the object is destroyed.
+// Copy construction during a deep copy retargets handles into the copy.
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(T* object) : id_(object ? static_cast<const Object*>(object)->Id() : ObjectId{}) {}
+    Ref(const Ref& other) : id_(Remap(other.id_)) {}
+    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+    Ref(const Ref<U>& other) : id_(Remap(other.Id())) {}
+    Ref& operator=(const Ref& other) {
+        id_ = other.id_;
+        return *this;
+    }
+    Ref& operator=(T* object) {
+        id_ = object ? static_cast<const Object*>(object)->Id() : ObjectId{};
+        return *this;
+    }
+    Ref& operator=(std::nullptr_t) {
+        id_ = {};
+        return *this;
+    }
+
+    T* Get() const { return static_cast<T*>(Object::Resolve(id_)); }
+    T* operator->() const { return Get(); }
+    T& operator*() const { return *Get(); }
+    explicit operator bool() const { return Get() != nullptr; }
+    bool operator==(std::nullptr_t) const { return Get() == nullptr; }
+    bool operator!=(std::nullptr_t) const { return Get() != nullptr; }
+    template <class U>
+    bool operator==(const Ref<U>& other) const { return Get() == other.Get(); }
+    bool operator==(const T* other) const { return Get() == other; }
+
+    // Checked downcast: nullptr when the object is gone or not a U.
+    template <class U>
+    U* As() const { return dynamic_cast<U*>(Get()); }
+
+    ObjectId Id() const { return id_; }
+
+private:
+    static ObjectId Remap(ObjectId id) {
+        CloneContext* context = CloneContext::Current();
+        return context ? context->Map(id) : id;
+    }
+    ObjectId id_;
+};
+
+}  // namespace engine

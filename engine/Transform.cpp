@@ -1,0 +1,221 @@
+#include "engine/Transform.h"
+
+#include <cmath>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/World.h"
+
+namespace engine {
+
+namespace {
+
+// Affine map: m (row-major 3x3) then translation t.
+struct Affine {
+    float m[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    Vec3 t;
+
+    Vec3 Apply(Vec3 v) const { return ApplyLinear(v) + t; }
+    Vec3 ApplyLinear(Vec3 v) const {
+        return {m[0][0] * v.x + m[0][1] * v.y + m[0][2] * v.z, m[1][0] * v.x + m[1][1] * v.y + m[1][2] * v.z,
+                m[2][0] * v.x + m[2][1] * v.y + m[2][2] * v.z};
+    }
+    Affine Then(const Affine& inner) const {  // this * inner
+        Affine r;
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j)
+                r.m[i][j] = m[i][0] * inner.m[0][j] + m[i][1] * inner.m[1][j] + m[i][2] * inner.m[2][j];
+        r.t = Apply(inner.t);
+        return r;
+    }
+    // Inverse; a degenerate map (zero scale) inverts to the translation only.
+    Affine Inverse() const {
+        float a = m[0][0], b = m[0][1], c = m[0][2], d = m[1][0], e = m[1][1], f = m[1][2], g = m[2][0],
+              h = m[2][1], k = m[2][2];
+        float det = a * (e * k - f * h) - b * (d * k - f * g) + c * (d * h - e * g);
+        Affine r;
+        if (std::fabs(det) > 1e-12f) {
+            float inv = 1.0f / det;
+            r.m[0][0] = (e * k - f * h) * inv;
+            r.m[0][1] = (c * h - b * k) * inv;
+            r.m[0][2] = (b * f - c * e) * inv;
+            r.m[1][0] = (f * g - d * k) * inv;
+            r.m[1][1] = (a * k - c * g) * inv;
+            r.m[1][2] = (c * d - a * f) * inv;
+            r.m[2][0] = (d * h - e * g) * inv;
+            r.m[2][1] = (b * g - a * h) * inv;
+            r.m[2][2] = (a * e - b * d) * inv;
+        }
+        r.t = -r.ApplyLinear(t);
+        return r;
+    }
+};
+
+Affine Rotation(Vec3 euler) {
+    float cx = std::cos(euler.x * kDegToRad), sx = std::sin(euler.x * kDegToRad);
+    float cy = std::cos(euler.y * kDegToRad), sy = std::sin(euler.y * kDegToRad);
+    float cz = std::cos(euler.z * kDegToRad), sz = std::sin(euler.z * kDegToRad);
+    Affine rx, ry, rz;
+    rx.m[1][1] = cx; rx.m[1][2] = -sx; rx.m[2][1] = sx; rx.m[2][2] = cx;
+    ry.m[0][0] = cy; ry.m[0][2] = sy; ry.m[2][0] = -sy; ry.m[2][2] = cy;
+    rz.m[0][0] = cz; rz.m[0][1] = -sz; rz.m[1][0] = sz; rz.m[1][1] = cz;
+    return ry.Then(rx).Then(rz);  // z first, then x, then y
+}
+
+// Snaps the sines and cosines of the quarter turns so that a half turn mirrors exactly.
+float Snap(float v) {
+    float r = std::round(v);
+    return std::fabs(v - r) < 1e-6f ? r : v;
+}
+
+Affine LocalMatrix(const Transform& t) {
+    Affine r = Rotation(t.localEulerAngles);
+    for (auto& row : r.m)
+        for (float& v : row) v = Snap(v);
+    for (int i = 0; i < 3; ++i) {
+        r.m[i][0] *= t.localScale.x;
+        r.m[i][1] *= t.localScale.y;
+        r.m[i][2] *= t.localScale.z;
+    }
+    r.t = t.localPosition;
+    return r;
+}
+
+Affine WorldMatrix(const Transform& t) {
+    Affine local = LocalMatrix(t);
+    Transform* p = t.parent();
+    return p ? WorldMatrix(*p).Then(local) : local;
+}
+
+}  // namespace
+
+Vec3 Transform::position() const { return WorldMatrix(*this).t; }
+
+void Transform::SetPosition(Vec3 world) {
+    Transform* p = parent();
+    localPosition = p ? WorldMatrix(*p).Inverse().Apply(world) : world;
+}
+
+Vec3 Transform::eulerAngles() const {
+    Vec3 sum = localEulerAngles;
+    for (Transform* p = parent(); p; p = p->parent()) sum += p->localEulerAngles;
+    return sum;
+}
+
+void Transform::SetEulerAngles(Vec3 world) {
+    Transform* p = parent();
+    localEulerAngles = p ? world - p->eulerAngles() : world;
+}
+
+Vec3 Transform::lossyScale() const {
+    Vec3 s = localScale;
+    for (Transform* p = parent(); p; p = p->parent()) s = Vec3::Scale(s, p->localScale);
+    return s;
+}
+
+Vec3 Transform::right() const { return TransformDirection({1, 0, 0}).Normalized(); }
+
+Vec3 Transform::TransformPoint(Vec3 local) const { return WorldMatrix(*this).Apply(local); }
+
+Vec3 Transform::InverseTransformPoint(Vec3 world) const { return WorldMatrix(*this).Inverse().Apply(world); }
+
+Vec3 Transform::TransformDirection(Vec3 local) const { return WorldMatrix(*this).ApplyLinear(local); }
+
+Transform* Transform::parent() const {
+    GameObject* o = gameObject();
+    return o && o->parent() ? o->parent()->transform() : nullptr;
+}
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+    GameObject* self = gameObject();
+    if (!self) return;
+    GameObject* target = newParent ? newParent->gameObject() : nullptr;
+    if (target == self->parent()) return;
+    for (GameObject* o = target; o; o = o->parent()) {
+        if (o == self) {
+            Log::Error("cannot parent " + self->name + " under its own descendant");
+            return;
+        }
+    }
+    if (target && target->world() != self->world()) {
+        Log::Error("cannot parent " + self->name + " under an object of another scene");
+        return;
+    }
+    Vec3 world = position();
+    bool wasActive = self->activeInHierarchy();
+
+    std::unique_ptr<GameObject> owned;
+    World* w = self->world();
+    if (self->parent()) {
+        auto& siblings = self->parent()->children_;
+        for (auto it = siblings.begin(); it != siblings.end(); ++it) {
+            if (it->get() == self) {
+                owned = std::move(*it);
+                siblings.erase(it);
+                break;
+            }
+        }
+    } else if (w) {
+        owned = w->Detach(self);
+    }
+    if (!owned) {
+        Log::Error("cannot re-parent an object that nothing owns: " + self->name);
+        return;
+    }
+    self->parent_ = target;
+    if (target) {
+        target->children_.push_back(std::move(owned));
+    } else if (w) {
+        w->Adopt(std::move(owned), nullptr);
+    }
+    if (worldPositionStays) SetPosition(world);
+
+    if (w) {
+        bool nowActive = self->activeInHierarchy();
+        if (wasActive && !nowActive) w->DeactivateTree(*self);
+        if (!wasActive && nowActive) w->ActivateTree(*self);
+    }
+}
+
+int Transform::childCount() const {
+    GameObject* o = gameObject();
+    return o ? static_cast<int>(o->children().size()) : 0;
+}
+
+Transform* Transform::GetChild(int index) const {
+    GameObject* o = gameObject();
+    if (!o || index < 0 || index >= static_cast<int>(o->children().size())) return nullptr;
+    return o->children()[static_cast<size_t>(index)]->transform();
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    const Transform* current = this;
+    while (!path.empty() && current) {
+        size_t slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        const Transform* next = nullptr;
+        for (const auto& child : current->gameObject()->children()) {
+            if (child->name == part) {
+                next = child->transform();
+                break;
+            }
+        }
+        current = next;
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return const_cast<Transform*>(current);
+}
+
+Transform* Transform::root() const {
+    const Transform* t = this;
+    while (t->parent()) t = t->parent();
+    return const_cast<Transform*>(t);
+}
+
+void Transform::VisitFields(FieldVisitor& v) {
+    v.Field("position", localPosition);
+    v.Field("rotation", localEulerAngles);
+    v.Field("scale", localScale);
+}
+
+}  // namespace engine

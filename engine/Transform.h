@@ -1,0 +1,41 @@
+#pragma once
+#include <string_view>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace engine {
+
+// Position, rotation (Euler degrees, applied z, then x, then y) and scale relative to the parent.
+// A half turn about y mirrors a sprite: that is how facing is shown.
+class Transform : public Component {
+    ENGINE_COMPONENT(Transform)
+public:
+    Vec3 localPosition;
+    Vec3 localEulerAngles;
+    Vec3 localScale{1, 1, 1};
+
+    Vec3 position() const;
+    void SetPosition(Vec3 world);
+    Vec3 eulerAngles() const;  // sum of the chain (exact for the single-axis turns the game uses)
+    void SetEulerAngles(Vec3 world);
+    Vec3 lossyScale() const;
+    Vec3 right() const;  // world direction of local +x
+
+    Vec3 TransformPoint(Vec3 local) const;
+    Vec3 InverseTransformPoint(Vec3 world) const;
+    Vec3 TransformDirection(Vec3 local) const;
+
+    Transform* parent() const;
+    // worldPositionStays keeps the world position (not rotation or scale) across the move.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    int childCount() const;
+    Transform* GetChild(int index) const;
+    // A child by name, or a path of names separated by '/'. Inactive children count.
+    Transform* Find(std::string_view path) const;
+    Transform* root() const;
+
+    void VisitFields(FieldVisitor& v) override;
+};
+
+}  // namespace engine

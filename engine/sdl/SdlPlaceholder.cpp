@@ -1,0 +1,1 @@
+// SDL backend: filled in by the SDL module.
