@@ -40,6 +40,15 @@ void GameObject::SetActive(bool active) {
     if (!was && now) world_->ActivateTree(*this);
 }
 
+GameObject* GameObject::CreateChild(std::string childName) {
+    if (world_) return world_->CreateObject(std::move(childName), transform_);
+    auto child = std::make_unique<GameObject>(std::move(childName));
+    child->parent_ = this;
+    GameObject* raw = child.get();
+    children_.push_back(std::move(child));
+    return raw;
+}
+
 Component* GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->gameObject_ = this;

@@ -34,8 +34,13 @@ public:
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const;
     void SetActive(bool active);
+    // Destroy was asked for; the object goes at the end of the frame.
+    bool destroyRequested() const { return destroyRequested_; }
     // Templates sit outside every scene and never run.
     bool IsTemplate() const { return world_ == nullptr; }
+
+    // A new child object (in the same scene, or in the same template tree for a template).
+    GameObject* CreateChild(std::string childName);
 
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {

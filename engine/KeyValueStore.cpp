@@ -2,8 +2,8 @@
 
 #include <cmath>
 #include <cstdio>
-#include <limits>
 #include <memory>
+#include <utility>
 
 #include "engine/AtomicFile.h"
 #include "engine/DataFolder.h"

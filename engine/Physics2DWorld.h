@@ -1,18 +1,104 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/Object.h"
 
 namespace engine {
 
+class Collider2D;
+class GameObject;
 class World;
 
-// Trigger pairs of the world's 2D boxes (stub: filled in by the physics module).
+// The trigger pairs of one world's 2D colliders.
+//
+// After each fixed step, Step() finds the overlapping pairs of the registered colliders with a
+// sweep over their boxes sorted by min x, compares them with the pairs of the previous step and
+// calls, on every active enabled component of both objects: OnTriggerEnter2D for a new pair,
+// OnTriggerStay2D for a pair that still overlaps, OnTriggerExit2D for a pair that parted.
+// A collider that is disabled, deactivated or destroyed ends its pairs at once: the other side
+// gets its exit, and so does its own side unless its object is inactive or being destroyed.
+// Destruction outside a frame (scene unload, the world's teardown) ends pairs without calls.
+// Pairs, and the calls within a pair (lower side first), run in registration order.
 class Physics2DWorld {
 public:
-    explicit Physics2DWorld(World& world) : world_(world) {}
+    explicit Physics2DWorld(World& world);
+    ~Physics2DWorld();
+    Physics2DWorld(const Physics2DWorld&) = delete;
+    Physics2DWorld& operator=(const Physics2DWorld&) = delete;
+
     // Finds the overlapping pairs after a fixed step and sends enter, stay and exit.
-    void Step() {}
+    void Step();
+
+    // Active, enabled colliders whose box touches the circle / the box, in registration order.
+    std::vector<Collider2D*> OverlapCircleAll(Vec2 center, float radius) const;
+    Collider2D* OverlapCircle(Vec2 center, float radius) const;
+    std::vector<Collider2D*> OverlapBoxAll(Vec2 center, Vec2 size) const;
+
+    // Registered colliders in registration order (for the hit-box outlines).
+    std::vector<Collider2D*> Colliders() const;
+    // Pairs that overlapped at the last step and have not ended since.
+    size_t PairCount() const { return pairs_.size(); }
+
+    World& world() const { return world_; }
 
 private:
+    friend class Collider2D;
+
+    enum class Callback { Enter, Stay, Exit };
+
+    struct Entry {
+        Collider2D* collider;  // nullptr once unregistered (a hole until squeezed out)
+        uint64_t order;
+    };
+    // `a` < `b` are the registration orders of the two colliders.
+    struct Pair {
+        uint64_t a = 0, b = 0;
+        Ref<Collider2D> first, second;
+        bool firstEntered = false, secondEntered = false;  // enter sent to that side
+    };
+    struct SweptBox {
+        Bounds2D bounds;
+        uint64_t order;
+        Collider2D* collider;
+        const GameObject* object;
+    };
+    struct Found {
+        uint64_t a, b;
+        Collider2D* first;
+        Collider2D* second;
+    };
+    struct Call {
+        Callback kind;
+        Pair pair;
+        size_t index = 0;  // where the pair sat in pairs_ when the call was made (enter, stay)
+    };
+
+    void Register(Collider2D* collider);
+    // Ends the collider's pairs; `ownSideDestroyed` keeps its own object out of the exits.
+    void Unregister(Collider2D* collider, bool ownSideDestroyed);
+    // Takes the collider and its pairs out without callbacks; returns the pairs it was in.
+    std::vector<Pair> Forget(Collider2D* collider);
+    void SqueezeHoles();
+    // The live pair of a call, or nullptr once it has ended.
+    Pair* FindPair(const Call& call);
+    void FindOverlaps();
+    void Deliver(const Call& call);
+    // Calls the hook on every active enabled component of `object`.
+    static void Notify(GameObject* object, Callback kind, Collider2D* other);
+
     World& world_;
+    std::vector<Entry> colliders_;  // registration order
+    size_t holes_ = 0;
+    std::vector<Pair> pairs_;       // sorted by (a, b)
+    uint64_t nextOrder_ = 1;
+    // Scratch space of Step, reused between steps.
+    std::vector<SweptBox> boxes_;
+    std::vector<Found> found_;
+    std::vector<Pair> nextPairs_;
+    std::vector<Call> calls_;
 };
 
 }  // namespace engine

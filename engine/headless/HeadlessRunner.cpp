@@ -1,5 +1,7 @@
 #include "engine/headless/HeadlessRunner.h"
 
+#include "engine/AudioDevice.h"
+
 namespace engine {
 
 void ScriptedInput::HoldKey(int code, uint64_t from, uint64_t to) {
@@ -35,6 +37,7 @@ void HeadlessRunner::StepFrame() {
         }
     }
     world_.Step(frameSeconds);
+    AudioDevice::Current().Update(frameSeconds);
     if (afterFrame) afterFrame(world_);
 }
 

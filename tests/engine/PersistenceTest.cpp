@@ -1,8 +1,11 @@
+#include <algorithm>
 #include <bit>
 #include <cfloat>
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <string>
 #include <unistd.h>

@@ -133,8 +133,8 @@ TEST(RandomTest, RealRangeReachesBothEnds) {
         EXPECT_EQ(Random::FloatFromBits(0xFFFFFFFFu, c.max, c.min), c.max);
         // In between, the values stay inside and never decrease as the bits grow.
         float previous = c.min;
-        for (uint32_t bits = 0x00000100u; bits < 0xFFFFFF00u; bits += 0x01000001u) {
-            float value = Random::FloatFromBits(bits, c.min, c.max);
+        for (uint64_t bits = 0x100; bits <= 0xFFFFFFFFu; bits += 0x00FFFFF1u) {
+            float value = Random::FloatFromBits(static_cast<uint32_t>(bits), c.min, c.max);
             ASSERT_GE(value, c.min);
             ASSERT_LE(value, c.max);
             ASSERT_GE(value, previous);

@@ -1,0 +1,32 @@
+#include "engine/AudioClipLibrary.h"
+
+#include <map>
+
+namespace engine {
+
+namespace {
+std::map<std::string, float>& Lengths() {
+    static std::map<std::string, float> lengths;
+    return lengths;
+}
+}  // namespace
+
+void AudioClipLibrary::Register(const std::string& name, float lengthSeconds) {
+    Lengths()[name] = lengthSeconds > 0 ? lengthSeconds : 0;
+}
+
+bool AudioClipLibrary::Has(const std::string& name) { return Lengths().count(name) != 0; }
+
+std::optional<float> AudioClipLibrary::Length(const std::string& name) {
+    auto it = Lengths().find(name);
+    if (it == Lengths().end()) return std::nullopt;
+    return it->second;
+}
+
+std::vector<std::string> AudioClipLibrary::Names() {
+    std::vector<std::string> names;
+    for (const auto& [name, length] : Lengths()) names.push_back(name);
+    return names;
+}
+
+}  // namespace engine

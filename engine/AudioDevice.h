@@ -1,0 +1,25 @@
+#pragma once
+#include <memory>
+#include <string>
+
+namespace engine {
+
+// What plays sound: SDL_mixer on the desktop, a silent clock-keeping player when headless.
+// Voices are small integers; -1 is "nothing plays".
+class AudioDevice {
+public:
+    virtual ~AudioDevice() = default;
+    // Starts `clip` (a name; a missing clip is silent but still keeps its clock when known).
+    virtual int Play(const std::string& clip, float volume, bool loop) = 0;
+    virtual void Stop(int voice) = 0;
+    virtual void SetVolume(int voice, float volume) = 0;
+    virtual bool IsPlaying(int voice) const = 0;
+    // Advances the device's clock (unscaled seconds); called once per frame.
+    virtual void Update(float seconds) = 0;
+
+    // The device everything plays through (a silent one until a platform installs its own).
+    static AudioDevice& Current();
+    static void Install(std::unique_ptr<AudioDevice> device);
+};
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+#include "engine/Camera.h"
+
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+
+namespace engine {
+
+ENGINE_REGISTER_COMPONENT(Camera);
+
+Camera* Camera::main() {
+    if (World* w = World::Current())
+        if (Camera* c = FirstActive(*w)) return c;
+    // Never destroyed: handed out whenever a scene has no camera. Its settings are reset on
+    // every call, so a caller that changed them cannot leak the change into the next one.
+    static Camera* standIn = new Camera();
+    standIn->orthographicSize = 5;
+    standIn->backgroundColor = kDefaultBackground;
+    return standIn;
+}
+
+Camera* Camera::FirstActive(const World& world) { return world.FindObjectOfType<Camera>(); }
+
+CameraView Camera::MainView(const World& world) {
+    const Camera* c = FirstActive(world);
+    return c ? c->View() : CameraView{};
+}
+
+CameraView Camera::View() const {
+    CameraView view;
+    if (const Transform* t = transform()) view.center = t->position().xy();
+    view.orthographicSize = orthographicSize;
+    view.background = backgroundColor;
+    return view;
+}
+
+Vec2 Camera::ScreenSize() const {
+    if (const World* w = world()) return w->input.screenSize;
+    if (const World* w = World::Current()) return w->input.screenSize;
+    return InputState{}.screenSize;
+}
+
+float Camera::PositionZ() const {
+    const Transform* t = transform();
+    return t ? t->position().z : 0.0f;
+}
+
+float Camera::PixelsPerUnit(const CameraView& view, Vec2 screenSize) {
+    float halfHeight = view.orthographicSize > 1e-6f ? view.orthographicSize : 1e-6f;
+    return screenSize.y / (2 * halfHeight);
+}
+
+Vec2 Camera::WorldToScreen(const CameraView& view, Vec2 screenSize, Vec2 world) {
+    float ppu = PixelsPerUnit(view, screenSize);
+    return {(world.x - view.center.x) * ppu + screenSize.x / 2, (world.y - view.center.y) * ppu + screenSize.y / 2};
+}
+
+Vec2 Camera::ScreenToWorld(const CameraView& view, Vec2 screenSize, Vec2 screen) {
+    float ppu = PixelsPerUnit(view, screenSize);
+    if (ppu <= 0) return view.center;
+    return {(screen.x - screenSize.x / 2) / ppu + view.center.x, (screen.y - screenSize.y / 2) / ppu + view.center.y};
+}
+
+Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
+    Vec2 p = WorldToScreen(View(), ScreenSize(), world.xy());
+    return {p.x, p.y, world.z - PositionZ()};
+}
+
+Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
+    Vec2 p = ScreenToWorld(View(), ScreenSize(), screen.xy());
+    return {p.x, p.y, PositionZ() + screen.z};
+}
+
+void Camera::VisitFields(FieldVisitor& v) {
+    Component::VisitFields(v);
+    v.Field("orthographicSize", orthographicSize);
+    v.Field("backgroundColor", backgroundColor);
+}
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/RenderList.h"
+
+namespace engine {
+
+class World;
+
+// An orthographic camera looking down -z at the x/y plane from its object's position.
+// `orthographicSize` is half the height of the view in world units; the width follows the
+// screen's aspect. Screen points are pixels with the origin at the lower-left corner (as input
+// reports them); the screen size is the world's input.screenSize.
+class Camera : public Component {
+    ENGINE_COMPONENT(Camera)
+public:
+    static constexpr Color kDefaultBackground{0.08f, 0.09f, 0.12f, 1};
+
+    float orthographicSize = 5;
+    Color backgroundColor = kDefaultBackground;
+
+    // The first active, enabled camera of the current world in creation order. With none, a
+    // stand-in camera at the origin with the default size (never nullptr; it belongs to no object).
+    static Camera* main();
+    // The first active, enabled camera of `world`, or nullptr.
+    static Camera* FirstActive(const World& world);
+    // What the first active camera of `world` sees (the default view when there is none).
+    static CameraView MainView(const World& world);
+
+    CameraView View() const;
+    Vec2 ScreenSize() const;
+    // World units to screen pixels; z becomes the distance in front of the camera.
+    Vec3 WorldToScreenPoint(Vec3 world) const;
+    // Screen pixels to world units; z is the distance in front of the camera.
+    Vec3 ScreenToWorldPoint(Vec3 screen) const;
+
+    // The same conversions for any view and screen size.
+    static Vec2 WorldToScreen(const CameraView& view, Vec2 screenSize, Vec2 world);
+    static Vec2 ScreenToWorld(const CameraView& view, Vec2 screenSize, Vec2 screen);
+    static float PixelsPerUnit(const CameraView& view, Vec2 screenSize);
+
+    void VisitFields(FieldVisitor& v) override;
+
+private:
+    float PositionZ() const;
+};
+
+}  // namespace engine

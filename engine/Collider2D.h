@@ -1,0 +1,47 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace engine {
+
+class Physics2DWorld;
+
+// A 2D trigger area. While enabled on an active object it is part of its world's trigger pairs:
+// the components of both objects of an overlapping pair get OnTriggerEnter2D, OnTriggerStay2D
+// and OnTriggerExit2D.
+class Collider2D : public Component {
+public:
+    bool isTrigger = true;
+    Vec2 offset;  // local offset of the area's centre
+
+    ~Collider2D() override;
+
+    // The area in world space (axis-aligned).
+    virtual Bounds2D WorldBounds() const = 0;
+    bool Overlaps(const Collider2D& other) const;
+
+    // Registration with the physics world; 0 while not registered. Later registrations get
+    // larger numbers, which order pairs and query results.
+    uint64_t registrationOrder() const { return registration_.order; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void VisitFields(FieldVisitor& v) override;
+
+private:
+    friend class Physics2DWorld;
+    // Where this collider is registered. Copies start unregistered.
+    struct Registration {
+        Physics2DWorld* physics = nullptr;
+        uint64_t order = 0;
+        Registration() = default;
+        Registration(const Registration&) {}
+        Registration& operator=(const Registration&) { return *this; }
+    };
+    Registration registration_;
+};
+
+}  // namespace engine

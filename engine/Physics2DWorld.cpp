@@ -1,0 +1,270 @@
+#include "engine/Physics2DWorld.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/Collider2D.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+
+namespace engine {
+
+namespace {
+
+bool KeyLess(uint64_t a1, uint64_t b1, uint64_t a2, uint64_t b2) {
+    return a1 < a2 || (a1 == a2 && b1 < b2);
+}
+
+// A box placed at NaN or infinity (a script's division by zero) meets nothing.
+bool IsFinite(const Bounds2D& b) {
+    return std::isfinite(b.min.x) && std::isfinite(b.max.x) && std::isfinite(b.min.y) && std::isfinite(b.max.y);
+}
+
+// An active, enabled collider whose box holds a point within `radius` of `center`.
+bool TouchesCircle(const Collider2D* collider, Vec2 center, float radius) {
+    if (!collider || !collider->isActiveAndEnabled()) return false;
+    Bounds2D box = collider->WorldBounds();
+    if (!IsFinite(box)) return false;
+    Vec2 closest{Clamp(center.x, box.min.x, box.max.x), Clamp(center.y, box.min.y, box.max.y)};
+    return (center - closest).SqrLength() <= radius * radius;
+}
+
+}  // namespace
+
+Physics2DWorld::Physics2DWorld(World& world) : world_(world) {}
+
+Physics2DWorld::~Physics2DWorld() {
+    for (const Entry& e : colliders_) {
+        if (!e.collider) continue;
+        e.collider->registration_.physics = nullptr;
+        e.collider->registration_.order = 0;
+    }
+}
+
+// ---- registration ---------------------------------------------------------------------------
+
+void Physics2DWorld::Register(Collider2D* collider) {
+    if (!collider || collider->registration_.physics) return;
+    // Holes left by unregistered colliders are squeezed out here too, in case no step runs
+    // for a while (a paused game spawning and dropping boxes).
+    if (holes_ > 32 && holes_ * 2 > colliders_.size()) SqueezeHoles();
+    collider->registration_.physics = this;
+    collider->registration_.order = nextOrder_++;
+    colliders_.push_back({collider, collider->registration_.order});
+}
+
+std::vector<Physics2DWorld::Pair> Physics2DWorld::Forget(Collider2D* collider) {
+    std::vector<Pair> ended;
+    if (!collider || collider->registration_.physics != this) return ended;
+    uint64_t order = collider->registration_.order;
+    auto it = std::lower_bound(colliders_.begin(), colliders_.end(), order,
+                               [](const Entry& e, uint64_t o) { return e.order < o; });
+    if (it != colliders_.end() && it->order == order) {
+        it->collider = nullptr;  // a hole, squeezed out later: unloading a scene stays linear
+        ++holes_;
+    }
+    collider->registration_.physics = nullptr;
+    collider->registration_.order = 0;
+    auto keep = std::stable_partition(pairs_.begin(), pairs_.end(),
+                                      [&](const Pair& p) { return p.a != order && p.b != order; });
+    ended.assign(keep, pairs_.end());
+    pairs_.erase(keep, pairs_.end());
+    return ended;
+}
+
+void Physics2DWorld::Unregister(Collider2D* collider, bool ownSideDestroyed) {
+    if (!collider || collider->registration_.physics != this) return;
+    uint64_t order = collider->registration_.order;
+    // The collider and its pairs are out before any exit runs, so the exits see a settled world.
+    std::vector<Pair> ended = Forget(collider);
+    // Destruction outside a frame is a scene unload or the world's teardown: the survivors are
+    // about to go too, and nothing they hold can be trusted, so the pairs end quietly.
+    if (ownSideDestroyed && !world_.InFrame()) return;
+    for (Pair& pair : ended) {
+        if (ownSideDestroyed) {
+            // Only the other side hears of it.
+            if (pair.a == order) pair.firstEntered = false;
+            if (pair.b == order) pair.secondEntered = false;
+        }
+        Deliver({Callback::Exit, pair, 0});
+    }
+}
+
+void Physics2DWorld::SqueezeHoles() {
+    colliders_.erase(std::remove_if(colliders_.begin(), colliders_.end(),
+                                    [](const Entry& e) { return e.collider == nullptr; }),
+                     colliders_.end());
+    holes_ = 0;
+}
+
+Physics2DWorld::Pair* Physics2DWorld::FindPair(const Call& call) {
+    const uint64_t a = call.pair.a, b = call.pair.b;
+    // Usually no pair has ended since the call was made, and the pair is still where it was.
+    if (call.index < pairs_.size() && pairs_[call.index].a == a && pairs_[call.index].b == b)
+        return &pairs_[call.index];
+    auto it = std::lower_bound(pairs_.begin(), pairs_.end(), std::make_pair(a, b),
+                               [](const Pair& p, const std::pair<uint64_t, uint64_t>& key) {
+                                   return KeyLess(p.a, p.b, key.first, key.second);
+                               });
+    return it != pairs_.end() && it->a == a && it->b == b ? &*it : nullptr;
+}
+
+// ---- the step -------------------------------------------------------------------------------
+
+void Physics2DWorld::FindOverlaps() {
+    if (holes_ > 0) SqueezeHoles();
+    boxes_.clear();
+    for (const Entry& e : colliders_) {
+        Collider2D* c = e.collider;
+        if (!c || !c->isActiveAndEnabled()) continue;
+        Bounds2D b = c->WorldBounds();
+        if (!IsFinite(b)) continue;  // it would break the sort
+        boxes_.push_back({b, e.order, c, c->gameObject()});
+    }
+    // Sweep along x: a box can only meet the boxes that start before it ends.
+    std::sort(boxes_.begin(), boxes_.end(), [](const SweptBox& l, const SweptBox& r) {
+        return l.bounds.min.x < r.bounds.min.x || (l.bounds.min.x == r.bounds.min.x && l.order < r.order);
+    });
+    found_.clear();
+    const size_t n = boxes_.size();
+    for (size_t i = 0; i < n; ++i) {
+        const SweptBox& s = boxes_[i];
+        for (size_t j = i + 1; j < n && boxes_[j].bounds.min.x <= s.bounds.max.x; ++j) {
+            const SweptBox& t = boxes_[j];
+            if (t.bounds.min.y > s.bounds.max.y || t.bounds.max.y < s.bounds.min.y) continue;
+            if (s.object == t.object) continue;  // colliders of one object never pair
+            if (s.order < t.order)
+                found_.push_back({s.order, t.order, s.collider, t.collider});
+            else
+                found_.push_back({t.order, s.order, t.collider, s.collider});
+        }
+    }
+    std::sort(found_.begin(), found_.end(),
+              [](const Found& l, const Found& r) { return KeyLess(l.a, l.b, r.a, r.b); });
+}
+
+void Physics2DWorld::Step() {
+    FindOverlaps();
+
+    // Merge the new overlaps with the pairs of the last step (both sorted by key).
+    std::vector<Call> calls = std::move(calls_);
+    calls.clear();
+    std::vector<Pair>& next = nextPairs_;
+    next.clear();
+    size_t i = 0, j = 0;
+    while (i < pairs_.size() || j < found_.size()) {
+        bool takeOld = j == found_.size() ||
+                       (i < pairs_.size() && KeyLess(pairs_[i].a, pairs_[i].b, found_[j].a, found_[j].b));
+        bool takeNew = i == pairs_.size() ||
+                       (j < found_.size() && KeyLess(found_[j].a, found_[j].b, pairs_[i].a, pairs_[i].b));
+        if (takeOld) {
+            calls.push_back({Callback::Exit, pairs_[i++], 0});
+        } else if (takeNew) {
+            Pair pair;
+            pair.a = found_[j].a;
+            pair.b = found_[j].b;
+            pair.first = found_[j].first;
+            pair.second = found_[j].second;
+            calls.push_back({Callback::Enter, pair, next.size()});
+            next.push_back(pair);
+            ++j;
+        } else {
+            calls.push_back({Callback::Stay, pairs_[i], next.size()});
+            next.push_back(pairs_[i++]);
+            ++j;
+        }
+    }
+    pairs_.swap(next);
+
+    // Callbacks may disable, destroy or spawn colliders: every call re-checks its pair.
+    for (const Call& call : calls) Deliver(call);
+
+    calls.clear();
+    if (calls_.capacity() < calls.capacity()) calls_ = std::move(calls);
+}
+
+void Physics2DWorld::Deliver(const Call& call) {
+    const Pair& pair = call.pair;
+    if (call.kind == Callback::Exit) {
+        // The pair is over; each side that heard the enter hears the exit while both exist.
+        for (int side = 0; side < 2; ++side) {
+            if (!(side == 0 ? pair.firstEntered : pair.secondEntered)) continue;
+            Collider2D* self = (side == 0 ? pair.first : pair.second).Get();
+            Collider2D* other = (side == 0 ? pair.second : pair.first).Get();
+            if (!self || !other) return;
+            Notify(self->gameObject(), Callback::Exit, other);
+        }
+        return;
+    }
+    for (int side = 0; side < 2; ++side) {
+        // A callback may have ended the pair (a side disabled or destroyed) in the meantime.
+        Pair* live = FindPair(call);
+        if (!live) return;
+        Collider2D* self = (side == 0 ? live->first : live->second).Get();
+        Collider2D* other = (side == 0 ? live->second : live->first).Get();
+        if (!self || !other) return;
+        if (call.kind == Callback::Enter) {
+            (side == 0 ? live->firstEntered : live->secondEntered) = true;
+        } else if (!(side == 0 ? live->firstEntered : live->secondEntered)) {
+            continue;
+        }
+        Notify(self->gameObject(), call.kind, other);
+    }
+}
+
+void Physics2DWorld::Notify(GameObject* object, Callback kind, Collider2D* other) {
+    if (!object) return;
+    Ref<GameObject> objectRef(object);
+    Ref<Collider2D> otherRef(other);
+    const size_t count = object->components().size();
+    for (size_t k = 0; k < count; ++k) {
+        GameObject* o = objectRef.Get();
+        Collider2D* c = otherRef.Get();
+        if (!o || !c || k >= o->components().size()) return;
+        Component* target = o->components()[k].get();
+        if (!target->isActiveAndEnabled()) continue;
+        switch (kind) {
+            case Callback::Enter: target->OnTriggerEnter2D(c); break;
+            case Callback::Stay: target->OnTriggerStay2D(c); break;
+            case Callback::Exit: target->OnTriggerExit2D(c); break;
+        }
+    }
+}
+
+// ---- queries --------------------------------------------------------------------------------
+
+std::vector<Collider2D*> Physics2DWorld::OverlapCircleAll(Vec2 center, float radius) const {
+    std::vector<Collider2D*> out;
+    for (const Entry& e : colliders_)
+        if (TouchesCircle(e.collider, center, radius)) out.push_back(e.collider);
+    return out;
+}
+
+Collider2D* Physics2DWorld::OverlapCircle(Vec2 center, float radius) const {
+    for (const Entry& e : colliders_)
+        if (TouchesCircle(e.collider, center, radius)) return e.collider;
+    return nullptr;
+}
+
+std::vector<Collider2D*> Physics2DWorld::OverlapBoxAll(Vec2 center, Vec2 size) const {
+    std::vector<Collider2D*> out;
+    Vec2 half{std::fabs(size.x) / 2, std::fabs(size.y) / 2};
+    Bounds2D box{center - half, center + half};
+    for (const Entry& e : colliders_) {
+        if (!e.collider || !e.collider->isActiveAndEnabled()) continue;
+        Bounds2D b = e.collider->WorldBounds();
+        if (IsFinite(b) && box.Overlaps(b)) out.push_back(e.collider);
+    }
+    return out;
+}
+
+std::vector<Collider2D*> Physics2DWorld::Colliders() const {
+    std::vector<Collider2D*> out;
+    out.reserve(colliders_.size());
+    for (const Entry& e : colliders_)
+        if (e.collider) out.push_back(e.collider);
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+#include "engine/RenderList.h"
+
+namespace engine {
+
+class World;
+
+// Gathers what a frame draws from a world:
+//   camera   the first active camera's view (the default view when there is none),
+//   sprites  every active, enabled SpriteRenderer, by sortingOrder, ties in creation order;
+//            then, while Physics2D::showHitBoxes is set, an outline per active collider
+//            (sorting order kHitBoxSortingOrder, so they lie on top),
+//   texts    every active, enabled TextMesh, ordered the same way,
+//   passes   the active passes of every active, enabled ScreenEffects,
+//   ui       the canvases' items (CollectUIDraws).
+class RenderCollector {
+public:
+    static constexpr int kHitBoxSortingOrder = 1 << 30;
+
+    static RenderList Collect(World& world);
+};
+
+}  // namespace engine

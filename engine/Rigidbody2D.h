@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace engine {
+
+// Body settings that scripts read and write. The engine integrates nothing: the game moves its
+// fighters itself, and triggers need no body.
+class Rigidbody2D : public Component {
+    ENGINE_COMPONENT(Rigidbody2D)
+public:
+    Vec2 velocity;
+    float gravityScale = 1;
+    std::string bodyType = "Dynamic";  // "Dynamic", "Kinematic" or "Static"
+
+    void VisitFields(FieldVisitor& v) override;
+};
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#include "engine/UIImage.h"
+
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+
+namespace engine {
+
+ENGINE_REGISTER_COMPONENT(UIImage);
+
+namespace {
+float ClampFill(float amount) { return amount >= 0 ? (amount <= 1 ? amount : 1) : 0; }  // NaN -> 0
+}  // namespace
+
+float UIImage::fillAmount() const { return ClampFill(fillAmount_); }
+
+void UIImage::SetFillAmount(float amount) { fillAmount_ = ClampFill(amount); }
+
+void UIImage::VisitFields(FieldVisitor& v) {
+    Component::VisitFields(v);
+    v.Field("sprite", sprite);
+    v.Field("color", color);
+    v.Field("fillAmount", fillAmount_);
+    v.Field("raycastTarget", raycastTarget);
+}
+
+Rect UIImage::CanvasRect() const { return gameObject() ? RectTransform::CanvasRectOf(*gameObject()) : Rect{}; }
+
+UIDraw UIImage::Draw() const {
+    UIDraw draw;
+    draw.kind = UIDrawKind::Image;
+    draw.rect = CanvasRect();
+    draw.color = color;
+    draw.fillAmount = fillAmount();
+    draw.label = sprite;
+    return draw;
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/RenderList.h"
+
+namespace engine {
+
+// A coloured rect on a canvas, printed with its sprite name on placeholder art. The fill amount
+// shows the left part of it (a health bar). With raycastTarget set it catches pointers: the
+// nearest widget at or above it gets the events, and nothing below it is hit.
+class UIImage : public Component {
+    ENGINE_COMPONENT(UIImage)
+public:
+    std::string sprite;
+    Color color = Color::White();
+    bool raycastTarget = true;
+
+    // 0..1; values outside are clamped (a missing number reads as 0).
+    float fillAmount() const;
+    void SetFillAmount(float amount);
+
+    void VisitFields(FieldVisitor& v) override;
+
+    Rect CanvasRect() const;
+    UIDraw Draw() const;
+
+private:
+    float fillAmount_ = 1;
+};
+
+}  // namespace engine

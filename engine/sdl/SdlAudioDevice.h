@@ -1,0 +1,50 @@
+#pragma once
+#include <map>
+#include <set>
+#include <string>
+
+#include "engine/AudioDevice.h"
+#include "engine/SilentAudioDevice.h"
+
+struct Mix_Chunk;
+
+namespace engine {
+
+// Plays clips with SDL2_mixer. A clip `name` is the file <content dir>/audio/<name>.wav, or .ogg
+// (content dir: engine/ContentDir.h); files are loaded once and kept. A clip without a file (one
+// warning per name), or every clip when no sound device opened, keeps its clock silently like the
+// headless player: it "plays" for the length AudioClipLibrary knows.
+class SdlAudioDevice : public AudioDevice {
+public:
+    static constexpr int kChannels = 32;
+
+    SdlAudioDevice();
+    ~SdlAudioDevice() override;
+    SdlAudioDevice(const SdlAudioDevice&) = delete;
+    SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
+
+    int Play(const std::string& clip, float volume, bool loop) override;
+    void Stop(int voice) override;
+    void SetVolume(int voice, float volume) override;
+    bool IsPlaying(int voice) const override;
+    void Update(float seconds) override;
+
+    bool opened() const { return opened_; }
+
+private:
+    struct Voice {
+        int channel = -1;      // a mixer channel, or -1 for a silent voice
+        int silentVoice = -1;  // the voice of silent_ otherwise
+    };
+    Mix_Chunk* Load(const std::string& clip);
+    bool VoicePlays(const Voice& voice) const;
+
+    bool opened_ = false;
+    std::map<std::string, Mix_Chunk*> chunks_;  // nullptr: no file
+    std::map<int, Voice> voices_;
+    int nextVoice_ = 0;
+    SilentAudioDevice silent_;
+    bool warnedChannelsFull_ = false;
+};
+
+}  // namespace engine

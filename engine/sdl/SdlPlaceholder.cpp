@@ -1,1 +1,0 @@
-// SDL backend: filled in by the SDL module.

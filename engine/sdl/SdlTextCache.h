@@ -1,0 +1,58 @@
+#pragma once
+#include <list>
+#include <string>
+#include <unordered_map>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+// Rendered text as textures, drawn with one CJK-capable font.
+//
+// The font is $INKSTORM_FONT when set, else Debian's WenQuanYi Micro Hei. Text is rendered white
+// and tinted when drawn (texture colour and alpha modulation), so a text in several colours is one
+// texture. Textures are kept by (text, pixel size); the least recently used ones are dropped past
+// kMaxEntries.
+class SdlTextCache {
+public:
+    static constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+    static constexpr size_t kMaxEntries = 384;
+    static constexpr int kMinPixelSize = 6;
+    static constexpr int kMaxPixelSize = 256;
+
+    struct Text {
+        SDL_Texture* texture = nullptr;  // owned by the cache; valid until the next Get
+        int width = 0, height = 0;       // pixels of the texture
+        float scale = 1;                 // draw at this scale to reach the size asked for
+    };
+
+    explicit SdlTextCache(SDL_Renderer* renderer);
+    ~SdlTextCache();
+    SdlTextCache(const SdlTextCache&) = delete;
+    SdlTextCache& operator=(const SdlTextCache&) = delete;
+
+    bool HasFont() const { return font_ != nullptr; }
+    // The text at a line height of `pixelSize` pixels (lines split at '\n'); an empty text, no
+    // font or a failure give no texture. Sizes are rounded to whole pixels and clamped to
+    // kMinPixelSize..kMaxPixelSize, with `scale` making up for the clamp.
+    Text Get(const std::string& text, float pixelSize);
+    size_t size() const { return entries_.size(); }
+
+private:
+    struct Entry {
+        std::string key;
+        Text text;
+    };
+    SDL_Renderer* renderer_;
+    TTF_Font* font_ = nullptr;
+    bool ttfStarted_ = false;
+    int fontSize_ = 0;
+    float lineHeightPerPoint_ = 1;  // the font's line height over its point size
+    std::list<Entry> entries_;  // most recently used first
+    std::unordered_map<std::string, std::list<Entry>::iterator> index_;
+    std::unordered_map<std::string, bool> failed_;
+};
+
+}  // namespace engine

@@ -1,0 +1,464 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/World.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+// Records every hook it receives into a shared log, tagged with its label.
+class HookRecorder : public Component {
+    ENGINE_COMPONENT(HookRecorder)
+public:
+    std::string label = "r";
+    std::vector<std::string>* log = nullptr;
+
+    void Record(const char* hook) {
+        if (log) log->push_back(label + ":" + hook);
+    }
+    void Awake() override { Record("Awake"); }
+    void OnEnable() override { Record("OnEnable"); }
+    void Start() override { Record("Start"); }
+    void Update() override { Record("Update"); }
+    void FixedUpdate() override { Record("FixedUpdate"); }
+    void OnDisable() override { Record("OnDisable"); }
+    void OnDestroy() override { Record("OnDestroy"); }
+};
+
+// Holds handles to other objects (for the copy tests).
+class Linker : public Component {
+    ENGINE_COMPONENT(Linker)
+public:
+    Ref<GameObject> target;
+    Ref<Linker> peer;
+    std::vector<Ref<Transform>> list;
+};
+
+}  // namespace
+
+TEST(CoreHandles, DestroyedObjectReadsAsNullOnlyAfterFrameEnd) {
+    World world;
+    GameObject* object = world.CreateObject("victim");
+    auto* recorder = object->AddComponent<HookRecorder>();
+    Ref<GameObject> handle = object;
+    Ref<HookRecorder> componentHandle = recorder;
+
+    world.Destroy(object);
+    EXPECT_NE(handle, nullptr) << "destroy is deferred to the end of the frame";
+    world.Step(kFrame);
+    EXPECT_EQ(handle, nullptr);
+    EXPECT_EQ(componentHandle, nullptr);
+    EXPECT_EQ(world.Find("victim"), nullptr);
+}
+
+TEST(CoreHandles, StaleHandleDoesNotResolveToTheSlotsNextOccupant) {
+    World world;
+    GameObject* first = world.CreateObject("first");
+    Ref<GameObject> stale = first;
+    world.DestroyImmediate(first);
+    GameObject* second = world.CreateObject("second");  // may reuse the slot
+    EXPECT_EQ(stale, nullptr);
+    EXPECT_NE(Ref<GameObject>(second), nullptr);
+}
+
+TEST(CoreHandles, TimedDestroyWaitsForScaledTime) {
+    World world;
+    GameObject* object = world.CreateObject("timed");
+    Ref<GameObject> handle = object;
+    world.Destroy(object, 0.5f);
+    for (int i = 0; i < 25; ++i) world.Step(kFrame);  // ~0.42 s
+    EXPECT_NE(handle, nullptr);
+    world.time.timeScale = 0;
+    for (int i = 0; i < 60; ++i) world.Step(kFrame);
+    EXPECT_NE(handle, nullptr) << "a paused game does not run timed destroys";
+    world.time.timeScale = 1;
+    for (int i = 0; i < 10; ++i) world.Step(kFrame);
+    EXPECT_EQ(handle, nullptr);
+}
+
+TEST(CoreLifecycle, HookOrderFromCreationToDestruction) {
+    std::vector<std::string> log;  // outlives the world, whose teardown still runs hooks
+    World world;
+    GameObject* object = world.CreateObject("o");
+    auto* r = object->AddComponent<HookRecorder>();
+    r->log = &log;  // Awake and OnEnable ran inside AddComponent, before the log was attached
+    log.clear();
+
+    world.Step(0.02f);  // exactly one fixed step
+    ASSERT_GE(log.size(), 3u);
+    EXPECT_EQ(log[0], "r:Start") << "start runs right before the first FixedUpdate or Update";
+    EXPECT_EQ(log[1], "r:FixedUpdate");
+    EXPECT_EQ(log[2], "r:Update");
+    log.clear();
+
+    world.Step(0.02f);
+    EXPECT_EQ(log, (std::vector<std::string>{"r:FixedUpdate", "r:Update"})) << "Start runs once";
+    log.clear();
+
+    world.Destroy(object);
+    world.Step(0.0f);
+    EXPECT_EQ(log, (std::vector<std::string>{"r:Update", "r:OnDisable", "r:OnDestroy"}));
+}
+
+TEST(CoreLifecycle, InstantiateRunsAwakeAndEnableAtOnceAndStartBeforeFirstUpdate) {
+    std::vector<std::string> log;  // outlives the world, whose teardown still runs hooks
+    World world;
+    GameObject source("template");
+    auto* r = source.AddComponent<HookRecorder>();
+    r->log = &log;
+    EXPECT_TRUE(log.empty()) << "a template never runs hooks";
+
+    GameObject* copy = world.Instantiate(source);
+    EXPECT_EQ(log, (std::vector<std::string>{"r:Awake", "r:OnEnable"}));
+    EXPECT_EQ(copy->name, "template(Clone)");
+    log.clear();
+    world.Step(0.01f);  // no fixed step yet
+    EXPECT_EQ(log, (std::vector<std::string>{"r:Start", "r:Update"}));
+}
+
+TEST(CoreLifecycle, UpdatesRunInCreationOrder) {
+    std::vector<std::string> log;  // outlives the world, whose teardown still runs hooks
+    World world;
+    for (const char* label : {"a", "b", "c"}) {
+        auto* r = world.CreateObject(label)->AddComponent<HookRecorder>();
+        r->label = label;
+        r->log = &log;
+    }
+    log.clear();
+    world.Step(0.005f);
+    log.clear();
+    world.Step(0.005f);  // still short of a fixed step
+    EXPECT_EQ(log, (std::vector<std::string>{"a:Update", "b:Update", "c:Update"}));
+}
+
+TEST(CoreLifecycle, InactiveObjectAwakesOnFirstActivation) {
+    std::vector<std::string> log;  // outlives the world, whose teardown still runs hooks
+    World world;
+    GameObject source("t");
+    source.SetActive(false);
+    source.AddComponent<HookRecorder>()->log = &log;
+    GameObject* copy = world.Instantiate(source);
+    world.Step(kFrame);
+    EXPECT_TRUE(log.empty());
+    copy->SetActive(true);
+    EXPECT_EQ(log, (std::vector<std::string>{"r:Awake", "r:OnEnable"}));
+    copy->SetActive(false);
+    copy->SetActive(true);
+    EXPECT_EQ(log.back(), "r:OnEnable");
+    EXPECT_EQ(std::count(log.begin(), log.end(), "r:Awake"), 1);
+}
+
+TEST(CoreLifecycle, DeactivatingAParentDisablesChildren) {
+    std::vector<std::string> log;  // outlives the world, whose teardown still runs hooks
+    World world;
+    GameObject* parent = world.CreateObject("p");
+    GameObject* child = world.CreateObject("c", parent->transform());
+    auto* r = child->AddComponent<HookRecorder>();
+    r->log = &log;
+    log.clear();
+    parent->SetActive(false);
+    EXPECT_EQ(log, (std::vector<std::string>{"r:OnDisable"}));
+    EXPECT_FALSE(r->isActiveAndEnabled());
+    world.Step(kFrame);
+    EXPECT_EQ(log.size(), 1u) << "no Update while the parent is inactive";
+    parent->SetActive(true);
+    EXPECT_EQ(log.back(), "r:OnEnable");
+}
+
+// ---- time ---------------------------------------------------------------------------------
+
+TEST(CoreTime, FrameTimeIsCappedScaledAndFixedStepsFollowScaledTime) {
+    int fixedSteps = 0;
+    World world;
+    class Counter : public Component {
+        ENGINE_COMPONENT(Counter)
+    public:
+        int* steps = nullptr;
+        void FixedUpdate() override { ++*steps; }
+    };
+    world.CreateObject("c")->AddComponent<Counter>()->steps = &fixedSteps;
+
+    world.Step(1.0f);  // a one-second hitch
+    EXPECT_FLOAT_EQ(world.time.deltaTime, 1.0f / 3.0f);
+    EXPECT_EQ(fixedSteps, 16) << "a third of a second holds 16 whole fixed steps";
+
+    fixedSteps = 0;
+    world.time.timeScale = 0.5f;
+    for (int i = 0; i < 10; ++i) world.Step(0.04f);  // 0.2 s scaled
+    EXPECT_EQ(fixedSteps, 10);
+
+    fixedSteps = 0;
+    world.time.timeScale = 0;
+    for (int i = 0; i < 10; ++i) world.Step(0.04f);
+    EXPECT_EQ(fixedSteps, 0);
+    EXPECT_FLOAT_EQ(world.time.deltaTime, 0);
+    EXPECT_FLOAT_EQ(world.time.unscaledDeltaTime, 0.04f);
+}
+
+// ---- routines -----------------------------------------------------------------------------
+
+namespace {
+
+class Sequencer : public Component {
+    ENGINE_COMPONENT(Sequencer)
+public:
+    std::vector<std::string> log;
+    Routine Waits() {
+        log.push_back("begin");
+        co_await NextFrame{};
+        log.push_back("next frame");
+        co_await Seconds{0.5f};
+        log.push_back("half second");
+        co_await Inner();
+        log.push_back("after inner");
+    }
+    Routine Inner() {
+        log.push_back("inner begin");
+        co_await RealSeconds{0.1f};
+        log.push_back("inner end");
+    }
+    Routine Forever() {
+        for (;;) {
+            log.push_back("tick");
+            co_await NextFrame{};
+        }
+    }
+};
+
+}  // namespace
+
+TEST(CoreRoutines, WaitsResumeOnTheirClocks) {
+    World world;
+    auto* s = world.CreateObject("s")->AddComponent<Sequencer>();
+    s->StartCoroutine(s->Waits());
+    EXPECT_EQ(s->log, (std::vector<std::string>{"begin"})) << "a routine runs at once to its first wait";
+    world.Step(kFrame);
+    EXPECT_EQ(s->log.back(), "next frame");
+    for (int i = 0; i < 29; ++i) world.Step(kFrame);
+    EXPECT_EQ(s->log.back(), "next frame") << "29 frames are less than half a second";
+    world.Step(kFrame);
+    world.Step(kFrame);
+    EXPECT_EQ(s->log.back(), "inner begin");
+    for (int i = 0; i < 8; ++i) world.Step(kFrame);
+    EXPECT_EQ(s->log.back(), "after inner");
+}
+
+TEST(CoreRoutines, ScaledWaitsStandStillWhenPausedRealWaitsDoNot) {
+    World world;
+    auto* s = world.CreateObject("s")->AddComponent<Sequencer>();
+    s->StartCoroutine(s->Waits());
+    world.Step(kFrame);
+    world.time.timeScale = 0;
+    for (int i = 0; i < 120; ++i) world.Step(kFrame);
+    EXPECT_EQ(s->log.back(), "next frame");
+}
+
+TEST(CoreRoutines, DeactivationAndDestructionStopRoutines) {
+    World world;
+    GameObject* o = world.CreateObject("s");
+    auto* s = o->AddComponent<Sequencer>();
+    s->StartCoroutine(s->Forever());
+    world.Step(kFrame);
+    size_t ticks = s->log.size();
+    EXPECT_EQ(ticks, 2u);
+    o->SetActive(false);
+    world.Step(kFrame);
+    o->SetActive(true);
+    world.Step(kFrame);
+    EXPECT_EQ(s->log.size(), ticks) << "a deactivated object's routines are gone, not paused";
+
+    s->StartCoroutine(s->Forever());
+    world.Destroy(o);
+    world.Step(kFrame);
+    world.Step(kFrame);  // must not resume a routine of a destroyed component
+}
+
+TEST(CoreRoutines, DisablingTheComponentKeepsItsRoutines) {
+    World world;
+    auto* s = world.CreateObject("s")->AddComponent<Sequencer>();
+    s->StartCoroutine(s->Forever());
+    s->SetEnabled(false);
+    world.Step(kFrame);
+    EXPECT_EQ(s->log.size(), 2u);
+}
+
+TEST(CoreRoutines, StopCoroutineFromInsideAnotherRoutine) {
+    World world;
+    auto* s = world.CreateObject("s")->AddComponent<Sequencer>();
+    RoutineHandle ticking = s->StartCoroutine(s->Forever());
+    struct Stopper {
+        static Routine Run(Sequencer* s, RoutineHandle h) {
+            co_await NextFrame{};
+            s->StopCoroutine(h);
+        }
+    };
+    s->StartCoroutine(Stopper::Run(s, ticking));
+    world.Step(kFrame);
+    size_t n = s->log.size();
+    world.Step(kFrame);
+    EXPECT_EQ(s->log.size(), n);
+}
+
+TEST(CoreTasks, WallClockTasksRunWhilePausedAndEndWithTheScene) {
+    World::RegisterScene("core-test-a", [](World&) {});
+    World::RegisterScene("core-test-b", [](World&) {});
+    std::vector<int> marks;
+    World world;
+    world.LoadScene("core-test-a");
+    struct Task {
+        static Routine Run(std::vector<int>* marks) {
+            marks->push_back(1);
+            co_await WallSeconds{0.5f};
+            marks->push_back(2);
+            co_await WallSeconds{10.0f};
+            marks->push_back(3);
+        }
+    };
+    world.StartTask(Task::Run(&marks));
+    world.time.timeScale = 0;
+    for (int i = 0; i < 31; ++i) world.Step(kFrame);
+    EXPECT_EQ(marks, (std::vector<int>{1, 2}));
+    world.LoadScene("core-test-b");
+    for (int i = 0; i < 700; ++i) world.Step(kFrame);
+    EXPECT_EQ(marks, (std::vector<int>{1, 2})) << "the task ended with its scene";
+}
+
+// ---- instantiate ----------------------------------------------------------------------------
+
+TEST(CoreInstantiate, InternalHandlesPointIntoTheCopyExternalOnesStay) {
+    World world;
+    GameObject* outside = world.CreateObject("outside");
+    // A live tree: a root whose linker points around the tree and out of it.
+    GameObject* child = world.CreateObject("temp-child");
+    auto* rootLinker = child->AddComponent<Linker>();
+    GameObject* grandChild = world.CreateObject("grand", child->transform());
+    auto* childLinker = grandChild->AddComponent<Linker>();
+    rootLinker->target = grandChild;
+    rootLinker->peer = childLinker;
+    rootLinker->list = {grandChild->transform(), outside->transform()};
+    childLinker->target = outside;
+    childLinker->peer = rootLinker;
+
+    GameObject* copy = world.Instantiate(*child);
+    auto* copyRoot = copy->GetComponent<Linker>();
+    GameObject* copyGrand = copy->transform()->Find("grand")->gameObject();
+    auto* copyChild = copyGrand->GetComponent<Linker>();
+
+    EXPECT_EQ(copy->name, "temp-child(Clone)");
+    EXPECT_EQ(copyGrand->name, "grand");
+    EXPECT_EQ(copyRoot->target.Get(), copyGrand);
+    EXPECT_EQ(copyRoot->peer.Get(), copyChild);
+    ASSERT_EQ(copyRoot->list.size(), 2u);
+    EXPECT_EQ(copyRoot->list[0].Get(), copyGrand->transform());
+    EXPECT_EQ(copyRoot->list[1].Get(), outside->transform()) << "a handle out of the tree stays";
+    EXPECT_EQ(copyChild->target.Get(), outside);
+    EXPECT_EQ(copyChild->peer.Get(), copyRoot);
+    // The source is untouched.
+    EXPECT_EQ(rootLinker->target.Get(), grandChild);
+    EXPECT_EQ(childLinker->peer.Get(), rootLinker);
+}
+
+TEST(CoreInstantiate, CopyOfATemplateKeepsLocalPlacementAndPlacesWhereAsked) {
+    World world;
+    GameObject source("box");
+    source.transform()->localPosition = {1, 2, 0};
+    source.transform()->localScale = {2, 2, 1};
+    GameObject* a = world.Instantiate(source);
+    EXPECT_EQ(a->transform()->position(), Vec3(1, 2, 0));
+    GameObject* parent = world.CreateObject("parent");
+    parent->transform()->localPosition = {10, 0, 0};
+    GameObject* b = world.Instantiate(source, {3, 4, 0}, {0, 180, 0}, parent->transform());
+    EXPECT_EQ(b->transform()->position(), Vec3(3, 4, 0));
+    EXPECT_EQ(b->transform()->parent(), parent->transform());
+    EXPECT_NEAR(b->transform()->right().x, -1, 1e-5) << "a half turn about y faces left";
+}
+
+// ---- transform -------------------------------------------------------------------------------
+
+TEST(CoreTransform, ParentingAndMirroring) {
+    World world;
+    GameObject* root = world.CreateObject("root");
+    GameObject* child = world.CreateObject("child", root->transform());
+    child->transform()->localPosition = {1, 0.5f, 0};
+    root->transform()->localPosition = {5, 0, 0};
+    EXPECT_EQ(child->transform()->position(), Vec3(6, 0.5f, 0));
+    root->transform()->localEulerAngles = {0, 180, 0};
+    EXPECT_EQ(child->transform()->position(), Vec3(4, 0.5f, 0));
+    root->transform()->localScale = {2, 2, 2};
+    EXPECT_EQ(child->transform()->position(), Vec3(3, 1, 0));
+    child->transform()->SetPosition({0, 0, 0});
+    EXPECT_NEAR(child->transform()->position().x, 0, 1e-5);
+
+    child->transform()->SetParent(nullptr);
+    EXPECT_NEAR(child->transform()->position().x, 0, 1e-5) << "world position stays";
+    EXPECT_EQ(child->parent(), nullptr);
+    root->transform()->SetParent(child->transform());
+    LogCapture capture;
+    child->transform()->SetParent(root->transform());
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "descendant")) << "a cycle is refused";
+}
+
+// ---- scenes -----------------------------------------------------------------------------------
+
+TEST(CoreScenes, LoadKeepsOnlyKeptObjects) {
+    World::RegisterScene("core-scene-1", [](World& w) { w.CreateObject("scene1-object"); });
+    World::RegisterScene("core-scene-2", [](World& w) { w.CreateObject("scene2-object"); });
+    World world;
+    world.LoadScene("core-scene-1");
+    GameObject* kept = world.CreateObject("kept");
+    world.CreateObject("kept-child", kept->transform());
+    world.DontDestroyOnLoad(kept);
+    Ref<GameObject> sceneObject = world.Find("scene1-object");
+    ASSERT_NE(sceneObject, nullptr);
+
+    world.Step(kFrame);
+    struct Loader : Component {
+        ENGINE_COMPONENT(Loader)
+    public:
+        void Update() override { world()->LoadScene("core-scene-2"); }
+    };
+    world.Find("scene1-object")->AddComponent<Loader>();
+    world.Step(kFrame);
+
+    EXPECT_EQ(world.activeSceneName(), "core-scene-2");
+    EXPECT_EQ(sceneObject, nullptr);
+    EXPECT_NE(world.Find("kept"), nullptr);
+    EXPECT_NE(world.Find("kept/kept-child"), nullptr);
+    EXPECT_NE(world.Find("scene2-object"), nullptr);
+}
+
+TEST(CoreScenes, UnknownSceneIsLoggedAndIgnored) {
+    World world;
+    LogCapture capture;
+    world.LoadScene("no-such-scene");
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "no-such-scene"));
+}
+
+TEST(CoreInstantiate, TemplateTreeCopiesWithRetargetedHandlesAndNoHooksOnTheTemplate) {
+    std::vector<std::string> log;
+    World world;
+    GameObject fighter("fighter");
+    GameObject* sprite = fighter.CreateChild("sprite");
+    GameObject* hitbox = sprite->CreateChild("hitbox");
+    auto* linker = fighter.AddComponent<Linker>();
+    linker->target = hitbox;
+    hitbox->AddComponent<HookRecorder>()->log = &log;
+    EXPECT_TRUE(hitbox->IsTemplate());
+    EXPECT_TRUE(log.empty());
+
+    GameObject* a = world.Instantiate(fighter);
+    GameObject* b = world.Instantiate(fighter);
+    GameObject* aHitbox = a->transform()->Find("sprite/hitbox")->gameObject();
+    GameObject* bHitbox = b->transform()->Find("sprite/hitbox")->gameObject();
+    EXPECT_EQ(a->GetComponent<Linker>()->target.Get(), aHitbox);
+    EXPECT_EQ(b->GetComponent<Linker>()->target.Get(), bHitbox);
+    EXPECT_EQ(linker->target.Get(), hitbox);
+    EXPECT_EQ(log, (std::vector<std::string>{"r:Awake", "r:OnEnable", "r:Awake", "r:OnEnable"}));
+}

@@ -1,0 +1,332 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/BoxCollider2D.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Physics2D.h"
+#include "engine/Platform.h"
+#include "engine/RenderCollector.h"
+#include "engine/ScreenEffects.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/TextMesh.h"
+#include "engine/World.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+SpriteRenderer* AddSprite(World& world, const std::string& name, int sortingOrder = 0) {
+    GameObject* o = world.CreateObject(name);
+    auto* r = o->AddComponent<SpriteRenderer>();
+    r->sortingOrder = sortingOrder;
+    return r;
+}
+
+std::vector<std::string> Labels(const RenderList& list) {
+    std::vector<std::string> labels;
+    for (const SpriteDraw& s : list.sprites) labels.push_back(s.label);
+    return labels;
+}
+
+void ExpectNear(Vec2 actual, Vec2 expected, const std::string& what) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-4f) << what;
+    EXPECT_NEAR(actual.y, expected.y, 1e-4f) << what;
+}
+
+// Shows each frame's sprite labels and quits after a given number of polls.
+class RecordingPlatform : public Platform {
+public:
+    int pollsBeforeQuit = 1000;
+    std::vector<std::vector<std::string>> presented;
+    std::vector<bool> keyHeldAtPoll;
+    int polls = 0;
+
+    bool PollEvents(InputState& input) override {
+        keyHeldAtPoll.push_back(input.KeyDown('a'));
+        if (++polls > pollsBeforeQuit) return false;
+        input.SetKey('a', polls % 2 == 1);
+        return true;
+    }
+    void Present(const RenderList& frame) override { presented.push_back(Labels(frame)); }
+};
+
+}  // namespace
+
+TEST(RenderCollectorTest, SortsBySortingOrderKeepingCreationOrderForTies) {
+    World world;
+    const std::vector<std::pair<std::string, int>> sprites = {
+        {"a", 2}, {"b", 0}, {"c", 2}, {"d", -1}, {"e", 0}, {"f", 2}};
+    for (const auto& [name, order] : sprites) AddSprite(world, name, order);
+    EXPECT_EQ(Labels(RenderCollector::Collect(world)), (std::vector<std::string>{"d", "b", "e", "a", "c", "f"}));
+
+    // Changing an order at run time moves the sprite on the next collection.
+    world.Find("a")->GetComponent<SpriteRenderer>()->sortingOrder = -5;
+    EXPECT_EQ(Labels(RenderCollector::Collect(world)), (std::vector<std::string>{"a", "d", "b", "e", "c", "f"}));
+}
+
+TEST(RenderCollectorTest, ManyTiesKeepCreationOrder) {
+    // Enough sprites that an unstable sort would reorder equal keys.
+    World world;
+    std::vector<std::string> expected;
+    for (int order = 0; order < 4; ++order)
+        for (int i = 0; i < 60; ++i)
+            if ((i * 7) % 4 == order) expected.push_back(std::to_string(i));
+    for (int i = 0; i < 60; ++i) AddSprite(world, std::to_string(i), (i * 7) % 4);
+    EXPECT_EQ(Labels(RenderCollector::Collect(world)), expected);
+}
+
+TEST(RenderCollectorTest, QuadFollowsPositionScaleFlipsAndHalfTurn) {
+    struct Case {
+        const char* what;
+        float turnY;
+        bool flipX;
+        Vec3 scale;
+        Vec2 lowerLeft, lowerRight, upperRight;  // world corners of the sprite's own corners
+        bool mirrored;
+    };
+    // Sprite 2 x 1 centred on (1, 0).
+    const Case cases[] = {
+        {"plain", 0, false, {1, 1, 1}, {0, -0.5f}, {2, -0.5f}, {2, 0.5f}, false},
+        {"half turn about y faces left", 180, false, {1, 1, 1}, {2, -0.5f}, {0, -0.5f}, {0, 0.5f}, true},
+        {"flipX mirrors", 0, true, {1, 1, 1}, {2, -0.5f}, {0, -0.5f}, {0, 0.5f}, true},
+        {"flipX and half turn cancel", 180, true, {1, 1, 1}, {0, -0.5f}, {2, -0.5f}, {2, 0.5f}, false},
+        {"scale stretches", 0, false, {2, 3, 1}, {-1, -1.5f}, {3, -1.5f}, {3, 1.5f}, false},
+        {"negative x scale mirrors", 0, false, {-1, 1, 1}, {2, -0.5f}, {0, -0.5f}, {0, 0.5f}, true},
+    };
+    for (const Case& c : cases) {
+        World world;
+        SpriteRenderer* r = AddSprite(world, "s");
+        r->size = {2, 1};
+        r->flipX = c.flipX;
+        r->transform()->localPosition = {1, 0, 0};
+        r->transform()->localEulerAngles = {0, c.turnY, 0};
+        r->transform()->localScale = c.scale;
+        RenderList list = RenderCollector::Collect(world);
+        ASSERT_EQ(list.sprites.size(), 1u) << c.what;
+        const SpriteDraw& d = list.sprites[0];
+        ExpectNear(d.corners[0], c.lowerLeft, std::string(c.what) + ": lower-left");
+        ExpectNear(d.corners[1], c.lowerRight, std::string(c.what) + ": lower-right");
+        ExpectNear(d.corners[2], c.upperRight, std::string(c.what) + ": upper-right");
+        EXPECT_EQ(d.flipX, c.mirrored) << c.what;
+    }
+}
+
+TEST(RenderCollectorTest, QuadUsesTheParentsTurnAndScale) {
+    World world;
+    GameObject* fighter = world.CreateObject("fighter");
+    fighter->transform()->localPosition = {5, 0, 0};
+    fighter->transform()->localEulerAngles = {0, 180, 0};
+    fighter->transform()->localScale = {2, 2, 1};
+    GameObject* arm = world.CreateObject("arm", fighter->transform());
+    arm->transform()->localPosition = {1, 0, 0};  // in front of a fighter facing left: x = 3
+    arm->AddComponent<SpriteRenderer>()->size = {1, 1};
+    const SpriteDraw d = RenderCollector::Collect(world).sprites.at(0);
+    ExpectNear((d.corners[0] + d.corners[2]) / 2, {3, 0}, "centre");
+    ExpectNear(d.corners[0], {4, -1}, "lower-left, mirrored and doubled");
+    EXPECT_TRUE(d.flipX);
+}
+
+TEST(RenderCollectorTest, SkipsInactiveDisabledAndDestroyedRenderers) {
+    World world;
+    AddSprite(world, "shown");
+    AddSprite(world, "inactive")->gameObject()->SetActive(false);
+    AddSprite(world, "disabled")->SetEnabled(false);
+    GameObject* parent = world.CreateObject("parent");
+    parent->SetActive(false);
+    world.CreateObject("child of inactive", parent->transform())->AddComponent<SpriteRenderer>();
+    AddSprite(world, "destroyed");
+    world.Destroy(world.Find("destroyed"));
+    world.Step(kFrame);
+    EXPECT_EQ(Labels(RenderCollector::Collect(world)), std::vector<std::string>{"shown"});
+
+    world.FindIncludingInactive("inactive")->SetActive(true);
+    world.FindIncludingInactive("disabled")->GetComponent<SpriteRenderer>()->SetEnabled(true);
+    EXPECT_EQ(Labels(RenderCollector::Collect(world)), (std::vector<std::string>{"shown", "inactive", "disabled"}));
+}
+
+TEST(RenderCollectorTest, DrawItemCarriesLabelShapeAndMaterialTint) {
+    World world;
+    SpriteRenderer* named = AddSprite(world, "Ninja");
+    SpriteRenderer* labelled = AddSprite(world, "Effect");
+    labelled->label = "slash";
+    labelled->shape = "ellipse";
+    labelled->color = {1, 0.5f, 1, 0.5f};
+    labelled->material.SetColor("_Color", {0.5f, 1, 1, 0.5f});
+    AddSprite(world, "Box")->shape = "outline";
+    named->shape = "no such shape";
+
+    RenderList list = RenderCollector::Collect(world);
+    ASSERT_EQ(list.sprites.size(), 3u);
+    EXPECT_EQ(list.sprites[0].label, "Ninja");
+    EXPECT_EQ(list.sprites[0].shape, ShapeKind::Rectangle);
+    EXPECT_EQ(list.sprites[1].label, "slash");
+    EXPECT_EQ(list.sprites[1].shape, ShapeKind::Ellipse);
+    EXPECT_EQ(list.sprites[1].color, (Color{0.5f, 0.5f, 1, 0.25f}));
+    EXPECT_EQ(list.sprites[2].shape, ShapeKind::Outline);
+}
+
+TEST(RenderCollectorTest, TextsSortedAndScaled) {
+    World world;
+    GameObject* a = world.CreateObject("a");
+    a->transform()->localPosition = {1, 2, 0};
+    a->transform()->localScale = {1, 2, 1};
+    auto* top = a->AddComponent<TextMesh>();
+    top->text = "你好";
+    top->size = 0.5f;
+    top->sortingOrder = 3;
+    auto* bottom = world.CreateObject("b")->AddComponent<TextMesh>();
+    bottom->text = "under";
+    RenderList list = RenderCollector::Collect(world);
+    ASSERT_EQ(list.texts.size(), 2u);
+    EXPECT_EQ(list.texts[0].text, "under");
+    EXPECT_EQ(list.texts[1].text, "你好");
+    EXPECT_FLOAT_EQ(list.texts[1].size, 1.0f);
+    ExpectNear(list.texts[1].position, {1, 2}, "text position");
+}
+
+TEST(RenderCollectorTest, OutlinesCollidersOnlyWhileHitBoxesAreShown) {
+    World world;
+    GameObject* fighter = world.CreateObject("fighter");
+    fighter->transform()->localPosition = {2, 1, 0};
+    fighter->AddComponent<BoxCollider2D>()->size = {2, 4};
+    GameObject* hidden = world.CreateObject("hidden");
+    hidden->AddComponent<BoxCollider2D>();
+    hidden->SetActive(false);
+    AddSprite(world, "on top of everything else", 1000);
+
+    Physics2D::showHitBoxes = false;
+    EXPECT_EQ(RenderCollector::Collect(world).sprites.size(), 1u);
+
+    Physics2D::showHitBoxes = true;
+    RenderList list = RenderCollector::Collect(world);
+    Physics2D::showHitBoxes = false;
+    ASSERT_EQ(list.sprites.size(), 2u);
+    const SpriteDraw& box = list.sprites[1];
+    EXPECT_EQ(box.shape, ShapeKind::Outline);
+    EXPECT_TRUE(box.label.empty());
+    ExpectNear(box.corners[0], {1, -1}, "box lower-left");
+    ExpectNear(box.corners[2], {3, 3}, "box upper-right");
+}
+
+TEST(RenderCameraTest, WorldAndScreenPointsRoundTrip) {
+    World world;
+    world.input.screenSize = {1280, 720};
+    GameObject* o = world.CreateObject("camera");
+    o->transform()->localPosition = {3, -2, -10};
+    auto* camera = o->AddComponent<Camera>();
+    camera->orthographicSize = 4;
+
+    // The centre of the view is the centre of the screen; the top edge is the view's half height up.
+    Vec3 centre = camera->WorldToScreenPoint({3, -2, 0});
+    EXPECT_FLOAT_EQ(centre.x, 640);
+    EXPECT_FLOAT_EQ(centre.y, 360);
+    EXPECT_FLOAT_EQ(centre.z, 10);
+    EXPECT_FLOAT_EQ(camera->WorldToScreenPoint({3, 2, 0}).y, 720);
+    EXPECT_FLOAT_EQ(camera->WorldToScreenPoint({3 - 4 * 1280.0f / 720, -2, 0}).x, 0);
+
+    for (Vec3 p : {Vec3{0, 0, 0}, Vec3{-7.25f, 3.5f, 0}, Vec3{10, -9, 2}}) {
+        Vec3 back = camera->ScreenToWorldPoint(camera->WorldToScreenPoint(p));
+        EXPECT_NEAR(back.x, p.x, 1e-4f);
+        EXPECT_NEAR(back.y, p.y, 1e-4f);
+        EXPECT_NEAR(back.z, p.z, 1e-4f);
+    }
+    // The screen size follows the window.
+    world.input.screenSize = {800, 800};
+    EXPECT_FLOAT_EQ(camera->ScreenToWorldPoint({400, 800, 10}).y, 2);
+}
+
+TEST(RenderCameraTest, MainIsTheFirstActiveEnabledCameraOrAStandIn) {
+    World world;
+    Camera* standIn = Camera::main();
+    ASSERT_NE(standIn, nullptr);
+    EXPECT_EQ(standIn->gameObject(), nullptr);
+    EXPECT_FLOAT_EQ(standIn->orthographicSize, 5);
+    EXPECT_EQ(RenderCollector::Collect(world).camera.center, (Vec2{0, 0}));
+
+    auto* off = world.CreateObject("off")->AddComponent<Camera>();
+    off->SetEnabled(false);
+    GameObject* on = world.CreateObject("on");
+    on->transform()->localPosition = {4, 1, -10};
+    auto* camera = on->AddComponent<Camera>();
+    camera->orthographicSize = 7;
+    camera->backgroundColor = {1, 0, 0, 1};
+    EXPECT_EQ(Camera::main(), camera);
+    CameraView view = RenderCollector::Collect(world).camera;
+    EXPECT_EQ(view.center, (Vec2{4, 1}));
+    EXPECT_FLOAT_EQ(view.orthographicSize, 7);
+    EXPECT_EQ(view.background, (Color{1, 0, 0, 1}));
+}
+
+TEST(RenderMaterialTest, InstantiateCopiesParametersPerRenderer) {
+    World world;
+    SpriteRenderer* original = AddSprite(world, "fighter");
+    original->material.SetFloat("_Strength", 0.25f);
+    original->material.SetColor("_Color", {1, 0, 0, 1});
+
+    GameObject* copy = world.Instantiate(*original->gameObject());
+    auto* copied = copy->GetComponent<SpriteRenderer>();
+    ASSERT_NE(copied, original);
+    EXPECT_FLOAT_EQ(copied->material.GetFloat("_Strength", -1), 0.25f);
+    EXPECT_EQ(copied->material.GetColor("_Color"), (Color{1, 0, 0, 1}));
+
+    copied->material.SetFloat("_Strength", 0.75f);
+    EXPECT_FLOAT_EQ(original->material.GetFloat("_Strength"), 0.25f) << "each renderer owns its material";
+    EXPECT_FALSE(copied->material.HasFloat("_Missing"));
+    EXPECT_FLOAT_EQ(copied->material.GetFloat("_Missing", 3), 3);
+    EXPECT_EQ(copied->material.GetColor("_Missing", Color::Black()), Color::Black());
+}
+
+TEST(RenderScreenEffectsTest, MaterialFloatsAndSetPassesBecomeOrderedPasses) {
+    World world;
+    auto* effects = world.CreateObject("camera")->AddComponent<ScreenEffects>();
+    effects->material.SetFloat("invert", 0.5f);
+    effects->material.SetFloat("greyscale", 0);      // zero strength is not drawn
+    effects->material.SetFloat("wave", 3);           // clamped to 1
+    effects->material.SetFloat("blur", 0.2f);
+    effects->material.SetFloat("blurCenterX", 0.25f);
+    effects->material.SetFloat("flash", 0.1f);       // replaced by the pass set below
+    effects->SetPass(ScreenPassKind::Flash, 0.9f, {1, 0, 0, 1});
+
+    std::vector<ScreenPassDraw> passes = RenderCollector::Collect(world).passes;
+    ASSERT_EQ(passes.size(), 4u);
+    EXPECT_EQ(passes[0].kind, ScreenPassKind::Wave);
+    EXPECT_FLOAT_EQ(passes[0].strength, 1);
+    EXPECT_EQ(passes[1].kind, ScreenPassKind::RadialBlur);
+    EXPECT_EQ(passes[1].center, (Vec2{0.25f, 0.5f}));
+    EXPECT_EQ(passes[2].kind, ScreenPassKind::Invert);
+    EXPECT_FLOAT_EQ(passes[2].strength, 0.5f);
+    EXPECT_EQ(passes[3].kind, ScreenPassKind::Flash);
+    EXPECT_FLOAT_EQ(passes[3].strength, 0.9f);
+    EXPECT_EQ(passes[3].color, (Color{1, 0, 0, 1}));
+
+    effects->ClearPass(ScreenPassKind::Flash);
+    EXPECT_FLOAT_EQ(effects->ActivePasses().back().strength, 0.1f) << "the material float drives it again";
+    effects->SetEnabled(false);
+    EXPECT_TRUE(RenderCollector::Collect(world).passes.empty());
+}
+
+TEST(RenderPlatformTest, RunLoopClearsInputPollsStepsAndPresents) {
+    World world;
+    AddSprite(world, "s");
+    RecordingPlatform platform;
+    platform.pollsBeforeQuit = 3;
+    int frames = RunLoop(world, platform, -1, kFrame);
+    EXPECT_EQ(frames, 3);
+    EXPECT_EQ(world.time.frameCount, 3u);
+    EXPECT_NEAR(world.time.time, 3 * kFrame, 1e-6);
+    ASSERT_EQ(platform.presented.size(), 3u);
+    EXPECT_EQ(platform.presented[2], std::vector<std::string>{"s"});
+    // Each poll sees a fresh frame: the press made during the previous poll is already cleared.
+    EXPECT_EQ(platform.keyHeldAtPoll, (std::vector<bool>{false, false, false, false}));
+
+    NullPlatform null;
+    EXPECT_EQ(RunLoop(world, null, 5, kFrame), 5);
+    EXPECT_EQ(null.framesPresented(), 5);
+    null.RequestQuit();
+    EXPECT_EQ(RunLoop(world, null, 5, kFrame), 0);
+}
