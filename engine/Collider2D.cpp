@@ -21,11 +21,8 @@ void Collider2D::OnEnable() {
 void Collider2D::OnDisable() {
     Component::OnDisable();
     if (!registration_.physics) return;
-    // Disabling clears `enabled` first and deactivating clears the object's activity first; a
-    // disable hook that finds both still set comes from a destruction, and a side that is being
-    // destroyed gets no exit.
-    bool destroying = enabled() && gameObject() && gameObject()->activeInHierarchy();
-    registration_.physics->Unregister(this, destroying);
+    // A side that is being destroyed gets no exit; a disabled or deactivated one does.
+    registration_.physics->Unregister(this, beingDestroyed());
 }
 
 void Collider2D::OnDestroy() {

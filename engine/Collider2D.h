@@ -22,10 +22,6 @@ public:
     virtual Bounds2D WorldBounds() const = 0;
     bool Overlaps(const Collider2D& other) const;
 
-    // Registration with the physics world; 0 while not registered. Later registrations get
-    // larger numbers, which order pairs and query results.
-    uint64_t registrationOrder() const { return registration_.order; }
-
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
@@ -33,7 +29,8 @@ public:
 
 private:
     friend class Physics2DWorld;
-    // Where this collider is registered. Copies start unregistered.
+    // Where this collider is registered, and its place in the registration order (which orders
+    // pairs and query results). Copies start unregistered.
     struct Registration {
         Physics2DWorld* physics = nullptr;
         uint64_t order = 0;

@@ -53,6 +53,8 @@ public:
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const;
+    // True from the start of this component's destruction (its OnDisable and OnDestroy see it).
+    bool beingDestroyed() const { return beingDestroyed_; }
 
     // Routines owned by this component: stopped when its object is deactivated or destroyed.
     RoutineHandle StartCoroutine(Routine routine);
@@ -90,6 +92,7 @@ private:
     bool started_ = false;
     bool enableCalled_ = false;  // OnEnable ran without a matching OnDisable
     bool destroyed_ = false;     // destruction requested and hooks ran
+    bool beingDestroyed_ = false;
     size_t orderIndex_ = 0;      // slot in the world's creation-order list
 };
 

@@ -42,8 +42,6 @@ public:
     // Pairs that overlapped at the last step and have not ended since.
     size_t PairCount() const { return pairs_.size(); }
 
-    World& world() const { return world_; }
-
 private:
     friend class Collider2D;
 

@@ -73,10 +73,11 @@ void World::Adopt(std::unique_ptr<GameObject> object, Transform* parent) {
 }
 
 std::unique_ptr<GameObject> World::Detach(GameObject* object) {
-    for (auto it = roots_.begin(); it != roots_.end(); ++it) {
-        if (it->get() == object) {
-            std::unique_ptr<GameObject> owned = std::move(*it);
-            roots_.erase(it);
+    // From the back: teardown and unloads go that way.
+    for (size_t i = roots_.size(); i-- > 0;) {
+        if (roots_[i].get() == object) {
+            std::unique_ptr<GameObject> owned = std::move(roots_[i]);
+            roots_.erase(roots_.begin() + static_cast<std::ptrdiff_t>(i));
             return owned;
         }
     }
@@ -211,6 +212,7 @@ void World::RunDestroyHooks(GameObject& object) {
     for (size_t i = 0; i < object.components_.size(); ++i) {
         Component* c = object.components_[i].get();
         if (c->destroyed_) continue;
+        c->beingDestroyed_ = true;
         StopRoutinesOf(c->Id());
         if (c->enableCalled_) {
             c->enableCalled_ = false;
@@ -257,6 +259,7 @@ void World::DestroyComponentNow(Component* component) {
         return;
     }
     if (!component->destroyed_) {
+        component->beingDestroyed_ = true;
         StopRoutinesOf(component->Id());
         if (component->enableCalled_) {
             component->enableCalled_ = false;
@@ -502,7 +505,7 @@ void World::PerformSceneLoad() {
     std::vector<GameObject*> doomed;
     for (auto& root : roots_)
         if (!root->keptAcrossLoads_) doomed.push_back(root.get());
-    for (GameObject* o : doomed) DestroyNow(o);
+    for (size_t i = doomed.size(); i-- > 0;) DestroyNow(doomed[i]);
     CollectFinishedRoutines();
     CompactComponents();
     sceneName_ = name;

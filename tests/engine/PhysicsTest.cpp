@@ -422,10 +422,12 @@ TEST(Physics2DBoxes, SweepFindsExactlyTheOverlappingPairs) {
     }
     for (int round = 0; round < 3; ++round) {
         world.Step(kFixedStep);
-        size_t expected = 0;
-        for (size_t i = 0; i < boxes.size(); ++i)
-            for (size_t j = i + 1; j < boxes.size(); ++j)
-                if (boxes[i]->Overlaps(*boxes[j])) ++expected;
+        std::vector<Bounds2D> bounds;
+        for (BoxCollider2D* b : boxes) bounds.push_back(b->WorldBounds());
+        size_t expected = 0;  // every pair checked directly
+        for (size_t i = 0; i < bounds.size(); ++i)
+            for (size_t j = i + 1; j < bounds.size(); ++j)
+                if (bounds[i].Overlaps(bounds[j])) ++expected;
         EXPECT_GT(expected, 50u);
         EXPECT_EQ(world.physics().PairCount(), expected);
         for (BoxCollider2D* b : boxes) b->transform()->localPosition.x += place(random) / 20;
