@@ -1,9 +1,21 @@
 #include "app/SmokeScene.h"
 
 #include <cmath>
+#include <cstdio>
+#include <memory>
+#include <string>
 
+#include "engine/Animator.h"
 #include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/Log.h"
+#include "engine/RectTransform.h"
+#include "engine/Resources.h"
 #include "engine/ScreenEffects.h"
+#include "engine/UIButton.h"
+#include "engine/UIImage.h"
+#include "engine/UISlider.h"
+#include "engine/UIText.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/TextMesh.h"
 #include "engine/Time.h"
@@ -47,6 +59,55 @@ engine::SpriteRenderer* AddSprite(engine::World& world, const char* name, engine
     return r;
 }
 
+engine::GameObject* AddWidget(engine::GameObject* parent, const char* name, engine::Vec2 position, engine::Vec2 size) {
+    engine::GameObject* o = parent->CreateChild(name);
+    auto* rect = o->AddComponent<engine::RectTransform>();
+    rect->anchoredPosition = position;
+    rect->size = size;
+    return o;
+}
+
+engine::UIText* AddLabel(engine::GameObject* parent, const char* name, engine::Vec2 position, const char* text) {
+    engine::GameObject* o = AddWidget(parent, name, position, {520, 70});
+    auto* label = o->AddComponent<engine::UIText>();
+    label->text = text;
+    label->fontSize = 44;
+    return label;
+}
+
+// A button with Chinese text that counts its clicks, and a slider that sets the walker's
+// animation speed.
+void BuildSmokeUI(engine::World& world, engine::Ref<engine::Animator> walker) {
+    engine::GameObject* canvas = world.CreateObject("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+
+    engine::GameObject* button = AddWidget(canvas, "StartButton", {-560, -400}, {360, 110});
+    button->AddComponent<engine::UIImage>()->color = {0.2f, 0.45f, 0.8f, 1};
+    engine::UIText* caption = AddLabel(button, "Caption", {0, 0}, "开始战斗");
+    auto* clicks = button->AddComponent<engine::UIButton>();
+    engine::Ref<engine::UIText> captionRef = caption;
+    auto count = std::make_shared<int>(0);
+    clicks->AddClickListener([captionRef, count] {
+        ++*count;
+        engine::Log::Info("按钮点击 " + std::to_string(*count));
+        if (captionRef) captionRef->text = "已点击 " + std::to_string(*count) + " 次";
+    });
+
+    engine::GameObject* sliderObject = AddWidget(canvas, "SpeedSlider", {300, -400}, {600, 40});
+    auto* slider = sliderObject->AddComponent<engine::UISlider>();
+    slider->minValue = 0;
+    slider->maxValue = 3;
+    slider->SetValueWithoutNotify(1);
+    engine::UIText* speedLabel = AddLabel(canvas, "SpeedLabel", {300, -330}, "速度 1.0");
+    engine::Ref<engine::UIText> speedRef = speedLabel;
+    slider->AddValueChangedListener([walker, speedRef](float value) {
+        if (walker) walker->speed = value;
+        char text[32];
+        std::snprintf(text, sizeof text, "速度 %.1f", value);
+        if (speedRef) speedRef->text = text;
+    });
+}
+
 }  // namespace
 
 void BuildSmokeScene(engine::World& world) {
@@ -84,4 +145,12 @@ void BuildSmokeScene(engine::World& world) {
     text->size = 0.9f;
     text->color = {1, 0.95f, 0.8f, 1};
     text->sortingOrder = 10;
+
+    // The walker comes from content: its looping clip's events step it and log.
+    engine::Ref<engine::Animator> walkerAnimator;
+    if (const engine::GameObject* walkerTemplate = engine::Resources::Load("SmokeWalker")) {
+        engine::GameObject* walker = world.Instantiate(*walkerTemplate, {-1, 0, 0}, {0, 0, 0});
+        walkerAnimator = walker->GetComponent<engine::Animator>();
+    }
+    BuildSmokeUI(world, walkerAnimator);
 }

@@ -13,6 +13,7 @@
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/Random.h"
+#include "engine/Resources.h"
 #include "engine/World.h"
 #include "engine/sdl/SdlAudioDevice.h"
 #include "engine/sdl/SdlPlatform.h"
@@ -36,7 +37,7 @@ struct Options {
 void PrintHelp() {
     std::printf(
         "usage: inkstorm [options]\n"
-        "  --headless         run without a window (fixed 1/60 s frames)\n"
+        "  --headless         run without a window (fixed 1/60 s frames; until killed without --frames)\n"
         "  --frames N         stop after N frames and exit 0\n"
         "  --screenshot FILE  draw off-screen and write frame N (default %d) to FILE as PNG\n"
         "  --seed N           seed the random generator (default: from the clock)\n"
@@ -137,6 +138,10 @@ int main(int argc, char** argv) {
 
     std::string logPath = engine::DataFolder::Path() + "/inkstorm.log";
     if (!engine::Log::OpenFile(logPath)) engine::Log::Warning("cannot open the log file " + logPath);
+
+    std::vector<engine::ContentError> contentErrors = engine::Resources::LoadAll();
+    if (!contentErrors.empty())
+        engine::Log::Error("content: " + std::to_string(contentErrors.size()) + " problems (see above)");
 
     engine::World::RegisterScene("smoke", BuildSmokeScene);
     if (!engine::World::HasScene(options.scene)) {

@@ -406,6 +406,15 @@ void World::ResumeEntry(RoutineEntry& entry) {
     g_current = saved;
     if (entry.handle.done()) entry.stopped = true;
     entry.suspendedFrame = time.frameCount;
+    if (!entry.stopped) return;
+    // A parent waiting on this routine goes on at once, as if the child's last step were its own.
+    uint64_t finished = entry.id;
+    for (size_t i = 0; i < routines_.size(); ++i) {
+        RoutineEntry& parent = *routines_[i];
+        if (parent.stopped || !parent.handle || parent.handle.done()) continue;
+        const RoutineWait& wait = parent.handle.promise().wait;
+        if (wait.kind == WaitKind::Child && wait.child == finished) ResumeEntry(parent);
+    }
 }
 
 bool World::WaitOver(const RoutineEntry& entry) const {

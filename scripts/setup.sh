@@ -6,6 +6,7 @@ INKSTORM_PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libpng-dev
   nlohmann-json3-dev libyaml-cpp-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
   fonts-wqy-microhei
 )
 

@@ -54,7 +54,7 @@ Mix_Chunk* SdlAudioDevice::Load(const std::string& clip) {
         if (chunk) break;
         Log::Warning("cannot read sound file " + base + extension + ": " + Mix_GetError());
     }
-    if (!chunk) Log::Warning("no sound file for clip " + clip + " (" + base + ".wav or .ogg); it plays silently");
+    if (!chunk) Log::Warning("no sound file for clip " + clip + " (" + base + ".wav or .ogg)");
     chunks_[clip] = chunk;
     return chunk;
 }

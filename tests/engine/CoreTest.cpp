@@ -462,3 +462,21 @@ TEST(CoreInstantiate, TemplateTreeCopiesWithRetargetedHandlesAndNoHooksOnTheTemp
     EXPECT_EQ(linker->target.Get(), hitbox);
     EXPECT_EQ(log, (std::vector<std::string>{"r:Awake", "r:OnEnable", "r:Awake", "r:OnEnable"}));
 }
+
+TEST(CoreRoutines, AParentGoesOnInTheFrameItsChildEnds) {
+    World world;
+    auto* s = world.CreateObject("s")->AddComponent<Sequencer>();
+    struct Nested {
+        static Routine Child(Sequencer* s) {
+            co_await NextFrame{};
+            s->log.push_back("child done");
+        }
+        static Routine Parent(Sequencer* s) {
+            co_await Child(s);
+            s->log.push_back("parent on");
+        }
+    };
+    s->StartCoroutine(Nested::Parent(s));
+    world.Step(kFrame);
+    EXPECT_EQ(s->log, (std::vector<std::string>{"child done", "parent on"}));
+}

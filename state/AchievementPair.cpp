@@ -1,0 +1,29 @@
+#include "state/AchievementPair.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/JsonWriter.h"
+#include "engine/Log.h"
+
+void AchievementPair::WriteJson(engine::JsonWriter& writer) const {
+    writer.BeginObject();
+    writer.Key("achId");
+    writer.Value(achId);
+    writer.Key("data");
+    (data ? *data : AchievementData{}).WriteJson(writer);
+    writer.EndObject();
+}
+
+std::optional<AchievementPair> AchievementPair::ReadJson(const nlohmann::json& object) {
+    auto id = object.is_object() ? object.find("achId") : object.end();
+    if (!object.is_object() || id == object.end() || !id->is_string()) {
+        engine::Log::Warning("排位存档中有一条成就没有achId，已跳过");
+        return std::nullopt;
+    }
+    AchievementPair pair;
+    pair.achId = id->get<std::string>();
+    auto data = object.find("data");
+    pair.data = std::make_shared<AchievementData>(data != object.end() ? AchievementData::ReadJson(*data)
+                                                                       : AchievementData{});
+    return pair;
+}

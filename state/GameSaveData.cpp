@@ -1,0 +1,121 @@
+#include "state/GameSaveData.h"
+
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/JsonReader.h"
+#include "engine/JsonWriter.h"
+#include "engine/Log.h"
+
+namespace {
+
+template <class Dic>
+typename Dic::value_type::second_type FindIn(const Dic& dic, std::string_view id) {
+    for (const auto& [key, value] : dic)
+        if (key == id) return value;
+    return nullptr;
+}
+
+template <class Dic>
+void PutIn(Dic& dic, const std::string& id, typename Dic::value_type::second_type value) {
+    for (auto& [key, existing] : dic) {
+        if (key == id) {
+            existing = std::move(value);
+            return;
+        }
+    }
+    dic.emplace_back(id, std::move(value));
+}
+
+// The entries of list `name` that read as pairs; a missing list is empty, a value that is not a
+// list is logged and read as empty.
+template <class Pair>
+std::vector<Pair> ReadPairs(const nlohmann::json& root, const char* name) {
+    std::vector<Pair> pairs;
+    auto list = root.find(name);
+    if (list == root.end() || list->is_null()) return pairs;
+    if (!list->is_array()) {
+        engine::Log::Warning(std::string("排位存档的") + name + "不是列表，已忽略");
+        return pairs;
+    }
+    for (const nlohmann::json& entry : *list)
+        if (std::optional<Pair> pair = Pair::ReadJson(entry)) pairs.push_back(std::move(*pair));
+    return pairs;
+}
+
+}  // namespace
+
+std::shared_ptr<RoleBattleData> GameSaveData::FindRoleBattle(std::string_view roleId) const {
+    return FindIn(roleBattleDic, roleId);
+}
+
+std::shared_ptr<AchievementData> GameSaveData::FindAchievement(std::string_view achId) const {
+    return FindIn(achievementDic, achId);
+}
+
+void GameSaveData::PutRoleBattle(const std::string& roleId, std::shared_ptr<RoleBattleData> data) {
+    PutIn(roleBattleDic, roleId, std::move(data));
+}
+
+void GameSaveData::PutAchievement(const std::string& achId, std::shared_ptr<AchievementData> data) {
+    PutIn(achievementDic, achId, std::move(data));
+}
+
+void GameSaveData::RebuildMapsFromLists() {
+    roleBattleDic.clear();
+    for (const RoleBattlePair& pair : roleBattleList) PutRoleBattle(pair.roleId, pair.data);
+    achievementDic.clear();
+    for (const AchievementPair& pair : achievementList) PutAchievement(pair.achId, pair.data);
+}
+
+void GameSaveData::RebuildListsFromMaps() {
+    roleBattleList.clear();
+    for (const auto& [id, data] : roleBattleDic) roleBattleList.push_back(RoleBattlePair{id, data});
+    achievementList.clear();
+    for (const auto& [id, data] : achievementDic) achievementList.push_back(AchievementPair{id, data});
+}
+
+std::string GameSaveData::ToJson() const {
+    engine::JsonWriter writer;
+    writer.BeginObject();
+    writer.Key("saveVersion");
+    writer.Value(saveVersion);
+    writer.Key("roleBattleList");
+    writer.BeginArray();
+    for (const RoleBattlePair& pair : roleBattleList) pair.WriteJson(writer);
+    writer.EndArray();
+    writer.Key("rankData");
+    (rankData ? *rankData : RankData{}).WriteJson(writer);
+    writer.Key("achievementList");
+    writer.BeginArray();
+    for (const AchievementPair& pair : achievementList) pair.WriteJson(writer);
+    writer.EndArray();
+    writer.EndObject();
+    return writer.Text();
+}
+
+std::string GameSaveData::ToIndentedJson() const {
+    // Our own compact text, parsed back keeping the key order of the stored form.
+    std::string compact = ToJson();
+    nlohmann::ordered_json document = nlohmann::ordered_json::parse(compact, nullptr, false);
+    if (document.is_discarded()) return compact;
+    return document.dump(4, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+std::shared_ptr<GameSaveData> GameSaveData::FromJson(std::string_view text) {
+    std::optional<nlohmann::json> root = engine::ParseJson(text);
+    if (!root) return nullptr;
+    if (!root->is_object()) {
+        engine::Log::Warning("排位存档不是JSON对象");
+        return nullptr;
+    }
+    auto record = std::make_shared<GameSaveData>();
+    if (root->contains("saveVersion")) engine::ReadField(*root, "saveVersion", record->saveVersion);
+    record->roleBattleList = ReadPairs<RoleBattlePair>(*root, "roleBattleList");
+    if (auto rank = root->find("rankData"); rank != root->end()) {
+        record->rankData = std::make_shared<RankData>(RankData::ReadJson(*rank));
+    }
+    record->achievementList = ReadPairs<AchievementPair>(*root, "achievementList");
+    return record;
+}

@@ -1,0 +1,23 @@
+#pragma once
+#include <nlohmann/json_fwd.hpp>
+
+namespace engine {
+class JsonWriter;
+}
+
+// One fighter's ladder battles.
+class RoleBattleData {
+public:
+    int totalBattleCount = 0;
+    int winCount = 0;
+
+    // winCount / totalBattleCount, or 0 before the first battle.
+    float GetWinRate() const;
+
+    // {"totalBattleCount":..,"winCount":..}
+    void WriteJson(engine::JsonWriter& writer) const;
+    // Fields missing from `object` keep their defaults; a field of the wrong type is logged and skipped.
+    static RoleBattleData ReadJson(const nlohmann::json& object);
+
+    bool operator==(const RoleBattleData&) const = default;
+};

@@ -1,0 +1,29 @@
+#include "state/RoleBattlePair.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/JsonWriter.h"
+#include "engine/Log.h"
+
+void RoleBattlePair::WriteJson(engine::JsonWriter& writer) const {
+    writer.BeginObject();
+    writer.Key("roleId");
+    writer.Value(roleId);
+    writer.Key("data");
+    (data ? *data : RoleBattleData{}).WriteJson(writer);
+    writer.EndObject();
+}
+
+std::optional<RoleBattlePair> RoleBattlePair::ReadJson(const nlohmann::json& object) {
+    auto id = object.is_object() ? object.find("roleId") : object.end();
+    if (!object.is_object() || id == object.end() || !id->is_string()) {
+        engine::Log::Warning("排位存档中有一条角色战绩没有roleId，已跳过");
+        return std::nullopt;
+    }
+    RoleBattlePair pair;
+    pair.roleId = id->get<std::string>();
+    auto data = object.find("data");
+    pair.data = std::make_shared<RoleBattleData>(data != object.end() ? RoleBattleData::ReadJson(*data)
+                                                                      : RoleBattleData{});
+    return pair;
+}

@@ -1,0 +1,231 @@
+#include "state/SaveSystem.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "engine/AtomicFile.h"
+#include "engine/DataFolder.h"
+#include "engine/JsonReader.h"
+#include "engine/JsonWriter.h"
+#include "engine/Log.h"
+#include "state/NrbfString.h"
+#include "state/全局管理脚本.h"
+
+using nlohmann::json;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A section file with its log lines.
+struct Section {
+    const char* file;
+    const char* written;      // after a write
+    const char* read;         // after a read
+    const char* readFailed;   // stem of the missing and damaged lines
+};
+
+const Section kBase{SaveSystem::kBaseFile, "基本存档完成！！", "基本部分读档完成！！", "基本部分读档失败"};
+const Section kSettings{SaveSystem::kSettingsFile, "设置存档完成！！", "设置部分读档完成！！", "设置部分读档失败"};
+const Section kKeyLayout{SaveSystem::kKeyLayoutFile, "键位存档完成！！", "键位部分读档完成！！", "键位部分读档失败"};
+const Section kReward{SaveSystem::kRewardFile, "奖励存档完成！！", "奖励读档完成！！", "奖励读档失败"};
+const Section kPlay{SaveSystem::kPlayFile, "玩法存档完成！！", "玩法读档完成！！", "玩法读档失败"};
+
+bool WriteSection(const Section& section, const std::string& jsonText) {
+    SaveSystem::创建存档文件夹();
+    if (!engine::WriteFileAtomic(SaveSystem::FilePath(section.file), SaveSystem::EncodeSectionFile(jsonText))) {
+        engine::Log::Error(std::string(section.file) + " 写入失败，原存档保持不变！！");
+        return false;
+    }
+    engine::Log::Info(section.written);
+    return true;
+}
+
+// Keeps a damaged file for the player under "<file>.bad" (replacing an older one).
+void MoveDamagedAside(const Section& section, const std::string& path, const std::string& reason) {
+    std::string badPath = path + SaveSystem::kDamagedSuffix;
+    std::error_code error;
+    fs::rename(path, badPath, error);
+    std::string line = std::string(section.readFailed) + "：存档文件 " + section.file + " 已损坏（" + reason + "）";
+    if (error)
+        line += "，无法移至 " + std::string(section.file) + SaveSystem::kDamagedSuffix + "：" + error.message();
+    else
+        line += "，已移至 " + std::string(section.file) + SaveSystem::kDamagedSuffix;
+    engine::Log::Error(line + "！！");
+}
+
+std::optional<json> ReadSection(const Section& section) {
+    std::string path = SaveSystem::FilePath(section.file);
+    std::error_code error;
+    if (!fs::exists(path, error)) {
+        engine::Log::Info(std::string(section.readFailed) + "！！");
+        return std::nullopt;
+    }
+    std::optional<std::string> bytes = engine::ReadWholeFile(path);
+    if (!bytes) {
+        engine::Log::Error(std::string(section.readFailed) + "：无法读取存档文件 " + section.file + "！！");
+        return std::nullopt;
+    }
+    std::string reason;
+    std::optional<json> object = SaveSystem::DecodeSectionFile(*bytes, reason);
+    if (!object) {
+        MoveDamagedAside(section, path, reason);
+        return std::nullopt;
+    }
+    return object;
+}
+
+template <class Record>
+std::shared_ptr<Record> ReadRecord(const Section& section) {
+    std::optional<json> object = ReadSection(section);
+    if (!object) return nullptr;
+    auto record = std::make_shared<Record>();
+    record->ReadJson(*object);
+    engine::Log::Info(section.read);
+    return record;
+}
+
+template <class T>
+void ReadFieldIfPresent(const json& object, std::string_view name, T& out) {
+    if (object.is_object() && object.find(name) != object.end()) engine::ReadField(object, name, out);
+}
+
+}  // namespace
+
+std::string SaveSystem::FolderPath() { return engine::DataFolder::FilePath(kFolderName); }
+
+std::string SaveSystem::FilePath(std::string_view fileName) {
+    return FolderPath() + "/" + std::string(fileName);
+}
+
+void SaveSystem::创建存档文件夹() {
+    engine::Log::Info(engine::DataFolder::Path());
+    std::string folder = FolderPath();
+    std::error_code error;
+    if (fs::is_directory(folder, error)) {
+        engine::Log::Info("获取到存档文件夹");
+        return;
+    }
+    fs::create_directories(folder, error);
+    if (error) {
+        engine::Log::Error("无法创建存档文件夹 " + folder + "：" + error.message());
+        return;
+    }
+    engine::Log::Info("创建新的存档文件夹");
+}
+
+bool SaveSystem::创建具体存档(const 存档类基本& record) { return WriteSection(kBase, record.ToJson()); }
+bool SaveSystem::创建具体存档(const 存档类设置& record) { return WriteSection(kSettings, record.ToJson()); }
+bool SaveSystem::创建具体存档(const 存档类奖励& record) { return WriteSection(kReward, record.ToJson()); }
+bool SaveSystem::创建具体存档(const 存档类玩法& record) { return WriteSection(kPlay, record.ToJson()); }
+
+bool SaveSystem::创建具体存档(const 存档类键位& record) {
+    bool written = WriteSection(kKeyLayout, record.ToJson());
+    // The global state lays its keys and buttons out from the file just written.
+    if (全局管理脚本* global = 全局管理脚本::Instance.Get()) global->读取按键修改();
+    return written;
+}
+
+std::shared_ptr<存档类基本> SaveSystem::读取基本存档() { return ReadRecord<存档类基本>(kBase); }
+std::shared_ptr<存档类设置> SaveSystem::读取设置存档() { return ReadRecord<存档类设置>(kSettings); }
+std::shared_ptr<存档类键位> SaveSystem::读取键位存档() { return ReadRecord<存档类键位>(kKeyLayout); }
+std::shared_ptr<存档类奖励> SaveSystem::读取奖励存档() { return ReadRecord<存档类奖励>(kReward); }
+std::shared_ptr<存档类玩法> SaveSystem::读取玩法存档() { return ReadRecord<存档类玩法>(kPlay); }
+
+std::string SaveSystem::EncodeSectionFile(std::string_view jsonText) { return NrbfString::Encode(jsonText); }
+
+std::optional<json> SaveSystem::DecodeSectionFile(std::string_view bytes, std::string& reason) {
+    std::optional<std::string> text = NrbfString::Decode(bytes, reason);
+    if (!text) return std::nullopt;
+    std::optional<json> parsed = engine::ParseJson(*text, kMaxJsonDepth);
+    if (!parsed) {
+        reason = "文本不是有效的JSON或嵌套过深";
+        return std::nullopt;
+    }
+    if (!parsed->is_object()) {
+        reason = "文本不是JSON对象";
+        return std::nullopt;
+    }
+    return parsed;
+}
+
+void SaveSystem::ReadIfPresent(const json& object, std::string_view name, int& out) {
+    ReadFieldIfPresent(object, name, out);
+}
+void SaveSystem::ReadIfPresent(const json& object, std::string_view name, float& out) {
+    ReadFieldIfPresent(object, name, out);
+}
+void SaveSystem::ReadIfPresent(const json& object, std::string_view name, bool& out) {
+    ReadFieldIfPresent(object, name, out);
+}
+void SaveSystem::ReadIfPresent(const json& object, std::string_view name, std::string& out) {
+    ReadFieldIfPresent(object, name, out);
+}
+void SaveSystem::ReadIfPresent(const json& object, std::string_view name, std::vector<int>& out) {
+    ReadFieldIfPresent(object, name, out);
+}
+void SaveSystem::ReadIfPresent(const json& object, std::string_view name, std::vector<float>& out) {
+    ReadFieldIfPresent(object, name, out);
+}
+void SaveSystem::ReadIfPresent(const json& object, std::string_view name, std::vector<bool>& out) {
+    ReadFieldIfPresent(object, name, out);
+}
+
+void SaveSystem::ReadIfPresent(const json& object, std::string_view name, std::vector<engine::Vec2>& out) {
+    if (!object.is_object()) return;
+    auto found = object.find(name);
+    if (found == object.end()) return;
+    const std::string field(name);
+    if (!found->is_array()) {
+        engine::Log::Warning("JSON field \"" + field + "\" should be a list of positions but is " +
+                             found->type_name());
+        return;
+    }
+    std::vector<engine::Vec2> list;
+    list.reserve(found->size());
+    for (size_t index = 0; index < found->size(); ++index) {
+        const json& item = (*found)[index];
+        engine::Vec2 position;
+        // A coordinate left out reads as 0, as the writer of the layout would have it.
+        bool valid = item.is_object();
+        if (valid && item.contains("x")) valid = engine::JsonToFloat(item["x"], position.x);
+        if (valid && item.contains("y")) valid = engine::JsonToFloat(item["y"], position.y);
+        if (!valid) {
+            engine::Log::Warning("JSON field \"" + field + "\" item " + std::to_string(index) +
+                                 " should be a position {\"x\":number,\"y\":number}");
+            return;
+        }
+        list.push_back(position);
+    }
+    out = std::move(list);
+}
+
+void SaveSystem::WriteList(engine::JsonWriter& writer, const std::vector<int>& list) {
+    writer.BeginArray();
+    for (int value : list) writer.Value(value);
+    writer.EndArray();
+}
+
+void SaveSystem::WriteList(engine::JsonWriter& writer, const std::vector<float>& list) {
+    writer.BeginArray();
+    for (float value : list) writer.Value(value);
+    writer.EndArray();
+}
+
+void SaveSystem::WriteList(engine::JsonWriter& writer, const std::vector<bool>& list) {
+    writer.BeginArray();
+    for (bool value : list) writer.Value(value);
+    writer.EndArray();
+}
+
+void SaveSystem::WriteList(engine::JsonWriter& writer, const std::vector<engine::Vec2>& list) {
+    writer.BeginArray();
+    for (const engine::Vec2& position : list) {
+        writer.BeginObject();
+        writer.Key("x");
+        writer.Value(position.x);
+        writer.Key("y");
+        writer.Value(position.y);
+        writer.EndObject();
+    }
+    writer.EndArray();
+}

@@ -1,0 +1,214 @@
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/DataFolder.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/World.h"
+#include "state/SaveSystem.h"
+#include "state/全局管理脚本.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::LogCapture;
+
+// Every test gets a data folder of its own, removed afterwards.
+class GlobalStateTest : public testing::Test {
+protected:
+    void SetUp() override {
+        static int counter = 0;
+        folder_ = fs::temp_directory_path() /
+                  ("inkstorm-global-state-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        engine::DataFolder::SetOverride(folder_.string());
+    }
+    void TearDown() override {
+        engine::DataFolder::SetOverride("");
+        std::error_code ignored;
+        fs::remove_all(folder_, ignored);
+    }
+
+    // A global state object made from a template, so its fields can be set before creation.
+    全局管理脚本* CreateFromTemplate(const std::string& deviceType) {
+        engine::GameObject source("全局管理");
+        source.AddComponent<全局管理脚本>()->设备显示类型 = deviceType;
+        return world_.Instantiate(source)->GetComponent<全局管理脚本>();
+    }
+
+    static void SaveKeyLayout(int keyCount) {
+        存档类键位 layout;
+        for (int i = 0; i < keyCount; ++i) layout.电脑按键.push_back(400 + i);
+        layout.手机键位 = {{1.5f, -2}, {3, 4}};
+        layout.手机按键缩放 = {0.5f, 1.25f};
+        ASSERT_TRUE(SaveSystem::创建具体存档(layout));
+    }
+
+    fs::path folder_;
+    engine::World world_;
+};
+
+// The default desktop keys, as the game's key codes.
+const std::vector<int> kDefaultKeys = {106, 117, 105, 111, 107, 108, 55,  56,  32,  257,
+                                       260, 261, 262, 258, 259, 263, 264, 256, 113, 265};
+
+TEST_F(GlobalStateTest, FreshObjectHoldsTheStartingValuesOtherScenesRelyOn) {
+    auto* global = world_.CreateObject("全局管理")->AddComponent<全局管理脚本>();
+
+    EXPECT_TRUE(global->己方阵容.empty());
+    EXPECT_TRUE(global->敌方阵容.empty());
+    EXPECT_EQ(global->双方当前登场位, (std::vector<int>{0, 0}));
+    EXPECT_EQ(global->电脑按键, kDefaultKeys);
+    EXPECT_FALSE(global->己方对战继承信息.has_value());
+    EXPECT_FALSE(global->敌方对战继承信息.has_value());
+    EXPECT_EQ(global->玩法模式, "演练模式");
+    EXPECT_TRUE(global->是否有2p选人);
+    EXPECT_EQ(global->对战玩法人机难度, E_人机难度::简单);
+    EXPECT_EQ(global->群战关卡选择, "Melvrik战场");
+    EXPECT_EQ(global->强者挑战难度, "普通");
+    EXPECT_EQ(global->强者挑战目标, "暂无");
+    EXPECT_EQ(global->忍术擂台倍率[0], 1.0f);
+    EXPECT_EQ(global->忍术擂台倍率[1], 1.0f);
+    EXPECT_EQ(global->设备显示类型, "手机");
+    EXPECT_EQ(global->音效音量, 1.0f);
+    EXPECT_EQ(global->背景音量, 1.0f);
+    EXPECT_TRUE(global->己方角色实例.Id().IsNone());
+
+    全局管理脚本::对战继承信息 carried;
+    EXPECT_EQ(carried.当前血量比例, 1.0f);
+    EXPECT_EQ(carried.当前能量, 0.0f);
+    EXPECT_EQ(carried.当前奥义点数, 2);
+    EXPECT_EQ(carried.当前状态, "暂无");
+
+    EXPECT_EQ(static_cast<int>(E_人机难度::一般), 1);
+    EXPECT_EQ(static_cast<int>(E_人机难度::地狱), 5);
+}
+
+TEST_F(GlobalStateTest, FirstObjectWinsAndSurvivesSceneLoadsWhileLaterCopiesGo) {
+    engine::World::RegisterScene("GlobalStateTest.menu", [](engine::World& w) {
+        w.CreateObject("全局管理(菜单)")->AddComponent<全局管理脚本>();
+    });
+    auto* first = world_.CreateObject("全局管理")->AddComponent<全局管理脚本>();
+    first->金币数量 = 777;
+    first->玩法模式 = "忍术对战";
+    EXPECT_EQ(全局管理脚本::Instance, first);
+
+    world_.LoadScene("GlobalStateTest.menu");
+    world_.Step(1.0f / 60);  // the copy asks to be destroyed during the load ...
+    world_.Step(1.0f / 60);  // ... and is gone at the end of the next frame
+
+    EXPECT_EQ(全局管理脚本::Instance, first);
+    EXPECT_EQ(first->金币数量, 777);
+    EXPECT_EQ(first->玩法模式, "忍术对战");
+    EXPECT_EQ(world_.FindObjectsOfType<全局管理脚本>().size(), 1u);
+    EXPECT_EQ(world_.Find("全局管理(菜单)"), nullptr);
+    EXPECT_NE(world_.Find("全局管理"), nullptr);
+}
+
+TEST_F(GlobalStateTest, InstanceReadsEmptyOnceItsObjectIsGoneAndTheNextObjectTakesOver) {
+    {
+        engine::World other;
+        other.CreateObject("全局管理")->AddComponent<全局管理脚本>();
+        EXPECT_NE(全局管理脚本::Instance, nullptr);
+    }
+    EXPECT_EQ(全局管理脚本::Instance, nullptr);
+    auto* next = world_.CreateObject("全局管理")->AddComponent<全局管理脚本>();
+    EXPECT_EQ(全局管理脚本::Instance, next);
+}
+
+TEST_F(GlobalStateTest, LaterCopyStillReadsTheKeyLayoutBeforeItGoes) {
+    world_.CreateObject("全局管理")->AddComponent<全局管理脚本>();
+    SaveKeyLayout(18);
+    auto* copy = world_.CreateObject("全局管理(副本)")->AddComponent<全局管理脚本>();
+    EXPECT_NE(全局管理脚本::Instance, copy);
+    EXPECT_TRUE(copy->是否按键修改);
+    EXPECT_EQ(copy->电脑按键[0], 400);
+    EXPECT_TRUE(copy->gameObject()->destroyRequested());
+}
+
+TEST_F(GlobalStateTest, DeviceTypeIsDetectedOnlyWhenItReadsNone) {
+    struct Case {
+        std::string given;
+        std::string expected;
+        bool logsDetection;
+    };
+    const Case cases[] = {
+        {"暂无", "电脑", true},
+        {"电脑", "电脑", false},
+        {"手机", "手机", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.given);
+        LogCapture log;
+        全局管理脚本* global = CreateFromTemplate(c.given);
+        EXPECT_EQ(global->设备显示类型, c.expected);
+        EXPECT_EQ(log.Contains("当前是PC平台,进行PC兼容性处理"), c.logsDetection);
+        EXPECT_FALSE(log.Contains("当前是手机平台"));
+    }
+    EXPECT_FALSE(全局管理脚本::IsMobilePlatform());
+}
+
+TEST_F(GlobalStateTest, SavedKeyListReplacesTheFirstEighteenKeysOnlyWhenLongEnough) {
+    struct Case {
+        int savedKeys;
+        bool keysReplaced;
+    };
+    const Case cases[] = {{0, false}, {17, false}, {18, true}, {20, true}, {25, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.savedKeys);
+        SaveKeyLayout(c.savedKeys);
+        engine::World world;
+        LogCapture log;
+        auto* global = world.CreateObject("全局管理")->AddComponent<全局管理脚本>();
+
+        EXPECT_TRUE(global->是否按键修改);
+        EXPECT_EQ(global->手机按键位置, (std::vector<engine::Vec2>{{1.5f, -2}, {3, 4}}));
+        EXPECT_EQ(global->手机按键缩放, (std::vector<float>{0.5f, 1.25f}));
+        ASSERT_EQ(global->电脑按键.size(), 20u);
+        for (int i = 0; i < 18; ++i) EXPECT_EQ(global->电脑按键[i], c.keysReplaced ? 400 + i : kDefaultKeys[i]) << i;
+        // The emote keys never come from the file.
+        EXPECT_EQ(global->电脑按键[18], 113);
+        EXPECT_EQ(global->电脑按键[19], 265);
+        EXPECT_EQ(log.Contains("按键已修改"), c.keysReplaced);
+    }
+}
+
+TEST_F(GlobalStateTest, WithoutAKeyFileTheDefaultLayoutStays) {
+    LogCapture log;
+    auto* global = world_.CreateObject("全局管理")->AddComponent<全局管理脚本>();
+    EXPECT_FALSE(global->是否按键修改);
+    EXPECT_EQ(global->电脑按键, kDefaultKeys);
+    EXPECT_TRUE(global->手机按键位置.empty());
+    EXPECT_TRUE(global->手机按键缩放.empty());
+    EXPECT_TRUE(log.Contains("键位部分读档失败！！"));
+}
+
+TEST_F(GlobalStateTest, WritingTheKeyLayoutReloadsItIntoTheLiveObject) {
+    auto* global = world_.CreateObject("全局管理")->AddComponent<全局管理脚本>();
+    ASSERT_FALSE(global->是否按键修改);
+    SaveKeyLayout(18);
+    EXPECT_TRUE(global->是否按键修改);
+    EXPECT_EQ(global->电脑按键[17], 417);
+    EXPECT_EQ(global->手机按键缩放.size(), 2u);
+}
+
+TEST_F(GlobalStateTest, ScreenNeverSleepsWhileTheGameIsInFront) {
+    auto* global = world_.CreateObject("全局管理")->AddComponent<全局管理脚本>();
+    world_.Step(1.0f / 60);
+    EXPECT_EQ(global->screenSleepTimeout, 全局管理脚本::kNeverSleep);
+
+    global->OnApplicationPause(true);
+    EXPECT_EQ(global->screenSleepTimeout, 全局管理脚本::kSystemSleepSetting);
+    global->OnApplicationPause(false);
+    EXPECT_EQ(global->screenSleepTimeout, 全局管理脚本::kNeverSleep);
+    global->OnApplicationQuit();
+    EXPECT_EQ(global->screenSleepTimeout, 全局管理脚本::kSystemSleepSetting);
+}
+
+}  // namespace
