@@ -28,8 +28,8 @@ void FrameLimit::VisitFields(engine::FieldVisitor& v) {
 
 void FrameLimit::Awake() {
     Component::Awake();
-    applicationTargetFrameRate = static_cast<int>(limitType);
-    applicationVSync = false;
+    engine::Application::targetFrameRate = static_cast<int>(limitType);
+    engine::Application::vSync = false;
 }
 
 void FrameLimit::Start() {
@@ -39,7 +39,7 @@ void FrameLimit::Start() {
         if (版本号文本) 版本号文本->text.clear();
         return;
     }
-    if (版本号文本) 版本号文本->text = "v" + applicationVersion;
+    if (版本号文本) 版本号文本->text = "v" + engine::Application::version;
 }
 
 void FrameLimit::Update() {

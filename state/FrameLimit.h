@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/Application.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/UIText.h"
@@ -8,19 +9,14 @@
 // Sets the application's frame-rate cap when it is created and shows the version and a frame-rate
 // readout ("59.9FPS") on two labels. In "测试模式" both labels stay empty.
 //
-// The engine has no frame-rate or vertical-sync control of its own: the cap and the sync setting
-// are kept in the statics below, which the desktop loop reads. They stay in force after the scene
-// that set them is left.
+// The cap and the sync setting go to engine::Application, which the desktop loop honours. They
+// stay in force after the scene that set them is left.
 class FrameLimit : public engine::Component {
     ENGINE_COMPONENT(FrameLimit)
 public:
     // The value is the target frame rate itself; NoLimt is no cap.
     enum class LimitType { NoLimt = -1, Limit30 = 30, Limit60 = 60, Limit120 = 120 };
 
-    // The application's settings.
-    static inline int applicationTargetFrameRate = -1;  // -1: no cap
-    static inline bool applicationVSync = true;
-    static inline std::string applicationVersion = "0.1.0";
 
     LimitType limitType = LimitType::Limit60;
     float 帧率显示频率 = 1;  // seconds between readouts

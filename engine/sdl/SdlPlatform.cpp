@@ -1,5 +1,7 @@
 #include "engine/sdl/SdlPlatform.h"
 
+#include "engine/Application.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -53,7 +55,7 @@ bool SdlPlatform::Open() {
             return false;
         }
         Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
-        if (options_.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
+        if (options_.vsync && Application::vSync) flags |= SDL_RENDERER_PRESENTVSYNC;
         renderer_ = SDL_CreateRenderer(window_, -1, flags);
         if (!renderer_) {
             Log::Info(std::string("no accelerated renderer (") + SDL_GetError() + "), drawing in software");
@@ -220,11 +222,12 @@ void SdlPlatform::Present(const RenderList& frame) {
         SDL_RenderCopy(renderer_, picture, nullptr, nullptr);
     }
     SDL_RenderPresent(renderer_);
-    if (!vsynced_) {
-        // Without vsync, hold the frame rate near 60 Hz rather than spinning.
-        constexpr double kFrame = 1.0 / 60.0;
+    // The game's frame-rate cap; without one and without vsync, hold near 60 Hz rather than spin.
+    int target = Application::targetFrameRate;
+    if (target > 0 || !vsynced_) {
+        double frame = 1.0 / (target > 0 ? target : 60);
         double elapsed = WallClockSeconds() - lastPresent_;
-        if (elapsed < kFrame) SDL_Delay(static_cast<Uint32>((kFrame - elapsed) * 1000));
+        if (elapsed < frame) SDL_Delay(static_cast<Uint32>((frame - elapsed) * 1000));
     }
     lastPresent_ = WallClockSeconds();
 }

@@ -153,10 +153,10 @@ TEST_F(TimingFrameLimitTest, CreationSetsTheApplicationFrameRateAndTurnsSyncOff)
                                             FrameLimit::LimitType::Limit60, FrameLimit::LimitType::Limit120};
     const int rates[] = {-1, 30, 60, 120};
     for (int k = 0; k < 4; ++k) {
-        FrameLimit::applicationVSync = true;
+        engine::Application::vSync = true;
         Make(limits[k]);
-        EXPECT_EQ(FrameLimit::applicationTargetFrameRate, rates[k]);
-        EXPECT_FALSE(FrameLimit::applicationVSync);
+        EXPECT_EQ(engine::Application::targetFrameRate, rates[k]);
+        EXPECT_FALSE(engine::Application::vSync);
     }
 }
 
@@ -179,7 +179,7 @@ TEST_F(TimingFrameLimitTest, TheReadoutComesAboutOncePerPeriodAndTheFrameAfterRe
     for (size_t k = 1; k < readouts.size(); ++k) EXPECT_EQ(readouts[k] - readouts[k - 1], 17u);
     EXPECT_EQ(fpsText_->text, "32.0FPS");
     EXPECT_FLOAT_EQ(limiter->_averageFramerate, 32);
-    EXPECT_EQ(versionText_->text, "v" + FrameLimit::applicationVersion);
+    EXPECT_EQ(versionText_->text, "v" + engine::Application::version);
 }
 
 TEST_F(TimingFrameLimitTest, InTestModeBothLabelsStayEmpty) {

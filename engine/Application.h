@@ -1,0 +1,13 @@
+#pragma once
+#include <string>
+
+namespace engine {
+
+// Device and window settings that the game sets and the platform loop honours.
+struct Application {
+    static inline int targetFrameRate = -1;  // frames per second; -1 (or 0): no cap beyond vsync
+    static inline bool vSync = true;         // read when the window is created
+    static inline std::string version = "0.1.0";
+};
+
+}  // namespace engine
