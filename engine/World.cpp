@@ -540,8 +540,9 @@ void World::CompactComponents() {
     componentsDirty_ = false;
 }
 
-void World::RunFixedStep() {
-    time.inFixedStep = true;
+void World::RunHook(void (Component::*hook)()) {
+    // Components created during the pass wait for the next one; Start comes right before the
+    // first FixedUpdate or Update.
     size_t count = components_.size();
     for (size_t i = 0; i < count && i < components_.size(); ++i) {
         Component* c = components_[i];
@@ -551,25 +552,18 @@ void World::RunFixedStep() {
             c->Start();
             if (!c->isActiveAndEnabled()) continue;
         }
-        c->FixedUpdate();
+        (c->*hook)();
     }
+}
+
+void World::RunFixedStep() {
+    time.inFixedStep = true;
+    RunHook(&Component::FixedUpdate);
     physics_->Step();
     time.inFixedStep = false;
 }
 
-void World::RunUpdates() {
-    size_t count = components_.size();
-    for (size_t i = 0; i < count && i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (!c || !c->isActiveAndEnabled()) continue;
-        if (!c->started_) {
-            c->started_ = true;
-            c->Start();
-            if (!c->isActiveAndEnabled()) continue;
-        }
-        c->Update();
-    }
-}
+void World::RunUpdates() { RunHook(&Component::Update); }
 
 void World::Step(float realSeconds) {
     if (realSeconds < 0) realSeconds = 0;

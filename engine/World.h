@@ -134,6 +134,7 @@ private:
     void DestroyNow(GameObject* object);
     void DestroyComponentNow(Component* component);
     void RunDestroyHooks(GameObject& object);
+    void RunHook(void (Component::*hook)());
     void RunFixedStep();
     void RunUpdates();
     void ResumeRoutines(bool tasks);

@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "state/SaveSystem.h"
+#include "state/SingleInstance.h"
 
 ENGINE_REGISTER_COMPONENT(全局管理脚本);
 
@@ -12,12 +13,7 @@ engine::Ref<全局管理脚本> 全局管理脚本::Instance;
 
 void 全局管理脚本::Awake() {
     Component::Awake();
-    if (Instance != nullptr && Instance.Get() != this) {
-        world()->Destroy(gameObject());
-    } else {
-        Instance = this;
-        world()->DontDestroyOnLoad(gameObject());
-    }
+    KeepFirstInstance(Instance, *this);
 
     读取按键修改();
 

@@ -7,6 +7,7 @@
 #include "engine/World.h"
 #include "state/EndlessSaveMgr.h"
 #include "state/SaveSystem.h"
+#include "state/SingleInstance.h"
 #include "state/全局管理脚本.h"
 
 ENGINE_REGISTER_COMPONENT(存档读档脚本);
@@ -109,15 +110,22 @@ void SaveBase(全局管理脚本& global) {
     SaveSystem::创建具体存档(*存档读档脚本::存档实例基本);
 }
 
+// The settings the global state and the settings section both hold (是否无尽匹配乱入 lives in the
+// file only), copied either way: global state to record on save, record to global state on read.
+template <class From, class To>
+void CopySettings(const From& from, To& to) {
+    to.背景音量 = from.背景音量;
+    to.音效音量 = from.音效音量;
+    to.是否动态模糊 = from.是否动态模糊;
+    to.是否屏幕抖动 = from.是否屏幕抖动;
+    to.是否练习场关闭暴击 = from.是否练习场关闭暴击;
+    to.主界面序号 = from.主界面序号;
+    to.摇杆模式 = from.摇杆模式;
+}
+
 void SaveSettings(全局管理脚本& global) {
     存档类设置& record = *存档读档脚本::存档实例设置;
-    record.背景音量 = global.背景音量;
-    record.音效音量 = global.音效音量;
-    record.是否动态模糊 = global.是否动态模糊;
-    record.是否屏幕抖动 = global.是否屏幕抖动;
-    record.是否练习场关闭暴击 = global.是否练习场关闭暴击;
-    record.主界面序号 = global.主界面序号;
-    record.摇杆模式 = global.摇杆模式;
+    CopySettings(global, record);
     SaveSystem::创建具体存档(record);
 }
 
@@ -141,15 +149,7 @@ void LoadSettings() {
     std::shared_ptr<存档类设置> record = SaveSystem::读取设置存档();
     if (!record) return;
     存档读档脚本::存档实例设置 = record;
-    全局管理脚本* global = GlobalState("设置未读入");
-    if (!global) return;
-    global->背景音量 = record->背景音量;
-    global->音效音量 = record->音效音量;
-    global->是否动态模糊 = record->是否动态模糊;
-    global->是否屏幕抖动 = record->是否屏幕抖动;
-    global->是否练习场关闭暴击 = record->是否练习场关闭暴击;
-    global->主界面序号 = record->主界面序号;
-    global->摇杆模式 = record->摇杆模式;
+    if (全局管理脚本* global = GlobalState("设置未读入")) CopySettings(*record, *global);
 }
 
 void LoadRewards() {
@@ -175,29 +175,19 @@ void LoadPlay() {
     if (std::shared_ptr<存档类玩法> record = SaveSystem::读取玩法存档()) 存档读档脚本::存档实例玩法 = record;
 }
 
-// The running endless trial as a backup slot; the next-floor boost is never stored.
-存档类无尽备份 SnapshotOfRun(const 存档类玩法& play) {
-    存档类无尽备份 slot;
-    slot.无尽当前奥义点 = play.无尽当前奥义点;
-    slot.无尽当前能量 = play.无尽当前能量;
-    slot.无尽当前血量比例 = play.无尽当前血量比例;
-    slot.无尽是否再战 = play.无尽是否再战;
-    slot.无尽试炼当前层 = play.无尽试炼当前层;
-    slot.无尽试炼小祝福 = play.无尽试炼小祝福;
-    slot.无尽试炼中祝福 = play.无尽试炼中祝福;
-    slot.无尽试炼大祝福 = play.无尽试炼大祝福;
-    return slot;
-}
-
-void ContinueRun(存档类玩法& play, const 存档类无尽备份& slot) {
-    play.无尽当前奥义点 = slot.无尽当前奥义点;
-    play.无尽当前能量 = slot.无尽当前能量;
-    play.无尽当前血量比例 = slot.无尽当前血量比例;
-    play.无尽是否再战 = slot.无尽是否再战;
-    play.无尽试炼当前层 = slot.无尽试炼当前层;
-    play.无尽试炼小祝福 = slot.无尽试炼小祝福;
-    play.无尽试炼中祝福 = slot.无尽试炼中祝福;
-    play.无尽试炼大祝福 = slot.无尽试炼大祝福;
+// The endless-trial fields a backup slot carries, copied either way between the play record and a
+// slot: play record to slot to store the running trial, slot to play record to continue one. The
+// next-floor boost (无尽下局增幅) is never carried.
+template <class From, class To>
+void CopyRun(const From& from, To& to) {
+    to.无尽当前奥义点 = from.无尽当前奥义点;
+    to.无尽当前能量 = from.无尽当前能量;
+    to.无尽当前血量比例 = from.无尽当前血量比例;
+    to.无尽是否再战 = from.无尽是否再战;
+    to.无尽试炼当前层 = from.无尽试炼当前层;
+    to.无尽试炼小祝福 = from.无尽试炼小祝福;
+    to.无尽试炼中祝福 = from.无尽试炼中祝福;
+    to.无尽试炼大祝福 = from.无尽试炼大祝福;
 }
 
 存档类无尽备份* SlotAt(int index) {
@@ -236,12 +226,7 @@ std::shared_ptr<存档类玩法> 存档读档脚本::存档实例玩法 = std::m
 
 void 存档读档脚本::Awake() {
     Component::Awake();
-    if (Instance != nullptr && Instance.Get() != this) {
-        world()->Destroy(gameObject());
-    } else {
-        Instance = this;
-        world()->DontDestroyOnLoad(gameObject());
-    }
+    KeepFirstInstance(Instance, *this);
     存档实例基本 = std::make_shared<存档类基本>();
     存档实例设置 = std::make_shared<存档类设置>();
     存档实例键位 = std::make_shared<存档类键位>();
@@ -275,12 +260,13 @@ void 存档读档脚本::无尽试炼切换存档(int 当前存档序号, int �
     saveC = slots[2];
 
     存档类玩法& play = *存档实例玩法;
-    存档类无尽备份 run = SnapshotOfRun(play);
+    存档类无尽备份 run;
+    CopyRun(play, run);
     if (存档类无尽备份* slot = SlotAt(当前存档序号)) *slot = run;
     EndlessSaveMgr::Save(saveA, saveB, saveC);
 
     const 存档类无尽备份* next = SlotAt(切换存档序号);
-    ContinueRun(play, next ? *next : run);
+    CopyRun(next ? *next : run, play);
     play.无尽当前存档序号 = 切换存档序号;
 
     engine::Log::Info("从存档" + std::to_string(当前存档序号 + 1) + "切换到" + std::to_string(切换存档序号 + 1));

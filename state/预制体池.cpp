@@ -3,6 +3,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "state/SingleInstance.h"
 
 ENGINE_REGISTER_COMPONENT(预制体池);
 
@@ -17,12 +18,7 @@ void 预制体池::VisitFields(engine::FieldVisitor& v) {
 
 void 预制体池::Awake() {
     Component::Awake();
-    if (Instance != nullptr && Instance.Get() != this) {
-        world()->Destroy(gameObject());
-        return;
-    }
-    Instance = this;
-    world()->DontDestroyOnLoad(gameObject());
+    if (!KeepFirstInstance(Instance, *this)) return;
     读取表();
 }
 

@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -361,6 +362,9 @@ struct BadContentCase {
     int line;
     const char* fragment;
 };
+
+// ctest lists each case by its label instead of the bytes of the struct.
+void PrintTo(const BadContentCase& c, std::ostream* out) { *out << c.label; }
 
 class ContentErrorTest : public testing::TestWithParam<BadContentCase> {};
 

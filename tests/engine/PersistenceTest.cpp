@@ -8,7 +8,6 @@
 #include <limits>
 #include <optional>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -17,29 +16,20 @@
 #include "engine/DataFolder.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
+#include "engine/headless/ScratchDataFolder.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
 
-// A fresh folder per test, removed afterwards.
+// A fresh folder per test, removed afterwards. These tests pick the data folder themselves (or
+// test how it is found), so they start with no override.
 class PersistenceFolder : public testing::Test {
 protected:
-    void SetUp() override {
-        static int counter = 0;
-        folder_ = fs::temp_directory_path() /
-                  ("inkstorm-persistence-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-    }
-    void TearDown() override {
-        DataFolder::SetOverride("");
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
-    }
+    void SetUp() override { DataFolder::SetOverride(""); }
 
-    std::string In(const std::string& name) const { return (folder_ / name).string(); }
+    std::string In(const std::string& name) const { return folder_.In(name); }
 
     std::vector<std::string> FilesIn(const fs::path& folder) const {
         std::vector<std::string> names;
@@ -52,7 +42,7 @@ protected:
         std::ofstream(path, std::ios::binary) << bytes;
     }
 
-    fs::path folder_;
+    ScratchDataFolder folder_{"persistence"};
 };
 
 // Sets (or with nullopt removes) environment variables for one test and puts them back after.
@@ -84,7 +74,7 @@ private:
 using DataFolderTest = PersistenceFolder;
 
 TEST_F(DataFolderTest, ResolvesTheFirstSetLocationAndCreatesIt) {
-    const std::string root = folder_.string();
+    const std::string root = folder_.path().string();
     struct Case {
         const char* what;
         std::optional<std::string> dataDir, xdgDataHome, home;
@@ -135,6 +125,28 @@ TEST_F(DataFolderTest, FolderThatCannotBeCreatedIsLogged) {
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "data folder"));
 }
 
+// The test fixtures' data folder: fresh and empty, the data folder while it lives, and gone with
+// the override after (a leftover override would send later tests' files into a removed folder).
+TEST(ScratchDataFolderTest, IsAFreshDataFolderWhileItLivesAndLeavesNothingBehind) {
+    std::string first;
+    {
+        ScratchDataFolder scratch("scratch");
+        first = scratch.path().string();
+        EXPECT_TRUE(fs::is_directory(scratch.path()));
+        EXPECT_TRUE(fs::is_empty(scratch.path()));
+        EXPECT_EQ(DataFolder::Path(), first);
+        EXPECT_EQ(scratch.In("prefs.json"), first + "/prefs.json");
+        fs::create_directories(scratch.In("inside"));
+        ASSERT_TRUE(WriteFileAtomic(scratch.In("inside/file"), "x"));
+    }
+    EXPECT_FALSE(fs::exists(first));
+    EXPECT_NE(DataFolder::Path(), first);
+
+    ScratchDataFolder next("scratch");
+    EXPECT_NE(next.path().string(), first);
+    EXPECT_TRUE(fs::is_empty(next.path()));
+}
+
 using AtomicFileTest = PersistenceFolder;
 
 TEST_F(AtomicFileTest, WritesAndReplacesWholeFiles) {
@@ -148,7 +160,7 @@ TEST_F(AtomicFileTest, WritesAndReplacesWholeFiles) {
         ASSERT_TRUE(read.has_value());
         EXPECT_EQ(*read, content);
         // Nothing but the target is left in the folder.
-        EXPECT_EQ(FilesIn(folder_), std::vector<std::string>{"save.json"});
+        EXPECT_EQ(FilesIn(folder_.path()), std::vector<std::string>{"save.json"});
     }
 }
 
@@ -161,7 +173,7 @@ TEST_F(AtomicFileTest, FailedWriteKeepsTheOldTargetAndLeavesNoTemporary) {
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "target"));
     EXPECT_TRUE(fs::is_directory(In("target")));
     EXPECT_EQ(ReadWholeFile(In("target") + "/inside"), "kept");
-    EXPECT_EQ(FilesIn(folder_), std::vector<std::string>{"target"});
+    EXPECT_EQ(FilesIn(folder_.path()), std::vector<std::string>{"target"});
 }
 
 TEST_F(AtomicFileTest, WriteIntoMissingFolderFails) {
@@ -175,7 +187,7 @@ TEST_F(AtomicFileTest, ReadingMissingOrUnreadableGivesNothing) {
     LogCapture capture;
     EXPECT_EQ(ReadWholeFile(In("missing")), std::nullopt);
     EXPECT_EQ(capture.Count(LogLevel::Warning), 0) << "a missing file is an ordinary case";
-    EXPECT_EQ(ReadWholeFile(folder_.string()), std::nullopt);
+    EXPECT_EQ(ReadWholeFile(folder_.path().string()), std::nullopt);
     EXPECT_EQ(capture.Count(LogLevel::Warning), 1);
 }
 

@@ -5,14 +5,13 @@
 #include <fstream>
 #include <limits>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/AtomicFile.h"
-#include "engine/DataFolder.h"
 #include "engine/Log.h"
+#include "engine/headless/ScratchDataFolder.h"
 #include "state/EndlessSaveMgr.h"
 #include "state/存档类无尽备份.h"
 
@@ -25,26 +24,13 @@ using engine::LogLevel;
 // Each test gets its own data folder, removed afterwards.
 class EndlessBackupTest : public testing::Test {
 protected:
-    void SetUp() override {
-        static int counter = 0;
-        folder_ = fs::temp_directory_path() /
-                  ("inkstorm-endless-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
-        fs::remove_all(folder_);
-        engine::DataFolder::SetOverride(folder_.string());
-    }
-    void TearDown() override {
-        engine::DataFolder::SetOverride("");
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
-    }
-
     static std::string FileBytes(const std::string& path) { return engine::ReadWholeFile(path).value_or(""); }
     static void WriteRaw(const std::string& path, const std::string& bytes) {
         fs::create_directories(fs::path(path).parent_path());
         std::ofstream(path, std::ios::binary) << bytes;
     }
 
-    fs::path folder_;
+    engine::ScratchDataFolder folder_{"endless"};
 };
 
 std::string LittleEndian(uint32_t value) {
@@ -76,7 +62,7 @@ std::string SlotBytes(const std::string& lists) {
 
 TEST_F(EndlessBackupTest, MissingFileBecomesThreeDefaultSlots) {
     ASSERT_FALSE(fs::exists(EndlessSaveMgr::SavePath()));
-    EXPECT_EQ(EndlessSaveMgr::SavePath(), (folder_ / "game_SaveData" / "EndlessSave100.txt").string());
+    EXPECT_EQ(EndlessSaveMgr::SavePath(), (folder_.path() / "game_SaveData" / "EndlessSave100.txt").string());
 
     EndlessSaveMgr::Slots slots = EndlessSaveMgr::Load();
 
@@ -138,7 +124,7 @@ TEST_F(EndlessBackupTest, SavedSlotsReadBackEqualFloatsBitForBit) {
     // Saving replaces the whole content and leaves no temporary file behind.
     ASSERT_TRUE(EndlessSaveMgr::Save(second, second, second));
     EXPECT_EQ(FileBytes(EndlessSaveMgr::SavePath()).size(), 3 * 存档类无尽备份::FixedBytes);
-    for (const auto& entry : fs::directory_iterator(folder_ / "game_SaveData"))
+    for (const auto& entry : fs::directory_iterator(folder_.path() / "game_SaveData"))
         EXPECT_EQ(entry.path().filename(), "EndlessSave100.txt");
 }
 
@@ -215,14 +201,14 @@ TEST_F(EndlessBackupTest, DamagedFilesFallBackToDefaultSlots) {
 
 TEST_F(EndlessBackupTest, UnwritableSaveFolderIsReportedAndNothingIsLost) {
     // The save folder's name is taken by a file, so neither the folder nor the backup can be made.
-    WriteRaw((folder_ / "game_SaveData").string(), "a file");
+    WriteRaw(folder_.In("game_SaveData"), "a file");
 
     LogCapture capture;
     EXPECT_FALSE(EndlessSaveMgr::Save(DistinctSlot(), DistinctSlot(), DistinctSlot()));
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "无尽存档保存失败"));
     EndlessSaveMgr::Slots slots = EndlessSaveMgr::Load();
     for (const 存档类无尽备份& slot : slots) EXPECT_EQ(slot, EndlessSaveMgr::save);
-    EXPECT_EQ(FileBytes((folder_ / "game_SaveData").string()), "a file");
+    EXPECT_EQ(FileBytes(folder_.In("game_SaveData")), "a file");
 }
 
 }  // namespace

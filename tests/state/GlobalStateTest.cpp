@@ -1,40 +1,23 @@
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "engine/DataFolder.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "engine/headless/ScratchDataFolder.h"
 #include "state/SaveSystem.h"
 #include "state/全局管理脚本.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using engine::LogCapture;
 
 // Every test gets a data folder of its own, removed afterwards.
 class GlobalStateTest : public testing::Test {
 protected:
-    void SetUp() override {
-        static int counter = 0;
-        folder_ = fs::temp_directory_path() /
-                  ("inkstorm-global-state-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-        engine::DataFolder::SetOverride(folder_.string());
-    }
-    void TearDown() override {
-        engine::DataFolder::SetOverride("");
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
-    }
-
     // A global state object made from a template, so its fields can be set before creation.
     全局管理脚本* CreateFromTemplate(const std::string& deviceType) {
         engine::GameObject source("全局管理");
@@ -50,7 +33,7 @@ protected:
         ASSERT_TRUE(SaveSystem::创建具体存档(layout));
     }
 
-    fs::path folder_;
+    engine::ScratchDataFolder folder_{"global-state"};
     engine::World world_;
 };
 

@@ -1,18 +1,16 @@
 #include <algorithm>
 #include <climits>
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "engine/DataFolder.h"
 #include "engine/GameObject.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "engine/headless/ScratchDataFolder.h"
 #include "state/BattleResultRecorder.h"
 #include "state/GameSaveData.h"
 #include "state/SaveManager.h"
@@ -20,7 +18,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using engine::LogCapture;
 using engine::LogLevel;
 
@@ -30,24 +27,11 @@ const char* const kEmptyRecord =
 // Each test runs in its own scene with its own data folder (and so its own key-value store).
 class RankedRecordTest : public testing::Test {
 protected:
-    void SetUp() override {
-        static int counter = 0;
-        folder_ = fs::temp_directory_path() /
-                  ("inkstorm-ranked-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
-        fs::remove_all(folder_);
-        engine::DataFolder::SetOverride(folder_.string());
-    }
-    void TearDown() override {
-        engine::DataFolder::SetOverride("");
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
-    }
-
     static engine::KeyValueStore& Store() { return engine::KeyValueStore::Default(); }
     static std::string Stored() { return Store().GetString(SaveManager::SAVE_DATA_KEY); }
     // What a fresh run would find on disk.
     std::string StoredOnDisk() const {
-        engine::KeyValueStore reopened((folder_ / "prefs.json").string());
+        engine::KeyValueStore reopened(folder_.In("prefs.json"));
         return reopened.GetString(SaveManager::SAVE_DATA_KEY);
     }
 
@@ -61,7 +45,7 @@ protected:
         return global;
     }
 
-    fs::path folder_;
+    engine::ScratchDataFolder folder_{"ranked"};
     engine::World world_;
 };
 

@@ -2,14 +2,13 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "engine/DataFolder.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "engine/headless/ScratchDataFolder.h"
 #include "state/EndlessSaveMgr.h"
 #include "state/SaveSystem.h"
 #include "state/全局管理脚本.h"
@@ -89,12 +88,6 @@ bool IsFlagIndex(size_t index) {
 class SaveLoadTest : public testing::Test {
 protected:
     void SetUp() override {
-        static int counter = 0;
-        folder_ = fs::temp_directory_path() /
-                  ("inkstorm-save-load-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-        engine::DataFolder::SetOverride(folder_.string());
         Script::存档实例基本 = std::make_shared<存档类基本>();
         Script::存档实例设置 = std::make_shared<存档类设置>();
         Script::存档实例键位 = std::make_shared<存档类键位>();
@@ -102,11 +95,6 @@ protected:
         Script::存档实例玩法 = std::make_shared<存档类玩法>(Script::DefaultPlayRecord());
         Script::saveA = Script::saveB = Script::saveC = 存档类无尽备份{};
         global_ = world_.CreateObject("全局管理")->AddComponent<全局管理脚本>();
-    }
-    void TearDown() override {
-        engine::DataFolder::SetOverride("");
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
     }
 
     void ClearAllFlags() {
@@ -150,7 +138,7 @@ protected:
         return slot;
     }
 
-    fs::path folder_;
+    engine::ScratchDataFolder folder_{"save-load"};
     engine::World world_;
     全局管理脚本* global_ = nullptr;
 };

@@ -8,13 +8,13 @@
 #include <optional>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/DataFolder.h"
 #include "engine/Log.h"
+#include "engine/headless/ScratchDataFolder.h"
 #include "state/NrbfString.h"
 #include "state/SaveSystem.h"
 
@@ -26,20 +26,6 @@ using engine::LogLevel;
 
 class SectionSaveTest : public testing::Test {
 protected:
-    void SetUp() override {
-        static int counter = 0;
-        folder_ = fs::temp_directory_path() /
-                  ("inkstorm-section-save-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-        engine::DataFolder::SetOverride(folder_.string());
-    }
-    void TearDown() override {
-        engine::DataFolder::SetOverride("");
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
-    }
-
     static std::string ReadBytes(const std::string& path) {
         std::ifstream in(path, std::ios::binary);
         std::stringstream bytes;
@@ -51,7 +37,7 @@ protected:
         std::ofstream(path, std::ios::binary) << bytes;
     }
 
-    fs::path folder_;
+    engine::ScratchDataFolder folder_{"section-save"};
 };
 
 // The 22 fixed bytes in front of the length prefix.
@@ -358,7 +344,7 @@ TEST_F(SectionSaveTest, SaveFolderIsMadeOnceAndFoundAfterwards) {
     SaveSystem::创建存档文件夹();
     EXPECT_TRUE(log.Contains(engine::DataFolder::Path()));
     EXPECT_TRUE(log.Contains("创建新的存档文件夹"));
-    EXPECT_TRUE(fs::is_directory(folder_ / "game_SaveData"));
+    EXPECT_TRUE(fs::is_directory(folder_.path() / "game_SaveData"));
     log.Clear();
     SaveSystem::创建存档文件夹();
     EXPECT_TRUE(log.Contains("获取到存档文件夹"));
