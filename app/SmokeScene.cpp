@@ -7,6 +7,7 @@
 
 #include "engine/Animator.h"
 #include "engine/Camera.h"
+#include "engine/Content.h"
 #include "engine/Canvas.h"
 #include "engine/Log.h"
 #include "engine/RectTransform.h"
@@ -148,6 +149,8 @@ void BuildSmokeScene(engine::World& world) {
 
     // The walker comes from content: its looping clip's events step it and log.
     engine::Ref<engine::Animator> walkerAnimator;
+    // Its template sits with the app (its script class is the app's own), not in the game content.
+    if (!engine::Resources::Has("SmokeWalker")) engine::LoadTemplatesFromFile(INKSTORM_APP_CONTENT_DIR "/smoke_walker.yaml");
     if (const engine::GameObject* walkerTemplate = engine::Resources::Load("SmokeWalker")) {
         engine::GameObject* walker = world.Instantiate(*walkerTemplate, {-1, 0, 0}, {0, 0, 0});
         walkerAnimator = walker->GetComponent<engine::Animator>();

@@ -17,4 +17,17 @@ std::string ContentDir::Path() {
 
 std::string ContentDir::FilePath(std::string_view name) { return Path() + "/" + std::string(name); }
 
+std::vector<std::string> ContentDir::ExtraPaths() {
+    std::vector<std::string> paths;
+    const char* env = std::getenv("INKSTORM_EXTRA_CONTENT");
+    std::string_view rest = env ? env : "";
+    while (!rest.empty()) {
+        size_t colon = rest.find(':');
+        std::string_view part = rest.substr(0, colon);
+        if (!part.empty()) paths.emplace_back(part);
+        rest = colon == std::string_view::npos ? std::string_view{} : rest.substr(colon + 1);
+    }
+    return paths;
+}
+
 }  // namespace engine

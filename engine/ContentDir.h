@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -12,6 +13,9 @@ public:
     static std::string Path();
     // Path() + "/" + name.
     static std::string FilePath(std::string_view name);
+    // Further folders loaded after the main one ($INKSTORM_EXTRA_CONTENT, separated by ':'): the
+    // tests put their own fighters there, which the game never loads.
+    static std::vector<std::string> ExtraPaths();
 };
 
 }  // namespace engine

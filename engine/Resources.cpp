@@ -65,7 +65,12 @@ bool Resources::HasSoundList(const std::string& templateName, const std::string&
 }
 
 std::vector<ContentError> Resources::LoadAll(const std::string& contentDir) {
-    return LoadTemplatesFromFolder(contentDir);
+    std::vector<ContentError> errors = LoadTemplatesFromFolder(contentDir);
+    if (contentDir == ContentDir::Path()) {
+        for (const std::string& extra : ContentDir::ExtraPaths())
+            for (ContentError& e : LoadTemplatesFromFolder(extra)) errors.push_back(std::move(e));
+    }
+    return errors;
 }
 
 void Resources::Add(std::unique_ptr<GameObject> root, TemplateInfo info) {

@@ -45,7 +45,8 @@ public:
                                                      const std::string& listName);
     static bool HasSoundList(const std::string& templateName, const std::string& listName);
 
-    // Loads every content file under the folder (the content folder by default).
+    // Loads every content file under the folder (by default the content folder, then the
+    // extra folders of ContentDir::ExtraPaths).
     static std::vector<ContentError> LoadAll(const std::string& contentDir = ContentDir::Path());
 
     // Adds or replaces a template (the loader's entry point).

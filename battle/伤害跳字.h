@@ -1,0 +1,55 @@
+#pragma once
+#include <array>
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+
+namespace engine {
+class TextMesh;
+}
+
+// A floating damage or heal number (pooled under its template's name). It stands still for
+// 停留时间, then rises at 移动速度 while its alpha fades at 销毁速度, and goes back to the pool
+// once it is invisible.
+class 伤害跳字 : public engine::Component {
+    ENGINE_COMPONENT(伤害跳字)
+public:
+    // Preset colours by index.
+    static constexpr int 敌方普通 = 0;
+    static constexpr int 敌方暴击 = 1;
+    static constexpr int 己方普通 = 2;
+    static constexpr int 己方暴击 = 3;
+    static constexpr int 恢复 = 4;
+    static constexpr float 默认停留时间 = 0.5f;
+
+    engine::Ref<engine::TextMesh> 文本组件;  // found on the same object when created
+    engine::Color 颜色;
+    std::array<engine::Color, 5> 预设颜色 = {
+        engine::Color{1, 1, 1, 1},         // a normal hit on an opposing fighter
+        engine::Color{1, 0.85f, 0.1f, 1},  // a critical hit on an opposing fighter
+        engine::Color{1, 0.35f, 0.3f, 1},  // a normal hit on an own-side fighter
+        engine::Color{1, 0.1f, 0.1f, 1},   // a critical hit on an own-side fighter
+        engine::Color{0.3f, 1, 0.4f, 1},   // a heal
+    };
+    bool 是否暴击 = false;
+    float 停留时间 = 默认停留时间;
+    float 销毁速度 = 0.8f;
+    engine::Vec3 移动速度{0, 10, 0};
+    // The font size the number was started with, and the world height of one font-size unit.
+    int 字体大小 = 8;
+    float 字号比例 = 0.1f;
+
+    // A damage number; 归属 is the side of the fighter that was hit.
+    void 初始化(int 伤害值, const std::string& 归属, bool 是否暴击);
+    // A heal number.
+    void 初始化(int 恢复值);
+
+    void Awake() override;
+    void Update() override;
+    void VisitFields(engine::FieldVisitor& v) override;
+
+private:
+    void 显示(int 数值, int 预设, int 字号);
+};

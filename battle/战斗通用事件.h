@@ -1,0 +1,242 @@
+#pragma once
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+#include "engine/Routine.h"
+
+namespace engine {
+class UIText;
+}
+class Character;
+class 攻击特效脚本;
+
+// The battle director: one component on a scene object of the battle scene. It owns what belongs
+// to the running battle rather than to one fighter: the stage and its edges, the battle timer,
+// battle-wide time stop and slow motion, the camera zoom state, the war and endless counters, the
+// templates of boxes and floating numbers, and the spawn services through which every fighter and
+// effect object puts boxes, pure effects and numbers into the battle.
+//
+// The first live director keeps Instance; a later one destroys its own scene object. A handle
+// left from an earlier scene reads as empty, so the next scene's director takes over.
+class 战斗通用事件 : public engine::Component {
+    ENGINE_COMPONENT(战斗通用事件)
+public:
+    static engine::Ref<战斗通用事件> Instance;
+
+    // Scene references and templates. A template field left empty is looked up among the built-in
+    // templates by the name beside it when the director is created.
+    engine::Ref<const engine::GameObject> 伤害跳字预制体;
+    engine::Ref<const engine::GameObject> 调试文字预制体;
+    engine::Ref<engine::GameObject> 群战模式面板;
+    engine::Ref<engine::GameObject> 无尽层数面板;
+    engine::Ref<engine::GameObject> 群战宝箱面板;
+    engine::Ref<engine::GameObject> 奥义图;
+    engine::Ref<const engine::GameObject> Melvrik预制体;
+    engine::Ref<const engine::GameObject> Orrisk预制体;
+    engine::Ref<const engine::GameObject> 武士预制体;
+    engine::Ref<const engine::GameObject> 魔像预制体;
+    engine::Ref<const engine::GameObject> 小Polvrin预制体;
+    engine::Ref<const engine::GameObject> Dunvrik大巨灵预制体;
+    std::vector<engine::Ref<const engine::GameObject>> 群战Varreth入侵角色预制体;
+    engine::Ref<engine::UIText> 战斗倒计时文本;
+
+    // War-mode counters and the battle result.
+    int 击败Melvrik数量 = 0;
+    int 击败强化Melvrik数量 = 0;
+    int 当前层数 = 0;
+    int 己方死亡次数 = 0;
+    int 群战Varreth复活数量 = 0;
+    std::string 战斗结果;  // empty until decided: "胜利", "失败" or "平局"
+
+    // Input, stage and battle state.
+    engine::Vec2 己方移动按键输入;
+    engine::Vec2 敌方移动按键输入;
+    std::array<float, 2> 地图x轴边缘 = {-15, 15};  // left, right
+    std::array<float, 2> 地图y轴边缘 = {-5, 1};    // bottom, top
+    engine::Ref<engine::GameObject> 场景地图实例;
+    bool 是否战斗状态 = false;
+    bool 是否正在奥义图 = false;
+    float 战斗倒计时 = 0;  // 999: no limit
+    float 群雄大战刷怪倒计时 = 0;
+    float 群战Varreth复活计时 = 0;
+    float 群战祝福计时 = 0;
+    bool 战斗时停 = false;
+    float 时停计时 = 0;
+    bool 时间缓速 = false;
+    float 时缓计时 = 0;
+    float 时缓尺度 = 1;
+    float 原始镜头大小 = 8;
+    bool 是否正在抖动 = false;
+    float 视角缩放倍数 = 1;
+    bool 是否视角缩放 = false;
+    float 视角缩放计时 = 0;
+    float 视角缩放速度 = 10;
+    engine::Ref<const engine::GameObject> 攻击框预制体;
+    engine::Ref<const engine::GameObject> 抓取框预制体;
+    engine::Ref<const engine::GameObject> 墙体框预制体;
+
+    // Endless-mode state.
+    float 无尽己方回血计时 = 0;
+    float 无尽己方回豆计时 = 0;
+    float 无尽己方霸体计时 = 0;
+    float 无尽敌方霸体Melvrik计时 = 0;
+    float 无尽敌方回血计时 = 0;
+    float 无尽敌方陷阱计时 = 0;
+    float 无尽反甲计时 = 0;
+    int 无尽反甲血量记录 = 0;
+    bool 无尽试炼是否替身落雷 = false;
+    bool 无尽试炼是否热血 = false;
+    bool 无尽试炼是否坚持 = false;
+    bool 无尽试炼是否血怒 = false;
+    bool 无尽敌方是否回豆 = false;
+    bool 强者敌方是否回豆 = false;
+    std::string 无尽技能状态记录;
+    std::vector<engine::Ref<engine::GameObject>> 无尽小队角色;
+    std::array<int, 3> 无尽小队登场顺序 = {0, 1, 2};
+    bool 单帧步进标记 = false;
+
+    // Built-in template names used for the template fields above that the scene leaves empty.
+    std::string 伤害跳字预制体名称 = "伤害跳字";
+    std::string 攻击框预制体名称 = "攻击框";
+    std::string 抓取框预制体名称 = "抓取框";
+    std::string 墙体框预制体名称 = "墙体框";
+
+    // ---- Spawn services: boxes ----
+
+    // A hit box for a fighter; returns the box object (nullptr when the template or owner is
+    // missing). Everything after 攻击框大小 goes unchanged to 攻击框::初始化.
+    engine::GameObject* 生成攻击框(engine::Vec2 生成位置, const std::string& 跟随类型, engine::Vec2 攻击框大小,
+                                   const std::string& 说明, Character* 绑定角色, const std::vector<float>& 对空范围,
+                                   float 持续时间, int 攻击伤害, int 攻击强度, const std::string& 给豆类型,
+                                   const std::string& 对浮空效果, float 对浮空参数, const std::string& 对浮空受击动作,
+                                   const std::string& 对站立效果, float 对站立参数, const std::string& 对站立受击动作,
+                                   const std::string& 对躺地效果, float 对躺地参数, const std::string& 对躺地受击动作,
+                                   const std::string& 对抓取效果, float 对抓取参数, const std::string& 对抓取受击动作,
+                                   const std::string& 破抓标志, const std::string& 击退效果, int 击退强度, int 击退方向,
+                                   float 击退速度, float 击退阻力, const std::string& 吸附效果, float 吸附水平位置,
+                                   float 吸附距离, float 吸附速度, float 卡肉时间, float 自身卡肉时间,
+                                   const std::string& 抖动类型, int 抖动参数, int 命中音效索引,
+                                   const std::string& 命中特效类型, int 命中特效参数, const std::string& 命中滤镜,
+                                   const std::string& 命中回调);
+
+    // A hit box for an effect object: made at the depth of the effect's root and, for
+    // "跟随底座", parented to that root (without the follow-the-owner flag).
+    void 生成攻击框(engine::Vec2 生成位置, const std::string& 跟随类型, engine::Vec2 攻击框大小,
+                    const std::string& 说明, Character* 绑定角色, 攻击特效脚本* 绑定特效,
+                    const std::vector<float>& 对空范围, float 持续时间, int 攻击伤害, int 攻击强度,
+                    const std::string& 给豆类型, const std::string& 对浮空效果, float 对浮空参数,
+                    const std::string& 对浮空受击动作, const std::string& 对站立效果, float 对站立参数,
+                    const std::string& 对站立受击动作, const std::string& 对躺地效果, float 对躺地参数,
+                    const std::string& 对躺地受击动作, const std::string& 对抓取效果, float 对抓取参数,
+                    const std::string& 对抓取受击动作, const std::string& 破抓标志, const std::string& 击退效果,
+                    int 击退强度, int 击退方向, float 击退速度, float 击退阻力, const std::string& 吸附效果,
+                    float 吸附水平位置, float 吸附距离, float 吸附速度, float 卡肉时间, float 自身卡肉时间,
+                    const std::string& 抖动类型, int 抖动参数, int 命中音效索引, const std::string& 命中特效类型,
+                    int 命中特效参数, const std::string& 命中滤镜, const std::string& 命中回调);
+
+    // A grab box for a fighter. Everything after 攻击框大小 goes unchanged to 抓取框::初始化.
+    void 生成抓取框(engine::Vec2 生成位置, const std::string& 跟随类型, engine::Vec2 攻击框大小,
+                    const std::string& 说明, Character* 绑定角色, const std::vector<float>& 对空范围,
+                    float 持续时间, int 攻击伤害, int 攻击强度, const std::string& 给豆类型, bool 抓取是否对地,
+                    const std::string& 抓取标志, const std::string& 对抓取效果, float 抓取高度,
+                    const std::string& 对抓取受击动作, float 抓取时间, const std::string& 破抓标志,
+                    float 抓取水平偏移, const std::string& 击退效果, int 击退强度, int 击退方向, float 击退速度,
+                    float 击退阻力, float 卡肉时间, float 自身卡肉时间, const std::string& 抖动类型, int 抖动参数,
+                    int 命中音效索引, const std::string& 命中特效类型, int 命中特效参数,
+                    const std::string& 命中滤镜, const std::string& 命中回调, const std::string& 抓取回调);
+
+    // A grab box for an effect object.
+    void 生成抓取框(engine::Vec2 生成位置, const std::string& 跟随类型, engine::Vec2 攻击框大小,
+                    const std::string& 说明, Character* 绑定角色, 攻击特效脚本* 绑定特效,
+                    const std::vector<float>& 对空范围, float 持续时间, int 攻击伤害, int 攻击强度,
+                    const std::string& 给豆类型, bool 抓取是否对地, const std::string& 抓取标志,
+                    const std::string& 对抓取效果, float 抓取高度, const std::string& 对抓取受击动作, float 抓取时间,
+                    const std::string& 破抓标志, float 抓取水平偏移, const std::string& 击退效果, int 击退强度,
+                    int 击退方向, float 击退速度, float 击退阻力, float 卡肉时间, float 自身卡肉时间,
+                    const std::string& 抖动类型, int 抖动参数, int 命中音效索引, const std::string& 命中特效类型,
+                    int 命中特效参数, const std::string& 命中滤镜, const std::string& 命中回调,
+                    const std::string& 抓取回调);
+
+    // A damaging wall box, always made at depth 0 (long form of 墙体框::初始化).
+    void 生成墙体框(engine::Vec2 生成位置, const std::string& 跟随类型, engine::Vec2 攻击框大小,
+                    const std::string& 说明, Character* 绑定角色, const std::string& 墙体类型,
+                    const std::vector<float>& 对空范围, float 持续时间, int 攻击伤害, int 攻击强度, float 击飞力度,
+                    const std::string& 击退效果, int 击退强度, int 击退方向, float 击退速度, float 击退阻力,
+                    float 卡肉时间, const std::string& 抖动类型, int 抖动参数);
+
+    // A wall box with an explicit side and no damage (short form).
+    void 生成墙体框(engine::Vec2 生成位置, const std::string& 跟随类型, engine::Vec2 攻击框大小,
+                    const std::string& 说明, Character* 绑定角色, const std::string& 墙体类型,
+                    const std::string& 墙体归属, const std::vector<float>& 对空范围, float 持续时间);
+
+    // ---- Spawn services: pure effects ----
+
+    // A pooled pure effect for a fighter (follow kinds "跟随底座", "跟随角色", "跟随相机");
+    // returns the effect object, or nullptr when the pool had none to give.
+    engine::GameObject* 生成纯特效(const engine::GameObject* 特效, engine::Vec2 生成位置, engine::Vec2 生成大小,
+                                   int 水平方向, const std::string& 动画, const std::string& 跟随类型,
+                                   Character* 绑定角色);
+    // The same; the effect goes back to its pool after 消失时间 seconds.
+    engine::GameObject* 生成纯特效(const engine::GameObject* 特效, engine::Vec2 生成位置, engine::Vec2 生成大小,
+                                   int 水平方向, const std::string& 动画, const std::string& 跟随类型,
+                                   Character* 绑定角色, float 消失时间);
+    // A pooled pure effect for an effect object (follow kinds "跟随底座" and "跟随相机").
+    engine::GameObject* 生成纯特效(const engine::GameObject* 特效, engine::Vec2 生成位置, engine::Vec2 生成大小,
+                                   int 水平方向, const std::string& 动画, const std::string& 跟随类型,
+                                   攻击特效脚本* 绑定特效);
+
+    // ---- Spawn services: floating numbers and the debug label ----
+
+    // A damage number exactly at 生成位置; 归属 is the side of the fighter that was hit.
+    void 生成伤害跳字(int 伤害值, engine::Vec2 生成位置, const std::string& 归属, bool 是否暴击);
+    // A heal number within ±0.8 horizontally and ±0.5 vertically of 生成位置.
+    void 生成恢复跳字(int 恢复值, engine::Vec2 生成位置);
+    // The status label over a fighter (test mode).
+    void 生成调试文字(Character* 绑定角色);
+
+    // ---- Camera commands and screen shake ----
+
+    void 视野缩放(float 缩放倍数, float 缩放恢复时间);
+    void 视野缩放(float 缩放倍数, float 缩放恢复时间, float 缩放速度);
+    void 镜头特写(engine::Vec3 位置, float 速度, float 时间, float 缩放倍数, float 缩放速度);
+    void 镜头特写不限位(engine::Vec3 位置, float 速度, float 时间, float 缩放倍数, float 缩放速度);
+    void 镜头特写限位(engine::Vec3 位置, float 速度, float 时间, float 缩放倍数, float 缩放速度, float 边缘限制,
+                      float 底部限制);
+    void 镜头恢复();
+    void 屏幕抖动(const std::string& 抖动类型, int 抖动参数);
+    engine::Routine 屏幕抖动协程(std::string 类型, int 参数);
+
+    // ---- Deaths ----
+
+    // Called once by a fighter in the frame in which it dies.
+    void 角色死亡结算(Character* 角色);
+
+    // ---- War-mode spawns used by the roster ----
+
+    void 生成小怪in群战(const engine::GameObject* 小怪预制体, engine::Vec3 生成位置, int 血量);
+    void 生成魔像in群战(const engine::GameObject* 小怪预制体, engine::Vec3 生成位置, int 血量);
+    void 生成武士in群战(const engine::GameObject* 小怪预制体, engine::Vec3 生成位置, int 血量);
+    void 生成首领in群战(const engine::GameObject* 小怪预制体, engine::Vec3 生成位置, int 血量);
+
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+    void VisitFields(engine::FieldVisitor& v) override;
+
+private:
+    // The box object made from a template at (x, y, z) with no rotation, or nullptr.
+    engine::GameObject* 创建框体(const engine::GameObject* 模板, const std::string& 模板名称, engine::Vec2 生成位置,
+                                 float z);
+    // Steps 1-3 of the pure-effect services: take from the pool, place and parent.
+    engine::GameObject* 取出纯特效(const engine::GameObject* 特效, engine::Vec2 生成位置,
+                                   engine::Transform* 父节点);
+    // Steps 4-7: bind, play, scale, face.
+    void 启动纯特效(engine::GameObject* 对象, Character* 绑定角色, engine::Vec2 生成大小, int 水平方向,
+                    const std::string& 动画);
+    const engine::GameObject* 伤害跳字模板();
+};

@@ -1,0 +1,473 @@
+// Motion commands, facing, tracking, time stop and slow motion, invincibility and vanish, flashes,
+// speed buffs, sounds and the spawn forwarders of Character.
+#include <cmath>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "battle/战斗通用事件.h"
+#include "engine/Animator.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/Rigidbody2D.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+#include "fighter/Character.h"
+#include "fighter/攻击特效脚本.h"
+#include "state/ObjectPool.h"
+#include "state/音频管理脚本.h"
+
+namespace {
+
+constexpr const char* k增益特效 = "buff特效";
+
+// The input of this frame, or zero when it is too small to count.
+engine::Vec2 有效输入(const Character& self) {
+    return self.输入方向.SqrLength() < 1e-10f ? engine::Vec2{} : self.输入方向;
+}
+
+float 符号(float v) { return v > 0 ? 1.0f : (v < 0 ? -1.0f : 0.0f); }
+
+// The root that carries the physics body: moving it moves the whole fighter.
+engine::Transform* 根节点(const Character& self) {
+    if (const engine::Rigidbody2D* body = self.移动控制.Get()) return body->transform();
+    return self.底座位置.Get();
+}
+
+void 移动根节点(const Character& self, float dx, float dy) {
+    if (engine::Transform* root = 根节点(self)) root->SetPosition(root->position() + engine::Vec3{dx, dy, 0});
+}
+
+engine::Vec3 精灵位置(const Character& self) {
+    if (const engine::Transform* sprite = self.角色位置.Get()) return sprite->position();
+    return self.transform() ? self.transform()->position() : engine::Vec3{};
+}
+
+engine::Vec3 底座坐标(const Character& self) {
+    if (const engine::Transform* base = self.底座位置.Get()) return base->position();
+    return {};
+}
+
+// The side a fighter opposes, or an empty string for a fighter of neither side.
+std::string 对立归属(const std::string& 归属) {
+    if (归属 == "己方") return "敌方";
+    if (归属 == "敌方") return "己方";
+    return {};
+}
+
+// Every live fighter of the scene on the given side (a scene search, not the registry).
+std::vector<Character*> 场景中的角色(const Character& self, const std::string& 归属) {
+    std::vector<Character*> out;
+    const engine::World* world = self.world();
+    if (!world || 归属.empty()) return out;
+    for (Character* c : world->FindObjectsOfType<Character>())
+        if (c->角色归属 == 归属 && c->底座位置) out.push_back(c);
+    return out;
+}
+
+void 设置动画速度(Character& self, float speed) {
+    if (engine::Animator* animator = self.角色动画.Get()) animator->speed = speed;
+}
+
+void 设置底座颜色(Character& self, engine::Color color) {
+    if (engine::SpriteRenderer* ring = self.底座贴图.Get()) ring->color = color;
+}
+
+// Ending a vanish shows the base ring again.
+void 结束消失(Character& self) {
+    if (!self.是否消失) return;
+    设置底座颜色(self, {1, 1, 1, 1});
+    self.是否消失 = false;
+}
+
+// The last layer is gone: invincibility ends; the sprite is opaque again unless the substitution
+// or get-up invincibility still shows it half transparent.
+void 解除全部无敌(Character& self) {
+    self.是否无敌 = false;
+    self.无敌层数 = 0;
+    self.无敌持续计时 = 0;
+    结束消失(self);
+    if (!(self.替身无敌计时 > 0)) self.角色透明(1);
+}
+
+void 冻结对方(Character& self, float 时停时间, float 角色时停时间) {
+    const std::string opposite = 对立归属(self.角色归属);
+    if (opposite.empty()) return;
+    if (战斗通用事件* director = 战斗通用事件::Instance.Get()) {
+        director->时停计时 = 时停时间;
+        director->战斗时停 = true;
+    }
+    for (Character* c : 场景中的角色(self, opposite)) {
+        c->是否时停 = true;
+        设置动画速度(*c, 0);
+        c->时停计时 = 角色时停时间;
+    }
+}
+
+// Plays one of the indexes, chosen uniformly, when every one of them lies inside the list.
+void 随机播放(Character& self, std::initializer_list<int> indexes) {
+    for (int index : indexes)
+        if (self.角色音频名(index).empty()) return;
+    const int pick = engine::Random::Range(0, static_cast<int>(indexes.size()));
+    self.播放音效(*(indexes.begin() + pick));
+}
+
+}  // namespace
+
+// ---- instant moves -----------------------------------------------------------------------------
+
+void Character::水平瞬移(float d1) { 移动根节点(*this, 攻击方向.x * d1, 0); }
+
+void Character::四面瞬移(float d1, float d2) {
+    const engine::Vec2 input = 有效输入(*this);
+    移动根节点(*this, 攻击方向.x * d1, input.y * d2);
+}
+
+void Character::四面瞬移(float d0, float d1, float d2) {
+    const engine::Vec2 input = 有效输入(*this);
+    if (input == engine::Vec2{})
+        移动根节点(*this, 攻击方向.x * d0, input.y * d2);
+    else
+        移动根节点(*this, input.x != 0 ? 攻击方向.x * d1 : 0.0f, input.y * d2);
+}
+
+void Character::四面瞬移可控(float d0, float d1, float d2) {
+    const engine::Vec2 input = 有效输入(*this);
+    if (input == engine::Vec2{})
+        移动根节点(*this, input.x * d0, input.y * d2);
+    else
+        移动根节点(*this, input.x != 0 ? input.x * d1 : 0.0f, input.y * d2);
+}
+
+// ---- motion set-ups ----------------------------------------------------------------------------
+
+void Character::水平冲刺(float 距离, float 速度, float 阻力) {
+    冲刺速度.x = std::fabs(速度);
+    冲刺阻力 = 阻力;
+    是否冲刺 = true;
+    冲刺方向.x = 速度 > 0 ? 攻击方向.x : -攻击方向.x;  // a negative speed dashes backwards
+    冲刺距离 = 距离;
+    当前冲刺距离 = 精灵位置(*this).x;
+}
+
+void Character::变速启动(float 速度) { 变速启动(速度, 速度); }
+
+void Character::变速启动(float 速度, float 速度2) {
+    变速速度 = 速度;
+    变速速度2 = 速度2;
+    是否变速 = true;
+}
+
+void Character::起跳(float 高度, float 速度, float 加速度) {
+    if (engine::Transform* sprite = 角色位置.Get()) {
+        sprite->SetPosition(sprite->position() + engine::Vec3{0, 0.1f, 0});
+        当前跳跃高度 = sprite->position().y;
+    }
+    跳跃高度 = 高度;
+    下落速度 = 速度;
+    是否跳跃 = true;
+    跳跃加速度 = 加速度;
+}
+
+void Character::滞空(float a) {
+    跳跃加速度 = 0;
+    下落速度 = 0;
+    是否跳跃 = true;
+    engine::Transform* sprite = 角色位置.Get();
+    if (sprite && 底座位置) sprite->SetPosition(底座位置->position() + engine::Vec3{0, a, 0});
+}
+
+// ---- facing ------------------------------------------------------------------------------------
+
+void Character::角色翻转() {
+    if (输入方向.x > 0 || 摇杆水平方向 == 1) 设置朝向(1);
+    if (输入方向.x < 0 || 摇杆水平方向 == -1) 设置朝向(-1);
+    攻击方向.y = 符号(输入方向.y);
+}
+
+void Character::反向翻转() {
+    if (输入方向.x > 0 || 摇杆水平方向 == 1) 设置朝向(-1);
+    if (输入方向.x < 0 || 摇杆水平方向 == -1) 设置朝向(1);
+    攻击方向.y = 符号(输入方向.y);
+}
+
+void Character::自身翻转() {
+    if (攻击方向.x == 1 || 摇杆水平方向 == 1)
+        设置朝向(-1);
+    else if (攻击方向.x == -1 || 摇杆水平方向 == -1)
+        设置朝向(1);
+}
+
+// ---- tracking ----------------------------------------------------------------------------------
+
+Character* Character::追踪最近敌方() {
+    const engine::Vec3 own = 底座坐标(*this);
+    float best = 100;
+    Character* target = nullptr;
+    for (Character* c : 场景中的角色(*this, 对立归属(角色归属))) {
+        const float dx = std::fabs(c->底座位置->position().x - own.x);
+        if (dx <= best) {  // on equal distance the later one wins
+            best = dx;
+            target = c;
+        }
+    }
+    return target;
+}
+
+void Character::追踪范围内敌方(float 追踪x, float 追踪y) {
+    const engine::Vec3 own = 底座坐标(*this);
+    float best = 100;
+    engine::Vec2 point{0, 0};
+    for (Character* c : 场景中的角色(*this, 对立归属(角色归属))) {
+        const engine::Vec3 base = c->底座位置->position();
+        const float d = engine::Vec3::Distance(base, own);
+        if (d <= best) {
+            best = d;
+            point = {base.x, base.y};
+        }
+    }
+    if (std::fabs(point.x - own.x) <= 追踪x && std::fabs(point.y - own.y) <= 追踪y)
+        if (engine::Transform* base = 底座位置.Get()) base->SetPosition({point.x, point.y, 0});
+}
+
+// ---- time --------------------------------------------------------------------------------------
+
+void Character::时停(float 时停时间) { 冻结对方(*this, 时停时间, 时停时间); }
+
+void Character::时停(float 时停时间, float 停帧时间) { 冻结对方(*this, 时停时间, 时停时间 + 停帧时间); }
+
+void Character::时缓(float 时缓尺度, float 时缓时间) {
+    // A scale of 0 would pause the game with nothing left to end the slow motion; a negative one
+    // means nothing.
+    if (!(时缓尺度 > 0)) {
+        engine::Log::Warning("时缓尺度必须大于0，已忽略");
+        return;
+    }
+    // The director counts the slow motion down and restores the time scale: without it the
+    // slow motion would never end.
+    战斗通用事件* director = 战斗通用事件::Instance.Get();
+    if (!director) return;
+    engine::Time::SetTimeScale(时缓尺度);
+    director->时间缓速 = true;
+    director->时缓计时 = 时缓尺度 * 时缓时间;
+    director->时缓尺度 = 时缓尺度;
+}
+
+void Character::动画停止() {
+    是否动画停止 = true;
+    设置动画速度(*this, 0);
+}
+
+void Character::动画停止解除() {
+    是否动画停止 = false;
+    设置动画速度(*this, 1);
+}
+
+// ---- invincibility and vanish ------------------------------------------------------------------
+
+void Character::定时无敌(float time) {
+    if (是否无敌) {
+        if (!(无敌持续计时 > 0)) ++无敌层数;  // a running timed layer is replaced, not stacked
+    } else {
+        无敌层数 = 1;
+        是否无敌 = true;
+    }
+    无敌持续计时 = time;
+    结束消失(*this);
+}
+
+void Character::无敌() {
+    if (是否无敌) {
+        ++无敌层数;
+    } else {
+        无敌层数 = 1;
+        是否无敌 = true;
+    }
+    结束消失(*this);
+}
+
+void Character::无敌解除() {
+    --无敌层数;
+    if (无敌层数 <= 0) 解除全部无敌(*this);
+}
+
+void Character::定时消失(float time) {
+    定时无敌(time);
+    是否消失 = true;
+    设置底座颜色(*this, {1, 1, 1, 0});
+}
+
+void Character::消失() {
+    无敌();
+    是否消失 = true;
+    设置底座颜色(*this, {1, 1, 1, 0});
+}
+
+void Character::消失解除() {
+    --无敌层数;
+    if (无敌层数 <= 0) 解除全部无敌(*this);
+}
+
+void Character::角色透明(float 透明度) {
+    if (engine::SpriteRenderer* sprite = 角色贴图.Get()) sprite->color.a = 透明度;
+}
+
+// ---- flash, speed buffs and sounds -------------------------------------------------------------
+
+void Character::命中滤镜(float time) { StartCoroutine(命中滤镜协程(time)); }
+
+engine::Routine Character::命中滤镜协程(float time) {
+    co_await engine::Seconds{time};
+    if (engine::SpriteRenderer* sprite = 角色贴图.Get()) {
+        sprite->material.SetFloat("_FlashAmount", 0);
+        sprite->material.SetColor("_FlashColor", engine::Color{1, 1, 1, 1});
+    }
+}
+
+void Character::移速减少(float 减速比例, float 时间) {
+    const float s = 移动速度 * 减速比例;
+    额外移速 -= s;
+    减速累积 += s;  // the whole accumulated slow is given back when the timer ends
+    减速计时 = 时间;
+    是否减速 = true;
+    if (const engine::GameObject* effect = engine::Resources::Load(k增益特效)) {
+        const engine::Vec3 sprite = 精灵位置(*this);
+        生成纯特效(effect, {sprite.x, sprite.y}, {1, 1}, 1, "移速减少", "跟随角色", this, 时间);
+    }
+}
+
+void Character::移速增加(float 加速比例, float 时间) {
+    const float s = 移动速度 * 加速比例;
+    额外移速 += s;
+    加速累积 += s;
+    加速计时 = 时间;
+    是否加速 = true;
+    if (const engine::GameObject* effect = engine::Resources::Load(k增益特效)) {
+        const engine::Vec3 sprite = 精灵位置(*this);
+        生成纯特效(effect, {sprite.x, 底座坐标(*this).y}, {1, 1}, 1, "移速增加", "跟随底座", this, 时间);
+    }
+}
+
+engine::GameObject* Character::播放音效(int 音频索引) {
+    const std::string& clip = 角色音频名(音频索引);  // empty for an index outside the list
+    if (clip.empty()) return nullptr;
+    音频管理脚本* audio = 音频管理脚本::Instance.Get();
+    return audio ? audio->播放音频(clip, 1) : nullptr;
+}
+
+void Character::播放音效(int 音频索引1, int 音频索引2) { 随机播放(*this, {音频索引1, 音频索引2}); }
+
+void Character::播放音效(int 音频索引1, int 音频索引2, int 音频索引3) {
+    随机播放(*this, {音频索引1, 音频索引2, 音频索引3});
+}
+
+void Character::播放音效(int 音频索引1, int 音频索引2, int 音频索引3, int 音频索引4) {
+    随机播放(*this, {音频索引1, 音频索引2, 音频索引3, 音频索引4});
+}
+
+// ---- spawning ----------------------------------------------------------------------------------
+
+engine::GameObject* Character::生成攻击框(
+    engine::Vec2 生成位置, const std::string& 跟随类型, engine::Vec2 攻击框大小, const std::string& 说明,
+    Character* 绑定角色, const std::vector<float>& 对空范围, float 持续时间, int 攻击伤害, int 攻击强度,
+    const std::string& 给豆类型, const std::string& 对浮空效果, float 对浮空参数, const std::string& 对浮空受击动作,
+    const std::string& 对站立效果, float 对站立参数, const std::string& 对站立受击动作,
+    const std::string& 对躺地效果, float 对躺地参数, const std::string& 对躺地受击动作,
+    const std::string& 对抓取效果, float 对抓取参数, const std::string& 对抓取受击动作,
+    const std::string& 破抓标志, const std::string& 击退效果, int 击退强度, int 击退方向, float 击退速度,
+    float 击退阻力, const std::string& 吸附效果, float 吸附水平位置, float 吸附时间, float 吸附速度,
+    float 卡肉时间, float 自身卡肉时间, const std::string& 抖动类型, int 抖动参数, int 命中音效索引,
+    const std::string& 命中特效类型, int 命中特效参数, const std::string& 命中滤镜,
+    const std::string& 命中回调) {
+    战斗通用事件* director = 战斗通用事件::Instance.Get();
+    if (!director) return nullptr;
+    return director->生成攻击框(生成位置, 跟随类型, 攻击框大小, 说明, 绑定角色, 对空范围, 持续时间, 攻击伤害,
+                                攻击强度, 给豆类型, 对浮空效果, 对浮空参数, 对浮空受击动作, 对站立效果,
+                                对站立参数, 对站立受击动作, 对躺地效果, 对躺地参数, 对躺地受击动作, 对抓取效果,
+                                对抓取参数, 对抓取受击动作, 破抓标志, 击退效果, 击退强度, 击退方向, 击退速度,
+                                击退阻力, 吸附效果, 吸附水平位置, 吸附时间, 吸附速度, 卡肉时间, 自身卡肉时间,
+                                抖动类型, 抖动参数, 命中音效索引, 命中特效类型, 命中特效参数, 命中滤镜,
+                                命中回调);
+}
+
+void Character::生成抓取框(
+    engine::Vec2 生成位置, const std::string& 跟随类型, engine::Vec2 攻击框大小, const std::string& 说明,
+    Character* 绑定角色, const std::vector<float>& 对空范围, float 持续时间, int 攻击伤害, int 攻击强度,
+    const std::string& 给豆类型, bool 抓取是否对地, const std::string& 抓取标志, const std::string& 对抓取效果,
+    float 抓取高度, const std::string& 对抓取受击动作, float 抓取时间, const std::string& 破抓标志,
+    float 抓取水平偏移, const std::string& 击退效果, int 击退强度, int 击退方向, float 击退速度, float 击退阻力,
+    float 卡肉时间, float 自身卡肉时间, const std::string& 抖动类型, int 抖动参数, int 命中音效索引,
+    const std::string& 命中特效类型, int 命中特效参数, const std::string& 命中滤镜, const std::string& 命中回调,
+    const std::string& 抓取回调) {
+    战斗通用事件* director = 战斗通用事件::Instance.Get();
+    if (!director) return;
+    director->生成抓取框(生成位置, 跟随类型, 攻击框大小, 说明, 绑定角色, 对空范围, 持续时间, 攻击伤害, 攻击强度,
+                        给豆类型, 抓取是否对地, 抓取标志, 对抓取效果, 抓取高度, 对抓取受击动作, 抓取时间,
+                        破抓标志, 抓取水平偏移, 击退效果, 击退强度, 击退方向, 击退速度, 击退阻力, 卡肉时间,
+                        自身卡肉时间, 抖动类型, 抖动参数, 命中音效索引, 命中特效类型, 命中特效参数, 命中滤镜,
+                        命中回调, 抓取回调);
+}
+
+void Character::生成墙体框(engine::Vec2 生成位置, const std::string& 跟随类型, engine::Vec2 攻击框大小,
+                           const std::string& 说明, Character* 绑定角色, const std::string& 墙体类型,
+                           const std::vector<float>& 对空范围, float 持续时间, int 攻击伤害, int 攻击强度,
+                           float 击飞力度, const std::string& 击退效果, int 击退强度, int 击退方向, float 击退速度,
+                           float 击退阻力, float 卡肉时间, const std::string& 抖动类型, int 抖动参数) {
+    战斗通用事件* director = 战斗通用事件::Instance.Get();
+    if (!director) return;
+    director->生成墙体框(生成位置, 跟随类型, 攻击框大小, 说明, 绑定角色, 墙体类型, 对空范围, 持续时间, 攻击伤害,
+                        攻击强度, 击飞力度, 击退效果, 击退强度, 击退方向, 击退速度, 击退阻力, 卡肉时间, 抖动类型,
+                        抖动参数);
+}
+
+void Character::生成墙体框(engine::Vec2 生成位置, const std::string& 跟随类型, engine::Vec2 攻击框大小,
+                           const std::string& 说明, Character* 绑定角色, const std::string& 墙体类型,
+                           const std::string& 墙体归属, const std::vector<float>& 对空范围, float 持续时间) {
+    战斗通用事件* director = 战斗通用事件::Instance.Get();
+    if (!director) return;
+    director->生成墙体框(生成位置, 跟随类型, 攻击框大小, 说明, 绑定角色, 墙体类型, 墙体归属, 对空范围, 持续时间);
+}
+
+engine::GameObject* Character::生成纯特效(const engine::GameObject* 特效, engine::Vec2 生成位置,
+                                          engine::Vec2 生成大小, int 水平方向, const std::string& 动画,
+                                          const std::string& 跟随类型, Character* 绑定角色) {
+    战斗通用事件* director = 战斗通用事件::Instance.Get();
+    if (!director) return nullptr;
+    return director->生成纯特效(特效, 生成位置, 生成大小, 水平方向, 动画, 跟随类型, 绑定角色);
+}
+
+engine::GameObject* Character::生成纯特效(const engine::GameObject* 特效, engine::Vec2 生成位置,
+                                          engine::Vec2 生成大小, int 水平方向, const std::string& 动画,
+                                          const std::string& 跟随类型, Character* 绑定角色, float 消失时间) {
+    战斗通用事件* director = 战斗通用事件::Instance.Get();
+    if (!director) return nullptr;
+    return director->生成纯特效(特效, 生成位置, 生成大小, 水平方向, 动画, 跟随类型, 绑定角色, 消失时间);
+}
+
+engine::GameObject* Character::生成攻击特效(const engine::GameObject* 特效, engine::Vec2 生成位置,
+                                            engine::Vec2 生成大小, int 水平方向, const std::string& 动画,
+                                            Character* 绑定角色, const std::string& 归属,
+                                            const std::string& 特殊功能, int 特殊序号) {
+    engine::GameObject* object = ObjectPool::Instance().GetObject(特效);
+    if (!object) return nullptr;
+
+    攻击特效脚本* script = object->GetComponent<攻击特效脚本>();
+    if (!script) script = object->GetComponentInChildren<攻击特效脚本>(true);
+    if (script) script->初始化(绑定角色, 归属, 水平方向, 特殊功能, 特殊序号);
+
+    engine::Transform* root = object->transform();
+    root->SetPosition({生成位置.x, 生成位置.y, 0});
+    engine::Animator* animator = object->GetComponent<engine::Animator>();
+    if (!animator) animator = object->GetComponentInChildren<engine::Animator>(true);
+    if (animator) animator->Play(动画);
+
+    root->localScale = {root->localScale.x * 生成大小.x, root->localScale.y * 生成大小.y, 1};
+    if (水平方向 == 1)
+        root->SetEulerAngles({0, 0, 0});
+    else if (水平方向 == -1)
+        root->SetEulerAngles({0, 180, 0});
+    return object;
+}

@@ -1,0 +1,186 @@
+#include "fighter/墙体框.h"
+
+#include "battle/显示UI脚本.h"
+#include "battle/战斗通用事件.h"
+#include "engine/Animator.h"
+#include "engine/BoxCollider2D.h"
+#include "engine/Collider2D.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+#include "fighter/Attack.h"
+#include "fighter/Character.h"
+#include "fighter/攻击特效脚本.h"
+#include "fighter/纯特效脚本.h"
+#include "state/ObjectPool.h"
+#include "state/音频管理脚本.h"
+
+ENGINE_REGISTER_COMPONENT(墙体框);
+
+void 墙体框::VisitFields(engine::FieldVisitor& v) {
+    Component::VisitFields(v);
+    v.Field("墙体类型", 墙体类型);
+    v.Field("归属", 归属);
+    v.Field("说明", 说明);
+    v.Field("对空范围", 对空范围);
+    v.Field("持续时间", 持续时间);
+    v.Field("攻击伤害", 攻击伤害);
+    v.Field("攻击强度", 攻击强度);
+    v.Field("击飞力度", 击飞力度);
+    v.Field("击退效果", 击退效果);
+    v.Field("击退强度", 击退强度);
+    v.Field("击退方向", 击退方向);
+    v.Field("击退距离", 击退距离);
+    v.Field("击退速度", 击退速度);
+    v.Field("击退阻力", 击退阻力);
+    v.Field("吸附效果", 吸附效果);
+    v.Field("吸附水平位置", 吸附水平位置);
+    v.Field("卡肉时间", 卡肉时间);
+    v.Field("自身卡肉时间", 自身卡肉时间);
+    v.Field("抖动类型", 抖动类型);
+    v.Field("抖动参数", 抖动参数);
+    v.Field("命中音效索引", 命中音效索引);
+    v.Field("命中特效类型", 命中特效类型);
+    v.Field("命中特效参数", 命中特效参数);
+    v.Field("命中滤镜", 命中滤镜);
+    v.Field("命中回调", 命中回调);
+    v.Field("抓取回调", 抓取回调);
+    v.Field("弹墙命中特效", 弹墙命中特效名称);
+    v.Field("弹墙音效", 弹墙音效);
+}
+
+void 墙体框::Awake() {
+    Component::Awake();
+    if (碰撞组件 == nullptr) 碰撞组件 = GetComponent<engine::BoxCollider2D>();
+    if (攻击框位置 == nullptr) 攻击框位置 = transform();
+    if (弹墙命中特效 == nullptr && !弹墙命中特效名称.empty() && engine::Resources::Has(弹墙命中特效名称))
+        弹墙命中特效 = engine::Resources::Load(弹墙命中特效名称);
+}
+
+void 墙体框::启用并定时销毁() {
+    if (engine::BoxCollider2D* collider = 碰撞组件.Get()) collider->SetEnabled(true);
+    if (engine::World* w = world()) w->Destroy(gameObject(), 持续时间);
+}
+
+void 墙体框::初始化(const std::string& 说明_, Character* 绑定角色_, const std::string& 墙体类型_,
+                    const std::string& 归属_, const std::vector<float>& 对空范围_, float 持续时间_) {
+    说明 = 说明_;
+    绑定角色 = 绑定角色_;
+    墙体类型 = 墙体类型_;
+    归属 = 归属_;
+    对空范围 = 对空范围_;
+    持续时间 = 持续时间_;
+    启用并定时销毁();
+}
+
+void 墙体框::初始化(const std::string& 说明_, Character* 绑定角色_, const std::string& 墙体类型_,
+                    const std::vector<float>& 对空范围_, float 持续时间_, int 攻击伤害_, int 攻击强度_,
+                    float 击飞力度_, const std::string& 击退效果_, int 击退强度_, int 击退方向_, float 击退速度_,
+                    float 击退阻力_, float 卡肉时间_, const std::string& 抖动类型_, int 抖动参数_) {
+    说明 = 说明_;
+    绑定角色 = 绑定角色_;
+    墙体类型 = 墙体类型_;
+    if (绑定角色_) 归属 = 绑定角色_->角色归属;
+    对空范围 = 对空范围_;
+    持续时间 = 持续时间_;
+    攻击伤害 = 攻击伤害_;
+    攻击强度 = 攻击强度_;
+    击飞力度 = 击飞力度_;
+    击退效果 = 击退效果_;
+    击退强度 = 击退强度_;
+    击退方向 = 击退方向_;
+    击退速度 = 击退速度_;
+    击退阻力 = 击退阻力_;
+    卡肉时间 = 卡肉时间_;
+    抖动类型 = 抖动类型_;
+    抖动参数 = 抖动参数_;
+    启用并定时销毁();
+}
+
+Character* 墙体框::伤害来源() const { return 绑定角色.Get(); }
+
+std::string 墙体框::所属方() const { return 归属; }
+
+void 墙体框::OnTriggerEnter2D(engine::Collider2D* other) {
+    Component::OnTriggerEnter2D(other);
+    if (!other) return;
+    if (墙体类型 == "反弹") {
+        Character* fighter = other->gameObject()->GetComponentInChildren<Character>();
+        if (fighter && fighter->角色归属 != 所属方()) 弹墙判定(fighter);
+        return;
+    }
+    阻挡(other);
+}
+
+void 墙体框::OnTriggerStay2D(engine::Collider2D* other) {
+    Component::OnTriggerStay2D(other);
+    if (other) 阻挡(other);
+}
+
+void 墙体框::阻挡(engine::Collider2D* other) {
+    if (!可阻挡() || (墙体类型 != "阻挡" && 墙体类型 != "阻挡攻击")) return;
+    const engine::Vec3 W = transform()->position();
+    const engine::Vec3 scale = transform()->localScale;
+    const float hx = scale.x / 2;
+    const float hy = scale.y / 2;
+    const std::string side = 所属方();
+
+    if (墙体类型 == "阻挡") {
+        Character* fighter = other->gameObject()->GetComponentInChildren<Character>();
+        engine::Transform* base = fighter ? fighter->底座位置.Get() : nullptr;
+        if (base && fighter->角色归属 != side && fighter->受击状态 != "抓取") {
+            const engine::Vec2 half = other->WorldBounds().Size() / 2;
+            engine::Vec3 t = base->position();
+            if (W.y - hy <= t.y && t.y <= W.y + hy) {
+                t.x = t.x <= W.x ? W.x - hx - half.x - 0.1f : W.x + hx + half.x + 0.1f;
+                base->SetPosition({t.x, t.y, 0});
+            }
+            if (W.x - hx <= t.x && t.x <= W.x + hx) {
+                t.y = t.y <= W.y ? W.y - hy - half.y - 0.1f : W.y + hy + half.y + 0.1f;
+                base->SetPosition({t.x, t.y, 0});
+            }
+        }
+    }
+
+    Attack* box = other->gameObject()->GetComponentInChildren<Attack>();
+    if (!box || box->归属 == side) return;
+    攻击特效脚本* fx = box->当前特效();
+    if (!fx || !fx->是否飞行物) return;
+    const float rootY = fx->底座变换()->position().y;
+    if (W.y - hy <= rootY && rootY <= W.y + hy) fx->停止移动();
+}
+
+void 墙体框::弹墙判定(Character* 敌人) {
+    Character* owner = 伤害来源();
+    if (!敌人 || !owner) return;
+    const float bottom = 敌人->浮空高度;
+    const float 身高 = 敌人->角色体型.size() > 1 ? 敌人->角色体型[1] : 0.0f;
+    if (!Attack::高度可及(对空范围, bottom, bottom + 身高)) return;
+    if (敌人->受击状态 != "浮空" && 敌人->受击状态 != "躺地") return;
+    敌人->伤害结算(攻击伤害, owner->暴击率, owner->暴击倍率, 弹墙额外加成(), false);
+    if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) hud->连击统计更新(敌人->角色归属);
+    if (战斗通用事件* director = 战斗通用事件::Instance.Get()) director->屏幕抖动(抖动类型, 抖动参数);
+    播放命中音效();
+    if (卡肉时间 > 0) 敌人->卡肉(卡肉时间);
+    敌人->击飞(攻击强度, 击飞力度, "空中受击1");
+    敌人->击退(击退效果, 击退强度, 击退方向, 击退速度, 击退阻力);
+    生成命中特效(敌人);
+}
+
+void 墙体框::播放命中音效() {
+    if (音频管理脚本* audio = 音频管理脚本::Instance.Get()) audio->播放音频(弹墙音效, 1);
+}
+
+void 墙体框::生成命中特效(Character* 敌人) {
+    const engine::GameObject* tpl = 弹墙命中特效.Get();
+    if (!敌人 || !tpl) return;
+    engine::GameObject* spark = ObjectPool::Instance().GetObject(tpl);
+    if (!spark) return;
+    const engine::Vec3 sprite = 敌人->transform()->position();
+    const float jitter = engine::Random::Range(-0.1f, 0.1f);
+    spark->transform()->SetPosition({sprite.x, sprite.y + 0.5f + jitter, sprite.z});
+    if (纯特效脚本* pure = spark->GetComponentInChildren<纯特效脚本>()) pure->初始化(nullptr, spark);
+    if (auto* animator = spark->GetComponentInChildren<engine::Animator>()) animator->Play("弹墙特效", 0, 0);
+}

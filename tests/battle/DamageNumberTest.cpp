@@ -1,0 +1,176 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "battle/伤害跳字.h"
+#include "battle/战斗通用事件.h"
+#include "engine/Content.h"
+#include "engine/ContentDir.h"
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/TextMesh.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+#include "state/ObjectPool.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+// Distinct preset colours, so a test can tell which one a number took.
+const engine::Color kPresets[5] = {
+    {0.1f, 0.2f, 0.3f, 1}, {0.2f, 0.3f, 0.4f, 1}, {0.3f, 0.4f, 0.5f, 1}, {0.4f, 0.5f, 0.6f, 1}, {0.5f, 0.6f, 0.7f, 1},
+};
+
+class DamageNumberTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ObjectPool::Instance().对象池初始化();
+        number_ = std::make_unique<engine::GameObject>("伤害跳字");
+        number_->AddComponent<engine::TextMesh>();
+        auto* script = number_->AddComponent<伤害跳字>();
+        for (int i = 0; i < 5; ++i) script->预设颜色[static_cast<size_t>(i)] = kPresets[i];
+        director_ = world_.CreateObject("战斗通用事件")->AddComponent<战斗通用事件>();
+        director_->伤害跳字预制体 = number_.get();
+    }
+
+    // The number component of the pooled object the director handed out last.
+    伤害跳字* Latest() {
+        伤害跳字* latest = nullptr;
+        for (伤害跳字* n : world_.FindObjectsOfType<伤害跳字>(true)) latest = n;
+        return latest;
+    }
+
+    void Run(float seconds) {
+        for (float t = 0; t < seconds - kFrame / 2; t += kFrame) world_.Step(kFrame);
+    }
+
+    engine::World world_;
+    std::unique_ptr<engine::GameObject> number_;
+    战斗通用事件* director_ = nullptr;
+};
+
+struct NumberCase {
+    const char* name;
+    bool heal;
+    int value;
+    const char* side;  // of the fighter hit
+    bool critical;
+    int preset;
+    int fontSize;
+    float standSeconds;
+};
+
+const NumberCase kNumberCases[] = {
+    {"critical hit on the opposing side", false, 1234, "敌方", true, 1, 10, 0.5f},
+    {"normal hit on the opposing side", false, 77, "敌方", false, 0, 8, 0.2f},
+    {"critical hit on the own side", false, 900, "己方", true, 3, 10, 0.5f},
+    {"normal hit on the own side", false, 45, "己方", false, 2, 8, 0.2f},
+    {"any other side counts as the own side", false, 12, "幻分身", false, 2, 8, 0.2f},
+    {"heal", true, 500, "", false, 4, 9, 0.6f},
+};
+
+TEST_F(DamageNumberTest, EachKindTakesItsPresetFontSizeAndStandTime) {
+    for (const NumberCase& c : kNumberCases) {
+        SCOPED_TRACE(c.name);
+        if (c.heal)
+            director_->生成恢复跳字(c.value, {0, 0});
+        else
+            director_->生成伤害跳字(c.value, {0, 0}, c.side, c.critical);
+        伤害跳字* number = Latest();
+        ASSERT_NE(number, nullptr);
+        ASSERT_NE(number->文本组件, nullptr);
+        EXPECT_EQ(number->文本组件->text, std::to_string(c.value));
+        EXPECT_EQ(number->颜色, kPresets[c.preset]);
+        EXPECT_EQ(number->文本组件->color, kPresets[c.preset]);
+        EXPECT_EQ(number->字体大小, c.fontSize);
+        EXPECT_FLOAT_EQ(number->文本组件->size, static_cast<float>(c.fontSize) * number->字号比例);
+        EXPECT_FLOAT_EQ(number->停留时间, c.standSeconds);
+        EXPECT_EQ(number->是否暴击, c.critical);
+    }
+}
+
+// Each kind stands still for its stand time, then rises 10 units per second while it fades over
+// 1.25 s, and then goes back to the pool.
+TEST_F(DamageNumberTest, StandsThenRisesFadesAndReturnsToThePool) {
+    for (const NumberCase& c : kNumberCases) {
+        SCOPED_TRACE(c.name);
+        if (c.heal)
+            director_->生成恢复跳字(c.value, {2, 3});
+        else
+            director_->生成伤害跳字(c.value, {2, 3}, c.side, c.critical);
+        伤害跳字* number = Latest();
+        ASSERT_NE(number, nullptr);
+        engine::GameObject* object = number->gameObject();
+        const engine::Vec3 start = object->transform()->position();
+
+        Run(c.standSeconds - 0.05f);
+        EXPECT_EQ(object->transform()->position(), start) << "moved while standing";
+        EXPECT_FLOAT_EQ(number->颜色.a, 1);
+
+        Run(0.55f);  // 0.5 s into the fade, within a frame
+        const float risen = object->transform()->position().y - start.y;
+        EXPECT_NEAR(risen, 5.0f, 10 * kFrame + 1e-3f);
+        EXPECT_NEAR(number->颜色.a, 1 - 0.8f * 0.5f, 0.8f * kFrame + 1e-3f);
+        EXPECT_EQ(number->文本组件->color.a, number->颜色.a);
+        EXPECT_EQ(object->transform()->position().x, start.x);
+
+        Run(0.65f);  // 1.15 s into the fade: still showing
+        EXPECT_TRUE(object->activeSelf());
+        Run(0.15f);  // past 1.25 s: back in the pool
+        EXPECT_FALSE(object->activeSelf());
+        EXPECT_FLOAT_EQ(number->停留时间, 伤害跳字::默认停留时间);
+    }
+}
+
+// A number comes back from the pool with the full colour and the stand time of its new kind: a
+// critical hit after a normal one stands 0.5 s again, not the 0.2 s of the previous use.
+TEST_F(DamageNumberTest, AReusedNumberStartsAfresh) {
+    director_->生成伤害跳字(10, {0, 0}, "敌方", false);
+    伤害跳字* first = Latest();
+    ASSERT_NE(first, nullptr);
+    Run(1.6f);
+    ASSERT_FALSE(first->gameObject()->activeSelf());
+
+    director_->生成伤害跳字(20, {0, 0}, "敌方", true);
+    伤害跳字* second = Latest();
+    EXPECT_EQ(second, first) << "the pooled number is reused";
+    EXPECT_TRUE(second->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(second->颜色.a, 1);
+    EXPECT_FLOAT_EQ(second->停留时间, 0.5f);
+    EXPECT_EQ(second->文本组件->text, "20");
+}
+
+// Numbers are pooled by the template's name: two live numbers are two objects, and a third after
+// both returned takes one of them.
+TEST_F(DamageNumberTest, NumbersArePooledByTemplate) {
+    director_->生成伤害跳字(1, {0, 0}, "敌方", false);
+    director_->生成伤害跳字(2, {0, 0}, "敌方", false);
+    EXPECT_EQ(world_.FindObjectsOfType<伤害跳字>(true).size(), 2u);
+    Run(1.6f);
+    director_->生成伤害跳字(3, {0, 0}, "敌方", false);
+    EXPECT_EQ(world_.FindObjectsOfType<伤害跳字>(true).size(), 2u);
+    EXPECT_EQ(world_.FindObjectsOfType<伤害跳字>().size(), 1u);
+}
+
+// The battle's own number template loads and works, found by name when the scene assigns none.
+TEST(DamageNumberContentTest, TheBuiltInTemplateLoadsAndIsFoundByName) {
+    std::vector<engine::ContentError> problems = engine::CheckAllContent(engine::ContentDir::FilePath("battle"));
+    for (const engine::ContentError& problem : problems) ADD_FAILURE() << problem.ToString();
+    ASSERT_TRUE(engine::Resources::Has("伤害跳字"));
+
+    ObjectPool::Instance().对象池初始化();
+    engine::World world;
+    auto* director = world.CreateObject("战斗通用事件")->AddComponent<战斗通用事件>();
+    director->生成伤害跳字(321, {1, 1}, "敌方", true);
+    std::vector<伤害跳字*> numbers = world.FindObjectsOfType<伤害跳字>();
+    ASSERT_EQ(numbers.size(), 1u);
+    ASSERT_NE(numbers[0]->文本组件, nullptr);
+    EXPECT_EQ(numbers[0]->文本组件->text, "321");
+    EXPECT_EQ(numbers[0]->颜色, numbers[0]->预设颜色[伤害跳字::敌方暴击]);
+}
+
+}  // namespace

@@ -1,0 +1,644 @@
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "BattleTestFighter.h"
+#include "battle/伤害跳字.h"
+#include "battle/战斗通用事件.h"
+#include "engine/AnimationClip.h"
+#include "engine/Animator.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/TextMesh.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+#include "engine/BoxCollider2D.h"
+#include "engine/ContentDir.h"
+#include "engine/Resources.h"
+#include "fighter/墙体框.h"
+#include "fighter/抓取框.h"
+#include "fighter/攻击框.h"
+#include "fighter/攻击特效脚本.h"
+#include "fighter/纯特效脚本.h"
+#include "state/ObjectPool.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+engine::ClipPtr Clip(const std::string& name) {
+    auto clip = std::make_shared<engine::AnimationClip>();
+    clip->name = name;
+    clip->length = 1;
+    clip->loop = true;
+    return clip;
+}
+
+// Angles compared modulo a full turn.
+float Turn(float degrees) {
+    float t = std::fmod(degrees, 360.0f);
+    return t < 0 ? t + 360 : t;
+}
+
+class SpawnServiceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ObjectPool::Instance().对象池初始化();
+        engine::Random::Seed(7);
+        director_ = world_.CreateObject("战斗通用事件")->AddComponent<战斗通用事件>();
+        camera_ = world_.CreateObject("Main Camera");
+        camera_->transform()->localPosition = {3, 2, -10};
+        camera_->AddComponent<engine::Camera>();
+
+        // A pure-effect template with a scale of its own and two clips.
+        effect_ = std::make_unique<engine::GameObject>("测试纯特效");
+        effect_->transform()->localScale = {1.5f, 1, 1};
+        effect_->AddComponent<纯特效脚本>();
+        auto* animator = effect_->AddComponent<engine::Animator>();
+        animator->AddClip(Clip("亮"));
+        animator->AddClip(Clip("暗"));
+
+        number_ = std::make_unique<engine::GameObject>("伤害跳字");
+        number_->AddComponent<engine::TextMesh>();
+        number_->AddComponent<伤害跳字>();
+        director_->伤害跳字预制体 = number_.get();
+
+        owner_ = BattleTestFighter::Make(world_, "己方", {-4, -2, 0}, 1.5f, /*facingLeft=*/true);
+    }
+
+    // A live effect object of the owner: root "测试特效" with the effect script on a child.
+    攻击特效脚本* MakeAttackEffect(engine::Vec3 at) {
+        engine::GameObject* root = world_.CreateObject("测试特效(Clone)");
+        root->transform()->localPosition = at;
+        auto* script = root->CreateChild("特效本体")->AddComponent<攻击特效脚本>();
+        script->特效底座 = root;
+        script->绑定角色 = owner_.character;
+        script->归属 = "己方";
+        return script;
+    }
+
+    static engine::Transform* ParentOf(engine::GameObject* o) { return o->transform()->parent(); }
+
+    engine::World world_;
+    战斗通用事件* director_ = nullptr;
+    engine::GameObject* camera_ = nullptr;
+    std::unique_ptr<engine::GameObject> effect_;
+    std::unique_ptr<engine::GameObject> number_;
+    BattleTestFighter owner_;
+};
+
+// ---- pure effects ----
+
+TEST_F(SpawnServiceTest, PureEffectsFollowWhatTheirFollowKindNames) {
+    enum Parent { Base, Sprite, Camera, None };
+    struct Case {
+        const char* follow;
+        Parent parent;
+    } cases[] = {
+        {"跟随底座", Base}, {"跟随角色", Sprite}, {"跟随相机", Camera},
+        {"不跟随", None},   {"no跟随底座", None}, {"", None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.follow);
+        engine::GameObject* fx = director_->生成纯特效(effect_.get(), {1, 2}, {1, 1}, 1, "亮", c.follow,
+                                                       owner_.character);
+        ASSERT_NE(fx, nullptr);
+        EXPECT_TRUE(fx->activeSelf());
+        EXPECT_EQ(fx->transform()->position(), (engine::Vec3{1, 2, 0})) << "placed in world space";
+        engine::Transform* parent = ParentOf(fx);
+        switch (c.parent) {
+            case Base: EXPECT_EQ(parent, owner_.root->transform()); break;
+            case Sprite: EXPECT_EQ(parent, owner_.body->transform()); break;
+            case Camera: EXPECT_EQ(parent, camera_->transform()); break;
+            case None:
+                EXPECT_NE(parent, owner_.root->transform());
+                EXPECT_NE(parent, owner_.body->transform());
+                EXPECT_NE(parent, camera_->transform());
+                break;
+        }
+        fx->GetComponent<纯特效脚本>()->对象池销毁();
+    }
+}
+
+TEST_F(SpawnServiceTest, AnEffectObjectsPureEffectsKnowOnlyItsBaseAndTheCamera) {
+    攻击特效脚本* attackEffect = MakeAttackEffect({6, -3, 0});
+    engine::Transform* effectRoot = attackEffect->特效底座->transform();
+    struct Case {
+        const char* follow;
+        engine::Transform* parent;  // nullptr: none of the three
+    } cases[] = {
+        {"跟随底座", effectRoot},
+        {"跟随相机", camera_->transform()},
+        {"跟随角色", nullptr},
+        {"不跟随", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.follow);
+        engine::GameObject* fx = director_->生成纯特效(effect_.get(), {7, -3}, {1, 1}, 1, "暗", c.follow, attackEffect);
+        ASSERT_NE(fx, nullptr);
+        EXPECT_EQ(fx->transform()->position(), (engine::Vec3{7, -3, 0}));
+        engine::Transform* parent = ParentOf(fx);
+        if (c.parent) {
+            EXPECT_EQ(parent, c.parent);
+        } else {
+            EXPECT_NE(parent, effectRoot);
+            EXPECT_NE(parent, camera_->transform());
+            EXPECT_NE(parent, owner_.body->transform());
+        }
+        // Bound to the effect's owner.
+        EXPECT_EQ(fx->GetComponent<纯特效脚本>()->绑定角色.Get(), owner_.character);
+        fx->GetComponent<纯特效脚本>()->对象池销毁();
+    }
+}
+
+TEST_F(SpawnServiceTest, APureEffectMovesWithTheObjectItFollows) {
+    engine::GameObject* onBase = director_->生成纯特效(effect_.get(), {-4, -1}, {1, 1}, 1, "亮", "跟随底座",
+                                                       owner_.character);
+    engine::GameObject* still = director_->生成纯特效(effect_.get(), {-4, -1}, {1, 1}, 1, "亮", "不跟随",
+                                                      owner_.character);
+    owner_.root->transform()->SetPosition({0, -2, 0});
+    EXPECT_EQ(onBase->transform()->position(), (engine::Vec3{0, -1, 0}));
+    EXPECT_EQ(still->transform()->position(), (engine::Vec3{-4, -1, 0}));
+}
+
+TEST_F(SpawnServiceTest, PureEffectFacingTurnsForOneAndMinusOneOnly) {
+    // One pooled object in turn: 1 and -1 set its rotation, any other value keeps the last one.
+    struct Step {
+        int direction;
+        float worldYaw;  // expected world rotation about y afterwards
+    } steps[] = {
+        {-1, 180}, {0, 180}, {2, 180}, {1, 0}, {0, 0}, {-1, 180},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE("direction " + std::to_string(s.direction));
+        engine::GameObject* fx = director_->生成纯特效(effect_.get(), {0, 0}, {1, 1}, s.direction, "亮", "不跟随",
+                                                       owner_.character);
+        ASSERT_NE(fx, nullptr);
+        EXPECT_FLOAT_EQ(Turn(fx->transform()->eulerAngles().y), s.worldYaw);
+        fx->GetComponent<纯特效脚本>()->对象池销毁();
+    }
+}
+
+TEST_F(SpawnServiceTest, PureEffectFacingIsInWorldSpaceUnderATurnedFighter) {
+    // The owner faces left (its sprite turned half about y); "跟随角色" puts the effect under it.
+    for (int direction : {1, -1}) {
+        SCOPED_TRACE(direction);
+        engine::GameObject* fx = director_->生成纯特效(effect_.get(), {0, 0}, {1, 1}, direction, "亮", "跟随角色",
+                                                       owner_.character);
+        ASSERT_NE(fx, nullptr);
+        EXPECT_FLOAT_EQ(Turn(fx->transform()->eulerAngles().y), direction == 1 ? 0.0f : 180.0f);
+        fx->GetComponent<纯特效脚本>()->对象池销毁();
+    }
+}
+
+TEST_F(SpawnServiceTest, PureEffectSizeMultipliesThePooledScaleAndTheReturnRestoresIt) {
+    engine::GameObject* fx = director_->生成纯特效(effect_.get(), {0, 0}, {2, 0.5f}, 1, "亮", "不跟随", owner_.character);
+    ASSERT_NE(fx, nullptr);
+    EXPECT_EQ(fx->transform()->localScale, (engine::Vec3{3, 0.5f, 1}));
+    auto* script = fx->GetComponent<纯特效脚本>();
+    EXPECT_EQ(script->原始大小, (engine::Vec2{1.5f, 1})) << "the scale is recorded before it is multiplied";
+    EXPECT_EQ(script->绑定角色.Get(), owner_.character);
+    script->对象池销毁();
+
+    engine::GameObject* again = director_->生成纯特效(effect_.get(), {0, 0}, {1, 1}, 1, "亮", "不跟随", static_cast<Character*>(nullptr));
+    EXPECT_EQ(again, fx) << "the pool hands the same object out again";
+    EXPECT_EQ(again->transform()->localScale, (engine::Vec3{1.5f, 1, 1})) << "(1, 1) keeps the template's scale";
+    EXPECT_EQ(script->绑定角色, nullptr) << "a use without an owner keeps nothing of the earlier one";
+}
+
+TEST_F(SpawnServiceTest, PureEffectsPlayTheirClip) {
+    engine::GameObject* fx = director_->生成纯特效(effect_.get(), {0, 0}, {1, 1}, 1, "暗", "不跟随", owner_.character);
+    ASSERT_NE(fx, nullptr);
+    world_.Step(kFrame);
+    EXPECT_TRUE(fx->GetComponent<engine::Animator>()->IsCurrent("暗"));
+}
+
+TEST_F(SpawnServiceTest, TheTimedOverloadReturnsTheEffectAfterItsTime) {
+    engine::GameObject* timed = director_->生成纯特效(effect_.get(), {0, 0}, {2, 2}, 1, "亮", "跟随底座",
+                                                      owner_.character, 0.5f);
+    engine::GameObject* untimed = director_->生成纯特效(effect_.get(), {0, 0}, {1, 1}, 1, "亮", "不跟随",
+                                                        owner_.character);
+    ASSERT_NE(timed, nullptr);
+    ASSERT_NE(untimed, nullptr);
+    for (int i = 0; i < 27; ++i) world_.Step(kFrame);  // 0.45 s
+    EXPECT_TRUE(timed->activeSelf());
+    for (int i = 0; i < 6; ++i) world_.Step(kFrame);  // 0.55 s
+    EXPECT_FALSE(timed->activeSelf());
+    EXPECT_NE(ParentOf(timed), owner_.root->transform()) << "it left the fighter for its pool group";
+    EXPECT_EQ(timed->transform()->localScale, (engine::Vec3{1.5f, 1, 1}));
+    EXPECT_TRUE(untimed->activeSelf());
+}
+
+TEST_F(SpawnServiceTest, AMissingTemplateSpawnsNothing) {
+    engine::LogCapture log;
+    EXPECT_EQ(director_->生成纯特效(nullptr, {0, 0}, {1, 1}, 1, "亮", "跟随底座", owner_.character), nullptr);
+    EXPECT_EQ(director_->生成纯特效(nullptr, {0, 0}, {1, 1}, 1, "亮", "跟随底座", owner_.character, 1.0f), nullptr);
+    EXPECT_EQ(director_->生成纯特效(nullptr, {0, 0}, {1, 1}, 1, "亮", "跟随底座", MakeAttackEffect({})), nullptr);
+    EXPECT_GE(log.Count(engine::LogLevel::Warning), 1);
+    world_.Step(kFrame);
+}
+
+// ---- floating numbers ----
+
+TEST_F(SpawnServiceTest, ADamageNumberLandsOnThePointAndAHealNumberNearIt) {
+    director_->生成伤害跳字(100, {2.5f, -1.25f}, "敌方", false);
+    std::vector<伤害跳字*> numbers = world_.FindObjectsOfType<伤害跳字>();
+    ASSERT_EQ(numbers.size(), 1u);
+    EXPECT_EQ(numbers[0]->transform()->position(), (engine::Vec3{2.5f, -1.25f, 0}));
+    ObjectPool::Instance().PushObject(numbers[0]->gameObject());
+
+    float minX = 1, maxX = -1, minY = 1, maxY = -1;
+    for (int i = 0; i < 200; ++i) {
+        director_->生成恢复跳字(50, {10, 20});
+        伤害跳字* heal = world_.FindObjectsOfType<伤害跳字>().front();
+        const engine::Vec3 p = heal->transform()->position();
+        minX = std::min(minX, p.x - 10);
+        maxX = std::max(maxX, p.x - 10);
+        minY = std::min(minY, p.y - 20);
+        maxY = std::max(maxY, p.y - 20);
+        EXPECT_EQ(p.z, 0);
+        ObjectPool::Instance().PushObject(heal->gameObject());
+    }
+    EXPECT_GE(minX, -0.8f);
+    EXPECT_LE(maxX, 0.8f);
+    EXPECT_GE(minY, -0.5f);
+    EXPECT_LE(maxY, 0.5f);
+    // The draws spread over the whole range, both sides of the point.
+    EXPECT_LT(minX, -0.6f);
+    EXPECT_GT(maxX, 0.6f);
+    EXPECT_LT(minY, -0.35f);
+    EXPECT_GT(maxY, 0.35f);
+}
+
+TEST_F(SpawnServiceTest, NumbersWithoutATemplateDoNothing) {
+    director_->伤害跳字预制体 = nullptr;
+    director_->伤害跳字预制体名称 = "";
+    engine::LogCapture log;
+    director_->生成伤害跳字(1, {0, 0}, "敌方", false);
+    director_->生成恢复跳字(1, {0, 0});
+    EXPECT_TRUE(world_.FindObjectsOfType<伤害跳字>(true).empty());
+    world_.Step(kFrame);
+}
+
+// ---- boxes ----
+
+// Every value of a hit description is distinct, so that two parameters passed in each other's
+// place show up as a wrong field.
+struct HitValues {
+    std::string 说明 = "说明文字";
+    std::vector<float> 对空范围 = {-1.5f, 4.5f};
+    float 持续时间 = 30;
+    int 攻击伤害 = 321;
+    int 攻击强度 = 3;
+    std::string 给豆类型 = "给豆甲";
+    std::string 对浮空效果 = "浮空效果甲", 对浮空受击动作 = "浮空动作甲";
+    float 对浮空参数 = 1.25f;
+    std::string 对站立效果 = "站立效果甲", 对站立受击动作 = "站立动作甲";
+    float 对站立参数 = 2.25f;
+    std::string 对躺地效果 = "躺地效果甲", 对躺地受击动作 = "躺地动作甲";
+    float 对躺地参数 = 3.25f;
+    std::string 对抓取效果 = "抓取效果甲", 对抓取受击动作 = "抓取动作甲";
+    float 对抓取参数 = 4.25f;
+    std::string 破抓标志 = "破抓甲";
+    std::string 击退效果 = "击退效果甲";
+    int 击退强度 = 2;
+    int 击退方向 = 1;
+    float 击退速度 = 5.5f, 击退阻力 = 6.5f;
+    std::string 吸附效果 = "吸附效果甲";
+    float 吸附水平位置 = 7.5f, 吸附距离 = 8.5f, 吸附速度 = 9.5f;
+    float 卡肉时间 = 0.125f, 自身卡肉时间 = 0.375f;
+    std::string 抖动类型 = "抖动甲";
+    int 抖动参数 = 2;
+    int 命中音效索引 = 5;
+    std::string 命中特效类型 = "特效甲";
+    int 命中特效参数 = 4;
+    std::string 命中滤镜 = "滤镜甲";
+    std::string 命中回调 = "回调甲";
+    // Grab boxes.
+    bool 抓取是否对地 = true;
+    std::string 抓取标志 = "抓取标志甲";
+    float 抓取高度 = 10.5f, 抓取时间 = 11.5f, 抓取水平偏移 = 12.5f;
+    std::string 抓取回调 = "抓取回调甲";
+    // Wall boxes.
+    std::string 墙体类型 = "墙体甲";
+    float 击飞力度 = 13.5f;
+};
+
+void ExpectCommonFields(const Attack& box, const HitValues& v) {
+    EXPECT_EQ(box.说明, v.说明);
+    EXPECT_EQ(box.对空范围, v.对空范围);
+    EXPECT_FLOAT_EQ(box.持续时间, v.持续时间);
+    EXPECT_EQ(box.攻击伤害, v.攻击伤害);
+    EXPECT_EQ(box.攻击强度, v.攻击强度);
+    EXPECT_EQ(box.给豆类型, v.给豆类型);
+    EXPECT_EQ(box.破抓标志, v.破抓标志);
+    EXPECT_EQ(box.击退效果, v.击退效果);
+    EXPECT_EQ(box.击退强度, v.击退强度);
+    EXPECT_FLOAT_EQ(box.击退速度, v.击退速度);
+    EXPECT_FLOAT_EQ(box.击退阻力, v.击退阻力);
+    EXPECT_FLOAT_EQ(box.卡肉时间, v.卡肉时间);
+    EXPECT_FLOAT_EQ(box.自身卡肉时间, v.自身卡肉时间);
+    EXPECT_EQ(box.抖动类型, v.抖动类型);
+    EXPECT_EQ(box.抖动参数, v.抖动参数);
+    EXPECT_EQ(box.命中音效索引, v.命中音效索引);
+    EXPECT_EQ(box.命中特效类型, v.命中特效类型);
+    EXPECT_EQ(box.命中特效参数, v.命中特效参数);
+    EXPECT_EQ(box.命中滤镜, v.命中滤镜);
+    EXPECT_EQ(box.命中回调, v.命中回调);
+}
+
+void ExpectHitFields(const 攻击框& box, const HitValues& v) {
+    ExpectCommonFields(box, v);
+    EXPECT_EQ(box.对浮空效果, v.对浮空效果);
+    EXPECT_FLOAT_EQ(box.对浮空参数, v.对浮空参数);
+    EXPECT_EQ(box.对浮空受击动作, v.对浮空受击动作);
+    EXPECT_EQ(box.对站立效果, v.对站立效果);
+    EXPECT_FLOAT_EQ(box.对站立参数, v.对站立参数);
+    EXPECT_EQ(box.对站立受击动作, v.对站立受击动作);
+    EXPECT_EQ(box.对躺地效果, v.对躺地效果);
+    EXPECT_FLOAT_EQ(box.对躺地参数, v.对躺地参数);
+    EXPECT_EQ(box.对躺地受击动作, v.对躺地受击动作);
+    EXPECT_EQ(box.对抓取效果, v.对抓取效果);
+    EXPECT_FLOAT_EQ(box.抓取高度, v.对抓取参数) << "the hit box keeps its grab parameter there";
+    EXPECT_EQ(box.对抓取受击动作, v.对抓取受击动作);
+    EXPECT_EQ(box.吸附效果, v.吸附效果);
+    EXPECT_FLOAT_EQ(box.吸附水平位置, v.吸附水平位置);
+    EXPECT_FLOAT_EQ(box.吸附距离, v.吸附距离);
+    EXPECT_FLOAT_EQ(box.吸附速度, v.吸附速度);
+}
+
+void ExpectGrabFields(const 抓取框& box, const HitValues& v) {
+    ExpectCommonFields(box, v);
+    EXPECT_EQ(box.抓取是否对地, v.抓取是否对地);
+    EXPECT_EQ(box.抓取标志, v.抓取标志);
+    EXPECT_EQ(box.对抓取效果, v.对抓取效果);
+    EXPECT_FLOAT_EQ(box.抓取高度, v.抓取高度);
+    EXPECT_EQ(box.对抓取受击动作, v.对抓取受击动作);
+    EXPECT_FLOAT_EQ(box.抓取时间, v.抓取时间);
+    EXPECT_FLOAT_EQ(box.抓取水平偏移, v.抓取水平偏移);
+    EXPECT_EQ(box.抓取回调, v.抓取回调);
+}
+
+void ExpectWallFields(const 墙体框& box, const HitValues& v) {
+    EXPECT_EQ(box.说明, v.说明);
+    EXPECT_EQ(box.墙体类型, v.墙体类型);
+    EXPECT_EQ(box.对空范围, v.对空范围);
+    EXPECT_FLOAT_EQ(box.持续时间, v.持续时间);
+    EXPECT_EQ(box.攻击伤害, v.攻击伤害);
+    EXPECT_EQ(box.攻击强度, v.攻击强度);
+    EXPECT_FLOAT_EQ(box.击飞力度, v.击飞力度);
+    EXPECT_EQ(box.击退效果, v.击退效果);
+    EXPECT_EQ(box.击退强度, v.击退强度);
+    EXPECT_EQ(box.击退方向, v.击退方向);
+    EXPECT_FLOAT_EQ(box.击退速度, v.击退速度);
+    EXPECT_FLOAT_EQ(box.击退阻力, v.击退阻力);
+    EXPECT_FLOAT_EQ(box.卡肉时间, v.卡肉时间);
+    EXPECT_EQ(box.抖动类型, v.抖动类型);
+    EXPECT_EQ(box.抖动参数, v.抖动参数);
+}
+
+// The six box services, each called with the same description.
+enum class BoxService { HitOwner, HitEffect, GrabOwner, GrabEffect, WallLong, WallShort };
+
+const char* NameOf(BoxService s) {
+    switch (s) {
+        case BoxService::HitOwner: return "hit box, owner";
+        case BoxService::HitEffect: return "hit box, effect";
+        case BoxService::GrabOwner: return "grab box, owner";
+        case BoxService::GrabEffect: return "grab box, effect";
+        case BoxService::WallLong: return "wall box, long";
+        case BoxService::WallShort: return "wall box, short";
+    }
+    return "";
+}
+
+class BoxSpawnTest : public SpawnServiceTest {
+protected:
+    void SetUp() override {
+        SpawnServiceTest::SetUp();
+        hitTemplate_ = MakeBoxTemplate<攻击框>("攻击框");
+        grabTemplate_ = MakeBoxTemplate<抓取框>("抓取框");
+        wallTemplate_ = MakeBoxTemplate<墙体框>("墙体框");
+        director_->攻击框预制体 = hitTemplate_.get();
+        director_->抓取框预制体 = grabTemplate_.get();
+        director_->墙体框预制体 = wallTemplate_.get();
+        // The owner stands off the floor plane in depth (z), so the box depth can be told apart.
+        owner_.root->transform()->localPosition = {-4, -2, 0.75f};
+        attackEffect_ = MakeAttackEffect({6, -3, -0.5f});
+        attackEffect_->攻击方向 = -1;
+    }
+
+    template <class Box>
+    static std::unique_ptr<engine::GameObject> MakeBoxTemplate(const std::string& name) {
+        auto tpl = std::make_unique<engine::GameObject>(name);
+        tpl->AddComponent<engine::BoxCollider2D>();
+        tpl->AddComponent<Box>();
+        return tpl;
+    }
+
+    // Calls one service; returns the new box object (found as the newest box when the service
+    // returns nothing).
+    engine::GameObject* Spawn(BoxService service, engine::Vec2 at, const std::string& follow, engine::Vec2 size,
+                              Character* owner, const HitValues& v = {}) {
+        const size_t before = AllBoxes().size();
+        engine::GameObject* returned = nullptr;
+        switch (service) {
+            case BoxService::HitOwner:
+                returned = director_->生成攻击框(
+                    at, follow, size, v.说明, owner, v.对空范围, v.持续时间, v.攻击伤害, v.攻击强度, v.给豆类型,
+                    v.对浮空效果, v.对浮空参数, v.对浮空受击动作, v.对站立效果, v.对站立参数, v.对站立受击动作,
+                    v.对躺地效果, v.对躺地参数, v.对躺地受击动作, v.对抓取效果, v.对抓取参数, v.对抓取受击动作,
+                    v.破抓标志, v.击退效果, v.击退强度, v.击退方向, v.击退速度, v.击退阻力, v.吸附效果, v.吸附水平位置,
+                    v.吸附距离, v.吸附速度, v.卡肉时间, v.自身卡肉时间, v.抖动类型, v.抖动参数, v.命中音效索引,
+                    v.命中特效类型, v.命中特效参数, v.命中滤镜, v.命中回调);
+                break;
+            case BoxService::HitEffect:
+                director_->生成攻击框(
+                    at, follow, size, v.说明, owner, attackEffect_, v.对空范围, v.持续时间, v.攻击伤害, v.攻击强度,
+                    v.给豆类型, v.对浮空效果, v.对浮空参数, v.对浮空受击动作, v.对站立效果, v.对站立参数,
+                    v.对站立受击动作, v.对躺地效果, v.对躺地参数, v.对躺地受击动作, v.对抓取效果, v.对抓取参数,
+                    v.对抓取受击动作, v.破抓标志, v.击退效果, v.击退强度, v.击退方向, v.击退速度, v.击退阻力,
+                    v.吸附效果, v.吸附水平位置, v.吸附距离, v.吸附速度, v.卡肉时间, v.自身卡肉时间, v.抖动类型,
+                    v.抖动参数, v.命中音效索引, v.命中特效类型, v.命中特效参数, v.命中滤镜, v.命中回调);
+                break;
+            case BoxService::GrabOwner:
+                director_->生成抓取框(at, follow, size, v.说明, owner, v.对空范围, v.持续时间, v.攻击伤害, v.攻击强度,
+                                      v.给豆类型, v.抓取是否对地, v.抓取标志, v.对抓取效果, v.抓取高度,
+                                      v.对抓取受击动作, v.抓取时间, v.破抓标志, v.抓取水平偏移, v.击退效果,
+                                      v.击退强度, v.击退方向, v.击退速度, v.击退阻力, v.卡肉时间, v.自身卡肉时间,
+                                      v.抖动类型, v.抖动参数, v.命中音效索引, v.命中特效类型, v.命中特效参数,
+                                      v.命中滤镜, v.命中回调, v.抓取回调);
+                break;
+            case BoxService::GrabEffect:
+                director_->生成抓取框(at, follow, size, v.说明, owner, attackEffect_, v.对空范围, v.持续时间,
+                                      v.攻击伤害, v.攻击强度, v.给豆类型, v.抓取是否对地, v.抓取标志, v.对抓取效果,
+                                      v.抓取高度, v.对抓取受击动作, v.抓取时间, v.破抓标志, v.抓取水平偏移,
+                                      v.击退效果, v.击退强度, v.击退方向, v.击退速度, v.击退阻力, v.卡肉时间,
+                                      v.自身卡肉时间, v.抖动类型, v.抖动参数, v.命中音效索引, v.命中特效类型,
+                                      v.命中特效参数, v.命中滤镜, v.命中回调, v.抓取回调);
+                break;
+            case BoxService::WallLong:
+                director_->生成墙体框(at, follow, size, v.说明, owner, v.墙体类型, v.对空范围, v.持续时间, v.攻击伤害,
+                                      v.攻击强度, v.击飞力度, v.击退效果, v.击退强度, v.击退方向, v.击退速度,
+                                      v.击退阻力, v.卡肉时间, v.抖动类型, v.抖动参数);
+                break;
+            case BoxService::WallShort:
+                director_->生成墙体框(at, follow, size, v.说明, owner, v.墙体类型, "敌方", v.对空范围, v.持续时间);
+                break;
+        }
+        std::vector<engine::GameObject*> boxes = AllBoxes();
+        if (boxes.size() != before + 1) return nullptr;
+        engine::GameObject* made = boxes.back();
+        if (service == BoxService::HitOwner) {
+            EXPECT_EQ(returned, made) << "the owner's hit box is returned";
+        }
+        return made;
+    }
+
+    std::vector<engine::GameObject*> AllBoxes() const {
+        std::vector<engine::GameObject*> out;
+        for (Attack* a : world_.FindObjectsOfType<Attack>(true)) out.push_back(a->gameObject());
+        for (墙体框* w : world_.FindObjectsOfType<墙体框>(true)) out.push_back(w->gameObject());
+        return out;
+    }
+
+    std::unique_ptr<engine::GameObject> hitTemplate_, grabTemplate_, wallTemplate_;
+    攻击特效脚本* attackEffect_ = nullptr;
+};
+
+TEST_F(BoxSpawnTest, EveryServiceHandsTheDescriptionUnchangedToTheBox) {
+    const HitValues v;
+    struct Case {
+        BoxService service;
+        bool viaEffect;
+    } cases[] = {
+        {BoxService::HitOwner, false}, {BoxService::HitEffect, true},  {BoxService::GrabOwner, false},
+        {BoxService::GrabEffect, true}, {BoxService::WallLong, false}, {BoxService::WallShort, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(NameOf(c.service));
+        engine::GameObject* object = Spawn(c.service, {1, 2}, "不跟随", {2, 1}, owner_.character, v);
+        ASSERT_NE(object, nullptr);
+        if (Attack* box = object->GetComponent<Attack>()) {
+            EXPECT_EQ(box->绑定角色.Get(), owner_.character);
+            EXPECT_EQ(box->绑定特效.Get(), c.viaEffect ? attackEffect_ : nullptr);
+            EXPECT_EQ(box->归属, "己方");
+            // The owner faces left; the effect too.
+            EXPECT_EQ(box->击退方向, -v.击退方向);
+            if (auto* hit = dynamic_cast<攻击框*>(box)) ExpectHitFields(*hit, v);
+            if (auto* grab = dynamic_cast<抓取框*>(box)) ExpectGrabFields(*grab, v);
+        } else {
+            auto* wall = object->GetComponent<墙体框>();
+            ASSERT_NE(wall, nullptr);
+            EXPECT_EQ(wall->绑定角色.Get(), owner_.character);
+            EXPECT_EQ(wall->说明, v.说明);
+            EXPECT_EQ(wall->墙体类型, v.墙体类型);
+            EXPECT_EQ(wall->对空范围, v.对空范围);
+            EXPECT_FLOAT_EQ(wall->持续时间, v.持续时间);
+            if (c.service == BoxService::WallLong) {
+                ExpectWallFields(*wall, v);
+                EXPECT_EQ(wall->归属, "己方");
+            } else {
+                EXPECT_EQ(wall->归属, "敌方") << "the short form takes the side it is given";
+            }
+        }
+    }
+}
+
+TEST_F(BoxSpawnTest, TheFollowKindDecidesParentFlagAndDepth) {
+    engine::Transform* base = owner_.root->transform();
+    engine::Transform* effectRoot = attackEffect_->特效底座->transform();
+    struct Case {
+        BoxService service;
+        const char* follow;
+        engine::Transform* parent;  // nullptr: a scene root
+        bool carried;               // 是否随身框
+        float z;
+    } cases[] = {
+        {BoxService::HitOwner, "跟随底座", base, true, 0.75f},
+        {BoxService::HitOwner, "跟随角色", nullptr, false, 0.75f},
+        {BoxService::HitOwner, "不跟随", nullptr, false, 0.75f},
+        {BoxService::HitEffect, "跟随底座", effectRoot, false, -0.5f},
+        {BoxService::HitEffect, "跟随角色", nullptr, false, -0.5f},
+        {BoxService::GrabOwner, "跟随底座", base, true, 0.75f},
+        {BoxService::GrabOwner, "no跟随底座", nullptr, false, 0.75f},
+        {BoxService::GrabEffect, "跟随底座", effectRoot, false, -0.5f},
+        {BoxService::WallLong, "跟随底座", base, false, 0},
+        {BoxService::WallLong, "跟随角色", nullptr, false, 0},
+        {BoxService::WallShort, "跟随底座", base, false, 0},
+        {BoxService::WallShort, "跟随相机", nullptr, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(NameOf(c.service)) + " " + c.follow);
+        engine::GameObject* object = Spawn(c.service, {1, 2}, c.follow, {3, 0.5f}, owner_.character);
+        ASSERT_NE(object, nullptr);
+        EXPECT_EQ(object->transform()->parent(), c.parent);
+        EXPECT_EQ(object->transform()->position(), (engine::Vec3{1, 2, c.z})) << "placed where asked";
+        EXPECT_EQ(object->transform()->localScale, (engine::Vec3{3, 0.5f, 1}));
+        EXPECT_FLOAT_EQ(object->transform()->eulerAngles().y, 0) << "made with no rotation";
+        if (Attack* box = object->GetComponent<Attack>()) {
+            EXPECT_EQ(box->是否随身框, c.carried);
+        }
+    }
+}
+
+TEST_F(BoxSpawnTest, AFollowingBoxIsScaledInItsParentsSpaceAndMovesWithIt) {
+    owner_.root->transform()->localScale = {2, 2, 1};
+    engine::GameObject* object = Spawn(BoxService::HitOwner, {-3, -2}, "跟随底座", {1.5f, 0.5f}, owner_.character);
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->transform()->localScale, (engine::Vec3{1.5f, 0.5f, 1}));
+    EXPECT_EQ(object->transform()->lossyScale(), (engine::Vec3{3, 1, 1}));
+    owner_.root->transform()->SetPosition({0, -2, 0.75f});
+    EXPECT_EQ(object->transform()->position(), (engine::Vec3{1, -2, 0.75f}));
+}
+
+TEST_F(BoxSpawnTest, BoxesAreNewObjectsEveryTime) {
+    engine::GameObject* first = Spawn(BoxService::HitOwner, {0, 0}, "不跟随", {1, 1}, owner_.character);
+    engine::GameObject* second = Spawn(BoxService::HitOwner, {0, 0}, "不跟随", {1, 1}, owner_.character);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(AllBoxes().size(), 2u);
+}
+
+TEST_F(BoxSpawnTest, WithoutAnOwnerOrEffectOrTemplateNothingIsMade) {
+    engine::LogCapture log;
+    for (BoxService service : {BoxService::HitOwner, BoxService::GrabOwner, BoxService::WallLong,
+                               BoxService::WallShort}) {
+        SCOPED_TRACE(NameOf(service));
+        EXPECT_EQ(Spawn(service, {0, 0}, "跟随底座", {1, 1}, nullptr), nullptr);
+    }
+    attackEffect_ = nullptr;
+    for (BoxService service : {BoxService::HitEffect, BoxService::GrabEffect}) {
+        SCOPED_TRACE(NameOf(service));
+        EXPECT_EQ(Spawn(service, {0, 0}, "跟随底座", {1, 1}, owner_.character), nullptr);
+    }
+    director_->攻击框预制体 = nullptr;
+    director_->攻击框预制体名称 = "";
+    EXPECT_EQ(Spawn(BoxService::HitOwner, {0, 0}, "跟随底座", {1, 1}, owner_.character), nullptr);
+    EXPECT_TRUE(AllBoxes().empty());
+    world_.Step(kFrame);
+}
+
+// With no templates assigned, the director finds the built-in box templates by name.
+TEST_F(BoxSpawnTest, TheBuiltInBoxTemplatesAreFoundByName) {
+    engine::Resources::LoadAll(engine::ContentDir::FilePath("boxes"));
+    director_->攻击框预制体 = nullptr;
+    director_->抓取框预制体 = nullptr;
+    director_->墙体框预制体 = nullptr;
+    for (BoxService service : {BoxService::HitOwner, BoxService::GrabOwner, BoxService::WallLong}) {
+        SCOPED_TRACE(NameOf(service));
+        engine::GameObject* object = Spawn(service, {0, 0}, "不跟随", {1, 1}, owner_.character);
+        ASSERT_NE(object, nullptr);
+        EXPECT_NE(object->GetComponent<engine::BoxCollider2D>(), nullptr);
+    }
+    EXPECT_EQ(director_->攻击框预制体.Get(), engine::Resources::Load("攻击框"));
+}
+
+}  // namespace
