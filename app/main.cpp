@@ -8,6 +8,9 @@
 #include <string_view>
 
 #include "app/SmokeScene.h"
+#include "control/按键修改.h"
+#include "control/按键修改场景.h"
+#include "engine/Application.h"
 #include "engine/AudioDevice.h"
 #include "engine/DataFolder.h"
 #include "engine/Log.h"
@@ -144,6 +147,8 @@ int main(int argc, char** argv) {
         engine::Log::Error("content: " + std::to_string(contentErrors.size()) + " problems (see above)");
 
     engine::World::RegisterScene("smoke", BuildSmokeScene);
+    Register按键修改Scene();
+    按键修改::退出程序 = [] { engine::Application::quitRequested = true; };
     if (!engine::World::HasScene(options.scene)) {
         std::fprintf(stderr, "inkstorm: no scene named '%s'\n", options.scene.c_str());
         return 2;

@@ -8,6 +8,8 @@ struct Application {
     static inline int targetFrameRate = -1;  // frames per second; -1 (or 0): no cap beyond vsync
     static inline bool vSync = true;         // read when the window is created
     static inline std::string version = "0.1.0";
+    // Set by the game to end the program; the platform loop stops after the current frame.
+    static inline bool quitRequested = false;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "engine/Application.h"
 #include "engine/AudioDevice.h"
 #include "engine/RenderCollector.h"
 #include "engine/World.h"
@@ -35,6 +36,7 @@ int RunLoop(World& world, Platform& platform, int maxFrames, float fixedFrameSec
         AudioDevice::Current().Update(world.time.unscaledDeltaTime);
         platform.Present(RenderCollector::Collect(world));
         ++frames;
+        if (Application::quitRequested) break;
     }
     return frames;
 }

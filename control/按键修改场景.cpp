@@ -1,0 +1,244 @@
+#include "control/按键修改场景.h"
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "control/按键修改.h"
+#include "engine/Canvas.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/UIButton.h"
+#include "engine/UIDragArea.h"
+#include "engine/UIImage.h"
+#include "engine/UISlider.h"
+#include "engine/UIText.h"
+#include "engine/World.h"
+#include "state/全局管理脚本.h"
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+
+const Color kBackground{0.11f, 0.12f, 0.16f, 1};
+const Color kPanel{0.14f, 0.16f, 0.21f, 1};
+const Color kButton{0.2f, 0.45f, 0.8f, 1};
+const Color kSaveButton{0.2f, 0.62f, 0.36f, 1};
+const Color kResetButton{0.7f, 0.42f, 0.18f, 1};
+const Color kDarkText{0.08f, 0.09f, 0.12f, 1};
+const Color kHintText{0.72f, 0.75f, 0.82f, 1};
+
+// One control of the phone layout: its name (shown on the image and in the scale label), its
+// default spot in the frame of the own button panel, its image size and colour.
+struct ControlPlace {
+    const char* name;
+    Vec2 spot;
+    float size;
+    Color color;
+};
+
+// In layout order. The eight icons sit where the battle HUD puts them by default; the normal
+// attack button next to them and the joystick on the far left.
+const std::array<ControlPlace, 按键修改::kControlCount> kControls = {{
+    {"一技能", {-149, -7}, 100, {0.85f, 0.45f, 0.3f, 1}},
+    {"二技能", {-139, 100}, 100, {0.85f, 0.6f, 0.25f, 1}},
+    {"奥义", {-34, 123}, 100, {0.8f, 0.3f, 0.55f, 1}},
+    {"替身", {-253, -7}, 100, {0.45f, 0.6f, 0.75f, 1}},
+    {"子技能一", {-224, 110}, 100, {0.55f, 0.75f, 0.4f, 1}},
+    {"子技能二", {-140, 186}, 100, {0.4f, 0.7f, 0.55f, 1}},
+    {"秘卷", {-34, 215}, 100, {0.6f, 0.5f, 0.85f, 1}},
+    {"通灵", {-34, 297}, 100, {0.75f, 0.55f, 0.35f, 1}},
+    {"普攻", {-10, -40}, 140, {0.85f, 0.3f, 0.3f, 1}},
+    {"摇杆", {-1420, 0}, 250, {0.5f, 0.52f, 0.6f, 1}},
+}};
+
+// The own button panel of the phone HUD: anchored at the bottom-right corner, its origin this far
+// from the corner.
+constexpr Vec2 kControlPanelOrigin{-200, 260};
+
+// Key rows in the order of the key list: normal attack, skill one, skill two, ultimate, scroll,
+// summon, sub-skill one, sub-skill two, substitution.
+const std::array<const char*, 按键修改::kKeysPerPlayer> kKeyRows = {
+    "普攻", "一技能", "二技能", "奥义", "秘卷", "通灵", "子技能一", "子技能二", "替身",
+};
+
+GameObject* AddWidget(GameObject* parent, const std::string& name, Vec2 position, Vec2 size,
+                      Vec2 anchor = {0.5f, 0.5f}) {
+    GameObject* o = parent->CreateChild(name);
+    auto* rect = o->AddComponent<engine::RectTransform>();
+    rect->anchor = anchor;
+    rect->anchoredPosition = position;
+    rect->size = size;
+    return o;
+}
+
+engine::UIText* AddLabel(GameObject* parent, const std::string& name, Vec2 position, Vec2 size,
+                         const std::string& text, float fontSize, Color color = Color::White(), int alignment = 0) {
+    auto* label = AddWidget(parent, name, position, size)->AddComponent<engine::UIText>();
+    label->text = text;
+    label->fontSize = fontSize;
+    label->color = color;
+    label->alignment = alignment;
+    return label;
+}
+
+engine::UIImage* AddImage(GameObject* object, Color color) {
+    auto* image = object->AddComponent<engine::UIImage>();
+    image->color = color;
+    return image;
+}
+
+GameObject* AddButton(GameObject* parent, const std::string& name, Vec2 position, Vec2 size,
+                      const std::string& caption, Color color, std::function<void()> onClick,
+                      Vec2 anchor = {0.5f, 0.5f}) {
+    GameObject* o = AddWidget(parent, name, position, size, anchor);
+    AddImage(o, color);
+    AddLabel(o, "文字", {0, 0}, size, caption, 40);
+    o->AddComponent<engine::UIButton>()->AddClickListener(std::move(onClick));
+    return o;
+}
+
+GameObject* AddFullPanel(GameObject* parent, const std::string& name, Color color) {
+    GameObject* panel = AddWidget(parent, name, {0, 0},
+                                  {engine::Canvas::kReferenceWidth, engine::Canvas::kReferenceHeight});
+    AddImage(panel, color);
+    return panel;
+}
+
+// The button-layout panel: scale labels and slider on top, the ten controls where the battle
+// shows them.
+GameObject* BuildLayoutPanel(GameObject* canvas, 按键修改& editor, engine::Ref<按键修改> ref) {
+    GameObject* panel = AddFullPanel(canvas, "按键", kPanel);
+    // A press on the empty panel drops the selection.
+    panel->AddComponent<engine::UIButton>()->AddClickListener([ref] {
+        if (ref) ref->选择放缩(-1);
+    });
+
+    AddLabel(panel, "标题", {0, 480}, {800, 80}, "按键布局", 56);
+    editor.放缩显示1 = AddLabel(panel, "放缩显示1", {-640, 410}, {360, 60}, "放缩", 40);
+    editor.放缩显示2 = AddLabel(panel, "放缩显示2", {-640, 345}, {360, 60}, "放缩大小", 40);
+    GameObject* sliderObject = AddWidget(panel, "放缩调整", {-170, 375}, {560, 44});
+    auto* slider = sliderObject->AddComponent<engine::UISlider>();
+    slider->minValue = 0;
+    slider->maxValue = 1;
+    slider->backgroundColor = {0.3f, 0.32f, 0.4f, 1};
+    editor.放缩调整 = slider;
+    AddLabel(panel, "滑条最小", {-470, 320}, {120, 40}, "50%", 28, kHintText);
+    AddLabel(panel, "滑条最大", {130, 320}, {120, 40}, "150%", 28, kHintText);
+
+    AddButton(panel, "重置", {360, 375}, {180, 90}, "重置", kResetButton, [ref] {
+        if (ref) ref->重置();
+    });
+    AddButton(panel, "保存", {570, 375}, {180, 90}, "保存", kSaveButton, [ref] {
+        if (ref) ref->保存();
+    });
+    AddButton(panel, "关闭", {780, 375}, {180, 90}, "关闭", kButton, [ref] {
+        if (ref) ref->关();
+    });
+    AddLabel(panel, "说明", {0, 250}, {1600, 50}, "拖动按键改变位置；点中一个按键后拖动滑条改变大小", 32, kHintText);
+
+    GameObject* area = AddWidget(panel, "按键区", kControlPanelOrigin, {0, 0}, {1, 0});
+    for (size_t i = 0; i < kControls.size(); ++i) {
+        const ControlPlace& place = kControls[i];
+        GameObject* spot = AddWidget(area, std::string(place.name) + "位置", place.spot, {place.size, place.size});
+        GameObject* image = AddWidget(spot, place.name, {0, 0}, {place.size, place.size});
+        AddImage(image, place.color);
+        AddLabel(image, "名称", {0, 0}, {place.size + 40, 40}, place.name, place.size >= 200 ? 44 : 30, kDarkText);
+        image->transform()->localScale = {按键修改::默认缩放(static_cast<int>(i)),
+                                          按键修改::默认缩放(static_cast<int>(i)), 1};
+        auto* drag = image->AddComponent<engine::UIDragArea>();
+        int index = static_cast<int>(i);
+        drag->AddBeginDragListener([ref, index](const engine::UIPointerEvent&) {
+            if (ref) ref->选择放缩(index);
+        });
+        drag->AddDragListener([ref, index](const engine::UIPointerEvent& e) {
+            if (ref) ref->拖动控件(index, e.delta);
+        });
+        editor.位置对应.push_back(image->GetComponent<engine::RectTransform>());
+    }
+    return panel;
+}
+
+// The key panel. Its first child holds the nine key rows, its third is the player label.
+GameObject* BuildKeyPanel(GameObject* canvas, engine::Ref<按键修改> ref) {
+    GameObject* panel = AddFullPanel(canvas, "按键1", kPanel);
+
+    GameObject* rows = AddWidget(panel, "按键列表", {-150, -40}, {900, 740});
+    for (size_t i = 0; i < kKeyRows.size(); ++i) {
+        int index = static_cast<int>(i);
+        GameObject* row = AddWidget(rows, std::string("按键行") + std::to_string(i + 1),
+                                    {0, 320.0f - 80.0f * static_cast<float>(i)}, {860, 66});
+        AddImage(row, Color::White());
+        AddLabel(row, "动作", {-210, 0}, {380, 60}, kKeyRows[i], 36, kDarkText, -1);
+        AddLabel(row, "按键名", {210, 0}, {380, 60}, "", 36, kDarkText, 1);
+        row->AddComponent<engine::UIButton>()->AddClickListener([ref, index] {
+            if (ref) ref->选择修改_(index);
+        });
+    }
+    AddLabel(panel, "说明", {-150, 400}, {1200, 50}, "点击一行（变为黄色）后按下新的按键；再点一次取消", 32, kHintText);
+    AddLabel(panel, "玩家", {-150, 475}, {600, 80}, "1P玩家", 56);
+
+    const float x = 620;
+    AddButton(panel, "切换玩家", {x, 250}, {300, 100}, "切换玩家", kButton, [ref] {
+        if (ref) ref->切换选择方();
+    });
+    AddButton(panel, "重置本方", {x, 120}, {300, 100}, "重置本方", kResetButton, [ref] {
+        if (ref) ref->重置1();
+    });
+    AddButton(panel, "全部重置", {x, -10}, {300, 100}, "全部重置", kResetButton, [ref] {
+        if (ref) ref->重置2();
+    });
+    AddButton(panel, "保存", {x, -140}, {300, 100}, "保存", kSaveButton, [ref] {
+        if (ref) ref->保存();
+    });
+    AddButton(panel, "关闭", {x, -270}, {300, 100}, "关闭", kButton, [ref] {
+        if (ref) ref->关1();
+    });
+    return panel;
+}
+
+// The editor reads and writes the key section; the global state takes the saved layout at once.
+// Started on its own (from the launcher), the scene brings the global state the game would have.
+void EnsureGlobalState(engine::World& world) {
+    if (全局管理脚本::Instance != nullptr) return;
+    GameObject* holder = world.CreateObject("全局管理");
+    holder->SetActive(false);
+    holder->AddComponent<全局管理脚本>()->设备显示类型 = "暂无";
+    holder->SetActive(true);
+}
+
+}  // namespace
+
+void Build按键修改Scene(engine::World& world) {
+    EnsureGlobalState(world);
+
+    GameObject* canvas = world.CreateObject("按键修改界面");
+    canvas->AddComponent<engine::Canvas>();
+    auto* editor = canvas->AddComponent<按键修改>();
+    engine::Ref<按键修改> ref = editor;
+    editor->默认.assign(全局管理脚本::kDefaultDesktopKeys.begin(), 全局管理脚本::kDefaultDesktopKeys.end());
+
+    AddFullPanel(canvas, "背景", kBackground);
+    AddLabel(canvas, "标题", {0, 380}, {900, 100}, "按键修改", 80);
+    AddLabel(canvas, "说明", {0, 270}, {1400, 60}, "手机按键的位置和大小、电脑键盘的按键都在这里修改", 36, kHintText);
+    AddButton(canvas, "按键布局按钮", {-280, 0}, {440, 150}, "按键布局", kButton, [ref] {
+        if (ref) ref->开();
+    });
+    AddButton(canvas, "键盘按键按钮", {280, 0}, {440, 150}, "键盘按键", kButton, [ref] {
+        if (ref) ref->开1();
+    });
+    editor->返回按钮 = AddButton(canvas, "返回按钮", {150, -80}, {220, 100}, "返回", kButton, [ref] {
+        if (ref) ref->返回主界面();
+    }, {0, 1});
+
+    GameObject* layout = BuildLayoutPanel(canvas, *editor, ref);
+    GameObject* keys = BuildKeyPanel(canvas, ref);
+    editor->按键 = layout;
+    editor->按键1 = keys;
+    layout->SetActive(false);
+    keys->SetActive(false);
+}
+
+void Register按键修改Scene() { engine::World::RegisterScene(k按键修改场景, Build按键修改Scene); }
