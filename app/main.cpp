@@ -7,7 +7,11 @@
 #include <string>
 #include <string_view>
 
+#include "app/Launcher.h"
 #include "app/SmokeScene.h"
+#include "app/StandInScenes.h"
+#include "battle/启动参数.h"
+#include "battle/通用战斗场景.h"
 #include "control/按键修改.h"
 #include "control/按键修改场景.h"
 #include "engine/Application.h"
@@ -20,90 +24,37 @@
 #include "engine/World.h"
 #include "engine/sdl/SdlAudioDevice.h"
 #include "engine/sdl/SdlPlatform.h"
+#include "state/全局管理脚本.h"
+#include "state/预制体池.h"
 
 namespace {
 
-constexpr const char* kAllowedOptions =
-    "--headless, --frames N, --screenshot FILE, --seed N, --scene NAME, --help";
 constexpr int kDefaultScreenshotFrame = 60;
 constexpr float kFixedFrameSeconds = 1.0f / 60.0f;
-
-struct Options {
-    bool headless = false;
-    bool help = false;
-    std::optional<int> frames;
-    std::string screenshot;
-    std::optional<uint64_t> seed;
-    std::string scene = "smoke";
-};
-
-void PrintHelp() {
-    std::printf(
-        "usage: inkstorm [options]\n"
-        "  --headless         run without a window (fixed 1/60 s frames; until killed without --frames)\n"
-        "  --frames N         stop after N frames and exit 0\n"
-        "  --screenshot FILE  draw off-screen and write frame N (default %d) to FILE as PNG\n"
-        "  --seed N           seed the random generator (default: from the clock)\n"
-        "  --scene NAME       the scene to load (default: smoke)\n"
-        "  --help             show this text\n",
-        kDefaultScreenshotFrame);
-}
-
-bool ParseCount(std::string_view text, uint64_t& out) {
-    if (text.empty() || text.size() > 19) return false;
-    uint64_t value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return false;
-        value = value * 10 + static_cast<uint64_t>(c - '0');
-    }
-    out = value;
-    return true;
-}
-
-// Returns false (after one line on stderr) when the command line is not understood.
-bool ParseOptions(int argc, char** argv, Options& options) {
-    for (int i = 1; i < argc; ++i) {
-        std::string_view arg = argv[i];
-        auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
-        if (arg == "--headless") {
-            options.headless = true;
-        } else if (arg == "--help" || arg == "-h") {
-            options.help = true;
-        } else if (arg == "--frames" || arg == "--seed") {
-            const char* text = value();
-            uint64_t number = 0;
-            if (!text || !ParseCount(text, number) || (arg == "--frames" && number > 1000000000u)) {
-                std::fprintf(stderr, "inkstorm: %s needs a whole number\n", std::string(arg).c_str());
-                return false;
-            }
-            if (arg == "--frames") options.frames = static_cast<int>(number);
-            else options.seed = number;
-        } else if (arg == "--screenshot" || arg == "--scene") {
-            const char* text = value();
-            if (!text || !*text) {
-                std::fprintf(stderr, "inkstorm: %s needs a value\n", std::string(arg).c_str());
-                return false;
-            }
-            (arg == "--screenshot" ? options.screenshot : options.scene) = text;
-        } else {
-            std::fprintf(stderr, "inkstorm: unknown option '%s' (allowed: %s)\n", std::string(arg).c_str(),
-                         kAllowedOptions);
-            return false;
-        }
-    }
-    if (options.headless && !options.screenshot.empty()) {
-        std::fprintf(stderr, "inkstorm: --headless draws nothing, so it cannot take a --screenshot\n");
-        return false;
-    }
-    return true;
-}
 
 uint64_t SeedFromClock() {
     return static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
-int Run(const Options& options) {
+// Writes the battle the command line asked for into the global state, as the menus would have.
+bool WriteBattleState(const 启动参数& battle, std::string& error) {
+    全局管理脚本* global = 全局管理脚本::Instance.Get();
+    const 预制体池* tables = 预制体池::Instance.Get();
+    if (!global || !tables) {
+        error = "the global state is missing";
+        return false;
+    }
+    return battle.写入(*global, *tables, error);
+}
+
+int Run(const LaunchOptions& options) {
     engine::World world;
+    StandInScenes::EnsureGlobalObjects(world);
+    std::string error;
+    if (!WriteBattleState(options.battle, error)) {
+        std::fprintf(stderr, "inkstorm: %s\n", error.c_str());
+        return 2;
+    }
     world.LoadScene(options.scene);
 
     if (options.headless) {
@@ -132,12 +83,13 @@ int Run(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    Options options;
-    if (!ParseOptions(argc, argv, options)) return 2;
+    LaunchOptions options;
+    if (!Launcher::Parse(argc, argv, options)) return 2;
     if (options.help) {
-        PrintHelp();
+        Launcher::PrintHelp();
         return 0;
     }
+    if (options.scene.empty()) options.scene = Launcher::kBattleScene;
 
     std::string logPath = engine::DataFolder::Path() + "/inkstorm.log";
     if (!engine::Log::OpenFile(logPath)) engine::Log::Warning("cannot open the log file " + logPath);
@@ -149,6 +101,18 @@ int main(int argc, char** argv) {
     engine::World::RegisterScene("smoke", BuildSmokeScene);
     Register按键修改Scene();
     按键修改::退出程序 = [] { engine::Application::quitRequested = true; };
+    const 启动参数 battle = options.battle;
+    StandInScenes::Register([battle] {
+        std::string error;
+        if (!WriteBattleState(battle, error)) engine::Log::Error("launcher: " + error);
+    });
+    Register通用战斗场景();
+    if (options.list) {
+        预制体池 tables;
+        tables.读取表();
+        std::fputs(启动参数::列表文本(tables).c_str(), stdout);
+        return 0;
+    }
     if (!engine::World::HasScene(options.scene)) {
         std::fprintf(stderr, "inkstorm: no scene named '%s'\n", options.scene.c_str());
         return 2;

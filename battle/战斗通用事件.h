@@ -102,6 +102,7 @@ public:
 
     // Built-in template names used for the template fields above that the scene leaves empty.
     std::string 伤害跳字预制体名称 = "伤害跳字";
+    std::string 调试文字预制体名称 = "调试文字";
     std::string 攻击框预制体名称 = "攻击框";
     std::string 抓取框预制体名称 = "抓取框";
     std::string 墙体框预制体名称 = "墙体框";
@@ -211,20 +212,85 @@ public:
     void 屏幕抖动(const std::string& 抖动类型, int 抖动参数);
     engine::Routine 屏幕抖动协程(std::string 类型, int 参数);
 
-    // ---- Deaths ----
+    // ---- Scene start and the start sequences (战斗通用事件.cpp) ----
+
+    // Each starts its wall-clock start sequence and returns at once; the sequence ends with the
+    // battle running. The sequences are tasks of the battle scene: they end when it unloads.
+    void 战斗初始化in对战();
+    void 战斗初始化in强者挑战();
+    void 战斗初始化in忍术擂台();
+    void 战斗初始化in群雄大战();
+    void 战斗初始化in无尽试炼();
+
+    // The stage named 名称 from the built-in templates at the origin, kept in 场景地图实例;
+    // nullptr (and nothing kept) when no such template exists.
+    engine::GameObject* 加载地图(const std::string& 名称);
+    // The name of a stage drawn for versus against the computer and the endless mode.
+    static std::string 随机地图名称(int 抽签);
+
+    // ---- Frame loop and keyboard input (战斗通用事件.cpp) ----
+
+    // The keyboard controls of both sides, bound through 全局管理脚本.电脑按键.
+    void 按键检测();
+    // Test mode, paused by Tab: runs the battle for one fixed step.
+    engine::Routine 单帧步进协程();
+
+    // ---- Fighter spawning (战斗通用事件生成.cpp) ----
+
+    void 角色生成(const std::string& 归属);
+    void 角色生成in对战(const std::string& 归属);
+    void 角色生成in强者对战(const std::string& 归属);
+    void 角色生成in强者(const std::string& 难度);
+    void 角色生成in忍术擂台();
+    // Two distinct spots of the four arena spots, in random order.
+    std::vector<int> 获取位置();
+    // Hands 角色 to its computer control after 时间 seconds of game time.
+    engine::Routine 启动人机(engine::Ref<engine::GameObject> 角色, float 时间);
+    void 角色生成in无尽(const std::string& 归属);
+    void 角色生成in无尽小队();
+
+    // ---- Endless-trial rules (战斗通用事件无尽.cpp) ----
+
+    // Run once per fixed step while an endless battle is on.
+    void 无尽试炼事件();
+
+    // ---- War mode (战斗通用事件群战.cpp) ----
+
+    void 角色生成in群战(const std::string& 归属);
+    // Advances to the next wave; called by the fixed step's spawn clock.
+    void 群雄大战刷怪();
+    // The war branch of 角色死亡结算.
+    void 群战死亡结算(Character* 角色);
+    void 生成小怪in群战(const engine::GameObject* 小怪预制体, engine::Vec3 生成位置, int 血量);
+    void 生成首领in群战(const engine::GameObject* 小怪预制体, engine::Vec3 生成位置, int 血量);
+    void 生成魔像in群战(const engine::GameObject* 小怪预制体, engine::Vec3 生成位置, int 血量);
+    void 生成Nerrathin群战(const engine::GameObject* 小怪预制体, engine::Vec3 生成位置, int 血量);
+    void 生成武士in群战(const engine::GameObject* 小怪预制体, engine::Vec3 生成位置, int 血量);
+    void 生成援助in群战(const engine::GameObject* 小怪预制体, engine::Vec3 生成位置, int 血量);
+
+    // ---- Deaths, revival and the ultimate-kill splash (战斗通用事件死亡.cpp) ----
 
     // Called once by a fighter in the frame in which it dies.
     void 角色死亡结算(Character* 角色);
+    engine::Routine 角色复活(std::string 归属);
+    void 奥义击杀判断(Character* 被击杀方);
+    // Starts the splash sequence and returns at once.
+    void 显示奥义图(Character* 击杀方, Character* 被击杀方);
 
-    // ---- War-mode spawns used by the roster ----
+    // ---- Battle end and settlement (战斗通用事件结算.cpp) ----
 
-    void 生成小怪in群战(const engine::GameObject* 小怪预制体, engine::Vec3 生成位置, int 血量);
-    void 生成魔像in群战(const engine::GameObject* 小怪预制体, engine::Vec3 生成位置, int 血量);
-    void 生成武士in群战(const engine::GameObject* 小怪预制体, engine::Vec3 生成位置, int 血量);
-    void 生成首领in群战(const engine::GameObject* 小怪预制体, engine::Vec3 生成位置, int 血量);
+    // Each end sequence starts only while no result is set and returns at once.
+    void 战斗结束();
+    void 群战玩法战斗结束(const std::string& 结果);
+    void 忍术擂台玩法战斗结束(const std::string& 结果);
+    // Pays, saves and shows the result panel.
+    void 结束面板();
+    void 群雄大战宝箱奖励(int 波次);
 
     void Awake() override;
+    void Start() override;
     void Update() override;
+    void FixedUpdate() override;
     void OnDestroy() override;
     void VisitFields(engine::FieldVisitor& v) override;
 
@@ -239,4 +305,22 @@ private:
     void 启动纯特效(engine::GameObject* 对象, Character* 绑定角色, engine::Vec2 生成大小, int 水平方向,
                     const std::string& 动画);
     const engine::GameObject* 伤害跳字模板();
+
+    // Scene start, step by step.
+    void 场景开始();
+    void 演练地图();
+    void 群战设置();
+    // The start sequences (wall-clock tasks of the scene).
+    engine::Routine 对战开始序列();
+    engine::Routine 强者挑战开始序列();
+    engine::Routine 忍术擂台开始序列();
+    engine::Routine 群雄大战开始序列();
+    engine::Routine 无尽试炼开始序列();
+    // The opening show on the battle panels' 过场展示.
+    void 开场展示();
+    // The parts of the frame step and the fixed step.
+    void 战斗计时(float dt);
+    void 镜头缩放(float dt);
+    void 群雄大战计时(float dt);
+    void 强者暴怒();
 };

@@ -14,6 +14,11 @@ public:
     virtual void Stop(int voice) = 0;
     virtual void SetVolume(int voice, float volume) = 0;
     virtual bool IsPlaying(int voice) const = 0;
+    // Holds a voice where it is: it makes no sound and its clock stops, but it still counts as
+    // playing until it is stopped. Resume continues it from where it was held. Both ignore
+    // voices the device does not know (and voices already in that state).
+    virtual void Pause(int voice) = 0;
+    virtual void Resume(int voice) = 0;
     // Advances the device's clock (unscaled seconds); called once per frame.
     virtual void Update(float seconds) = 0;
 

@@ -47,6 +47,7 @@ void AudioSource::Play() {
     AudioDevice& device = AudioDevice::Current();
     if (voice_ >= 0) device.Stop(voice_);
     voice_ = -1;
+    if (paused_) UnPause();
     if (clip.empty() || !isActiveAndEnabled()) return;  // a switched-off source stays silent
     appliedVolume_ = ClampVolume(volume);
     voice_ = device.Play(clip, appliedVolume_, loop);
@@ -69,7 +70,25 @@ void AudioSource::Stop() {
     voice_ = -1;
     for (int voice : oneShots_) device.Stop(voice);
     oneShots_.clear();
+    paused_ = false;
 }
+
+void AudioSource::Pause() {
+    if (!isPlaying()) return;  // nothing to hold
+    AudioDevice& device = AudioDevice::Current();
+    if (voice_ >= 0) device.Pause(voice_);
+    for (int voice : oneShots_) device.Pause(voice);
+    paused_ = true;
+}
+
+void AudioSource::UnPause() {
+    AudioDevice& device = AudioDevice::Current();
+    if (voice_ >= 0) device.Resume(voice_);
+    for (int voice : oneShots_) device.Resume(voice);
+    paused_ = false;
+}
+
+bool AudioSource::isPaused() const { return paused_ && isPlaying(); }
 
 bool AudioSource::isPlaying() const {
     const AudioDevice& device = AudioDevice::Current();

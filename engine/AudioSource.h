@@ -26,13 +26,20 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-    // Starts `clip` from the beginning (stopping the voice of the previous Play).
+    // Starts `clip` from the beginning (stopping the voice of the previous Play). Ends a pause:
+    // paused one-shots go on as well.
     void Play();
-    // Plays `clipName` once over whatever plays; does not change `clip`.
+    // Plays `clipName` once over whatever plays; does not change `clip`. During a pause the new
+    // one-shot plays; the held voices stay held.
     void PlayOneShot(const std::string& clipName, float volumeScale = 1);
-    // Stops the voice of Play and every one-shot.
+    // Stops the voice of Play and every one-shot (and ends a pause).
     void Stop();
-    // True while the voice of Play or a one-shot still plays.
+    // Holds the voice of Play and every one-shot where they are; UnPause continues them.
+    void Pause();
+    void UnPause();
+    // True between Pause and UnPause (or Play, Stop) while a voice of the source is held.
+    bool isPaused() const;
+    // True while the voice of Play or a one-shot still plays; a held voice counts as playing.
     bool isPlaying() const;
     // Sets `volume` (clamped) and applies it to the voice of Play at once.
     void SetVolume(float newVolume);
@@ -41,6 +48,7 @@ private:
     int voice_ = -1;              // the voice of Play, -1 when none
     float appliedVolume_ = 0;     // the volume that voice was given
     std::vector<int> oneShots_;   // voices of PlayOneShot
+    bool paused_ = false;         // between Pause and UnPause
 };
 
 }  // namespace engine

@@ -30,12 +30,26 @@ void SilentAudioDevice::SetVolume(int voice, float volume) {
 
 bool SilentAudioDevice::IsPlaying(int voice) const { return voices_.count(voice) != 0; }
 
+void SilentAudioDevice::Pause(int voice) {
+    auto it = voices_.find(voice);
+    if (it != voices_.end()) it->second.paused = true;
+}
+
+void SilentAudioDevice::Resume(int voice) {
+    auto it = voices_.find(voice);
+    if (it != voices_.end()) it->second.paused = false;
+}
+
 void SilentAudioDevice::Update(float seconds) {
     if (!(seconds > 0)) return;
     for (auto it = voices_.begin(); it != voices_.end();) {
         Voice& v = it->second;
-        if (!v.loop) v.remaining -= seconds;
-        if (!v.loop && v.remaining <= 0)
+        if (v.loop || v.paused) {
+            ++it;
+            continue;
+        }
+        v.remaining -= seconds;
+        if (v.remaining <= 0)
             it = voices_.erase(it);
         else
             ++it;
@@ -45,6 +59,11 @@ void SilentAudioDevice::Update(float seconds) {
 float SilentAudioDevice::VolumeOf(int voice) const {
     auto it = voices_.find(voice);
     return it == voices_.end() ? -1 : it->second.volume;
+}
+
+bool SilentAudioDevice::IsPaused(int voice) const {
+    auto it = voices_.find(voice);
+    return it != voices_.end() && it->second.paused;
 }
 
 std::string SilentAudioDevice::ClipOf(int voice) const {

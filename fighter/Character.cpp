@@ -20,20 +20,9 @@
 #include "state/ObjectPool.h"
 #include "summon/秘卷通灵功能.h"
 
-// The computer opponent, the joystick and the ring sprite holder are separate classes; until a
-// build has them, a fighter runs without them (no opponent, no joystick, the ring as authored).
-#if __has_include("control/人机控制脚本.h")
-#include "control/人机控制脚本.h"
-#define INKSTORM_HAS_OPPONENT 1
-#endif
-#if __has_include("control/Stick.h")
-#include "control/Stick.h"
-#define INKSTORM_HAS_STICK 1
-#endif
-#if __has_include("battle/贴图存储脚本.h")
 #include "battle/贴图存储脚本.h"
-#define INKSTORM_HAS_SPRITE_STORE 1
-#endif
+#include "control/Stick.h"
+#include "control/人机控制脚本.h"
 
 ENGINE_REGISTER_COMPONENT(Character);
 ENGINE_DECLARE_EVENT_FUNCTION(character_a, "A动画事件");
@@ -204,9 +193,7 @@ void Character::Awake() {
 
 void Character::查找组件() {
     engine::GameObject* self = gameObject();
-#ifdef INKSTORM_HAS_OPPONENT
     人机控制器 = self->GetComponentInChildren<人机控制脚本>(true);
-#endif
     角色动画 = self->GetComponentInChildren<engine::Animator>(true);
     角色位置 = transform();
     移动控制 = self->GetComponentInParent<engine::Rigidbody2D>();
@@ -260,18 +247,12 @@ void Character::Start() {
             设置朝向(1);
         }
     }
-#ifdef INKSTORM_HAS_SPRITE_STORE
     if (ringIndex >= 0 && 底座贴图)
         if (auto* store = 底座贴图->gameObject()->GetComponent<贴图存储脚本>())
             if (ringIndex < static_cast<int>(store->贴图.size())) 底座贴图->sprite = store->贴图[ringIndex];
-#else
-    (void)ringIndex;
-#endif
 
-#ifdef INKSTORM_HAS_STICK
     if (显示UI脚本* hud = Hud())
         if (engine::GameObject* stickObject = hud->虚拟摇杆.Get()) 摇杆组件 = stickObject->GetComponent<Stick>();
-#endif
 
     if (engine::GameObject* root = 底座对象()) 角色名称 = WithoutClone(root->name);
     if (秘卷通灵功能* service = 秘卷通灵功能::Instance.Get()) service->充能秘卷初始化(绑定秘卷, this, 角色名称);
@@ -279,9 +260,7 @@ void Character::Start() {
 
 void Character::角色死亡() {
     if (是否死亡) return;
-#ifdef INKSTORM_HAS_OPPONENT
     if (auto* opponent = gameObject()->GetComponent<人机控制脚本>()) opponent->是否启用人机 = false;
-#endif
     if (engine::BoxCollider2D* body = 角色碰撞.Get()) body->SetEnabled(false);
     受击状态 = "死亡";
     是否死亡 = true;
@@ -327,11 +306,7 @@ void Character::抓取回调(const std::string&, Character*, Character*) {}
 void Character::A动画事件(int) {}
 
 void Character::困难人机自定义(人机控制脚本* 人机) {
-#ifdef INKSTORM_HAS_OPPONENT
     if (人机 && !人机->困难人机是否通用) 人机->困难人机是否通用 = true;
-#else
-    (void)人机;
-#endif
 }
 
 bool Character::OnAnimationEvent(const std::string& function, const engine::ClipEventArg& arg) {
@@ -369,9 +344,7 @@ void Character::Update() {
 }
 
 void Character::底座维护() {
-#ifdef INKSTORM_HAS_STICK
     if (Stick* stick = 摇杆组件.Get()) 摇杆方向数据 = stick->摇杆方向;
-#endif
     if (连按倒计时 > 0) 连按倒计时 -= Dt();
     Move();
     冲刺();
@@ -395,9 +368,7 @@ void Character::Move() {
     战斗通用事件* director = Director();
     const bool inBattle = director && director->是否战斗状态;
     bool opponentDrives = false;
-#ifdef INKSTORM_HAS_OPPONENT
     if (人机控制脚本* opponent = 人机控制器.Get()) opponentDrives = opponent->是否启用人机;
-#endif
     bool analog = false;
 
     if (inBattle && 角色归属 == "己方") {
@@ -406,13 +377,11 @@ void Character::Move() {
                 Vec2 stickDirection;
                 int stickHorizontal = 0;
                 bool stickAnalog = false;
-#ifdef INKSTORM_HAS_STICK
                 if (Stick* stick = 摇杆组件.Get()) {
                     stickDirection = stick->摇杆方向;
                     stickHorizontal = stick->摇杆水平方向;
                     stickAnalog = static_cast<int>(stick->摇杆模式) == 1;
                 }
-#endif
                 if (IsZero(stickDirection)) {
                     摇杆水平方向 = 0;
                     输入方向 = director->己方移动按键输入;
@@ -877,7 +846,6 @@ void Character::前摇组合技可接(int a) { 组合技可接 = a != 0; }
 void Character::普攻下一段可接(int a) { 普攻可接 = a != 0; }
 
 void Character::极难以上人机锁定攻击朝向() {
-#ifdef INKSTORM_HAS_OPPONENT
     人机控制脚本* opponent = 人机控制器.Get();
     if (!opponent || !opponent->是否启用人机 || static_cast<int>(opponent->人机难度) <= 2) return;
     Character* target = opponent->锁定目标.Get();
@@ -886,7 +854,6 @@ void Character::极难以上人机锁定攻击朝向() {
     float dx = target->底座位置->position().x - 底座位置->position().x;
     if (std::fabs(dx) <= 0.05f) return;
     设置朝向(dx > 0 ? 1 : -1);
-#endif
 }
 
 // ---- actions --------------------------------------------------------------------------------

@@ -107,6 +107,22 @@ bool SdlAudioDevice::IsPlaying(int voice) const {
     return it != voices_.end() && VoicePlays(it->second);
 }
 
+// A paused mixer channel still counts as playing (Mix_Playing), so a held voice is never taken
+// for finished and its channel is never handed to another clip.
+void SdlAudioDevice::Pause(int voice) {
+    auto it = voices_.find(voice);
+    if (it == voices_.end()) return;
+    if (it->second.channel >= 0) Mix_Pause(it->second.channel);
+    else silent_.Pause(it->second.silentVoice);
+}
+
+void SdlAudioDevice::Resume(int voice) {
+    auto it = voices_.find(voice);
+    if (it == voices_.end()) return;
+    if (it->second.channel >= 0) Mix_Resume(it->second.channel);
+    else silent_.Resume(it->second.silentVoice);
+}
+
 void SdlAudioDevice::Update(float seconds) {
     silent_.Update(seconds);
     for (auto it = voices_.begin(); it != voices_.end();)

@@ -13,7 +13,8 @@ namespace engine {
 // Plays clips with SDL2_mixer. A clip `name` is the file <content dir>/audio/<name>.wav, or .ogg
 // (content dir: engine/ContentDir.h); files are loaded once and kept. A clip without a file (one
 // warning per name), or every clip when no sound device opened, keeps its clock silently like the
-// headless player: it "plays" for the length AudioClipLibrary knows.
+// headless player: it "plays" for the length AudioClipLibrary knows. Pausing holds the mixer
+// channel (or the silent clock) where it is.
 class SdlAudioDevice : public AudioDevice {
 public:
     static constexpr int kChannels = 32;
@@ -27,6 +28,8 @@ public:
     void Stop(int voice) override;
     void SetVolume(int voice, float volume) override;
     bool IsPlaying(int voice) const override;
+    void Pause(int voice) override;
+    void Resume(int voice) override;
     void Update(float seconds) override;
 
     bool opened() const { return opened_; }

@@ -63,7 +63,10 @@ Vec2 IconCentre(const std::string& name, float row) {
 }
 
 // A battle scene with the global state, a director in its fighting state, one recording fighter
-// per side, and both control panels built by the phone-layout builder.
+// per side, and both control panels built by the phone-layout builder. The director's scene start
+// runs on its first frame and sets up the battle of `玩法模式` (stage, spawning, start sequence,
+// and it clears the live instances); in a mode with no set-up of its own it leaves the scene alone,
+// and the fighting state and the fighters are put in by hand after it.
 class TouchButtonTest : public ::testing::Test {
 protected:
     engine::ScratchDataFolder scratch{"touch-buttons"};
@@ -79,7 +82,10 @@ protected:
     void SetUp() override {
         world.input.screenSize = {1920, 1080};
         global = world.CreateObject("全局管理")->AddComponent<全局管理脚本>();
+        global->玩法模式 = "按键测试";
         director = world.CreateObject("战斗通用事件")->AddComponent<战斗通用事件>();
+        world.Step(1.0f / 60);  // the director's scene start
+        ASSERT_FALSE(director->是否战斗状态) << "a mode with no set-up opens no battle";
         director->是否战斗状态 = true;
         own = MakeFighter("己方");
         enemy = MakeFighter("敌方");

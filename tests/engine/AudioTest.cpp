@@ -50,6 +50,61 @@ TEST(AudioTest, SilentDeviceKeepsTheClockOfItsVoices) {
     EXPECT_EQ(device.PlayingCount(), 0);
 }
 
+TEST(AudioTest, SilentDevicePausedVoiceKeepsPlayingWithItsClockHeld) {
+    RegisterTestClips();
+    SilentAudioDevice device;
+    int held = device.Play(kHit, 1, false);
+    int running = device.Play(kHit, 1, false);
+    device.Update(0.25f);
+    device.Pause(held);
+    device.Pause(held);  // pausing twice changes nothing
+    EXPECT_TRUE(device.IsPaused(held));
+    EXPECT_FALSE(device.IsPaused(running));
+
+    device.Update(5);
+    EXPECT_TRUE(device.IsPlaying(held));  // held with 0.25 s left
+    EXPECT_FALSE(device.IsPlaying(running));
+
+    device.Resume(held);
+    EXPECT_FALSE(device.IsPaused(held));
+    device.Update(0.2f);
+    EXPECT_TRUE(device.IsPlaying(held));  // continues, not restarted and not over
+    device.Update(0.05f);
+    EXPECT_FALSE(device.IsPlaying(held));
+}
+
+TEST(AudioTest, SilentDevicePauseKeepsLoopingVoicesAndStopStillEndsThem) {
+    RegisterTestClips();
+    SilentAudioDevice device;
+    int looping = device.Play(kHit, 1, true);
+    device.Pause(looping);
+    device.Update(3);
+    EXPECT_TRUE(device.IsPlaying(looping));
+    device.Stop(looping);  // a held voice can be stopped
+    EXPECT_FALSE(device.IsPlaying(looping));
+    EXPECT_FALSE(device.IsPaused(looping));
+    device.Resume(looping);  // no longer known: ignored
+    EXPECT_EQ(device.PlayingCount(), 0);
+}
+
+TEST(AudioTest, SilentDevicePauseAndResumeIgnoreUnknownVoices) {
+    RegisterTestClips();
+    SilentAudioDevice device;
+    int voice = device.Play(kHit, 1, false);
+    LogCapture log;
+    for (int unknown : {-1, voice + 1, 1000}) {
+        device.Pause(unknown);
+        device.Resume(unknown);
+        EXPECT_FALSE(device.IsPlaying(unknown));
+        EXPECT_FALSE(device.IsPaused(unknown));
+    }
+    EXPECT_FALSE(device.IsPaused(voice));
+    EXPECT_EQ(device.PlayingCount(), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+    device.Update(0.5f);
+    EXPECT_FALSE(device.IsPlaying(voice));  // its clock was never held
+}
+
 TEST(AudioTest, SilentDeviceClampsVolumes) {
     RegisterTestClips();
     SilentAudioDevice device;
@@ -138,6 +193,84 @@ TEST_F(AudioSourceTest, OneShotsOverlayAndStopWithTheSource) {
     source->PlayOneShot(kHit);
     EXPECT_TRUE(source->isPlaying());  // a one-shot alone counts as playing
     device->Update(0.5f);
+    EXPECT_FALSE(source->isPlaying());
+}
+
+TEST_F(AudioSourceTest, PauseHoldsThePlayVoiceAndOneShotsUntilUnPause) {
+    source->Play();  // 2 s, voice 0
+    source->PlayOneShot(kHit);  // 0.5 s, voice 1
+    device->Update(0.25f);
+    source->Pause();
+    EXPECT_TRUE(source->isPaused());
+    EXPECT_TRUE(device->IsPaused(0));
+    EXPECT_TRUE(device->IsPaused(1));
+
+    device->Update(10);
+    EXPECT_TRUE(source->isPlaying());  // held voices still count as playing
+    EXPECT_EQ(device->PlayingCount(), 2);
+
+    source->UnPause();
+    EXPECT_FALSE(source->isPaused());
+    EXPECT_FALSE(device->IsPaused(0));
+    EXPECT_FALSE(device->IsPaused(1));
+    device->Update(0.25f);
+    EXPECT_FALSE(device->IsPlaying(1));  // the one-shot had 0.25 s left
+    device->Update(1.25f);
+    EXPECT_TRUE(source->isPlaying());  // the clip had 1.75 s left, not 2
+    device->Update(0.25f);
+    EXPECT_FALSE(source->isPlaying());
+    EXPECT_FALSE(source->isPaused());
+}
+
+TEST_F(AudioSourceTest, APauseEndsWithPlayStopOrSwitchingOff) {
+    struct Case {
+        const char* label;
+        void (*end)(GameObject&, AudioSource&);
+        int playingAfter;  // voices left playing
+    };
+    const Case cases[] = {
+        {"play", [](GameObject&, AudioSource& s) { s.Play(); }, 2},
+        {"stop", [](GameObject&, AudioSource& s) { s.Stop(); }, 0},
+        {"object deactivated", [](GameObject& o, AudioSource&) { o.SetActive(false); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        GameObject* o = world.CreateObject(c.label);
+        auto* s = o->AddComponent<AudioSource>();
+        s->clip = kMusic;
+        s->loop = true;
+        s->Play();
+        s->PlayOneShot(kHit);
+        s->Pause();
+        c.end(*o, *s);
+        EXPECT_FALSE(s->isPaused());
+        EXPECT_EQ(device->PlayingCount(), c.playingAfter);
+        device->Update(0.5f);  // nothing is left held: the one-shot ends
+        EXPECT_EQ(device->PlayingCount(), c.playingAfter == 0 ? 0 : 1);
+        s->Stop();
+    }
+}
+
+TEST_F(AudioSourceTest, AOneShotDuringAPausePlaysWhileTheRestStaysHeld) {
+    source->Play();
+    source->Pause();
+    source->PlayOneShot(kHit);
+    EXPECT_FALSE(device->IsPaused(1));
+    device->Update(0.5f);
+    EXPECT_FALSE(device->IsPlaying(1));
+    EXPECT_TRUE(source->isPaused());
+    device->Update(5);
+    EXPECT_TRUE(device->IsPlaying(0));
+}
+
+TEST_F(AudioSourceTest, PausingASilentSourceHoldsNothing) {
+    source->Pause();
+    EXPECT_FALSE(source->isPaused());
+    source->PlayOneShot(kHit);  // plays: there was no pause
+    EXPECT_FALSE(source->isPaused());
+    device->Update(0.5f);
+    EXPECT_FALSE(source->isPlaying());
+    source->UnPause();  // harmless without a pause
     EXPECT_FALSE(source->isPlaying());
 }
 

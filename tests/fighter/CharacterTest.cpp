@@ -27,7 +27,7 @@
 #include "fighter/战斗对象缓存.h"
 #include "fighter/残影.h"
 #include "fighter/负面效果脚本.h"
-#include "tests/fighter/TestFighter.h"
+#include "tests/support/TestFighter.h"
 
 namespace {
 

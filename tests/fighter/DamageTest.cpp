@@ -21,7 +21,7 @@
 #include "fighter/Character.h"
 #include "state/ObjectPool.h"
 #include "state/全局管理脚本.h"
-#include "tests/fighter/TestFighter.h"
+#include "tests/support/TestFighter.h"
 
 namespace {
 

@@ -29,7 +29,7 @@
 #include "fighter/攻击特效脚本.h"
 #include "state/ObjectPool.h"
 #include "state/音频管理脚本.h"
-#include "tests/fighter/TestFighter.h"
+#include "tests/support/TestFighter.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "engine/headless/HeadlessRunner.h"
 #include "fighter/Character.h"
 #include "state/ObjectPool.h"
-#include "tests/fighter/TestFighter.h"
+#include "tests/support/TestFighter.h"
 
 namespace {
 

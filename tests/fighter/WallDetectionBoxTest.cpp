@@ -21,7 +21,7 @@
 #include "fighter/检测框.h"
 #include "fighter/纯特效脚本.h"
 #include "state/ObjectPool.h"
-#include "tests/fighter/TestFighter.h"
+#include "tests/support/TestFighter.h"
 
 namespace {
 

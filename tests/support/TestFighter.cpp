@@ -1,4 +1,4 @@
-#include "tests/fighter/TestFighter.h"
+#include "tests/support/TestFighter.h"
 
 #include "engine/ComponentRegistry.h"
 #include "engine/Transform.h"

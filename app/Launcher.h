@@ -1,0 +1,28 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "battle/启动参数.h"
+
+// The command line of the desktop executable: how to run (window, off-screen, headless) and,
+// standing in for the menus, which battle to start.
+struct LaunchOptions {
+    bool headless = false;
+    bool help = false;
+    bool list = false;
+    std::optional<int> frames;
+    std::string screenshot;
+    std::optional<uint64_t> seed;
+    std::string scene;  // empty: the battle scene
+    启动参数 battle;
+};
+
+class Launcher {
+public:
+    static constexpr const char* kBattleScene = "通用战斗场景";
+
+    // Fills `options`; returns false after one line on stderr naming what is allowed.
+    static bool Parse(int argc, char** argv, LaunchOptions& options);
+    static void PrintHelp();
+};

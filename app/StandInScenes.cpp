@@ -1,0 +1,132 @@
+#include "app/StandInScenes.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "app/Launcher.h"
+#include "engine/Application.h"
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/RectTransform.h"
+#include "engine/UIButton.h"
+#include "engine/UIImage.h"
+#include "engine/UIText.h"
+#include "engine/World.h"
+#include "state/全局管理脚本.h"
+#include "state/存档读档脚本.h"
+#include "state/预制体池.h"
+
+namespace {
+
+std::function<void()>& Replay() {
+    static std::function<void()> replay;
+    return replay;
+}
+
+void PlayAgain() {
+    if (Replay()) Replay()();
+    if (engine::World* world = engine::World::Current()) world->LoadScene(StandInScenes::kLoadingScene);
+}
+
+void Quit() { engine::Application::quitRequested = true; }
+
+// Goes on to the battle scene at its first frame (a scene cannot load another while it is built).
+class 加载跳转 : public engine::Component {
+    ENGINE_COMPONENT(加载跳转)
+public:
+    void Update() override {
+        Component::Update();
+        if (done_) return;
+        done_ = true;
+        world()->LoadScene(Launcher::kBattleScene);
+    }
+
+private:
+    bool done_ = false;
+};
+
+// Return plays the battle again, Escape quits (handy without a mouse).
+class 菜单按键 : public engine::Component {
+    ENGINE_COMPONENT(菜单按键)
+public:
+    void Update() override {
+        Component::Update();
+        if (engine::Input::GetKeyDown(engine::KeyCode::Return)) PlayAgain();
+        else if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) Quit();
+    }
+};
+
+engine::GameObject* Widget(engine::GameObject* parent, const std::string& name, engine::Vec2 position,
+                           engine::Vec2 size) {
+    engine::GameObject* o = parent->CreateChild(name);
+    auto* rect = o->AddComponent<engine::RectTransform>();
+    rect->anchoredPosition = position;
+    rect->size = size;
+    return o;
+}
+
+void Label(engine::GameObject* parent, const std::string& name, engine::Vec2 position, const std::string& text,
+           float fontSize) {
+    auto* label = Widget(parent, name, position, {1400, fontSize * 1.6f})->AddComponent<engine::UIText>();
+    label->text = text;
+    label->fontSize = fontSize;
+}
+
+void Button(engine::GameObject* parent, const std::string& name, engine::Vec2 position, const std::string& caption,
+            std::function<void()> action) {
+    engine::GameObject* o = Widget(parent, name, position, {420, 110});
+    o->AddComponent<engine::UIImage>()->color = {0.2f, 0.4f, 0.7f, 1};
+    Label(o, "文字", {0, 0}, caption, 44);
+    o->AddComponent<engine::UIButton>()->AddClickListener(std::move(action));
+}
+
+engine::GameObject* Screen(engine::World& world, const std::string& title) {
+    StandInScenes::EnsureGlobalObjects(world);
+    engine::GameObject* cameraObject = world.CreateObject("Main Camera");
+    cameraObject->transform()->localPosition = {0, 0, -10};
+    cameraObject->AddComponent<engine::Camera>();
+    engine::GameObject* canvas = world.CreateObject("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    engine::GameObject* background = Widget(canvas, "背景", {0, 0}, {1920, 1080});
+    background->AddComponent<engine::UIImage>()->color = {0.1f, 0.11f, 0.14f, 1};
+    Label(canvas, "标题", {0, 300}, title, 72);
+    return canvas;
+}
+
+void BuildMenu(engine::World& world, const std::string& title) {
+    engine::GameObject* canvas = Screen(world, title);
+    Label(canvas, "说明", {0, 170}, "菜单尚未制作：可以再打一场同样的战斗，或者退出", 36);
+    Button(canvas, "再来一局", {0, 0}, "再来一局", PlayAgain);
+    Button(canvas, "退出游戏", {0, -150}, "退出游戏", Quit);
+    canvas->AddComponent<菜单按键>();
+}
+
+void BuildLoading(engine::World& world) {
+    engine::GameObject* canvas = Screen(world, "加载中……");
+    canvas->AddComponent<加载跳转>();
+}
+
+}  // namespace
+
+void StandInScenes::Register(std::function<void()> replay) {
+    Replay() = std::move(replay);
+    engine::World::RegisterScene(kMainMenu, [](engine::World& world) { BuildMenu(world, "主界面"); });
+    engine::World::RegisterScene(kSelectScreen, [](engine::World& world) { BuildMenu(world, "选人界面"); });
+    engine::World::RegisterScene(kLoadingScene, BuildLoading);
+}
+
+void StandInScenes::EnsureGlobalObjects(engine::World& world) {
+    if (全局管理脚本::Instance == nullptr) {
+        engine::GameObject* holder = world.CreateObject("全局管理");
+        holder->SetActive(false);
+        holder->AddComponent<全局管理脚本>()->设备显示类型 = "暂无";
+        holder->SetActive(true);
+    }
+    if (存档读档脚本::Instance == nullptr) world.CreateObject("存档读档")->AddComponent<存档读档脚本>();
+    if (预制体池::Instance == nullptr) world.CreateObject("预制体池")->AddComponent<预制体池>();
+}

@@ -1,0 +1,389 @@
+#include "battle/启动参数.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "battle/战斗UI管理脚本.h"
+#include "engine/Resources.h"
+#include "state/MyTools.h"
+#include "state/全局管理脚本.h"
+#include "state/角色信息SO.h"
+#include "state/预制体池.h"
+
+namespace {
+
+constexpr int kLineupSize = 9;
+constexpr int kMembers = 3;
+constexpr int kPracticeStages = 8;  // 演练模式地图序号 0-7
+constexpr int kFirstRandomFighter = 0;
+constexpr int kLastRandomFighter = 14;
+
+std::string 连接(const std::vector<std::string>& items) {
+    std::string out;
+    for (const std::string& item : items) {
+        if (!out.empty()) out += ", ";
+        out += item.empty() ? "(none)" : item;
+    }
+    return out;
+}
+
+bool 包含(const std::vector<std::string>& items, const std::string& item) {
+    return std::find(items.begin(), items.end(), item) != items.end();
+}
+
+std::vector<std::string> 拆分(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::string current;
+    for (char c : text) {
+        if (c == separator) {
+            parts.push_back(current);
+            current.clear();
+        } else {
+            current += c;
+        }
+    }
+    parts.push_back(current);
+    return parts;
+}
+
+bool 是整数(const std::string& text) {
+    if (text.empty() || text.size() > 9) return false;
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool 可出战(const 角色信息SO& table, int row) {
+    const 角色信息类* r = table.取行(row);
+    return r && r->图标绑定对象 != nullptr;
+}
+
+int 随机角色(const 角色信息SO& fighters) {
+    // A random fighter that has a template to spawn (the first one with a template if the draws
+    // keep missing, as in a table of placeholders).
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        int row = MyTools::生成随机数(kFirstRandomFighter, kLastRandomFighter);
+        if (可出战(fighters, row)) return row;
+    }
+    for (int row = 0; row < static_cast<int>(fighters.角色信息.size()); ++row)
+        if (可出战(fighters, row)) return row;
+    return -1;
+}
+
+bool 团队模式(const std::string& sub) { return sub == "人机小队" || sub == "玩家小队" || sub == "无尽小队"; }
+
+// Reads one lineup option into nine entries.
+bool 读取阵容(const std::string& text, const char* option, bool team, const 预制体池& tables,
+              std::vector<int>& lineup, std::string& error) {
+    lineup.assign(kLineupSize, -1);
+    std::vector<std::string> members = text.empty() ? std::vector<std::string>{} : 拆分(text, ',');
+    if (members.size() > kMembers) {
+        error = std::string(option) + ": at most 3 members, written F[:SCROLL[:SUMMON]] separated by commas";
+        return false;
+    }
+    const int count = team ? kMembers : 1;
+    if (!team && members.size() > 1) {
+        error = std::string(option) + ": a single battle takes one member (team modes: 人机小队, 玩家小队, 无尽小队)";
+        return false;
+    }
+    for (int m = 0; m < count; ++m) {
+        std::vector<std::string> parts =
+            m < static_cast<int>(members.size()) ? 拆分(members[m], ':') : std::vector<std::string>{};
+        if (parts.size() > 3) {
+            error = std::string(option) + ": a member is F[:SCROLL[:SUMMON]]";
+            return false;
+        }
+        const std::string fighter = parts.size() > 0 ? parts[0] : "";
+        if (fighter.empty()) {
+            lineup[m] = 随机角色(tables.忍者池);
+        } else {
+            lineup[m] = 启动参数::查找行(tables.忍者池, fighter);
+            if (!可出战(tables.忍者池, lineup[m])) {
+                error = std::string(option) + ": no fighter '" + fighter + "' (see --list for fighters)";
+                return false;
+            }
+        }
+        const std::string scroll = parts.size() > 1 ? parts[1] : "";
+        lineup[m + 3] = scroll.empty() ? MyTools::通用秘卷常量 : 启动参数::查找行(tables.秘卷池, scroll);
+        if (lineup[m + 3] < 0 || !tables.秘卷池.取行(lineup[m + 3])) {
+            error = std::string(option) + ": no scroll '" + scroll + "' (see --list for scrolls)";
+            return false;
+        }
+        const std::string summon = parts.size() > 2 ? parts[2] : "";
+        lineup[m + 6] = summon.empty() ? MyTools::通用通灵常量 : 启动参数::查找行(tables.通灵池, summon);
+        if (lineup[m + 6] < 0 || !tables.通灵池.取行(lineup[m + 6])) {
+            error = std::string(option) + ": no summon '" + summon + "' (see --list for summons)";
+            return false;
+        }
+    }
+    return true;
+}
+
+const engine::GameObject* 模板(const 角色信息SO& table, int row) {
+    const 角色信息类* r = row >= 0 ? table.取行(row) : nullptr;
+    return r ? r->图标绑定对象.Get() : nullptr;
+}
+
+std::string 名称(const 角色信息SO& table, int row) {
+    const 角色信息类* r = row >= 0 ? table.取行(row) : nullptr;
+    return r ? r->图标名称 : std::string();
+}
+
+}  // namespace
+
+const std::vector<std::string>& 启动参数::玩法模式列表() {
+    static const std::vector<std::string> modes = {"忍术对战", "演练模式", "测试模式", "群雄大战",
+                                                   "无尽试炼", "强者挑战", "忍术擂台"};
+    return modes;
+}
+
+std::vector<std::string> 启动参数::细分列表(const std::string& 模式) {
+    if (模式 == "忍术对战") return {"人机单人", "人机小队", "人机强者", "玩家单人", "玩家小队", "玩家强者"};
+    if (模式 == "测试模式") return {"", "无尽小队"};
+    if (模式 == "无尽试炼") return {"", "无尽小队"};
+    return {""};
+}
+
+const std::vector<std::string>& 启动参数::人机难度列表() {
+    static const std::vector<std::string> levels = {"简单", "一般", "困难", "极难", "超凡", "地狱"};
+    return levels;
+}
+
+const std::vector<std::string>& 启动参数::地图列表() {
+    static const std::vector<std::string> stages = {
+        "地图（决斗场）", "地图（列国议厅）", "地图（月球）", "地图（林城暴雨）", "地图（雪地）",
+        "地图（警卫所）", "地图（Uvrell）", "地图（雾港）", "地图（草地）", "地图（大桥）",
+        "地图（擂台）", "地图（强者）", "地图（森林）", "地图（Varreth入侵）", "地图（断崖谷）",
+        "地图（忍术擂台）"};
+    return stages;
+}
+
+int 启动参数::查找行(const 角色信息SO& 表, const std::string& 名称) {
+    const int rows = static_cast<int>(表.角色信息.size());
+    if (是整数(名称)) {
+        int row = std::stoi(名称);
+        return row < rows ? row : -1;
+    }
+    for (int row = 0; row < rows; ++row)
+        if (表.角色信息[row].图标名称 == 名称 || 表.角色信息[row].展示名称 == 名称) return row;
+    return -1;
+}
+
+bool 启动参数::写入(全局管理脚本& g, const 预制体池& tables, std::string& error) const {
+    // ---- mode and sub-mode ----
+    if (!包含(玩法模式列表(), 玩法模式)) {
+        error = "--mode: '" + 玩法模式 + "' is not a mode (allowed: " + 连接(玩法模式列表()) + ")";
+        return false;
+    }
+    std::string sub = 玩法模式细分;
+    if (sub.empty() && 玩法模式 == "忍术对战") sub = 双人 ? "玩家单人" : "人机单人";
+    const std::vector<std::string> subs = 细分列表(玩法模式);
+    if (!包含(subs, sub)) {
+        error = "--sub: '" + sub + "' does not go with " + 玩法模式 + " (allowed: " + 连接(subs) + ")";
+        return false;
+    }
+    const bool playerVersus = 玩法模式 == "忍术对战" && sub.rfind("玩家", 0) == 0;
+    const bool computerVersus = 玩法模式 == "忍术对战" && sub.rfind("人机", 0) == 0;
+    if (双人 && !playerVersus && 玩法模式 != "群雄大战") {
+        error = "--two-player: only for 忍术对战 (玩家单人, 玩家小队, 玩家强者) and 群雄大战";
+        return false;
+    }
+    if (双人 && computerVersus) {
+        error = "--two-player: " + sub + " is against the computer (two players: 玩家单人, 玩家小队, 玩家强者)";
+        return false;
+    }
+
+    // ---- difficulty and numbers ----
+    E_人机难度 level = E_人机难度::简单;
+    if (!人机难度.empty()) {
+        const auto& levels = 人机难度列表();
+        auto it = std::find(levels.begin(), levels.end(), 人机难度);
+        if (it == levels.end()) {
+            error = "--difficulty: '" + 人机难度 + "' (allowed: " + 连接(levels) + ")";
+            return false;
+        }
+        level = static_cast<E_人机难度>(it - levels.begin());
+    }
+    if (战斗时间 && !(*战斗时间 > 0)) {
+        error = "--time: a number of seconds above 0 (999: no limit)";
+        return false;
+    }
+    if (血量倍率 && !(*血量倍率 > 0)) {
+        error = "--hp-mult: a number above 0";
+        return false;
+    }
+    std::string warStage = 群战关卡.empty() ? "Melvrik战场" : 群战关卡;
+    if (warStage != "Melvrik战场" && warStage != "Varreth入侵") {
+        error = "--war-stage: '" + warStage + "' (allowed: Melvrik战场, Varreth入侵)";
+        return false;
+    }
+    if (!群战关卡.empty() && 玩法模式 != "群雄大战") {
+        error = "--war-stage: only for 群雄大战";
+        return false;
+    }
+    std::string bossLevel = 强者挑战难度.empty() ? "普通" : 强者挑战难度;
+    if (bossLevel != "普通" && bossLevel != "困难") {
+        error = "--boss-difficulty: '" + bossLevel + "' (allowed: 普通, 困难)";
+        return false;
+    }
+    if ((!强者挑战难度.empty() || 强者挑战目标序号) && 玩法模式 != "强者挑战") {
+        error = "--boss-difficulty and --boss-index: only for 强者挑战";
+        return false;
+    }
+    if (强者挑战目标序号 && *强者挑战目标序号 < 0) {
+        error = "--boss-index: a whole number from 0";
+        return false;
+    }
+    if ((!擂台阵容.empty() || 擂台助威方 || 擂台助威金币) && 玩法模式 != "忍术擂台") {
+        error = "--arena, --bet-side and --stake: only for 忍术擂台";
+        return false;
+    }
+    if (擂台助威方 && *擂台助威方 != 0 && *擂台助威方 != 1) {
+        error = "--bet-side: 0 (the own side) or 1 (the opposing side)";
+        return false;
+    }
+    if (擂台助威金币 && *擂台助威金币 < 0) {
+        error = "--stake: a whole number of coins from 0";
+        return false;
+    }
+    if (天梯积分 && !(玩法模式 == "忍术对战" && sub == "人机小队")) {
+        error = "--ladder-points: only for a ranked 忍术对战 人机小队 battle";
+        return false;
+    }
+    if (天梯积分 && *天梯积分 < 0) {
+        error = "--ladder-points: a whole number from 0";
+        return false;
+    }
+
+    // ---- stage ----
+    int practiceStage = -1;
+    const engine::GameObject* stageTemplate = nullptr;
+    if (!地图.empty()) {
+        if (玩法模式 != "演练模式" && 玩法模式 != "测试模式") {
+            error = "--stage: only for 演练模式 and 测试模式 (the other modes choose their stage)";
+            return false;
+        }
+        const auto& stages = 地图列表();
+        auto it = std::find(stages.begin(), stages.end(), 地图);
+        if (是整数(地图) && std::stoi(地图) < kPracticeStages) {
+            practiceStage = std::stoi(地图);
+        } else if (it != stages.end() && it - stages.begin() < kPracticeStages) {
+            practiceStage = static_cast<int>(it - stages.begin());
+        } else if (it != stages.end() && engine::Resources::Has(地图)) {
+            stageTemplate = engine::Resources::Load(地图);
+        } else {
+            error = "--stage: '" + 地图 + "' (allowed: 0-7 or " + 连接(stages) + ")";
+            return false;
+        }
+    }
+
+    // ---- lineups ----
+    const bool team = 团队模式(sub);
+    std::vector<int> own, enemy;
+    if (!读取阵容(己方阵容, "--own", team, tables, own, error)) return false;
+    if (!读取阵容(敌方阵容, "--enemy", team && sub != "无尽小队", tables, enemy, error)) return false;
+    if (own[0] < 0 || enemy[0] < 0) {
+        error = "--own/--enemy: the fighter table has no fighter with a template";
+        return false;
+    }
+    std::array<int, 4> arena{};
+    if (玩法模式 == "忍术擂台") {
+        std::vector<std::string> names = 擂台阵容.empty() ? std::vector<std::string>{} : 拆分(擂台阵容, ',');
+        if (!names.empty() && names.size() != 4) {
+            error = "--arena: four fighters a,b,c,d (two own, two opposing)";
+            return false;
+        }
+        for (int k = 0; k < 4; ++k) {
+            arena[k] = names.empty() ? 随机角色(tables.忍者池) : 查找行(tables.忍者池, names[k]);
+            if (!可出战(tables.忍者池, arena[k])) {
+                error = "--arena: no fighter '" + (names.empty() ? std::string() : names[k]) + "' (see --list)";
+                return false;
+            }
+        }
+    }
+
+    // ---- write ----
+    g.玩法模式 = 玩法模式;
+    g.玩法模式细分 = sub;
+    g.是否小队模式 = 玩法模式 == "忍术对战" && team;
+    g.是否有2p选人 = playerVersus || (玩法模式 == "群雄大战" && 双人);
+    g.是否对战人机 = computerVersus;
+    g.己方阵容 = own;
+    g.敌方阵容 = enemy;
+    g.双方当前登场位 = {0, 0};
+    g.己方对战继承信息 = 全局管理脚本::对战继承信息{};
+    g.敌方对战继承信息 = 全局管理脚本::对战继承信息{};
+    g.己方登场角色 = 模板(tables.忍者池, own[0]);
+    g.敌方登场角色 = 模板(tables.忍者池, enemy[0]);
+    g.己方登场秘卷 = 名称(tables.秘卷池, own[3]);
+    g.敌方登场秘卷 = 名称(tables.秘卷池, enemy[3]);
+    g.己方登场通灵 = 名称(tables.通灵池, own[6]);
+    g.敌方登场通灵 = 名称(tables.通灵池, enemy[6]);
+    g.己方角色实例 = nullptr;
+    g.敌方角色实例 = nullptr;
+    g.对战玩法人机难度 = level;
+    g.对战玩法血量倍率 = 玩法模式 == "群雄大战" ? 1.0f : 血量倍率.value_or(1.0f);
+    g.对战玩法战斗时间 = 战斗时间.value_or(99.0f);
+
+    g.地图场景 = stageTemplate;
+    if (practiceStage >= 0) g.演练模式地图序号 = practiceStage;
+    else if (!stageTemplate && (玩法模式 == "演练模式" || 玩法模式 == "测试模式")) g.演练模式地图序号 = 0;
+
+    g.是否计算积分 = 天梯积分.has_value();
+    g.当前积分 = 天梯积分.value_or(0);
+    if (天梯积分) {
+        const 战斗UI管理脚本::排位奖惩 stakes = 战斗UI管理脚本::计算排位奖惩(*天梯积分, 0);
+        g.获胜积分奖励 = stakes.获胜积分奖励;
+        g.失败积分惩罚 = stakes.失败积分惩罚;
+    } else {
+        g.获胜积分奖励 = 0;
+        g.失败积分惩罚 = 0;
+    }
+
+    g.群战关卡选择 = warStage;
+    g.群战是否双人挑战 = 玩法模式 == "群雄大战" && 双人;
+    g.群战敌人血量倍率 = 玩法模式 == "群雄大战" ? 血量倍率.value_or(1.0f) : 1.0f;
+    g.群战己方死亡次数 = 0;
+
+    g.强者挑战难度 = bossLevel;
+    g.强者挑战目标 = 玩法模式 == "强者挑战" ? 名称(tables.忍者池, enemy[0]) : "暂无";
+    g.强者挑战目标序号 = 强者挑战目标序号.value_or(0);
+
+    g.忍术擂台阵容信息 = arena;
+    g.忍术擂台助威方 = 擂台助威方.value_or(0);
+    g.忍术擂台助威金币 = 擂台助威金币.value_or(0);
+    g.忍术擂台金币奖励 = 2 * g.忍术擂台助威金币;
+    g.忍术擂台难度 = level >= E_人机难度::困难 ? 1 : 0;
+
+    if (手机布局) g.设备显示类型 = "手机";
+    return true;
+}
+
+std::string 启动参数::列表文本(const 预制体池& tables) {
+    std::string out;
+    auto section = [&out](const char* title, const 角色信息SO& table, bool needsTemplate) {
+        out += title;
+        out += ":\n";
+        for (size_t row = 0; row < table.角色信息.size(); ++row) {
+            const 角色信息类& r = table.角色信息[row];
+            if (needsTemplate && !r.图标绑定对象) continue;
+            out += "  " + std::to_string(row) + " " + r.图标名称;
+            if (r.展示名称 != r.图标名称 && !r.展示名称.empty()) out += " (" + r.展示名称 + ")";
+            out += "\n";
+        }
+    };
+    section("fighters", tables.忍者池, true);
+    section("scrolls", tables.秘卷池, false);
+    section("summons", tables.通灵池, false);
+    out += "stages (演练模式 and 测试模式; 0-7 by number):\n";
+    const auto& stages = 地图列表();
+    for (size_t i = 0; i < stages.size(); ++i) {
+        out += "  ";
+        if (i < kPracticeStages) out += std::to_string(i) + " ";
+        out += stages[i] + "\n";
+    }
+    out += "modes (--mode, then --sub):\n";
+    for (const std::string& mode : 玩法模式列表()) out += "  " + mode + ": " + 连接(细分列表(mode)) + "\n";
+    out += "difficulties (--difficulty): " + 连接(人机难度列表()) + "\n";
+    return out;
+}

@@ -1,0 +1,56 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+class 全局管理脚本;
+class 预制体池;
+class 角色信息SO;
+
+// What the launcher was asked for, and how it becomes the global state the menus would have
+// written before loading the battle: mode and sub-mode, two lineups of nine entries (fighters at
+// 0-2, their scrolls at 3-5 and summons at 6-8; -1 an empty slot), the first fighters' templates,
+// fresh carry-over records, the team slots at 0, the mode's parameters, and whether a second
+// player picked (true only for two-player modes).
+//
+// A lineup is written "F[:S[:N]][,F[:S[:N]]...]": up to three members, each a fighter with its
+// scroll and summon, every one a table name (图标名称 or 展示名称) or a row index. A member left
+// out is empty (-1) in the single modes and a random fighter in the team modes; a scroll or
+// summon left out is the general one. An empty lineup is a random fighter.
+class 启动参数 {
+public:
+    std::string 玩法模式 = "忍术对战";
+    std::string 玩法模式细分;  // empty: the mode's default
+    std::string 己方阵容;
+    std::string 敌方阵容;
+    std::string 人机难度;  // an E_人机难度 name; empty: 简单
+    std::string 地图;      // practice and test modes: a stage name or its practice number
+    std::optional<float> 战斗时间;
+    std::optional<float> 血量倍率;  // versus health multiplier; in the war mode the foes' multiplier
+    bool 双人 = false;
+    bool 手机布局 = false;
+    std::string 群战关卡;        // "Melvrik战场" (default) or "Varreth入侵"
+    std::string 强者挑战难度;    // "普通" (default) or "困难"
+    std::optional<int> 强者挑战目标序号;
+    std::string 擂台阵容;        // four fighters "a,b,c,d": two own, two opposing
+    std::optional<int> 擂台助威方;   // 0 backs the own side, 1 the opposing side
+    std::optional<int> 擂台助威金币;  // the stake; the prize is twice the stake
+    std::optional<int> 天梯积分;     // a ranked team battle ("人机小队") at these ladder points
+
+    static const std::vector<std::string>& 玩法模式列表();
+    // The sub-modes a mode accepts ("" where none is needed).
+    static std::vector<std::string> 细分列表(const std::string& 玩法模式);
+    static const std::vector<std::string>& 人机难度列表();
+    // Practice stages by their number (演练模式地图序号), then the other stages.
+    static const std::vector<std::string>& 地图列表();
+
+    // Writes the global state. On a bad value it writes nothing and returns false with a one-line
+    // message naming what is allowed. Random picks use the engine's generator.
+    bool 写入(全局管理脚本& 全局, const 预制体池& 表, std::string& 错误) const;
+
+    // The names for --list: fighters, scrolls, summons, stages and modes, one section each.
+    static std::string 列表文本(const 预制体池& 表);
+
+    // The row of `表` that `名称` names (its 图标名称 or 展示名称, or a row index), or -1.
+    static int 查找行(const 角色信息SO& 表, const std::string& 名称);
+};

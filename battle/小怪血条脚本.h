@@ -1,0 +1,41 @@
+#pragma once
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+
+namespace engine {
+class SpriteRenderer;
+class Transform;
+}  // namespace engine
+class Character;
+
+// The health bar over a mob, made by the HUD (显示UI脚本.生成小怪血条). Once bound it follows the
+// mob's base 5 units up and shows its health; it destroys itself when the mob is gone or has no
+// health left.
+//
+// The bar is world-space placeholder art: 贴图 is the fill sprite, shown as the left part of its
+// full width (its size when created).
+class 小怪血条脚本 : public engine::Component {
+    ENGINE_COMPONENT(小怪血条脚本)
+public:
+    engine::Ref<Character> 绑定角色;
+    bool 是否启用 = false;
+    engine::Ref<engine::Transform> 位置;        // this object's transform when left empty
+    engine::Ref<engine::SpriteRenderer> 贴图;   // the first sprite below named "填充" when left empty
+    std::string 蓝条 = "蓝条";                  // sprite of bars over own-side mobs
+    engine::Color 蓝条颜色{0.25f, 0.55f, 1, 1};
+
+    float 填充 = 1;    // 0..1, as last drawn
+    float 满条宽度 = 0;
+
+    void 初始化(Character* 角色);
+
+    void Awake() override;
+    void Update() override;
+    void VisitFields(engine::FieldVisitor& v) override;
+
+private:
+    void 设置填充(float fill);
+};

@@ -1,0 +1,444 @@
+#include "battle/战斗UI管理脚本.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "battle/战斗通用事件.h"
+#include "battle/显示UI脚本.h"
+#include "control/人机控制脚本.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Fields.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Math.h"
+#include "engine/RectTransform.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/UIButton.h"
+#include "engine/UIImage.h"
+#include "engine/UIText.h"
+#include "engine/World.h"
+#include "fighter/Character.h"
+#include "state/BattleResultRecorder.h"
+#include "state/MyTools.h"
+#include "state/RankData.h"
+#include "state/SaveManager.h"
+#include "state/全局管理脚本.h"
+#include "state/存档类玩法.h"
+#include "state/存档读档脚本.h"
+
+ENGINE_REGISTER_COMPONENT(战斗UI管理脚本);
+
+engine::Ref<战斗UI管理脚本> 战斗UI管理脚本::Instance;
+
+namespace {
+
+constexpr const char* k战斗场景 = "通用战斗场景";
+constexpr const char* k主界面 = "主界面";
+constexpr const char* k选人界面 = "选人界面";
+constexpr const char* k战斗加载场景 = "战斗加载场景";
+constexpr float k无限火力间隔 = 0.2f;
+constexpr int k复活价格 = 10;
+
+全局管理脚本* 全局() { return 全局管理脚本::Instance.Get(); }
+
+bool 是模式(const char* mode) {
+    const 全局管理脚本* g = 全局();
+    return g && g->玩法模式 == mode;
+}
+
+int 阵容项(const std::vector<int>& 阵容, int i) {
+    return i >= 0 && i < static_cast<int>(阵容.size()) ? 阵容[i] : -1;
+}
+
+void 两侧冷却重置() {
+    全局管理脚本* g = 全局();
+    if (!g) return;
+    if (Character* own = g->己方角色实例.Get()) own->冷却重置();
+    if (Character* other = g->敌方角色实例.Get()) other->冷却重置();
+}
+
+// ---- placeholder widgets ----
+
+engine::GameObject* 控件(engine::GameObject* parent, const std::string& name, engine::Vec2 position, engine::Vec2 size) {
+    engine::GameObject* o = parent->CreateChild(name);
+    auto* rect = o->AddComponent<engine::RectTransform>();
+    rect->anchoredPosition = position;
+    rect->size = size;
+    return o;
+}
+
+engine::UIText* 文字(engine::GameObject* parent, const std::string& name, engine::Vec2 position, engine::Vec2 size,
+                     const std::string& text, float fontSize) {
+    engine::GameObject* o = 控件(parent, name, position, size);
+    auto* label = o->AddComponent<engine::UIText>();
+    label->text = text;
+    label->fontSize = fontSize;
+    return label;
+}
+
+engine::GameObject* 面板(engine::GameObject* parent, const std::string& name, engine::Vec2 position, engine::Vec2 size,
+                         engine::Color color) {
+    engine::GameObject* o = 控件(parent, name, position, size);
+    o->AddComponent<engine::UIImage>()->color = color;
+    return o;
+}
+
+engine::UIButton* 按钮(engine::GameObject* parent, const std::string& name, engine::Vec2 position,
+                       const std::string& caption, engine::Vec2 size = {300, 90}) {
+    engine::GameObject* o = 控件(parent, name, position, size);
+    auto* image = o->AddComponent<engine::UIImage>();
+    image->color = {0.2f, 0.3f, 0.45f, 0.95f};
+    文字(o, "文字", {0, 0}, size, caption, size.y >= 90 ? 38 : 30);
+    return o->AddComponent<engine::UIButton>();
+}
+
+}  // namespace
+
+// ---- lifecycle ----
+
+void 战斗UI管理脚本::Awake() {
+    Component::Awake();
+    if (Instance != nullptr && Instance.Get() != this) {
+        world()->Destroy(gameObject());
+        return;
+    }
+    Instance = this;
+}
+
+void 战斗UI管理脚本::Start() {
+    Component::Start();
+    if (Instance.Get() != this) return;  // a copy on its way out
+    连接按钮();
+    if (engine::UIText* label = 玩法模式文本.Get()) {
+        const 全局管理脚本* g = 全局();
+        std::string text = g ? g->玩法模式 : std::string();
+        if (g && g->玩法模式 == "忍术对战" && (g->玩法模式细分 == "人机强者" || g->玩法模式细分 == "玩家强者"))
+            text = "强者对战";
+        label->text = text;
+    }
+}
+
+void 战斗UI管理脚本::VisitFields(engine::FieldVisitor& v) {
+    Component::VisitFields(v);
+    v.Field("暂停贴图", 暂停贴图);
+    v.Field("运行贴图", 运行贴图);
+}
+
+void 战斗UI管理脚本::连接按钮() {
+    engine::Ref<战斗UI管理脚本> self = this;
+    auto wire = [&](engine::UIButton* button, void (战斗UI管理脚本::*operation)()) {
+        if (!button) return;
+        button->AddClickListener([self, operation] {
+            if (战斗UI管理脚本* panels = self.Get()) (panels->*operation)();
+        });
+    };
+    wire(暂停按钮.Get(), &战斗UI管理脚本::暂停游戏);
+    wire(复位按钮.Get(), &战斗UI管理脚本::重启场景);
+    wire(回复按钮.Get(), &战斗UI管理脚本::状态回复);
+    wire(无限火力按钮.Get(), &战斗UI管理脚本::无限火力);
+    wire(设置位置按钮.Get(), &战斗UI管理脚本::设置敌方位置);
+    wire(人机按钮.Get(), &战斗UI管理脚本::人机启用);
+    wire(选人按钮.Get(), &战斗UI管理脚本::选人);
+    wire(继续按钮.Get(), &战斗UI管理脚本::继续);
+    wire(退出按钮.Get(), &战斗UI管理脚本::强制退出);
+    wire(切换设备按钮.Get(), &战斗UI管理脚本::切换设备);
+    void (战斗UI管理脚本::*const endOperations[4])() = {&战斗UI管理脚本::再战, &战斗UI管理脚本::退出,
+                                                          &战斗UI管理脚本::玩法复活, &战斗UI管理脚本::玩法继续};
+    for (size_t i = 0; i < 战斗结束按钮.size() && i < 4; ++i) wire(战斗结束按钮[i].Get(), endOperations[i]);
+}
+
+void 战斗UI管理脚本::Update() {
+    Component::Update();
+    if (Instance.Get() != this) return;
+    const 全局管理脚本* g = 全局();
+    const std::string mode = g ? g->玩法模式 : std::string();
+
+    if (mode == "测试模式") {
+        if (engine::Input::GetKeyDown('n')) 两侧冷却重置();
+        if (engine::Input::GetKeyDown('h')) 状态回复();
+        if (engine::Input::GetKeyDown('b')) 设置敌方位置();
+        if (engine::Input::GetKeyDown('m')) 地图切换();
+        if (engine::Input::GetKeyDown('x')) 人机启用();
+    }
+    if (mode == "测试模式" || mode == "演练模式") {
+        if (engine::Input::GetKeyDown(engine::KeyCode::Return)) 重启场景();
+        if (无限火力启用) {
+            无限火力计时 += engine::Time::deltaTime();
+            if (无限火力计时 >= k无限火力间隔) {
+                无限火力计时 = 0;
+                两侧冷却重置();
+            }
+        }
+    }
+    if (engine::Input::GetKeyDown('v')) 切换设备();
+}
+
+// ---- scene changes and time ----
+
+void 战斗UI管理脚本::设置时间尺度(float scale) {
+    if (engine::World* w = world()) w->time.timeScale = scale;
+}
+
+void 战斗UI管理脚本::载入场景(const std::string& name) {
+    engine::World* w = world();
+    if (!w) return;
+    if (!engine::World::HasScene(name)) {
+        engine::Log::Warning("战斗UI管理脚本: no scene named " + name);
+        return;
+    }
+    w->LoadScene(name);
+}
+
+void 战斗UI管理脚本::暂停游戏() {
+    if (是否暂停) return;
+    是否暂停 = true;
+    if (engine::UIImage* image = 暂停按钮img.Get()) image->sprite = 暂停贴图;
+    设置时间尺度(0);
+    if (engine::GameObject* panel = 暂停面板.Get()) panel->SetActive(true);
+}
+
+void 战斗UI管理脚本::继续() {
+    if (!是否暂停) return;
+    是否暂停 = false;
+    if (engine::GameObject* panel = 暂停面板.Get()) panel->SetActive(false);
+    if (engine::UIImage* image = 暂停按钮img.Get()) image->sprite = 运行贴图;
+    设置时间尺度(1);
+}
+
+void 战斗UI管理脚本::重启场景() {
+    if (engine::World* w = world()) 载入场景(w->activeSceneName());
+}
+
+void 战斗UI管理脚本::地图切换() {
+    if (全局管理脚本* g = 全局()) g->演练模式地图序号 += 1;
+    重启场景();
+}
+
+void 战斗UI管理脚本::选人() {
+    if (是模式("忍术擂台")) return;
+    设置时间尺度(1);
+    载入场景(k选人界面);
+}
+
+void 战斗UI管理脚本::清空对战阵容并回主界面() {
+    全局管理脚本* g = 全局();
+    if (g && g->玩法模式 == "忍术对战" && (g->玩法模式细分 == "玩家小队" || g->玩法模式细分 == "玩家单人")) {
+        g->己方阵容.assign(9, 0);
+        g->敌方阵容.assign(9, 0);
+    }
+    设置时间尺度(1);
+    载入场景(k主界面);
+}
+
+void 战斗UI管理脚本::退出() { 清空对战阵容并回主界面(); }
+
+void 战斗UI管理脚本::强制退出() {
+    const 全局管理脚本* g = 全局();
+    const engine::World* w = world();
+    // A ranked battle left before its result counts as lost.
+    const 战斗通用事件* director = 战斗通用事件::Instance.Get();
+    const bool undecided = !director || director->战斗结果.empty();
+    if (g && w && g->是否计算积分 && g->玩法模式 == "忍术对战" && g->玩法模式细分 == "人机小队" &&
+        w->activeSceneName() == k战斗场景 && undecided) {
+        BattleResultRecorder::BattleSettle(std::to_string(阵容项(g->己方阵容, 0)),
+                                           std::to_string(阵容项(g->己方阵容, 1)),
+                                           std::to_string(阵容项(g->己方阵容, 2)), false);
+    }
+    清空对战阵容并回主界面();
+}
+
+void 战斗UI管理脚本::玩法继续() {
+    if (!是模式("无尽试炼")) return;
+    载入场景(k战斗加载场景);
+}
+
+void 战斗UI管理脚本::玩法复活() {
+    全局管理脚本* g = 全局();
+    if (!g || g->玩法模式 != "无尽试炼" || g->金币数量 < k复活价格) return;
+    g->金币数量 -= k复活价格;
+    存档读档脚本::保存存档("基本");
+    if (存档读档脚本::存档实例玩法) {
+        存档读档脚本::存档实例玩法->无尽当前血量比例 = 1.0f;
+        存档读档脚本::存档实例玩法->无尽当前奥义点 = 4;
+    }
+    载入场景(k战斗加载场景);
+}
+
+战斗UI管理脚本::排位奖惩 战斗UI管理脚本::计算排位奖惩(int rp, int ws) {
+    int base = rp < 2170 ? 30 - rp / 70 : 0;
+    base = std::max(base, 10);
+    const double reward = ws >= 3 ? base * 1.5 : base;
+    排位奖惩 stakes;
+    // Halves go to the even neighbour (the default rounding mode).
+    stakes.获胜积分奖励 = static_cast<int>(std::nearbyint(reward));
+    stakes.失败积分惩罚 = 30 - std::min(rp / 80, 10);
+    return stakes;
+}
+
+void 战斗UI管理脚本::再战() {
+    全局管理脚本* g = 全局();
+    const std::string mode = g ? g->玩法模式 : std::string();
+    if (mode == "无尽试炼") {
+        载入场景(k战斗加载场景);
+        return;
+    }
+    if (mode == "忍术对战") {
+        if (!g->是否计算积分 || g->玩法模式细分 != "人机小队") {
+            载入场景(k选人界面);
+            return;
+        }
+        std::shared_ptr<RankData> rank = SaveManager::GetRankData();
+        const int rp = rank ? rank->rankPoint : 0;
+        const int ws = rank ? rank->winStreak : 0;
+        const 排位奖惩 stakes = 计算排位奖惩(rp, ws);
+        g->获胜积分奖励 = stakes.获胜积分奖励;
+        g->失败积分惩罚 = stakes.失败积分惩罚;
+        if (g->敌方阵容.size() < 9) g->敌方阵容.resize(9, 0);
+        for (int i = 0; i < 3; ++i) g->敌方阵容[i] = MyTools::生成随机数(8, 14);
+        for (int k = 3; k <= 5; ++k) {
+            g->敌方阵容[k] = MyTools::生成随机数(0, 28);
+            g->敌方阵容[k + 3] = MyTools::生成随机数(0, 36);
+        }
+        载入场景(k选人界面);
+        return;
+    }
+    重启场景();
+}
+
+// ---- practice tools ----
+
+void 战斗UI管理脚本::状态回复() {
+    全局管理脚本* g = 全局();
+    if (!g) return;
+    战斗通用事件* director = 战斗通用事件::Instance.Get();
+    for (Character* c : {g->己方角色实例.Get(), g->敌方角色实例.Get()}) {
+        if (!c) continue;
+        const int d = c->总血量 - c->当前血量;
+        if (d <= 0) continue;
+        if (director) {
+            engine::Vec3 p = c->gameObject()->transform()->position();
+            director->生成恢复跳字(d, {p.x, p.y + 3.5f});
+        }
+        c->当前血量 += d;
+    }
+    if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) hud->状态UI更新();
+}
+
+void 战斗UI管理脚本::无限火力() {
+    无限火力启用 = !无限火力启用;
+    if (无限火力启用) 设置按钮文字颜色(无限火力按钮.Get(), 1, 0, 0);
+    else 设置按钮文字颜色(无限火力按钮.Get(), 1, 1, 1);
+}
+
+void 战斗UI管理脚本::设置敌方位置() {
+    const 全局管理脚本* g = 全局();
+    if (!g) return;
+    const Character* own = g->己方角色实例.Get();
+    Character* other = g->敌方角色实例.Get();
+    if (!own || !other || !own->底座位置 || !other->底座位置) return;
+    other->底座位置->SetPosition(own->底座位置->position());
+    const bool facingRight = own->攻击方向.x > 0;
+    other->攻击方向.x = facingRight ? 1.0f : -1.0f;
+    if (engine::Transform* body = other->角色位置.Get())
+        body->localEulerAngles = {0, facingRight ? 0.0f : 180.0f, 0};
+}
+
+void 战斗UI管理脚本::人机启用() {
+    是否人机启用 = !是否人机启用;
+    std::vector<人机控制脚本*> opposing;
+    if (engine::World* w = world()) {
+        for (人机控制脚本* ai : w->FindObjectsOfType<人机控制脚本>(true)) {
+            const Character* c = ai->绑定角色.Get();
+            if (!c) c = ai->gameObject()->GetComponent<Character>();
+            if (c && c->角色归属 == "敌方") opposing.push_back(ai);
+        }
+    }
+    if (opposing.empty()) {
+        engine::Log::Info("无可用敌方");
+        是否人机启用 = false;
+        设置按钮文字颜色(人机按钮.Get(), 0, 0, 0);
+        return;
+    }
+    for (人机控制脚本* ai : opposing) ai->是否启用人机 = 是否人机启用;
+    if (是否人机启用) 设置按钮文字颜色(人机按钮.Get(), 1, 0, 0);
+    else 设置按钮文字颜色(人机按钮.Get(), 1, 1, 1);
+    engine::Log::Info("已启用人机");
+}
+
+void 战斗UI管理脚本::切换设备() {
+    全局管理脚本* g = 全局();
+    if (!g) return;
+    if (g->设备显示类型 == "手机") g->设备显示类型 = "电脑";
+    else if (g->设备显示类型 == "电脑") g->设备显示类型 = "手机";
+    else return;
+    if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) hud->图标显示模式(g->设备显示类型);
+}
+
+void 战斗UI管理脚本::设置按钮文字颜色(engine::UIButton* button, float r, float g, float b) {
+    if (!button) return;
+    if (auto* label = button->gameObject()->GetComponentInChildren<engine::UIText>(true)) label->color = {r, g, b, 1};
+}
+
+// ---- placeholder layout ----
+
+战斗UI管理脚本* 战斗UI管理脚本::创建战斗面板(engine::GameObject* 画布) {
+    if (!画布) return nullptr;
+    engine::GameObject* root = 控件(画布, "战斗UI", {0, 0}, {1920, 1080});
+    auto* panels = root->AddComponent<战斗UI管理脚本>();
+
+    panels->玩法模式文本 = 文字(root, "玩法模式文本", {0, 500}, {600, 60}, "", 36);
+
+    engine::UIButton* pause = 按钮(root, "暂停按钮", {0, 430}, "", {90, 90});
+    panels->暂停按钮 = pause;
+    panels->暂停按钮img = pause->gameObject()->GetComponent<engine::UIImage>();
+    panels->暂停按钮img->sprite = panels->运行贴图;
+
+    // Practice tools down the left edge, below the HUD.
+    engine::GameObject* tools = 控件(root, "辅助功能面板", {-855, -40}, {170, 400});
+    panels->辅助功能面板 = tools;
+    const engine::Vec2 toolSize{170, 68};
+    panels->复位按钮 = 按钮(tools, "复位按钮", {0, 160}, "复位", toolSize);
+    panels->人机按钮 = 按钮(tools, "人机按钮", {0, 80}, "人机", toolSize);
+    panels->无限火力按钮 = 按钮(tools, "无限火力按钮", {0, 0}, "无限火力", toolSize);
+    panels->回复按钮 = 按钮(tools, "回复按钮", {0, -80}, "回复", toolSize);
+    panels->设置位置按钮 = 按钮(tools, "设置位置按钮", {0, -160}, "设置位置", toolSize);
+    tools->SetActive(false);
+
+    engine::GameObject* pausePanel = 面板(root, "暂停面板", {0, 0}, {700, 640}, {0, 0, 0, 0.75f});
+    panels->暂停面板 = pausePanel;
+    文字(pausePanel, "标题", {0, 240}, {600, 80}, "暂停", 56);
+    panels->继续按钮 = 按钮(pausePanel, "继续按钮", {0, 110}, "继续");
+    panels->选人按钮 = 按钮(pausePanel, "选人按钮", {0, 0}, "选人");
+    panels->退出按钮 = 按钮(pausePanel, "退出按钮", {0, -110}, "退出");
+    panels->切换设备按钮 = 按钮(pausePanel, "切换设备按钮", {0, -220}, "切换设备");
+    pausePanel->SetActive(false);
+
+    engine::GameObject* endPanel = 控件(root, "战斗结束面板", {0, -300}, {1400, 200});
+    panels->战斗结束面板 = endPanel;
+    const char* endNames[4] = {"再战按钮", "退出按钮", "复活按钮", "继续按钮"};
+    const char* endCaptions[4] = {"再战", "退出", "复活（10金币）", "继续"};
+    for (int i = 0; i < 4; ++i) {
+        engine::UIButton* b = 按钮(endPanel, endNames[i], {-510.0f + 340.0f * i, 0}, endCaptions[i]);
+        b->gameObject()->SetActive(false);
+        panels->战斗结束按钮.push_back(b);
+    }
+    endPanel->SetActive(false);
+
+    engine::GameObject* rewardPanel = 面板(root, "奖励结算面板", {0, -120}, {600, 160}, {0, 0, 0, 0.6f});
+    panels->奖励结算面板 = rewardPanel;
+    panels->奖励结算文本 = 文字(rewardPanel, "奖励结算文本", {0, 20}, {560, 100}, "", 40);
+    panels->奖励说明文本 = 文字(rewardPanel, "奖励说明文本", {0, -55}, {560, 40}, "", 26);
+    rewardPanel->SetActive(false);
+
+    engine::Ref<engine::UIImage>* portraits[3] = {&panels->结算头像1, &panels->结算头像2, &panels->结算头像3};
+    for (int i = 0; i < 3; ++i) {
+        engine::GameObject* o = 面板(root, "结算头像" + std::to_string(i + 1), {-220.0f + 220.0f * i, 120}, {180, 180},
+                                     engine::Color::White());
+        *portraits[i] = o->GetComponent<engine::UIImage>();
+        o->SetActive(false);
+    }
+    return panels;
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+// One attack box of a scroll, as its clip's frame spawns it. The default of every field is the
+// scroll baseline, so a row names only what differs. Rows are written with designated
+// initialisers, in field order.
+struct 秘卷攻击框行 {
+    // How a state of the target is treated: effect, its parameter and the reaction clip.
+    struct 状态效果 {
+        const char* 效果 = "暂无";
+        float 参数 = 0;
+        const char* 动作 = "受击动作";
+    };
+    struct 击退参数 {
+        const char* 效果 = "暂无";
+        int 强度 = 1;
+        float 速度 = 0;
+        float 阻力 = 0;
+    };
+    // 位置 is given along the effect's facing, like dx.
+    struct 吸附参数 {
+        const char* 效果 = "暂无";
+        float 位置 = 0;
+        float 时间 = 0;
+        float 速度 = 0;
+    };
+    struct 类型参数 {
+        const char* 类型 = "暂无";
+        int 参数 = 0;
+    };
+    // The height band {低, 高}: from the floor, or around the owner's float height when the row
+    // is placed on the owner and says so.
+    struct 高度带 {
+        bool 随角色浮空 = false;
+        float 低 = 0;
+        float 高 = 0;
+    };
+
+    const char* 片段 = "";  // the clip whose frame spawns the row
+    int 帧 = 0;             // the frame event's integer
+    int 变体 = 0;           // which of a frame's alternatives (random draw, arrow index)
+    const char* 说明 = "";
+    int 伤害 = 0;
+    int 强度 = 1;
+    const char* 跟随 = "不跟随";
+    float dx = 0;
+    float 宽 = 0;
+    float 深 = 0;
+    float 持续 = 0.2f;
+    高度带 高度{};
+    状态效果 浮空{};
+    状态效果 站立{};
+    状态效果 躺地{};
+    击退参数 击退{};
+    float 卡肉 = 0;
+    类型参数 抖动{};
+    int 音效 = 0;
+    类型参数 火花{};
+    状态效果 被抓{};  // against a grabbed target
+    const char* 破抓标志 = "";
+    int 击退方向 = 1;
+    吸附参数 吸附{};
+    const char* 命中滤镜 = "暂无";
+    const char* 命中回调 = "暂无";
+    bool 原点为角色 = false;  // placed at the owner's base instead of the effect's root
+};
