@@ -386,8 +386,11 @@ engine::GameObject* HUD布局::创建过场展示(engine::GameObject* 画布) {
     GameObject* show = 控件(画布, "过场展示", {0.5f, 0.5f}, {0, 120}, {900, 260});
     图片(show, "开始战斗", {0.95f, 0.85f, 0.55f, 0.95f});
     auto* store = show->AddComponent<贴图存储脚本>();
-    store->贴图 = {"开始战斗", "胜负已分", "平局", "胜利", "失败"};
-    动画器(show, {片段("开始战斗", 2, false), 片段("胜负已分", 2, false), 片段("胜利", 1, true), 片段("失败", 1, true)},
+    // Entries 1 (the result is in), 3 (win), 4 (loss) and 5 (draw) are the ones the battle end shows.
+    store->贴图 = {"开始战斗", "胜负已分", "开始战斗", "胜利", "失败", "平局"};
+    动画器(show,
+           {片段("开始战斗", 2, false), 片段("胜负已分", 2, false), 片段("胜利", 1, true), 片段("失败", 1, true),
+            片段("平局", 1, true)},
            "开始战斗");
     show->AddComponent<engine::AudioSource>()->clip = "开始战斗";
     show->SetActive(false);

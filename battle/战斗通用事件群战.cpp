@@ -112,6 +112,27 @@ void 群战登场(战斗通用事件& d, Character* c) {
     if (显示UI脚本* hud = 界面()) hud->生成小怪血条(c);
 }
 
+// The war spawners' common beginning: the fighter from its template with its side, health, speed
+// and computer difficulty; nullptr when nothing could be spawned.
+Character* 生成群战单位(engine::World& world, const engine::GameObject* 模板, engine::Vec3 位置, const char* 归属,
+                        int 总血量, int 当前血量, float 移动速度, E_人机难度 难度) {
+    Character* c = 生成对象(world, 模板, 位置);
+    if (!c) return nullptr;
+    c->角色归属 = 归属;
+    c->总血量 = 总血量;
+    c->当前血量 = 当前血量;
+    c->移动速度 = 移动速度;
+    设置难度(c, 难度);
+    return c;
+}
+
+// Binds the scroll and the summon a war fighter carries, then lets it enter.
+void 装备并登场(战斗通用事件& d, Character* c, const char* 秘卷, const char* 通灵) {
+    c->绑定秘卷 = 秘卷;
+    c->绑定通灵 = 通灵;
+    群战登场(d, c);
+}
+
 }  // namespace
 
 // ---- the players' fighters ---------------------------------------------------------------------
@@ -376,105 +397,67 @@ void 战斗通用事件::群战死亡结算(Character* 角色) {
 // ---- the spawners --------------------------------------------------------------------------------
 
 void 战斗通用事件::生成小怪in群战(const engine::GameObject* 小怪预制体, engine::Vec3 生成位置, int 血量) {
-    Character* c = 生成对象(*world(), 小怪预制体, 生成位置);
-    if (!c) return;
     const float r = 血量倍率(全局管理脚本::Instance.Get());
-    c->角色归属 = k敌方;
-    c->总血量 = 乘倍率(10000, r);
-    c->当前血量 = 乘倍率(血量, r);
-    c->移动速度 = 10;
+    Character* c = 生成群战单位(*world(), 小怪预制体, 生成位置, k敌方, 乘倍率(10000, r), 乘倍率(血量, r), 10,
+                                E_人机难度::简单);
+    if (!c) return;
     c->伤害加成 -= 0.5f;
-    设置难度(c, E_人机难度::简单);
     c->起身无敌时间 = 0.5f;
-    c->绑定秘卷 = k禁用;
-    c->绑定通灵 = k禁用;
-    群战登场(*this, c);
+    装备并登场(*this, c, k禁用, k禁用);
 }
 
 void 战斗通用事件::生成首领in群战(const engine::GameObject* 小怪预制体, engine::Vec3 生成位置, int 血量) {
-    Character* c = 生成对象(*world(), 小怪预制体, 生成位置);
-    if (!c) return;
     const float r = 血量倍率(全局管理脚本::Instance.Get());
-    c->角色归属 = k敌方;
-    c->总血量 = 乘倍率(血量, r);
-    c->当前血量 = 乘倍率(血量, r);
-    c->移动速度 = 10;
+    Character* c = 生成群战单位(*world(), 小怪预制体, 生成位置, k敌方, 乘倍率(血量, r), 乘倍率(血量, r), 10,
+                                E_人机难度::一般);
+    if (!c) return;
     c->伤害加成 -= 0.5f;
-    设置难度(c, E_人机难度::一般);
     c->替身冷却计时 = 3;
     c->起身无敌时间 = 0.5f;
     c->秘卷冷却计时 = 999;
     c->通灵冷却计时 = 999;
-    c->绑定秘卷 = k禁用;
-    c->绑定通灵 = k禁用;
-    群战登场(*this, c);
+    装备并登场(*this, c, k禁用, k禁用);
 }
 
 void 战斗通用事件::生成魔像in群战(const engine::GameObject* 小怪预制体, engine::Vec3 生成位置, int 血量) {
-    Character* c = 生成对象(*world(), 小怪预制体, 生成位置);
-    if (!c) return;
     const float r = 血量倍率(全局管理脚本::Instance.Get());
-    c->角色归属 = k敌方;
-    c->总血量 = 乘倍率(血量, r);
-    c->当前血量 = 乘倍率(血量, r);
-    c->移动速度 = 8;
+    Character* c = 生成群战单位(*world(), 小怪预制体, 生成位置, k敌方, 乘倍率(血量, r), 乘倍率(血量, r), 8,
+                                E_人机难度::一般);
+    if (!c) return;
     c->伤害加成 -= 0.5f;
-    设置难度(c, E_人机难度::一般);
     c->替身冷却计时 = 999;
     c->秘卷冷却计时 = 999;
     c->通灵冷却计时 = 999;
-    c->绑定秘卷 = k禁用;
-    c->绑定通灵 = k禁用;
-    群战登场(*this, c);
+    装备并登场(*this, c, k禁用, k禁用);
 }
 
 void 战斗通用事件::生成Nerrathin群战(const engine::GameObject* 小怪预制体, engine::Vec3 生成位置, int 血量) {
-    Character* c = 生成对象(*world(), 小怪预制体, 生成位置);
-    if (!c) return;
     const float r = 血量倍率(全局管理脚本::Instance.Get());
-    c->角色归属 = k敌方;
-    c->总血量 = 乘倍率(血量, r);
-    c->当前血量 = 乘倍率(血量, r);
-    c->移动速度 = 8;
+    Character* c = 生成群战单位(*world(), 小怪预制体, 生成位置, k敌方, 乘倍率(血量, r), 乘倍率(血量, r), 8,
+                                E_人机难度::困难);
+    if (!c) return;
     c->伤害加成 -= 0.2f;
-    设置难度(c, E_人机难度::困难);
     c->强化形态 = "群战";
     c->替身冷却计时 = 999;
     c->秘卷冷却计时 = 999;
     c->通灵冷却计时 = 999;
     c->起身无敌时间 = 0.5f;
-    c->绑定秘卷 = "霸体";
-    c->绑定通灵 = "熊猫";
-    群战登场(*this, c);
+    装备并登场(*this, c, "霸体", "熊猫");
 }
 
 void 战斗通用事件::生成武士in群战(const engine::GameObject* 小怪预制体, engine::Vec3 生成位置, int 血量) {
     if (双人(全局管理脚本::Instance.Get())) return;  // allies fight only beside a single player
-    Character* c = 生成对象(*world(), 小怪预制体, 生成位置);
+    Character* c = 生成群战单位(*world(), 小怪预制体, 生成位置, k己方, 10000, 血量, 10, E_人机难度::一般);
     if (!c) return;
-    c->角色归属 = k己方;
-    c->总血量 = 10000;
-    c->当前血量 = 血量;
-    c->移动速度 = 10;
     c->伤害加成 -= 0.5f;
-    设置难度(c, E_人机难度::一般);
-    c->绑定秘卷 = k禁用;
-    c->绑定通灵 = k禁用;
-    群战登场(*this, c);
+    装备并登场(*this, c, k禁用, k禁用);
 }
 
 void 战斗通用事件::生成援助in群战(const engine::GameObject* 小怪预制体, engine::Vec3 生成位置, int 血量) {
     if (双人(全局管理脚本::Instance.Get())) return;
-    Character* c = 生成对象(*world(), 小怪预制体, 生成位置);
+    Character* c = 生成群战单位(*world(), 小怪预制体, 生成位置, k己方, 10000, 血量, 10, E_人机难度::一般);
     if (!c) return;
-    c->角色归属 = k己方;
-    c->总血量 = 10000;
-    c->当前血量 = 血量;
-    c->移动速度 = 10;
-    设置难度(c, E_人机难度::一般);
     c->秘卷冷却计时 = 999;
     c->通灵冷却计时 = 999;
-    c->绑定秘卷 = k禁用;
-    c->绑定通灵 = "忍犬";
-    群战登场(*this, c);
+    装备并登场(*this, c, k禁用, "忍犬");
 }

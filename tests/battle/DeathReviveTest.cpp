@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "BattleFixture.h"
 #include "BattleTestFighter.h"
 #include "battle/战斗通用事件.h"
 #include "battle/战斗UI管理脚本.h"
@@ -31,47 +32,11 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-engine::ClipPtr Clip(const std::string& name) {
-    auto clip = std::make_shared<engine::AnimationClip>();
-    clip->name = name;
-    clip->length = 1;
-    clip->loop = true;
-    return clip;
-}
-
-std::unique_ptr<engine::GameObject> FighterTemplate(const std::string& name) {
-    auto root = std::make_unique<engine::GameObject>(name);
-    engine::GameObject* body = root->CreateChild("角色位置");
-    body->transform()->localPosition = {0, 1.5f, 0};
-    auto* c = body->AddComponent<Character>();
-    c->底座位置 = root->transform();
-    c->角色位置 = body->transform();
-    return root;
-}
-
-class DeathReviveTest : public ::testing::Test {
+class DeathReviveTest : public BattleDirectorFixture {
 protected:
-    void SetUp() override {
-        engine::Random::Seed(41);
-        ObjectPool::Instance().对象池初始化();
-        存档读档脚本::存档实例玩法 = std::make_shared<存档类玩法>(存档读档脚本::DefaultPlayRecord());
-        g_ = world_.CreateObject("全局管理脚本")->AddComponent<全局管理脚本>();
-        g_->玩法模式 = "暂无";  // the scene start runs no mode branch
-        d_ = world_.CreateObject("战斗通用事件")->AddComponent<战斗通用事件>();
-        world_.Step(kFrame);
-    }
+    DeathReviveTest() : BattleDirectorFixture("deathrevive") {}
 
-    void Run(float seconds) {
-        const int frames = static_cast<int>(seconds / kFrame) + 1;
-        for (int i = 0; i < frames; ++i) world_.Step(kFrame);
-    }
-
-    std::vector<Character*> Alive(const std::string& side) {
-        std::vector<Character*> out;
-        for (Character* c : world_.FindObjectsOfType<Character>())
-            if (c->角色归属 == side && !c->是否死亡) out.push_back(c);
-        return out;
-    }
+    void SetUp() override { StartDirector(41); }
 
     // A versus battle with both live instances; the own one's killer rows.
     void Versus() {
@@ -97,10 +62,6 @@ protected:
         d_->奥义图 = splash_;
     }
 
-    engine::ScratchDataFolder data_{"deathrevive"};
-    engine::World world_;
-    全局管理脚本* g_ = nullptr;
-    战斗通用事件* d_ = nullptr;
     BattleTestFighter own_, foe_;
     engine::GameObject* splash_ = nullptr;
     engine::Animator* animator_ = nullptr;

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "BattleFixture.h"
+
 #include "battle/战斗UI管理脚本.h"
 #include "battle/战斗通用事件.h"
 #include "battle/通用战斗场景.h"
@@ -461,30 +463,10 @@ class PanelsScenarioTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Random::Seed(5);
-        ObjectPool::Instance().对象池初始化();
-        存档读档脚本::存档实例玩法 = std::make_shared<存档类玩法>(存档读档脚本::DefaultPlayRecord());
-        存档读档脚本::存档实例基本 = std::make_shared<存档类基本>();
-        Register通用战斗场景();
-        for (const char* name : {"战斗加载场景", "选人界面", "主界面"})
-            engine::World::RegisterScene(name, [](engine::World&) {});
+        PrepareBattleScene();
 
         g = world.CreateObject("全局管理")->AddComponent<全局管理脚本>();
-        pool = world.CreateObject("预制体池")->AddComponent<预制体池>();
-        pool->忍者池.角色信息.clear();
-        for (int i = 0; i < 2; ++i) {
-            auto root = std::make_unique<engine::GameObject>("角色" + std::to_string(i));
-            engine::GameObject* body = root->CreateChild("角色位置");
-            body->transform()->localPosition = {0, 1.5f, 0};
-            auto* c = body->AddComponent<Character>();
-            c->底座位置 = root->transform();
-            c->角色位置 = body->transform();
-            body->AddComponent<人机控制脚本>();
-            角色信息类 row;
-            row.图标贴图 = "头像" + std::to_string(i);
-            row.图标绑定对象 = root.get();
-            pool->忍者池.角色信息.push_back(row);
-            templates.push_back(std::move(root));
-        }
+        pool = AddFighterRoster(world, 2, templates);
         g->玩法模式 = "忍术对战";
         g->玩法模式细分 = "人机单人";
         g->己方阵容 = {0, -1, -1, -1, -1, -1, -1, -1, -1};
@@ -495,21 +477,9 @@ protected:
         g->对战玩法战斗时间 = 99;
     }
 
-    void Run(float seconds) {
-        const int frames = static_cast<int>(seconds / kFrame) + 1;
-        for (int i = 0; i < frames; ++i) world.Step(kFrame);
-    }
+    void Run(float seconds) { RunFrames(world, seconds); }
 
-    战斗通用事件* StartBattle() {
-        world.LoadScene("通用战斗场景");
-        Run(4.6f);
-        战斗通用事件* d = 战斗通用事件::Instance.Get();
-        EXPECT_NE(d, nullptr);
-        if (d) {
-            EXPECT_TRUE(d->是否战斗状态);
-        }
-        return d;
-    }
+    战斗通用事件* StartBattle() { return StartBattleScene(world); }
 
     void Press(const engine::Ref<engine::UIButton>& button) {
         ASSERT_NE(button, nullptr);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "BattleFixture.h"
 #include "BattleTestFighter.h"
 #include "battle/战斗UI管理脚本.h"
 #include "battle/战斗通用事件.h"
@@ -683,31 +684,10 @@ class SettlementScenarioTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Random::Seed(23);
-        ObjectPool::Instance().对象池初始化();
-        存档读档脚本::存档实例玩法 = std::make_shared<存档类玩法>(存档读档脚本::DefaultPlayRecord());
-        存档读档脚本::存档实例基本 = std::make_shared<存档类基本>();
-        Register通用战斗场景();
-        engine::World::RegisterScene("战斗加载场景", [](engine::World&) {});
-        engine::World::RegisterScene("选人界面", [](engine::World&) {});
-        engine::World::RegisterScene("主界面", [](engine::World&) {});
+        PrepareBattleScene();
 
         g_ = world_.CreateObject("全局管理")->AddComponent<全局管理脚本>();
-        pool_ = world_.CreateObject("预制体池")->AddComponent<预制体池>();
-        pool_->忍者池.角色信息.clear();
-        for (int i = 0; i < 6; ++i) {
-            auto root = std::make_unique<engine::GameObject>("角色" + std::to_string(i));
-            engine::GameObject* body = root->CreateChild("角色位置");
-            body->transform()->localPosition = {0, 1.5f, 0};
-            auto* c = body->AddComponent<Character>();
-            c->底座位置 = root->transform();
-            c->角色位置 = body->transform();
-            body->AddComponent<人机控制脚本>();
-            角色信息类 row;
-            row.图标贴图 = "头像" + std::to_string(i);
-            row.图标绑定对象 = root.get();
-            pool_->忍者池.角色信息.push_back(row);
-            templates_.push_back(std::move(root));
-        }
+        pool_ = AddFighterRoster(world_, 6, templates_);
         g_->玩法模式 = "忍术对战";
         g_->玩法模式细分 = "人机小队";
         g_->是否小队模式 = true;
@@ -723,22 +703,9 @@ protected:
         SaveManager::SetWinStreak(0);
     }
 
-    void Run(float seconds) {
-        const int frames = static_cast<int>(seconds / kFrame) + 1;
-        for (int i = 0; i < frames; ++i) world_.Step(kFrame);
-    }
+    void Run(float seconds) { RunFrames(world_, seconds); }
 
-    // Loads the battle scene and runs its start sequence (4.5 s) until the battle runs.
-    战斗通用事件* StartBout() {
-        world_.LoadScene("通用战斗场景");
-        Run(4.6f);
-        战斗通用事件* d = 战斗通用事件::Instance.Get();
-        EXPECT_NE(d, nullptr);
-        if (d) {
-            EXPECT_TRUE(d->是否战斗状态);
-        }
-        return d;
-    }
+    战斗通用事件* StartBout() { return StartBattleScene(world_); }
 
     engine::ScratchDataFolder data_{"settlement-scene"};
     engine::World world_;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "BattleFixture.h"
 #include "BattleTestFighter.h"
 #include "battle/战斗通用事件.h"
 #include "battle/战斗玩法宝箱脚本.h"
@@ -23,33 +24,22 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-// A fighter template: root `name` (the base) with the Character and its computer control on the
-// child "角色位置".
-std::unique_ptr<engine::GameObject> FighterTemplate(const std::string& name) {
-    auto root = std::make_unique<engine::GameObject>(name);
-    engine::GameObject* body = root->CreateChild("角色位置");
-    body->transform()->localPosition = {0, 1.5f, 0};
-    auto* c = body->AddComponent<Character>();
-    c->底座位置 = root->transform();
-    c->角色位置 = body->transform();
-    c->伤害加成 = 0.1f;
-    body->AddComponent<人机控制脚本>();
+// A fighter template with its computer control and a damage bonus of 0.1.
+std::unique_ptr<engine::GameObject> WarFighterTemplate(const std::string& name) {
+    auto root = ComputerFighterTemplate(name);
+    root->GetComponentInChildren<Character>(true)->伤害加成 = 0.1f;
     return root;
 }
 
-class WarModeTest : public ::testing::Test {
+class WarModeTest : public BattleDirectorFixture {
 protected:
+    WarModeTest() : BattleDirectorFixture("warmode") {}
+
     void SetUp() override {
-        engine::Random::Seed(31);
-        ObjectPool::Instance().对象池初始化();
-        存档读档脚本::存档实例玩法 = std::make_shared<存档类玩法>(存档读档脚本::DefaultPlayRecord());
-        g_ = world_.CreateObject("全局管理脚本")->AddComponent<全局管理脚本>();
-        g_->玩法模式 = "暂无";  // the scene start runs no mode branch
-        d_ = world_.CreateObject("战斗通用事件")->AddComponent<战斗通用事件>();
-        world_.Step(kFrame);
+        StartDirector(31);
 
         for (const char* name : {"Melvrik", "Polvrin小怪", "强化Melvrik", "武士", "魔像", "玩家", "队友"})
-            templates_.push_back(FighterTemplate(name));
+            templates_.push_back(WarFighterTemplate(name));
         d_->Melvrik预制体 = templates_[0].get();
         d_->小Polvrin预制体 = templates_[1].get();
         d_->Orrisk预制体 = templates_[2].get();
@@ -63,24 +53,12 @@ protected:
         d_->是否战斗状态 = true;
     }
 
-    void Run(float seconds) {
-        const int frames = static_cast<int>(seconds / kFrame) + 1;
-        for (int i = 0; i < frames; ++i) world_.Step(kFrame);
-    }
-
-    std::vector<Character*> Side(const std::string& side) {
-        std::vector<Character*> out;
-        for (Character* c : world_.FindObjectsOfType<Character>())
-            if (c->角色归属 == side && !c->是否死亡) out.push_back(c);
-        return out;
-    }
-
     // A live enemy of the template `index` dies (its root keeps the template name).
     void Kill(int index) {
         d_->生成小怪in群战(templates_[index].get(), {0, -2, 0}, 1000);
         world_.Step(kFrame);  // names are taken at the start hook
         Character* victim = nullptr;
-        for (Character* c : Side("敌方"))
+        for (Character* c : Alive("敌方"))
             if (c->底座对象()->name == templates_[index]->name + "(Clone)") victim = c;
         ASSERT_NE(victim, nullptr);
         victim->当前血量 = 0;
@@ -97,10 +75,6 @@ protected:
         return c;
     }
 
-    engine::ScratchDataFolder data_{"warmode"};
-    engine::World world_;
-    全局管理脚本* g_ = nullptr;
-    战斗通用事件* d_ = nullptr;
     std::vector<std::unique_ptr<engine::GameObject>> templates_;
 };
 
@@ -229,8 +203,8 @@ TEST_F(WarModeTest, MelvrikWavesSpawnAndRearmTheClock) {
         d_->群雄大战刷怪倒计时 = 0;
         d_->群雄大战刷怪();
         EXPECT_EQ(d_->当前层数, c.wave);
-        EXPECT_EQ(Side("敌方").size(), c.enemies);
-        EXPECT_EQ(Side("己方").size(), c.allies);
+        EXPECT_EQ(Alive("敌方").size(), c.enemies);
+        EXPECT_EQ(Alive("己方").size(), c.allies);
         EXPECT_FLOAT_EQ(d_->群雄大战刷怪倒计时, c.clock);
     }
 }
@@ -288,11 +262,11 @@ TEST_F(WarModeTest, InvasionWavesFollowTheirTable) {
         d_->当前层数 = c.wave - 1;
         d_->群雄大战刷怪倒计时 = 0;
         d_->群雄大战刷怪();
-        EXPECT_EQ(Side("敌方").size(), c.enemies);
-        EXPECT_EQ(Side("己方").size(), c.allies);
+        EXPECT_EQ(Alive("敌方").size(), c.enemies);
+        EXPECT_EQ(Alive("己方").size(), c.allies);
         EXPECT_FLOAT_EQ(d_->群雄大战刷怪倒计时, c.clock);
     }
-    Character* boss = Side("敌方").front();
+    Character* boss = Alive("敌方").front();
     EXPECT_EQ(boss->强化形态, "群战");  // wave 7: the final boss
     EXPECT_EQ(boss->总血量, 16000);
 }
@@ -303,7 +277,7 @@ TEST_F(WarModeTest, InvasionWithAShortListSpawnsWhatItHas) {
     d_->当前层数 = 2;
     d_->群雄大战刷怪();
     EXPECT_EQ(d_->当前层数, 3);
-    EXPECT_TRUE(Side("敌方").empty());
+    EXPECT_TRUE(Alive("敌方").empty());
 }
 
 // ---- deaths --------------------------------------------------------------------------------------
@@ -371,7 +345,7 @@ TEST_F(WarModeTest, OwnSideDeathsSinglePlayer) {
     Player();
     d_->生成武士in群战(templates_[3].get(), {-10, -2, 0}, 3000);
     Character* ally = nullptr;
-    for (Character* c : Side("己方"))
+    for (Character* c : Alive("己方"))
         if (c != g_->己方角色实例.Get()) ally = c;
     ASSERT_NE(ally, nullptr);
     d_->角色死亡结算(ally);

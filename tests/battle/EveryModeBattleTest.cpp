@@ -1,0 +1,399 @@
+// Every mode of the battle scene from the launcher's global state to its result panel, headless
+// and seeded, with the real roster tables (every row plays the placeholder fighter) and the
+// placeholder's computer opponent on both sides.
+//
+// How each case reaches its end:
+// - Versus, gauntlet and endless battles are fought out by the computer controls. Their battle
+//   timer is cut to a short limit once the battle runs, so a bout that nobody wins in time ends
+//   through the timer's own judgement by health ratio.
+// - Squad bouts go on through the loading scene ("战斗加载场景", empty here: the test loads the
+//   battle scene again, as the loading scene would) until the squad is done.
+// - The arena has no time limit: it is fought for a while; if no side has lost two fighters by
+//   then, the opposing side's fighters are struck down one at a time (health 0, their own death
+//   path) until it ends.
+// - The war mode's waves take far too long: the war cases jump the director's wave number (the
+//   forest stage) or kill counts (the invasion stage) and let the own fighter fall.
+// - Practice and test modes never end by themselves: they show the revival of the fallen opposing
+//   fighter after 4 s and leave through the pause panel's exit.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "battle/启动参数.h"
+#include "battle/战斗UI管理脚本.h"
+#include "battle/战斗通用事件.h"
+#include "battle/通用战斗场景.h"
+#include "control/人机控制脚本.h"
+#include "engine/Animator.h"
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/Routine.h"
+#include "engine/UIImage.h"
+#include "engine/World.h"
+#include "engine/headless/ScratchDataFolder.h"
+#include "fighter/Character.h"
+#include "state/ObjectPool.h"
+#include "state/SaveManager.h"
+#include "state/SaveSystem.h"
+#include "state/全局管理脚本.h"
+#include "state/存档读档脚本.h"
+#include "state/预制体池.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kBoutTimeLimit = 25;  // seconds of battle per bout once it runs
+constexpr int kStartCoins = 100;
+
+// What a finished battle must have written.
+enum class 结算 {
+    对战,        // result panel, no coins, the base section written
+    小队,        // squad over: result panel, nothing paid, nothing written
+    排位小队,    // squad over: ladder points ±30 from 0, the reward text
+    无尽,        // a win pays 1 coin on floor 12 and moves to floor 13 (play section written)
+    强者普通,    // a win pays 5 coins and stores the score
+    强者困难,    // a win pays 12 coins and stores the score
+    擂台,        // backing the own side with 10 coins: a win pays 20
+    群战森林,    // lost at wave 10 with ratio 1: 6 coins
+    群战入侵,    // lost after 2 plain and 1 strengthened kill: 3*2 + 6*1 = 12 coins
+    复活,        // practice and test: the fallen opposing fighter comes back
+};
+
+struct ModeCase {
+    const char* label;
+    const char* mode;
+    const char* sub;
+    结算 expect;
+    std::function<void(启动参数&)> options;  // extra launcher options
+    // Cases that must be won: 2 s into every bout the opposing fighter is struck down (health 0,
+    // its own death path), so the paying branch of the settlement is the one shown.
+    bool 击倒敌方 = false;
+};
+
+engine::Routine InNextFrame(std::function<void()> press) {
+    co_await engine::NextFrame{};
+    press();
+}
+
+class EveryModeBattleTest : public ::testing::TestWithParam<ModeCase> {
+protected:
+    static void SetUpTestSuite() { engine::Resources::LoadAll(); }
+
+    void SetUp() override {
+        engine::Random::Seed(20261227);
+        ObjectPool::Instance().对象池初始化();
+        存档读档脚本::存档实例玩法 = std::make_shared<存档类玩法>(存档读档脚本::DefaultPlayRecord());
+        存档读档脚本::存档实例玩法->无尽试炼当前层 = 12;
+        存档读档脚本::存档实例基本 = std::make_shared<存档类基本>();
+        Register通用战斗场景();
+        for (const char* name : {"战斗加载场景", "选人界面", "主界面"})
+            engine::World::RegisterScene(name, [](engine::World&) {});
+
+        world_ = std::make_unique<engine::World>();
+        g_ = world_->CreateObject("全局管理")->AddComponent<全局管理脚本>();
+        pool_ = world_->CreateObject("预制体池")->AddComponent<预制体池>();
+        SaveManager::SetRankPoint(0);
+        SaveManager::SetWinStreak(0);
+    }
+
+    void TearDown() override { world_.reset(); }
+
+    战斗通用事件* D() const { return 战斗通用事件::Instance.Get(); }
+    战斗UI管理脚本* Panels() const { return 战斗UI管理脚本::Instance.Get(); }
+
+    bool ResultPanelShown() const {
+        const 战斗通用事件* d = D();
+        const 战斗UI管理脚本* p = Panels();
+        return d && !d->战斗结果.empty() && p && p->战斗结束面板 && p->战斗结束面板->activeSelf();
+    }
+
+    // One frame; before it, every computer control of a running battle is switched on (the own
+    // side too, where a human would play) and a bout's timer is cut to kBoutTimeLimit.
+    void Frame() {
+        if (world_->activeSceneName() == "战斗加载场景") world_->LoadScene(k通用战斗场景);
+        战斗通用事件* d = D();
+        if (d && d->是否战斗状态 && d->战斗结果.empty()) {
+            for (人机控制脚本* ai : world_->FindObjectsOfType<人机控制脚本>()) ai->是否启用人机 = true;
+            if (d != cutFor_.Get()) {
+                cutFor_ = d;
+                if (d->战斗倒计时 > kBoutTimeLimit && d->战斗倒计时 < 999) d->战斗倒计时 = kBoutTimeLimit;
+                ++bouts_;
+                boutStart_ = frames_;
+            }
+            if (strikeFoe_ && frames_ - boutStart_ == 120)
+                if (Character* foe = g_->敌方角色实例.Get()) foe->当前血量 = 0;
+        }
+        world_->Step(kFrame);
+        ++frames_;
+    }
+
+    // Frames until `done` holds or `budget` frames have passed; true when it holds.
+    bool RunUntil(const std::function<bool()>& done, int budget) {
+        for (int i = 0; i < budget; ++i) {
+            if (done()) return true;
+            Frame();
+        }
+        return done();
+    }
+    void Run(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / kFrame) + 1; ++i) Frame();
+    }
+
+    // The opposing side's live fighters struck down, one per call.
+    void StrikeDownOneFoe() {
+        for (Character* c : world_->FindObjectsOfType<Character>())
+            if (c->角色归属 == "敌方" && c->当前血量 > 0) {
+                c->当前血量 = 0;
+                return;
+            }
+    }
+
+    bool Running() const { return D() && D()->是否战斗状态; }
+
+    engine::ScratchDataFolder data_{"every-mode"};
+    std::unique_ptr<engine::World> world_;
+    全局管理脚本* g_ = nullptr;
+    预制体池* pool_ = nullptr;
+    engine::Ref<战斗通用事件> cutFor_;
+    int bouts_ = 0;
+    int frames_ = 0;
+    int boutStart_ = 0;
+    bool strikeFoe_ = false;
+};
+
+TEST_P(EveryModeBattleTest, RunsFromTheLauncherStateToItsEnd) {
+    const ModeCase& c = GetParam();
+    启动参数 options;
+    options.玩法模式 = c.mode;
+    options.玩法模式细分 = c.sub;
+    if (c.options) c.options(options);
+    strikeFoe_ = c.击倒敌方;
+    std::string error;
+    ASSERT_TRUE(options.写入(*g_, *pool_, error)) << error;
+    g_->金币数量 = kStartCoins;
+    const int floor = 存档读档脚本::存档实例玩法->无尽试炼当前层;
+
+    world_->LoadScene(k通用战斗场景);
+    ASSERT_TRUE(RunUntil([&] { return Running(); }, 60 * 8)) << "the start sequence did not end";
+    ASSERT_NE(D(), nullptr);
+    // The mode's own set-up: the gauntlet's boss health, the endless squad's three members.
+    if (c.expect == 结算::强者普通 || c.expect == 结算::强者困难) {
+        ASSERT_NE(g_->敌方角色实例.Get(), nullptr);
+        EXPECT_EQ(g_->敌方角色实例->总血量, c.expect == 结算::强者普通 ? 15000 : 30000);
+    }
+    if (std::string(c.mode) == "无尽试炼" && std::string(c.sub) == "无尽小队") {
+        ASSERT_EQ(D()->无尽小队角色.size(), 3u);
+        for (const engine::Ref<engine::GameObject>& member : D()->无尽小队角色) EXPECT_NE(member, nullptr);
+    }
+
+    if (c.expect == 结算::复活) {
+        Run(3);  // both sides fight a little
+        Character* foe = g_->敌方角色实例.Get();
+        ASSERT_NE(foe, nullptr);
+        const engine::Ref<Character> fallen = foe;
+        foe->当前血量 = 0;
+        ASSERT_TRUE(RunUntil([&] { return g_->敌方角色实例.Get() != fallen.Get() && g_->敌方角色实例 != nullptr; },
+                             60 * 5))
+            << "no revival within 5 s";
+        Character* back = g_->敌方角色实例.Get();
+        EXPECT_GT(back->当前血量, 0);
+        EXPECT_TRUE(D()->战斗结果.empty()) << "practice has no result";
+        EXPECT_TRUE(D()->是否战斗状态);
+        战斗UI管理脚本* panels = Panels();
+        ASSERT_NE(panels, nullptr);
+        world_->StartTask(InNextFrame([panels] { panels->退出(); }));
+        Run(0.1f);
+        EXPECT_EQ(world_->activeSceneName(), "主界面");
+        EXPECT_EQ(g_->金币数量, kStartCoins);
+        return;
+    }
+
+    if (c.expect == 结算::群战森林) {
+        D()->当前层数 = 9;
+        D()->群雄大战刷怪倒计时 = 0.01f;
+        Run(0.1f);
+        ASSERT_EQ(D()->当前层数, 10);
+        ASSERT_NE(g_->己方角色实例.Get(), nullptr);
+        g_->己方角色实例->当前血量 = 0;
+    } else if (c.expect == 结算::群战入侵) {
+        D()->击败Melvrik数量 = 2;
+        D()->击败强化Melvrik数量 = 1;
+        ASSERT_NE(g_->己方角色实例.Get(), nullptr);
+        g_->己方角色实例->当前血量 = 0;
+    } else if (c.expect == 结算::擂台) {
+        if (!RunUntil([&] { return !D() || !D()->战斗结果.empty(); }, 60 * 60)) {
+            for (int i = 0; i < 8 && D() && D()->战斗结果.empty(); ++i) {
+                StrikeDownOneFoe();
+                Run(0.5f);
+            }
+        }
+    }
+
+    // Squads need several bouts of kBoutTimeLimit plus about 10 s of banners and starts each.
+    const int budget = 60 * 260;
+    ASSERT_TRUE(RunUntil([&] { return ResultPanelShown(); }, budget))
+        << "no result panel after " << frames_ << " frames, " << bouts_ << " bouts; result '"
+        << (D() ? D()->战斗结果 : std::string("no director")) << "' scene " << world_->activeSceneName();
+    Run(0.2f);
+
+    const std::string result = D()->战斗结果;
+    const bool won = result == "胜利";
+    if (c.击倒敌方) {
+        EXPECT_EQ(result, "胜利");
+    }
+    SCOPED_TRACE("result " + result + " after " + std::to_string(bouts_) + " bouts, " + std::to_string(frames_) + " frames");
+    const auto base = SaveSystem::读取基本存档();
+    const auto play = SaveSystem::读取玩法存档();
+    const std::string reward = Panels()->奖励结算文本 != nullptr ? Panels()->奖励结算文本->text : std::string();
+
+    switch (c.expect) {
+    case 结算::对战:
+        EXPECT_EQ(g_->金币数量, kStartCoins);
+        ASSERT_NE(base, nullptr) << "the base section is written";
+        EXPECT_EQ(base->金币数量, kStartCoins);
+        EXPECT_EQ(reward, "金币+0");
+        break;
+    case 结算::小队:
+        EXPECT_GE(bouts_, 3) << "a squad battle takes at least three bouts";
+        EXPECT_EQ(g_->金币数量, kStartCoins);
+        EXPECT_EQ(base, nullptr) << "a squad battle pays nothing and writes no base section";
+        break;
+    case 结算::排位小队: {
+        EXPECT_GE(bouts_, 3);
+        const int a = g_->双方当前登场位[0], b = g_->双方当前登场位[1];
+        const int points = SaveManager::GetRankData()->rankPoint;
+        if (a < b) {
+            EXPECT_EQ(points, 30);
+            EXPECT_EQ(SaveManager::GetRankData()->winStreak, 1);
+            EXPECT_EQ(reward, "积分：+30");
+        } else if (b < a) {
+            EXPECT_EQ(points, 0);  // 0 - 30, floored at 0
+            EXPECT_EQ(reward, "积分：-30");
+        } else {
+            EXPECT_EQ(points, 0);
+            EXPECT_EQ(reward, "积分不变！");
+        }
+        EXPECT_EQ(g_->金币数量, kStartCoins);
+        break;
+    }
+    case 结算::无尽:
+        ASSERT_NE(base, nullptr);
+        EXPECT_EQ(g_->金币数量, kStartCoins + (won ? 1 : 0));
+        EXPECT_EQ(base->金币数量, g_->金币数量);
+        if (won) {
+            ASSERT_NE(play, nullptr) << "a won floor writes the play section";
+            EXPECT_EQ(play->无尽试炼当前层, floor + 1);
+            EXPECT_GE(play->无尽试炼最高层, floor);
+            EXPECT_GE(play->无尽当前血量比例, 0.01f);
+        } else {
+            EXPECT_EQ(存档读档脚本::存档实例玩法->无尽试炼当前层, floor);
+        }
+        break;
+    case 结算::强者普通:
+    case 结算::强者困难: {
+        ASSERT_NE(base, nullptr);
+        const int pay = c.expect == 结算::强者普通 ? 5 : 12;
+        EXPECT_EQ(g_->金币数量, kStartCoins + (won ? pay : 0));
+        EXPECT_EQ(base->金币数量, g_->金币数量);
+        if (won) {
+            ASSERT_NE(play, nullptr) << "a new best score writes the play section";
+            ASSERT_FALSE(play->强者挑战最高分.empty());
+            EXPECT_GT(play->强者挑战最高分[0], 0);
+            EXPECT_EQ(reward, "分数：" + std::to_string(play->强者挑战最高分[0]) + "\n金币+" + std::to_string(pay));
+        }
+        break;
+    }
+    case 结算::擂台:
+        ASSERT_NE(base, nullptr);
+        EXPECT_EQ(g_->金币数量, kStartCoins + (won ? 20 : 0));
+        EXPECT_EQ(base->金币数量, g_->金币数量);
+        break;
+    case 结算::群战森林:
+        EXPECT_EQ(result, "失败");
+        EXPECT_EQ(g_->金币数量, kStartCoins + 6);
+        ASSERT_NE(base, nullptr);
+        EXPECT_EQ(base->金币数量, kStartCoins + 6);
+        EXPECT_EQ(reward, "金币+6");
+        break;
+    case 结算::群战入侵:
+        EXPECT_EQ(result, "失败");
+        EXPECT_EQ(g_->金币数量, kStartCoins + 12);
+        ASSERT_NE(base, nullptr);
+        EXPECT_EQ(base->金币数量, kStartCoins + 12);
+        EXPECT_EQ(reward, "金币+12");
+        break;
+    case 结算::复活:
+        break;
+    }
+
+    // The battle has stopped for good: nothing pays or saves twice.
+    const int coins = g_->金币数量;
+    Run(3);
+    EXPECT_EQ(g_->金币数量, coins);
+}
+
+// A drawn versus battle shows the draw banner: picture 5 and the state "平局".
+using EveryModeBannerTest = EveryModeBattleTest;
+TEST_F(EveryModeBannerTest, ADrawShowsTheDrawBanner) {
+    启动参数 options;
+    options.玩法模式 = "忍术对战";
+    options.玩法模式细分 = "人机单人";
+    std::string error;
+    ASSERT_TRUE(options.写入(*g_, *pool_, error)) << error;
+    world_->LoadScene(k通用战斗场景);
+    ASSERT_TRUE(RunUntil([&] { return Running(); }, 60 * 8));
+    Character* own = g_->己方角色实例.Get();
+    Character* foe = g_->敌方角色实例.Get();
+    ASSERT_TRUE(own && foe);
+    own->当前血量 = own->总血量 / 2;
+    foe->当前血量 = foe->总血量 / 2;
+    D()->战斗结束();
+    ASSERT_EQ(D()->战斗结果, "平局");
+    for (int i = 0; i < 70; ++i) world_->Step(kFrame);  // the banner comes after 1 s
+    engine::GameObject* banner = Panels()->过场展示.Get();
+    ASSERT_NE(banner, nullptr);
+    ASSERT_NE(banner->GetComponent<engine::UIImage>(), nullptr);
+    EXPECT_EQ(banner->GetComponent<engine::UIImage>()->sprite, "平局");
+    ASSERT_NE(banner->GetComponent<engine::Animator>(), nullptr);
+    EXPECT_TRUE(banner->GetComponent<engine::Animator>()->IsCurrent("平局"));
+}
+
+const ModeCase kCases[] = {
+    {"practice", "演练模式", "", 结算::复活, nullptr},
+    {"test", "测试模式", "", 结算::复活, nullptr},
+    {"versus_computer_single", "忍术对战", "人机单人", 结算::对战, nullptr},
+    {"versus_computer_ranked_squad_won", "忍术对战", "人机小队", 结算::排位小队,
+     [](启动参数& o) { o.天梯积分 = 0; }, true},
+    {"versus_computer_squad", "忍术对战", "人机小队", 结算::小队, nullptr},
+    {"versus_computer_ranked_squad", "忍术对战", "人机小队", 结算::排位小队,
+     [](启动参数& o) { o.天梯积分 = 0; }},
+    {"versus_computer_strong", "忍术对战", "人机强者", 结算::对战, nullptr},
+    {"versus_player_single", "忍术对战", "玩家单人", 结算::对战, [](启动参数& o) { o.双人 = true; }},
+    {"versus_player_squad", "忍术对战", "玩家小队", 结算::小队, [](启动参数& o) { o.双人 = true; }},
+    {"versus_player_strong", "忍术对战", "玩家强者", 结算::对战, [](启动参数& o) { o.双人 = true; }},
+    {"war_forest", "群雄大战", "", 结算::群战森林, [](启动参数& o) { o.群战关卡 = "Melvrik战场"; }},
+    {"war_invasion", "群雄大战", "", 结算::群战入侵, [](启动参数& o) { o.群战关卡 = "Varreth入侵"; }},
+    {"endless_single", "无尽试炼", "", 结算::无尽, nullptr},
+    {"endless_squad", "无尽试炼", "无尽小队", 结算::无尽, nullptr},
+    {"endless_single_won", "无尽试炼", "", 结算::无尽, nullptr, true},
+    {"endless_squad_won", "无尽试炼", "无尽小队", 结算::无尽, nullptr, true},
+    {"gauntlet_normal", "强者挑战", "", 结算::强者普通, [](启动参数& o) { o.强者挑战难度 = "普通"; }},
+    {"gauntlet_hard", "强者挑战", "", 结算::强者困难, [](启动参数& o) { o.强者挑战难度 = "困难"; }},
+    {"gauntlet_normal_won", "强者挑战", "", 结算::强者普通, [](启动参数& o) { o.强者挑战难度 = "普通"; }, true},
+    {"gauntlet_hard_won", "强者挑战", "", 结算::强者困难, [](启动参数& o) { o.强者挑战难度 = "困难"; }, true},
+    {"arena", "忍术擂台", "", 结算::擂台,
+     [](启动参数& o) {
+         o.擂台助威方 = 0;
+         o.擂台助威金币 = 10;
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(EveryMode, EveryModeBattleTest, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<ModeCase>& info) { return std::string(info.param.label); });
+
+}  // namespace
