@@ -389,7 +389,7 @@ void 战斗UI管理脚本::设置按钮文字颜色(engine::UIButton* button, fl
     engine::GameObject* root = 控件(画布, "战斗UI", {0, 0}, {1920, 1080});
     auto* panels = root->AddComponent<战斗UI管理脚本>();
 
-    panels->玩法模式文本 = 文字(root, "玩法模式文本", {0, 500}, {600, 60}, "", 36);
+    panels->玩法模式文本 = 文字(root, "玩法模式文本", {0, 360}, {600, 60}, "", 36);  // below the timer and the pause button
 
     engine::UIButton* pause = 按钮(root, "暂停按钮", {0, 430}, "", {90, 90});
     panels->暂停按钮 = pause;

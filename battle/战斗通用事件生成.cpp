@@ -150,6 +150,16 @@ void 镜头绑定(Character* c) {
     if (镜头跟随脚本* follow = 镜头跟随脚本::主镜头()) follow->镜头绑定(根对象(c));
 }
 
+// The versus spawners' start: the fighter the front end chose for the side, placed on its start
+// line, the camera bound to the own one and the side's instance set; nullptr when nothing spawned.
+Character* 对战登场(engine::World& world, 全局管理脚本& g, bool 己方, const std::string& 归属) {
+    Character* c = 放置(world, 己方 ? g.己方登场角色.Get() : g.敌方登场角色.Get(), 归属, 己方 ? -9.5f : 9.5f);
+    if (!c) return nullptr;
+    if (己方) 镜头绑定(c);
+    (己方 ? g.己方角色实例 : g.敌方角色实例) = c;
+    return c;
+}
+
 // The scroll and summon names and icons of lineup slot `s` (entries s + 3 and s + 6).
 struct 装备信息 {
     std::string 秘卷 = "暂无";
@@ -336,14 +346,11 @@ void 战斗通用事件::角色生成in对战(const std::string& 归属) {
     if (!g) return;
     const bool 己方 = 归属 == k己方;
     if (!己方 && 归属 != k敌方) return;
-    const engine::GameObject* 模板 = 己方 ? g->己方登场角色.Get() : g->敌方登场角色.Get();
     const auto& R = 继承(己方 ? g->己方对战继承信息 : g->敌方对战继承信息);
     const int s = 登场位(*g, 己方 ? 0 : 1);
 
-    Character* c = 放置(*world(), 模板, 归属, 己方 ? -9.5f : 9.5f);
+    Character* c = 对战登场(*world(), *g, 己方, 归属);
     if (!c) return;
-    if (己方) 镜头绑定(c);
-    (己方 ? g->己方角色实例 : g->敌方角色实例) = c;
     c->总血量 = 截断(static_cast<double>(g->对战玩法血量倍率) * c->总血量);
     c->当前血量 = 截断(static_cast<double>(R.当前血量比例) * c->总血量);
     c->当前奥义点数 = R.当前奥义点数;
@@ -368,15 +375,12 @@ void 战斗通用事件::角色生成in强者对战(const std::string& 归属) {
     if (!g) return;
     const bool 己方 = 归属 == k己方;
     if (!己方 && 归属 != k敌方) return;
-    const engine::GameObject* 模板 = 己方 ? g->己方登场角色.Get() : g->敌方登场角色.Get();
     const auto& R = 继承(己方 ? g->己方对战继承信息 : g->敌方对战继承信息);
     const int s = 登场位(*g, 己方 ? 0 : 1);
 
-    Character* c = 放置(*world(), 模板, 归属, 己方 ? -9.5f : 9.5f);
+    Character* c = 对战登场(*world(), *g, 己方, 归属);
     if (!c) return;
     c->强化形态 = "强者";
-    if (己方) 镜头绑定(c);
-    (己方 ? g->己方角色实例 : g->敌方角色实例) = c;
     const int 血量 = 截断(static_cast<double>(g->对战玩法血量倍率) * 10000.0 * 1.3);
     c->总血量 = 血量;
     c->当前血量 = 血量;

@@ -1,6 +1,7 @@
 #pragma once
 // Shared setup of the battle tests: looping clips, fighter templates, the director on a bare
 // stage, and the real battle scene with a roster of fighter templates.
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "battle/通用战斗场景.h"
 #include "control/人机控制脚本.h"
 #include "engine/AnimationClip.h"
+#include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Transform.h"
@@ -49,6 +51,20 @@ inline std::unique_ptr<engine::GameObject> FighterTemplate(const std::string& na
 inline std::unique_ptr<engine::GameObject> ComputerFighterTemplate(const std::string& name) {
     auto root = FighterTemplate(name);
     root->children().front()->AddComponent<人机控制脚本>();
+    return root;
+}
+
+// A fighter template for the spawners: on the child "角色位置" the Character (unless
+// `withCharacter` is false), the computer control and an animator with the looping `states`.
+inline std::unique_ptr<engine::GameObject> AnimatedFighterTemplate(const std::string& name,
+                                                                   std::initializer_list<const char*> states,
+                                                                   bool withCharacter = true) {
+    auto root = std::make_unique<engine::GameObject>(name);
+    engine::GameObject* body = root->CreateChild("角色位置");
+    if (withCharacter) body->AddComponent<Character>();
+    body->AddComponent<人机控制脚本>();
+    auto* animator = body->AddComponent<engine::Animator>();
+    for (const char* state : states) animator->AddClip(Clip(state));
     return root;
 }
 

@@ -49,6 +49,15 @@ protected:
         d_->是否战斗状态 = true;
     }
 
+    // Lets the splash run out, then removes both fighters and the splash.
+    void FinishAndClearVersus() {
+        Run(5);
+        world_.Destroy(own_.root);
+        world_.Destroy(foe_.root);
+        world_.Destroy(splash_);
+        world_.Step(kFrame);
+    }
+
     // The splash object: animator with both states on itself, a text and an image below it.
     void Splash() {
         splash_ = world_.CreateObject("奥义图");
@@ -261,11 +270,7 @@ TEST_F(DeathReviveTest, SpecialRowOnlyForTheExactOpponent) {
         } else {
             EXPECT_TRUE(text_->text == "斩！" || text_->text == "破！");
         }
-        Run(5);
-        world_.Destroy(own_.root);
-        world_.Destroy(foe_.root);
-        world_.Destroy(splash_);
-        world_.Step(kFrame);
+        FinishAndClearVersus();
     }
 }
 
@@ -286,11 +291,7 @@ TEST_F(DeathReviveTest, KillerAtAFifthOfItsHealthShatters) {
         d_->奥义击杀判断(foe_.character);
         world_.Step(kFrame);  // the animator takes the state as it advances
         EXPECT_TRUE(animator_->IsCurrent(c.state));
-        Run(5);
-        world_.Destroy(own_.root);
-        world_.Destroy(foe_.root);
-        world_.Destroy(splash_);
-        world_.Step(kFrame);
+        FinishAndClearVersus();
     }
 }
 

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "BattleFixture.h"
+
 #include "battle/战斗UI管理脚本.h"
 #include "battle/战斗通用事件.h"
 #include "battle/显示UI脚本.h"
@@ -49,20 +51,8 @@ void LoadContentOnce() {
 }
 
 // A fighter template with a Character, a computer control and the states the spawners play.
-std::unique_ptr<engine::GameObject> FighterTemplate(const std::string& name) {
-    auto root = std::make_unique<engine::GameObject>(name);
-    engine::GameObject* body = root->CreateChild("角色位置");
-    body->AddComponent<Character>();
-    body->AddComponent<人机控制脚本>();
-    auto* animator = body->AddComponent<engine::Animator>();
-    for (const char* state : {"待机", "出场"}) {
-        auto clip = std::make_shared<engine::AnimationClip>();
-        clip->name = state;
-        clip->length = 1;
-        clip->loop = true;
-        animator->AddClip(clip);
-    }
-    return root;
+std::unique_ptr<engine::GameObject> SpawnerTemplate(const std::string& name) {
+    return AnimatedFighterTemplate(name, {"待机", "出场"});
 }
 
 bool Active(const engine::Ref<engine::GameObject>& o) { return o != nullptr && o->activeSelf(); }
@@ -75,8 +65,8 @@ protected:
         engine::Random::Seed(7);
         global_ = world_.CreateObject("全局管理")->AddComponent<全局管理脚本>();
         global_->设备显示类型 = "电脑";
-        own_ = FighterTemplate("己方测试角色");
-        other_ = FighterTemplate("敌方测试角色");
+        own_ = SpawnerTemplate("己方测试角色");
+        other_ = SpawnerTemplate("敌方测试角色");
         global_->己方登场角色 = own_.get();
         global_->敌方登场角色 = other_.get();
         global_->己方阵容.assign(9, 0);

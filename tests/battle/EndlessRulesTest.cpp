@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "BattleFixture.h"
 #include "BattleTestFighter.h"
 #include "battle/伤害跳字.h"
 #include "battle/战斗通用事件.h"
@@ -30,14 +31,6 @@ namespace {
 
 // Fixed steps of 0.02 s per second.
 constexpr int kStepsPerSecond = 50;
-
-engine::ClipPtr Clip(const std::string& name) {
-    auto clip = std::make_shared<engine::AnimationClip>();
-    clip->name = name;
-    clip->length = 1;
-    clip->loop = true;
-    return clip;
-}
 
 // Registers a plain effect template (an animator with the given clips) under `name`.
 void AddEffectTemplate(const std::string& name, std::vector<std::string> clips) {
@@ -128,6 +121,16 @@ protected:
         return out;
     }
 
+    // The interference mob templates: "干扰N" (normal) and "干扰S" (strong).
+    void UseInterferenceTemplates() {
+        interferenceNormal_ = std::make_unique<engine::GameObject>("干扰N");
+        interferenceNormal_->CreateChild("角色位置")->AddComponent<Character>();
+        interferenceStrong_ = std::make_unique<engine::GameObject>("干扰S");
+        interferenceStrong_->CreateChild("角色位置")->AddComponent<Character>();
+        director_->Melvrik预制体 = interferenceNormal_.get();
+        director_->Orrisk预制体 = interferenceStrong_.get();
+    }
+
     // Fighters other than the own and the opposing one.
     std::vector<Character*> Mobs() {
         std::vector<Character*> out;
@@ -146,6 +149,7 @@ protected:
     std::unique_ptr<engine::GameObject> number_;
     Character* own_ = nullptr;
     Character* foe_ = nullptr;
+    std::unique_ptr<engine::GameObject> interferenceNormal_, interferenceStrong_;
 };
 
 TEST_F(EndlessRulesTest, NoBlessingBelowFloorTwentyDoesNothing) {
@@ -425,12 +429,7 @@ TEST_F(EndlessRulesTest, TrapsEveryThirtyFiveSecondsFromFloorForty) {
 
 TEST_F(EndlessRulesTest, InterferenceAlternatesMobsAndEmpowerment) {
     record_->无尽试炼当前层 = 100;
-    auto n = std::make_unique<engine::GameObject>("干扰N");
-    n->CreateChild("角色位置")->AddComponent<Character>();
-    auto s = std::make_unique<engine::GameObject>("干扰S");
-    s->CreateChild("角色位置")->AddComponent<Character>();
-    director_->Melvrik预制体 = n.get();
-    director_->Orrisk预制体 = s.get();
+    UseInterferenceTemplates();
 
     // The first draw comes after 30 s; a mob draw sets the clock to 0 (next draw 30 s later),
     // an empowerment draw to 5 (next draw 25 s later).
@@ -472,12 +471,7 @@ TEST_F(EndlessRulesTest, InterferenceAlternatesMobsAndEmpowerment) {
 }
 
 TEST_F(EndlessRulesTest, InterferenceWaveAndArmourByFloor) {
-    auto n = std::make_unique<engine::GameObject>("干扰N");
-    n->CreateChild("角色位置")->AddComponent<Character>();
-    auto s = std::make_unique<engine::GameObject>("干扰S");
-    s->CreateChild("角色位置")->AddComponent<Character>();
-    director_->Melvrik预制体 = n.get();
-    director_->Orrisk预制体 = s.get();
+    UseInterferenceTemplates();
     struct Case {
         int floor;
         int normal, strong;

@@ -86,6 +86,16 @@ engine::Routine InNextFrame(std::function<void()> press) {
     press();
 }
 
+// Presses a button inside a frame and finishes that frame.
+void PressInFrame(engine::World& world, const engine::Ref<engine::UIButton>& button) {
+    ASSERT_NE(button, nullptr);
+    engine::Ref<engine::UIButton> b = button;
+    world.StartTask(InNextFrame([b] {
+        if (b) b->Click();
+    }));
+    world.Step(kFrame);
+}
+
 class PanelsTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -111,15 +121,7 @@ protected:
     计数角色* Own() const { return static_cast<计数角色*>(g->己方角色实例.Get()); }
     计数角色* Foe() const { return static_cast<计数角色*>(g->敌方角色实例.Get()); }
 
-    // Presses a button inside a frame and finishes that frame.
-    void Press(const engine::Ref<engine::UIButton>& button) {
-        ASSERT_NE(button, nullptr);
-        engine::Ref<engine::UIButton> b = button;
-        world.StartTask(InNextFrame([b] {
-            if (b) b->Click();
-        }));
-        world.Step(kFrame);
-    }
+    void Press(const engine::Ref<engine::UIButton>& button) { PressInFrame(world, button); }
 
     void Run(int frames) {
         for (int i = 0; i < frames; ++i) world.Step(kFrame);
@@ -481,14 +483,7 @@ protected:
 
     战斗通用事件* StartBattle() { return StartBattleScene(world); }
 
-    void Press(const engine::Ref<engine::UIButton>& button) {
-        ASSERT_NE(button, nullptr);
-        engine::Ref<engine::UIButton> b = button;
-        world.StartTask(InNextFrame([b] {
-            if (b) b->Click();
-        }));
-        world.Step(kFrame);
-    }
+    void Press(const engine::Ref<engine::UIButton>& button) { PressInFrame(world, button); }
 
     engine::ScratchDataFolder data{"battle-panels-scene"};
     engine::World world;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "BattleFixture.h"
 #include "BattleTestFighter.h"
 #include "battle/伤害跳字.h"
 #include "battle/战斗通用事件.h"
@@ -31,14 +32,6 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-
-engine::ClipPtr Clip(const std::string& name) {
-    auto clip = std::make_shared<engine::AnimationClip>();
-    clip->name = name;
-    clip->length = 1;
-    clip->loop = true;
-    return clip;
-}
 
 // Angles compared modulo a full turn.
 float Turn(float degrees) {

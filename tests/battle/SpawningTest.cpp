@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "BattleFixture.h"
+
 #include "battle/战斗UI管理脚本.h"
 #include "battle/战斗通用事件.h"
 #include "battle/显示UI脚本.h"
@@ -35,24 +37,10 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-engine::ClipPtr Clip(const std::string& name) {
-    auto clip = std::make_shared<engine::AnimationClip>();
-    clip->name = name;
-    clip->length = 1;
-    clip->loop = true;
-    return clip;
-}
-
 // A fighter template: the root (the base) and the child with the Character, the computer
 // opponent and an animator with the states the spawners play.
-std::unique_ptr<engine::GameObject> FighterTemplate(const std::string& name, bool withCharacter = true) {
-    auto root = std::make_unique<engine::GameObject>(name);
-    engine::GameObject* body = root->CreateChild("角色位置");
-    if (withCharacter) body->AddComponent<Character>();
-    body->AddComponent<人机控制脚本>();
-    auto* animator = body->AddComponent<engine::Animator>();
-    for (const char* state : {"待机", "出场", "秘卷通灵"}) animator->AddClip(Clip(state));
-    return root;
+std::unique_ptr<engine::GameObject> SpawnerTemplate(const std::string& name, bool withCharacter = true) {
+    return AnimatedFighterTemplate(name, {"待机", "出场", "秘卷通灵"}, withCharacter);
 }
 
 角色信息类 Row(const std::string& name, const engine::GameObject* object = nullptr) {
@@ -98,7 +86,7 @@ protected:
         follow_ = camera->AddComponent<镜头跟随脚本>();
 
         // Fighter rows 0-20: "忍者k"; row 20 (the golem's) is its own template.
-        for (int k = 0; k <= 20; ++k) templates_.push_back(FighterTemplate("忍者" + std::to_string(k)));
+        for (int k = 0; k <= 20; ++k) templates_.push_back(SpawnerTemplate("忍者" + std::to_string(k)));
         tables_->忍者池.角色信息.clear();
         for (int k = 0; k <= 20; ++k) tables_->忍者池.角色信息.push_back(Row("忍者" + std::to_string(k), templates_[k].get()));
         tables_->秘卷池.角色信息.clear();
@@ -487,7 +475,7 @@ TEST_F(SpawningTest, EmptyOrShortLineupEntriesEquipNothing) {
 }
 
 TEST_F(SpawningTest, MissingTemplatesAreLoggedAndSpawnNothing) {
-    auto bare = FighterTemplate("无角色模板", /*withCharacter=*/false);
+    auto bare = SpawnerTemplate("无角色模板", /*withCharacter=*/false);
     struct Case {
         const char* name;
         const engine::GameObject* tpl;

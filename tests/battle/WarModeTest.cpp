@@ -66,6 +66,15 @@ protected:
         ASSERT_TRUE(victim->是否死亡);
     }
 
+    // Clears the stage, then wave `wave` comes at once.
+    void StartWave(int wave) {
+        for (Character* ch : world_.FindObjectsOfType<Character>()) world_.Destroy(ch->底座对象());
+        world_.Step(kFrame);
+        d_->当前层数 = wave - 1;
+        d_->群雄大战刷怪倒计时 = 0;
+        d_->群雄大战刷怪();
+    }
+
     // The own player (single player) at full health.
     Character* Player() {
         d_->角色生成in群战("己方");
@@ -197,11 +206,7 @@ TEST_F(WarModeTest, MelvrikWavesSpawnAndRearmTheClock) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.wave);
-        for (Character* ch : world_.FindObjectsOfType<Character>()) world_.Destroy(ch->底座对象());
-        world_.Step(kFrame);
-        d_->当前层数 = c.wave - 1;
-        d_->群雄大战刷怪倒计时 = 0;
-        d_->群雄大战刷怪();
+        StartWave(c.wave);
         EXPECT_EQ(d_->当前层数, c.wave);
         EXPECT_EQ(Alive("敌方").size(), c.enemies);
         EXPECT_EQ(Alive("己方").size(), c.allies);
@@ -257,11 +262,7 @@ TEST_F(WarModeTest, InvasionWavesFollowTheirTable) {
                           {5, 1, 0, 0},  {6, 2, 0, 30}, {7, 1, 0, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.wave);
-        for (Character* ch : world_.FindObjectsOfType<Character>()) world_.Destroy(ch->底座对象());
-        world_.Step(kFrame);
-        d_->当前层数 = c.wave - 1;
-        d_->群雄大战刷怪倒计时 = 0;
-        d_->群雄大战刷怪();
+        StartWave(c.wave);
         EXPECT_EQ(Alive("敌方").size(), c.enemies);
         EXPECT_EQ(Alive("己方").size(), c.allies);
         EXPECT_FLOAT_EQ(d_->群雄大战刷怪倒计时, c.clock);
