@@ -19,14 +19,8 @@
 #include "state/音频管理脚本.h"
 
 // Scripts that other parts of the game add; the catalogue calls them once they are built.
-#if __has_include("summon/愈脚本.h")
 #include "summon/愈脚本.h"
-#define INKSTORM_HAS_HEAL_OVER_TIME 1
-#endif
-#if __has_include("summon/沸蒸脚本.h")
 #include "summon/沸蒸脚本.h"
-#define INKSTORM_HAS_BOIL_AURA 1
-#endif
 #if __has_include("summon/Oskarn脚本.h")
 #include "summon/Oskarn脚本.h"
 #define INKSTORM_HAS_COMPANION 1
@@ -175,21 +169,11 @@ void 添加并初始化(Character& c) {
 }
 
 void 添加愈脚本(Character& c) {
-#ifdef INKSTORM_HAS_HEAL_OVER_TIME
     添加并初始化<愈脚本>(c);
-#else
-    (void)c;
-    engine::Log::Warning("秘卷通灵功能：愈脚本尚未提供，跳过");
-#endif
 }
 
 void 添加沸蒸脚本(Character& c) {
-#ifdef INKSTORM_HAS_BOIL_AURA
     添加并初始化<沸蒸脚本>(c);
-#else
-    (void)c;
-    engine::Log::Warning("秘卷通灵功能：沸蒸脚本尚未提供，跳过");
-#endif
 }
 
 void 镜头绑定(engine::World& world, Character& c) {
