@@ -31,9 +31,9 @@
 #include "state/音频管理脚本.h"
 #include "tests/support/TestFighter.h"
 
-namespace {
+#include "BoxTestFixture.h"
 
-constexpr float kFrame = 1.0f / 60;
+namespace {
 
 // A test fighter that also counts its hit hook.
 class AttackBoxTest角色 : public TestFighter {
@@ -90,49 +90,13 @@ struct 框描述 {
     std::string 回调 = "暂无";
 };
 
-class AttackBoxTest : public ::testing::Test {
+class AttackBoxTest : public BoxTestFixture {
 protected:
-    static void SetUpTestSuite() {
-        static const bool loaded = [] {
-            engine::Resources::LoadAll();  // the content check judges the files themselves
-            return true;
-        }();
-        (void)loaded;
-    }
+    AttackBoxTest() : BoxTestFixture(5) {}
 
-    void SetUp() override {
-        world.MakeCurrent();
-        ObjectPool::Instance().对象池初始化();
-        engine::Random::Seed(5);
-        director = world.CreateObject("战斗通用事件")->AddComponent<战斗通用事件>();
-        director->是否战斗状态 = true;
-        // A wide stage, so that fighters far apart are not held at its edges.
-        director->地图x轴边缘 = {-1000, 1000};
-        director->地图y轴边缘 = {-1000, 1000};
-    }
-    void TearDown() override { ObjectPool::Instance().对象池初始化(); }
-
-    // A fighter tree built by hand: base with body and ring, 角色位置 with the body collider, the
-    // animator of the test fighter's clips and the body sprite below. Crits are off.
+    // A fighter of the test fighter class that counts its hit hook.
     AttackBoxTest角色* 角色(const std::string& 归属, float x, float y = 0) {
-        engine::GameObject* root = world.CreateObject("AttackBoxTest角色");
-        root->transform()->localPosition = {x, y, 0};
-        auto* body = root->AddComponent<engine::Rigidbody2D>();
-        body->bodyType = "Kinematic";
-        body->gravityScale = 0;
-        root->AddComponent<engine::SpriteRenderer>();
-        engine::GameObject* holder = root->CreateChild("角色位置");
-        holder->AddComponent<engine::Animator>()->controller = "测试角色";
-        auto* collider = holder->AddComponent<engine::BoxCollider2D>();
-        collider->size = {1.6f, 3.2f};
-        collider->offset = {0, 1.6f};
-        holder->CreateChild("角色图片")->AddComponent<engine::SpriteRenderer>();
-        auto* fighter = holder->AddComponent<AttackBoxTest角色>();
-        fighter->角色归属 = 归属;
-        fighter->角色控制方 = 归属;
-        fighter->设置朝向(归属 == "敌方" ? -1 : 1);
-        fighter->暴击率 = -1;
-        return fighter;
+        return 建角色<AttackBoxTest角色>("AttackBoxTest角色", 归属, x, y);
     }
 
     AttackBoxTest特效* 特效(Character* owner, const std::string& 归属, int 方向, float x = 0, float y = 0) {
@@ -174,10 +138,6 @@ protected:
                            [&](const engine::Ref<Character>& r) { return r == target; });
     }
 
-    void 帧(int n) {
-        for (int i = 0; i < n; ++i) world.Step(kFrame);
-    }
-
     // Active pure effects made from the template `name`.
     std::vector<engine::GameObject*> 火花(const std::string& name) const {
         std::vector<engine::GameObject*> out;
@@ -185,9 +145,6 @@ protected:
             if (pure->gameObject()->name == name + "(Clone)") out.push_back(pure->gameObject());
         return out;
     }
-
-    engine::World world;
-    战斗通用事件* director = nullptr;
 };
 
 TEST_F(AttackBoxTest, AStandingTargetUnder触地IsHitEveryThirdFrameAt60FramesPerSecond) {

@@ -23,9 +23,9 @@
 #include "state/ObjectPool.h"
 #include "tests/support/TestFighter.h"
 
-namespace {
+#include "BoxTestFixture.h"
 
-constexpr float kFrame = 1.0f / 60;
+namespace {
 
 // A test fighter that counts its hit hook and the grab callbacks of its own boxes.
 class GrabBoxTest角色 : public TestFighter {
@@ -84,47 +84,12 @@ struct 抓描述 {
     std::string 抓取回调 = "暂无";
 };
 
-class GrabBoxTest : public ::testing::Test {
+class GrabBoxTest : public BoxTestFixture {
 protected:
-    static void SetUpTestSuite() {
-        static const bool loaded = [] {
-            engine::Resources::LoadAll();  // the content check judges the files themselves
-            return true;
-        }();
-        (void)loaded;
-    }
-
-    void SetUp() override {
-        world.MakeCurrent();
-        ObjectPool::Instance().对象池初始化();
-        engine::Random::Seed(9);
-        director = world.CreateObject("战斗通用事件")->AddComponent<战斗通用事件>();
-        director->是否战斗状态 = true;
-        // A wide stage, so that fighters far apart are not held at its edges.
-        director->地图x轴边缘 = {-1000, 1000};
-        director->地图y轴边缘 = {-1000, 1000};
-    }
-    void TearDown() override { ObjectPool::Instance().对象池初始化(); }
+    GrabBoxTest() : BoxTestFixture(9) {}
 
     GrabBoxTest角色* 角色(const std::string& 归属, float x, float y = 0) {
-        engine::GameObject* root = world.CreateObject("GrabBoxTest角色");
-        root->transform()->localPosition = {x, y, 0};
-        auto* body = root->AddComponent<engine::Rigidbody2D>();
-        body->bodyType = "Kinematic";
-        body->gravityScale = 0;
-        root->AddComponent<engine::SpriteRenderer>();
-        engine::GameObject* holder = root->CreateChild("角色位置");
-        holder->AddComponent<engine::Animator>()->controller = "测试角色";
-        auto* collider = holder->AddComponent<engine::BoxCollider2D>();
-        collider->size = {1.6f, 3.2f};
-        collider->offset = {0, 1.6f};
-        holder->CreateChild("角色图片")->AddComponent<engine::SpriteRenderer>();
-        auto* fighter = holder->AddComponent<GrabBoxTest角色>();
-        fighter->角色归属 = 归属;
-        fighter->角色控制方 = 归属;
-        fighter->设置朝向(归属 == "敌方" ? -1 : 1);
-        fighter->暴击率 = -1;
-        return fighter;
+        return 建角色<GrabBoxTest角色>("GrabBoxTest角色", 归属, x, y);
     }
 
     GrabBoxTest特效* 特效(Character* owner, float x) {
@@ -171,13 +136,6 @@ protected:
             if (pure->gameObject()->name == "打击火花(Clone)") ++n;
         return n;
     }
-
-    void 帧(int n) {
-        for (int i = 0; i < n; ++i) world.Step(kFrame);
-    }
-
-    engine::World world;
-    战斗通用事件* director = nullptr;
 };
 
 TEST_F(GrabBoxTest, WhoIsSeizedDependsOnTheStateTheGroundFlagAndTheTag) {

@@ -23,51 +23,16 @@
 #include "state/ObjectPool.h"
 #include "tests/support/TestFighter.h"
 
+#include "BoxTestFixture.h"
+
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
-
-class WallDetectionBoxTest : public ::testing::Test {
+class WallDetectionBoxTest : public BoxTestFixture {
 protected:
-    static void SetUpTestSuite() {
-        static const bool loaded = [] {
-            engine::Resources::LoadAll();  // the content check judges the files themselves
-            return true;
-        }();
-        (void)loaded;
-    }
-
-    void SetUp() override {
-        world.MakeCurrent();
-        ObjectPool::Instance().对象池初始化();
-        engine::Random::Seed(3);
-        director = world.CreateObject("战斗通用事件")->AddComponent<战斗通用事件>();
-        director->是否战斗状态 = true;
-        // A wide stage, so that fighters far apart are not held at its edges.
-        director->地图x轴边缘 = {-1000, 1000};
-        director->地图y轴边缘 = {-1000, 1000};
-    }
-    void TearDown() override { ObjectPool::Instance().对象池初始化(); }
+    WallDetectionBoxTest() : BoxTestFixture(3) {}
 
     TestFighter* 角色(const std::string& 归属, float x, float y = 0) {
-        engine::GameObject* root = world.CreateObject("WallDetectionBoxTest角色");
-        root->transform()->localPosition = {x, y, 0};
-        auto* body = root->AddComponent<engine::Rigidbody2D>();
-        body->bodyType = "Kinematic";
-        body->gravityScale = 0;
-        root->AddComponent<engine::SpriteRenderer>();
-        engine::GameObject* holder = root->CreateChild("角色位置");
-        holder->AddComponent<engine::Animator>()->controller = "测试角色";
-        auto* collider = holder->AddComponent<engine::BoxCollider2D>();
-        collider->size = {1.6f, 3.2f};
-        collider->offset = {0, 1.6f};
-        holder->CreateChild("角色图片")->AddComponent<engine::SpriteRenderer>();
-        auto* fighter = holder->AddComponent<TestFighter>();
-        fighter->角色归属 = 归属;
-        fighter->角色控制方 = 归属;
-        fighter->设置朝向(归属 == "敌方" ? -1 : 1);
-        fighter->暴击率 = -1;
-        return fighter;
+        return 建角色<TestFighter>("WallDetectionBoxTest角色", 归属, x, y);
     }
 
     墙体框* 最新墙() const {
@@ -91,14 +56,7 @@ protected:
         return 最新墙();
     }
 
-    void 帧(int n) {
-        for (int i = 0; i < n; ++i) world.Step(kFrame);
-    }
-
     static void 放到(Character* fighter, float x, float y = 0) { fighter->底座位置->SetPosition({x, y, 0}); }
-
-    engine::World world;
-    战斗通用事件* director = nullptr;
 };
 
 TEST_F(WallDetectionBoxTest, AFighterKnockedIntoABounceWallIsBouncedOncePerEntry) {
