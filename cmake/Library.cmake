@@ -1,7 +1,11 @@
-# One static library per source folder: every .cpp of the folder (not of its sub-folders).
+# One static library per source folder: every .cpp of the folder (not of its sub-folders). The
+# folder is the current source folder unless DIR names another.
 function(inkstorm_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+  if(NOT ARG_DIR)
+    set(ARG_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+  endif()
+  file(GLOB sources CONFIGURE_DEPENDS "${ARG_DIR}/*.cpp")
   if(NOT sources)  # a folder that has no sources yet still builds
     set(empty "${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp")
     file(WRITE "${empty}" "")

@@ -16,6 +16,8 @@ class SpriteRenderer;
 class Transform;
 }  // namespace engine
 
+struct 攻击框行;
+struct 抓取框行;
 class 人机控制脚本;
 class Stick;
 
@@ -410,6 +412,10 @@ public:
     void 播放音效(int 音频索引1, int 音频索引2);
     void 播放音效(int 音频索引1, int 音频索引2, int 音频索引3);
     void 播放音效(int 音频索引1, int 音频索引2, int 音频索引3, int 音频索引4);
+    // Row forms (frame tables): the row's box at this fighter's base, offsets and the pull position
+    // along its facing, owned by this fighter.
+    engine::GameObject* 生成攻击框(const 攻击框行& 行);
+    void 生成抓取框(const 抓取框行& 行);
     engine::GameObject* 生成攻击框(
         engine::Vec2 生成位置, const std::string& 跟随类型, engine::Vec2 攻击框大小, const std::string& 说明,
         Character* 绑定角色, const std::vector<float>& 对空范围, float 持续时间, int 攻击伤害, int 攻击强度,

@@ -15,6 +15,8 @@ class Transform;
 }  // namespace engine
 
 class Character;
+struct 攻击框行;
+struct 抓取框行;
 
 // The base of every animated attack object that a fighter, scroll or summon puts on the stage:
 // projectiles, beams, clones, pillars, scroll and summon effects and the fighters' own effects.
@@ -153,6 +155,11 @@ public:
                     const std::string& 抖动类型, int 抖动参数, int 命中音效索引, const std::string& 命中特效类型,
                     int 命中特效参数, const std::string& 命中滤镜, const std::string& 命中回调,
                     const std::string& 抓取回调);
+    // Row forms (frame tables): the row's box at the root, or at the owner's base when the row says
+    // 原点为角色; offsets and the pull position along this effect's facing; owned by the owner and
+    // bound to this effect. A grab needs a live owner.
+    void 生成攻击框(const 攻击框行& 行);
+    void 生成抓取框(const 抓取框行& 行);
     void 生成纯特效(const engine::GameObject* 特效, engine::Vec2 生成位置, engine::Vec2 生成大小, int 水平方向,
                     const std::string& 动画, const std::string& 跟随类型, 攻击特效脚本* 绑定特效);
 

@@ -1,8 +1,8 @@
 #include "summon/秘卷框表.h"
 
 namespace {
-using 行 = 秘卷攻击框行;
-using 抓 = 秘卷抓取框行;
+using 行 = 攻击框行;
+using 抓 = 抓取框行;
 
 // Height bands: from the floor up to h; an explicit range; around the owner's float height.
 constexpr 行::高度带 离地(float h) { return {false, 0, h}; }
@@ -265,5 +265,5 @@ constexpr 抓 k抓取框[] = {
 };
 }  // namespace
 
-std::span<const 秘卷攻击框行> 秘卷框表::攻击框() { return k攻击框; }
-std::span<const 秘卷抓取框行> 秘卷框表::抓取框() { return k抓取框; }
+std::span<const 攻击框行> 秘卷框表::攻击框() { return k攻击框; }
+std::span<const 抓取框行> 秘卷框表::抓取框() { return k抓取框; }

@@ -117,46 +117,17 @@ void 秘卷特效脚本::挂到(engine::Transform* parent) {
 }
 
 void 秘卷特效脚本::生成表中框体(const std::string& 片段, int 帧, int 变体) {
-    for (const 秘卷攻击框行& row : 秘卷框表::攻击框())
-        if (片段 == row.片段 && row.帧 == 帧 && row.变体 == 变体) 生成攻击框(row);
-    for (const 秘卷抓取框行& row : 秘卷框表::抓取框())
-        if (片段 == row.片段 && row.帧 == 帧) 生成抓取框(row);
-}
-
-void 秘卷特效脚本::生成攻击框(const 秘卷攻击框行& row) {
-    Character* owner = 绑定角色.Get();
-    engine::Vec3 origin = 底座世界位置();
-    if (row.原点为角色) {
-        if (!owner || owner->底座位置 == nullptr) return;
-        origin = owner->底座位置->position();
+    // Every scroll box gives the scroll's beans.
+    for (攻击框行 row : 秘卷框表::攻击框()) {
+        if (片段 != row.片段 || row.帧 != 帧 || row.变体 != 变体) continue;
+        row.给豆类型 = "秘卷";
+        生成攻击框(row);
     }
-    const float facing = static_cast<float>(攻击方向);
-    std::vector<float> band{row.高度.低, row.高度.高};
-    if (row.高度.随角色浮空) {
-        const float h = owner ? owner->浮空高度 : 0;
-        band = {h + row.高度.低, h + row.高度.高};
+    for (抓取框行 row : 秘卷框表::抓取框()) {
+        if (片段 != row.片段 || row.帧 != 帧) continue;
+        row.给豆类型 = "秘卷";
+        生成抓取框(row);
     }
-    攻击特效脚本::生成攻击框(
-        {origin.x + row.dx * facing, origin.y}, row.跟随, {row.宽, row.深}, row.说明, owner, this, band, row.持续,
-        row.伤害, row.强度, "秘卷", row.浮空.效果, row.浮空.参数, row.浮空.动作, row.站立.效果, row.站立.参数,
-        row.站立.动作, row.躺地.效果, row.躺地.参数, row.躺地.动作, row.被抓.效果, row.被抓.参数, row.被抓.动作,
-        row.破抓标志, row.击退.效果, row.击退.强度, row.击退方向, row.击退.速度, row.击退.阻力, row.吸附.效果,
-        row.吸附.位置 * facing, row.吸附.时间, row.吸附.速度, row.卡肉, 0, row.抖动.类型, row.抖动.参数, row.音效,
-        row.火花.类型, row.火花.参数, row.命中滤镜, row.命中回调);
-}
-
-void 秘卷特效脚本::生成抓取框(const 秘卷抓取框行& row) {
-    Character* owner = 绑定角色.Get();
-    if (!owner) return;  // a grab is held by its owner
-    const engine::Vec3 origin = 底座世界位置();
-    const float facing = static_cast<float>(攻击方向);
-    std::vector<float> band{row.高度.低, row.高度.高};
-    攻击特效脚本::生成抓取框({origin.x + row.dx * facing, origin.y}, "不跟随", {row.宽, row.深}, row.说明, owner,
-                             this, band, row.持续, row.伤害, row.强度, "秘卷", row.对地, row.抓取标志,
-                             row.对抓取效果, row.抓取高度, row.受击动作, row.抓取时间, row.破抓标志,
-                             row.偏移 * facing, row.击退.效果, row.击退.强度, 1, row.击退.速度, row.击退.阻力,
-                             row.卡肉, 0, row.抖动.类型, row.抖动.参数, row.音效, row.火花.类型, row.火花.参数,
-                             row.命中滤镜, row.命中回调, row.抓取回调);
 }
 
 // ---- the frame script ----
@@ -722,7 +693,7 @@ void 秘卷特效脚本::命中回调(const std::string& key, Character* 特效�
     } else if (key == "八连臭火检测") {
         if (是否触发 || !target || target->底座位置 == nullptr) return;
         是否触发 = true;
-        for (const 秘卷攻击框行& row : 秘卷框表::攻击框())
+        for (const 攻击框行& row : 秘卷框表::攻击框())
             if (std::string(row.片段) == "八连臭火检测") 生成攻击框(row);
         追踪位置 = target->底座位置;
         攻击方向 = target->底座位置->position().x >= 底座世界位置().x ? 1 : -1;

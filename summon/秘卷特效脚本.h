@@ -8,8 +8,8 @@
 namespace engine {
 class Transform;
 }
-struct 秘卷攻击框行;
-struct 秘卷抓取框行;
+struct 攻击框行;
+struct 抓取框行;
 
 // The scroll effect object. Every scroll's template carries it; the clip that plays selects the
 // scroll. The frame script dispatches on the current clip and then the frame number; the boxes a
@@ -45,13 +45,8 @@ public:
     // The nearest opponent by horizontal distance (within 100), the later one of equals; or null.
     Character* 追踪最近敌方();
 
-    // The long forms of the spawners stay reachable beside the row forms.
-    using 攻击特效脚本::生成攻击框;
-    using 攻击特效脚本::生成抓取框;
     // Spawns every row of the table for this clip, frame and variant, in table order.
     void 生成表中框体(const std::string& 片段, int 帧, int 变体 = 0);
-    void 生成攻击框(const 秘卷攻击框行& 行);
-    void 生成抓取框(const 秘卷抓取框行& 行);
 
 private:
     // The side opposite to 归属, or "" when 归属 is neither side.

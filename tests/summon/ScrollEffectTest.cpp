@@ -196,15 +196,15 @@ const std::vector<ScrollCase>& Cases() {
 }
 
 // The rows of a clip and frame (several when a frame spawns more than one box, or has variants).
-std::vector<const 秘卷攻击框行*> AttackRows(const std::string& key, int frame) {
-    std::vector<const 秘卷攻击框行*> rows;
-    for (const 秘卷攻击框行& r : 秘卷框表::攻击框())
+std::vector<const 攻击框行*> AttackRows(const std::string& key, int frame) {
+    std::vector<const 攻击框行*> rows;
+    for (const 攻击框行& r : 秘卷框表::攻击框())
         if (key == r.片段 && r.帧 == frame) rows.push_back(&r);
     return rows;
 }
-std::vector<const 秘卷抓取框行*> GrabRows(const std::string& key, int frame) {
-    std::vector<const 秘卷抓取框行*> rows;
-    for (const 秘卷抓取框行& r : 秘卷框表::抓取框())
+std::vector<const 抓取框行*> GrabRows(const std::string& key, int frame) {
+    std::vector<const 抓取框行*> rows;
+    for (const 抓取框行& r : 秘卷框表::抓取框())
         if (key == r.片段 && r.帧 == frame) rows.push_back(&r);
     return rows;
 }
@@ -240,9 +240,9 @@ TEST_F(ScrollEffectBoxTest, EveryScrollSpawnsItsRowsAtTheirOffsetsMirroredWhenFa
                 EXPECT_EQ(s.owner, owner);
                 if (e.grab) {
                     EXPECT_NEAR(s.dy, 0, 1e-4f);
-                    std::vector<const 秘卷抓取框行*> rows = GrabRows(e.key, e.frame);
+                    std::vector<const 抓取框行*> rows = GrabRows(e.key, e.frame);
                     ASSERT_FALSE(rows.empty());
-                    const 秘卷抓取框行& r = *rows[0];
+                    const 抓取框行& r = *rows[0];
                     EXPECT_EQ(s.说明, r.说明);
                     EXPECT_EQ(s.伤害, r.伤害);
                     EXPECT_NEAR(s.dx, r.dx * facing, 1e-4f);
@@ -252,18 +252,18 @@ TEST_F(ScrollEffectBoxTest, EveryScrollSpawnsItsRowsAtTheirOffsetsMirroredWhenFa
                     EXPECT_NEAR(s.depth, r.深, 1e-4f);
                     continue;
                 }
-                std::vector<const 秘卷攻击框行*> rows = AttackRows(e.key, e.frame);
+                std::vector<const 攻击框行*> rows = AttackRows(e.key, e.frame);
                 ASSERT_FALSE(rows.empty());
                 // A frame with variants (a random draw, an arrow's index) picks one of its rows.
-                const 秘卷攻击框行* row = nullptr;
+                const 攻击框行* row = nullptr;
                 if (rows.size() > 1 && rows[0]->变体 != rows[1]->变体) {
-                    for (const 秘卷攻击框行* r : rows)
+                    for (const 攻击框行* r : rows)
                         if (r->伤害 == s.伤害 && std::fabs(r->持续 - s.持续时间) < 1e-4f) row = r;
                 } else {
                     row = rows[static_cast<std::size_t>(nth) % rows.size()];  // a loop repeats the frame
                 }
                 ASSERT_NE(row, nullptr);
-                const 秘卷攻击框行& r = *row;
+                const 攻击框行& r = *row;
                 EXPECT_EQ(s.说明, r.说明);
                 EXPECT_EQ(s.伤害, r.伤害);
                 EXPECT_EQ(s.强度, r.强度);

@@ -1,9 +1,12 @@
 #pragma once
 
-// One attack box of a scroll, as its clip's frame spawns it. The default of every field is the
-// scroll baseline, so a row names only what differs. Rows are written with designated
-// initialisers, in field order.
-struct 秘卷攻击框行 {
+// One attack box as a row of a frame table: the clip whose frame event spawns it, the frame label,
+// and everything the box does. Rows are written with designated initialisers, in field order, and
+// name only what differs from these defaults (a table whose rows share more writes a small
+// constexpr helper for it). Spawned by 攻击特效脚本::生成攻击框(row) at the effect's root, or by
+// Character::生成攻击框(row) at the fighter's base; offsets and the pull position are along the
+// spawner's facing.
+struct 攻击框行 {
     // How a state of the target is treated: effect, its parameter and the reaction clip.
     struct 状态效果 {
         const char* 效果 = "暂无";
@@ -38,7 +41,8 @@ struct 秘卷攻击框行 {
     const char* 片段 = "";  // the clip whose frame spawns the row
     int 帧 = 0;             // the frame event's integer
     int 变体 = 0;           // which of a frame's alternatives (random draw, arrow index)
-    const char* 说明 = "";
+    const char* 说明 = "";      // the box label
+    const char* 给豆类型 = "";  // "" means the same as 说明
     int 伤害 = 0;
     int 强度 = 1;
     const char* 跟随 = "不跟随";
@@ -52,6 +56,7 @@ struct 秘卷攻击框行 {
     状态效果 躺地{};
     击退参数 击退{};
     float 卡肉 = 0;
+    float 自身卡肉 = 0;
     类型参数 抖动{};
     int 音效 = 0;
     类型参数 火花{};
@@ -61,5 +66,5 @@ struct 秘卷攻击框行 {
     吸附参数 吸附{};
     const char* 命中滤镜 = "暂无";
     const char* 命中回调 = "暂无";
-    bool 原点为角色 = false;  // placed at the owner's base instead of the effect's root
+    bool 原点为角色 = false;  // an effect's row placed at the owner's base instead of the root
 };
