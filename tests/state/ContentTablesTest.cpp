@@ -21,9 +21,8 @@ const char* kPlaceholder = "占位角色";
 class ContentTablesTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        std::vector<engine::ContentError> errors =
-            engine::LoadTemplatesFromFile(engine::ContentDir::FilePath("fighters/placeholder.yaml"));
-        for (const engine::ContentError& e : errors) ADD_FAILURE() << e.ToString();
+        for (const engine::ContentError& e : engine::Resources::LoadAll())
+            if (e.file.find("fighters") != std::string::npos) ADD_FAILURE() << e.ToString();
     }
 };
 
@@ -54,12 +53,17 @@ TEST_F(ContentTablesTest, TheShippedTablesLoadWithoutAnyComplaint) {
         if (line.level != engine::LogLevel::Info) ADD_FAILURE() << line.message;
 }
 
+// A row spawns the fighter's own template once it is built (named as the row's icon), else the
+// placeholder fighter.
 TEST_F(ContentTablesTest, EveryFighterRowButTheEmptyOneSpawnsAFighter) {
     角色信息SO fighters = 角色信息SO::Load("忍者池");
     const engine::GameObject* placeholder = engine::Resources::Load(kPlaceholder);
     for (size_t i = 0; i < fighters.角色信息.size(); ++i) {
         const 角色信息类& row = fighters.角色信息[i];
-        const engine::GameObject* expected = static_cast<int>(i) == MyTools::暂无序号常量 ? nullptr : placeholder;
+        const engine::GameObject* expected = static_cast<int>(i) == MyTools::暂无序号常量 ? nullptr
+                                             : engine::Resources::Has(row.图标名称)
+                                                 ? engine::Resources::Load(row.图标名称)
+                                                 : placeholder;
         EXPECT_EQ(row.图标绑定对象.Get(), expected) << row.图标名称;
     }
 }

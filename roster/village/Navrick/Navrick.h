@@ -1,0 +1,21 @@
+#pragma once
+#include "fighter/Character.h"
+
+// A fighter with the skeleton of a kit: a five-stage normal chain, a three-stage skill one that
+// plays one clip for all its stages, a skill two with a held follow-up, and the base's scroll,
+// summon, ultimate and substitution. It has no frame script and spawns no hit box; its clips only
+// change stages and open windows through the base's clip events.
+class Navrick : public Character {
+    ENGINE_COMPONENT(Navrick)
+public:
+    void Start() override;
+    void 切换上场() override;
+    void 霸体更新() override;
+    void 使用普攻() override;
+    void 使用一技能() override;
+    void 使用二技能() override;
+
+private:
+    // The HUD's skill-one, skill-two and ultimate icons for this fighter.
+    void 刷新技能图标();
+};
