@@ -29,6 +29,7 @@ ENGINE_DECLARE_EVENT_FUNCTION(character_a, "A动画事件");
 ENGINE_DECLARE_EVENT_FUNCTION(character_end, "攻击结束");
 ENGINE_DECLARE_EVENT_FUNCTION(character_switch_strike, "切换攻击");
 ENGINE_DECLARE_EVENT_FUNCTION(character_skill1, "后摇一技能可接");
+ENGINE_DECLARE_EVENT_FUNCTION(character_clip, "播放片段");
 ENGINE_DECLARE_EVENT_FUNCTION(character_skill2, "后摇二技能可接");
 ENGINE_DECLARE_EVENT_FUNCTION(character_skills, "后摇双技能可接");
 ENGINE_DECLARE_EVENT_FUNCTION(character_ultimate, "后摇奥义可接");
@@ -324,7 +325,10 @@ bool Character::OnAnimationEvent(const std::string& function, const engine::Clip
     else if (function == "后摇可接") 后摇可接(a);
     else if (function == "前摇组合技可接") 前摇组合技可接(a);
     else if (function == "普攻下一段可接") 普攻下一段可接(a);
-    else return false;
+    else if (function == "播放片段") {
+        // The clip data's hand-over to the next clip of the same stage.
+        if (engine::Animator* animator = 角色动画.Get()) animator->Play(arg.stringValue);
+    } else return false;
     return true;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -466,6 +467,10 @@ public:
     void 查找组件();
     // Faces right (1) or left (-1): `攻击方向.x` and the half turn of `角色位置`.
     void 设置朝向(int 方向);
+    // The HUD's skill-one, skill-two and ultimate icons: 技能图标 0, 1 and 2 (empty past the list).
+    void 技能图标刷新();
+    // Whether `名称` is one of `名单` (clip, stage and form names are compared as whole strings).
+    static bool 属于(const std::string& 名称, std::initializer_list<const char*> 名单);
     // The root object of the fighter (the object of `底座位置`), or nullptr.
     engine::GameObject* 底座对象() const;
     // The animator's current clip name on layer 0, or an empty string.

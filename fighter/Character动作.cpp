@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/战斗通用事件.h"
+#include "battle/显示UI脚本.h"
 #include "engine/Animator.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -470,4 +471,19 @@ engine::GameObject* Character::生成攻击特效(const engine::GameObject* 特�
     else if (水平方向 == -1)
         root->SetEulerAngles({0, 180, 0});
     return object;
+}
+
+// ---- small shared helpers -------------------------------------------------------------------
+
+void Character::技能图标刷新() {
+    显示UI脚本* hud = 显示UI脚本::Instance.Get();
+    if (!hud) return;
+    auto icon = [this](std::size_t i) { return i < 技能图标.size() ? 技能图标[i] : std::string(); };
+    hud->技能图标更新(this, 角色控制方, icon(0), icon(1), icon(2));
+}
+
+bool Character::属于(const std::string& 名称, std::initializer_list<const char*> 名单) {
+    for (const char* n : 名单)
+        if (名称 == n) return true;
+    return false;
 }

@@ -27,6 +27,7 @@ ENGINE_DECLARE_EVENT_FUNCTION(攻击特效_特效单次限位, "特效单次限�
 ENGINE_DECLARE_EVENT_FUNCTION(攻击特效_定时销毁, "定时销毁");
 ENGINE_DECLARE_EVENT_FUNCTION(攻击特效_对象池销毁, "对象池销毁");
 ENGINE_DECLARE_EVENT_FUNCTION(攻击特效_播放音效, "播放音效");
+ENGINE_DECLARE_EVENT_FUNCTION(攻击特效_播放片段, "播放片段");
 
 namespace {
 // The effect root of a pooled tree: the nearest object at or above `object` that is a copy of a
@@ -114,6 +115,9 @@ bool 攻击特效脚本::OnAnimationEvent(const std::string& function, const eng
         对象池销毁();
     } else if (function == "播放音效") {
         播放音效(arg.intValue);
+    } else if (function == "播放片段") {
+        // The clip data's own hand-over from one clip to the next.
+        特效转阶段(arg.stringValue, 0);
     } else {
         return Component::OnAnimationEvent(function, arg);
     }

@@ -97,7 +97,7 @@ public:
     virtual void 抓取回调(const std::string& 回调效果, Character* 特效绑定角色, Character* 命中目标);
 
     // Frame events bound by name: B动画事件, 停止移动, 水平瞬移, 飞行物, 特效滞空, 特效单次限位,
-    // 定时销毁, 对象池销毁 and 播放音效.
+    // 定时销毁, 对象池销毁, 播放音效 and 播放片段 (plays the named clip from its start).
     bool OnAnimationEvent(const std::string& function, const engine::ClipEventArg& arg) override;
 
     // ---- binding, motion and timers ----

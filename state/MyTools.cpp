@@ -1,5 +1,7 @@
 #include "state/MyTools.h"
 
+#include <cstdio>
+
 #include <climits>
 
 #include "engine/Random.h"
@@ -12,3 +14,9 @@ int MyTools::生成随机数(int i, int j) {
 }
 
 float MyTools::生成随机小数(float i, float j) { return engine::Random::Range(i, j + 1); }
+
+std::string MyTools::数字文本(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.7g", static_cast<double>(value));
+    return text;
+}

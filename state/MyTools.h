@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 // Random numbers with inclusive ranges and the fixed table rows that the modes spawn by index.
 // Draws come from the engine's global generator (engine::Random), so a seeded run repeats.
@@ -25,4 +26,8 @@ public:
     // The engine's uniform float draw between i and j + 1, both ends included (the upper end is
     // j + 1, not j: callers rely on that reach).
     static float 生成随机小数(float i, float j);
+
+    // A number as captions and log lines write it: general format, at most seven significant
+    // digits, no trailing zeros (0.15 x 100 gives "15", 2.5 gives "2.5").
+    static std::string 数字文本(float value);
 };

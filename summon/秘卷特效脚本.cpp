@@ -27,7 +27,6 @@
 #include "summon/秘卷通灵功能.h"
 
 ENGINE_REGISTER_COMPONENT(秘卷特效脚本);
-ENGINE_DECLARE_EVENT_FUNCTION(秘卷特效_播放片段, "播放片段");
 
 namespace {
 const char* const k己方 = "己方";
@@ -94,13 +93,6 @@ void 秘卷特效脚本::Update() {
     if (传送门冷却 > 0) 传送门冷却 = std::max(传送门冷却 - dt, 0.0f);
 }
 
-bool 秘卷特效脚本::OnAnimationEvent(const std::string& function, const engine::ClipEventArg& arg) {
-    if (function == "播放片段") {
-        特效转阶段(arg.stringValue, 0);
-        return true;
-    }
-    return 攻击特效脚本::OnAnimationEvent(function, arg);
-}
 
 // ---- helpers ----
 

@@ -33,8 +33,6 @@ public:
     void B动画事件(int 触发帧) override;
     void 命中回调(const std::string& 回调效果, Character* 特效绑定角色, Character* 命中目标) override;
     void 抓取回调(const std::string& 回调效果, Character* 特效绑定角色, Character* 命中目标) override;
-    // Clip event "播放片段 <clip>": the clip data's own hand-over from one clip to the next.
-    bool OnAnimationEvent(const std::string& function, const engine::ClipEventArg& arg) override;
 
     // The rage routine for the owner, not yet started: +0.2 damage bonus and +10 critical chance
     // for `time` scaled seconds, then both back and the effect back to the pool. An owner gone

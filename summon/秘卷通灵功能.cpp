@@ -140,12 +140,7 @@ bool 属于(const std::string& name, std::initializer_list<const char*> names) {
     return false;
 }
 
-// A number in general format with at most seven significant digits and no trailing zeros.
-std::string 数字文本(float value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.7g", static_cast<double>(value));
-    return text;
-}
+std::string 数字文本(float value) { return MyTools::数字文本(value); }
 
 void 显示字幕(const std::string& text) {
     if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) hud->字幕显示(text, 2);

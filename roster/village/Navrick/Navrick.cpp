@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "battle/显示UI脚本.h"
 #include "engine/ComponentRegistry.h"
 
 ENGINE_REGISTER_COMPONENT(Navrick);
@@ -12,32 +11,23 @@ namespace {
 constexpr const char* k普攻段[] = {"普攻1段", "普攻2段", "普攻3段", "普攻4段", "普攻5段"};
 
 bool 是普攻段(const std::string& clip) {
-    for (const char* stage : k普攻段)
-        if (clip == stage) return true;
-    return false;
+    return Character::属于(clip, {k普攻段[0], k普攻段[1], k普攻段[2], k普攻段[3], k普攻段[4]});
 }
 
 }  // namespace
 
 void Navrick::Start() {
     Character::Start();
-    刷新技能图标();
+    技能图标刷新();
 }
 
-void Navrick::切换上场() { 刷新技能图标(); }
-
-void Navrick::刷新技能图标() {
-    显示UI脚本* hud = 显示UI脚本::Instance.Get();
-    if (!hud) return;
-    auto icon = [this](std::size_t i) { return i < 技能图标.size() ? 技能图标[i] : std::string(); };
-    hud->技能图标更新(this, 角色控制方, icon(0), icon(1), icon(2));
-}
+void Navrick::切换上场() { 技能图标刷新(); }
 
 void Navrick::霸体更新() {
     Character::霸体更新();
     if (霸体等级 <= 2 && 当前动画名 == "奥义") 霸体等级 = 3;
     if (是否霸体) return;
-    if (当前动画名 == "一技能1段" || 当前动画名 == "二技能1段" || 当前动画名 == "二技能长按") {
+    if (属于(当前动画名, {"一技能1段", "二技能1段", "二技能长按"})) {
         霸体等级 = 1;
     } else if (是普攻段(当前动画名) && 霸体等级 >= 1) {
         霸体等级 = 0;

@@ -14,8 +14,4 @@ public:
     void 使用普攻() override;
     void 使用一技能() override;
     void 使用二技能() override;
-
-private:
-    // The HUD's skill-one, skill-two and ultimate icons for this fighter.
-    void 刷新技能图标();
 };
