@@ -375,7 +375,9 @@ void Character::Move() {
     if (人机控制脚本* opponent = 人机控制器.Get()) opponentDrives = opponent->是否启用人机;
     bool analog = false;
 
-    if (inBattle && 角色归属 == "己方") {
+    // A phantom clone keeps the direction its script gives it: no controls read into it.
+    if (角色控制方 == "幻分身") {
+    } else if (inBattle && 角色归属 == "己方") {
         if (!opponentDrives) {
             if (是否主控) {
                 Vec2 stickDirection;

@@ -21,10 +21,7 @@
 // Scripts that other parts of the game add; the catalogue calls them once they are built.
 #include "summon/愈脚本.h"
 #include "summon/沸蒸脚本.h"
-#if __has_include("summon/Oskarn脚本.h")
 #include "summon/Oskarn脚本.h"
-#define INKSTORM_HAS_COMPANION 1
-#endif
 #include "battle/镜头跟随脚本.h"
 #include "engine/Camera.h"
 
@@ -508,15 +505,10 @@ void 秘卷通灵功能::Oskarn通灵(Character* c) {
     c->技能冷却("通灵", 35);
     engine::GameObject* spawned = 生成特效(c, "Oskarn", 前方(*c, 2), "待机");
     if (!spawned) return;
-#ifdef INKSTORM_HAS_COMPANION
     if (Oskarn脚本* companion = spawned->GetComponentInChildren<Oskarn脚本>(true)) companion->Oskarn初始化();
-#else
-    engine::Log::Warning("秘卷通灵功能：Oskarn脚本尚未提供，同伴未初始化");
-#endif
 }
 
 void 秘卷通灵功能::命令Oskarn(Character* 用户, bool 受击, float 冷却) {
-#ifdef INKSTORM_HAS_COMPANION
     engine::Ref<Character> user = 用户;
     // Collected first and checked again before each call: a command may end another companion.
     std::vector<engine::Ref<Oskarn脚本>> companions;
@@ -532,12 +524,6 @@ void 秘卷通灵功能::命令Oskarn(Character* 用户, bool 受击, float 冷�
         else
             companion->Oskarn命令攻击();
     }
-#else
-    // No companion script exists yet, so no companion is bound to anyone.
-    (void)用户;
-    (void)受击;
-    (void)冷却;
-#endif
 }
 
 void 秘卷通灵功能::受击通灵(const std::string& 通灵名称, Character* 绑定角色, const std::string& 角色名称) {

@@ -19,10 +19,6 @@ class Character;
 // name, applies the immediate effects and plays the sound. A template that no content defines is
 // logged and skipped; a name the catalogue does not know does nothing (a summon still shows its
 // seal). The callers test cooldowns and states; the service does not.
-//
-// The heal-over-time and boil-aura components, the companion script and the camera follower are
-// called when their headers are present in the tree (summon/愈脚本.h, summon/沸蒸脚本.h,
-// summon/Oskarn脚本.h, battle/镜头跟随脚本.h); until then those steps are logged and skipped.
 class 秘卷通灵功能 : public engine::Component {
     ENGINE_COMPONENT(秘卷通灵功能)
 public:

@@ -23,6 +23,7 @@
 #include "fighter/纯特效脚本.h"
 #include "state/ObjectPool.h"
 #include "state/全局管理脚本.h"
+#include "summon/幻分身脚本.h"
 #include "summon/新春木龙红包脚本.h"
 #include "summon/群雄大战祝福脚本.h"
 #include "summon/沸蒸脚本.h"
@@ -436,6 +437,43 @@ TEST_F(SpecialScriptBlessingTest, EachBlessingGivesItsOwnBonusAndSubtitle) {
         const std::string& shown = 显示UI脚本::Instance->字幕显示文本->text;
         if (k.字幕) EXPECT_EQ(shown, k.字幕);
         else EXPECT_EQ(shown.find("祝福"), std::string::npos) << shown;  // only the buff's own caption
+        world_.Destroy(c->底座对象());
+        world_.Step(1.0f / 60);
+    }
+}
+
+// ---- 幻分身 ---------------------------------------------------------------------------------------
+
+TEST_F(SpecialScriptTest, APhantomCloneKeepsTheDirectionItsScriptGivesIt) {
+    struct Case {
+        const char* side;
+        bool inBattle;
+    } cases[] = {{"己方", true}, {"敌方", true}, {"己方", false}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.side) + (k.inBattle ? " in battle" : " outside a battle"));
+        战斗通用事件* director = 战斗通用事件::Instance.Get();
+        ASSERT_NE(director, nullptr);
+        director->是否战斗状态 = k.inBattle;
+        director->地图x轴边缘 = {-50, 50};
+        director->地图y轴边缘 = {-5, 5};
+        Character* c = MakeFighter(10000, 10000);
+        c->角色归属 = k.side;
+        c->设置朝向(-1);
+        service_->秘卷("幻分身", c, "");
+        幻分身脚本* driver = nullptr;
+        for (int i = 0; i < 30 && !driver; ++i) {
+            world_.Step(1.0f / 60);
+            for (幻分身脚本* d : world_.FindObjectsOfType<幻分身脚本>()) driver = d;
+        }
+        ASSERT_NE(driver, nullptr);
+        Character* clone = driver->绑定角色.Get();
+        ASSERT_NE(clone, nullptr);
+        const float start = clone->底座位置->position().x;
+        for (int i = 0; i < 60; ++i) world_.Step(1.0f / 60);
+        EXPECT_FLOAT_EQ(clone->输入方向.x, -1) << "the controls never overwrite it";
+        EXPECT_FLOAT_EQ(clone->攻击方向.x, -1);
+        EXPECT_LT(clone->底座位置->position().x, start - 0.5f) << "it walks the way it was sent";
+        world_.Destroy(clone->底座对象());
         world_.Destroy(c->底座对象());
         world_.Step(1.0f / 60);
     }
