@@ -180,7 +180,10 @@ void Animator::FireEvents(const ClipPtr& clip, double t0, double t1, bool includ
     const std::vector<ClipEvent>& events = clip->events;
     if (events.empty()) return;
     const uint64_t serial = requestSerial_;
-    auto inRange = [&](double at) { return (includeStart ? at >= t0 : at > t0) && at <= t1; };
+    // A clip entered at a start time fires the events at that time too: a start given as a frame
+    // (frame / rate / length, in float) may land a hair past an event placed on that frame.
+    constexpr double kStartSlack = 1e-5;
+    auto inRange = [&](double at) { return (includeStart ? at >= t0 - kStartSlack : at > t0) && at <= t1; };
 
     const double length = clip->length;
     if (!clip->loop || length <= 0) {

@@ -313,7 +313,12 @@ void Character::困难人机自定义(人机控制脚本* 人机) {
 bool Character::OnAnimationEvent(const std::string& function, const engine::ClipEventArg& arg) {
     if (Component::OnAnimationEvent(function, arg)) return true;
     const int a = arg.intValue;
-    if (function == "A动画事件") A动画事件(a);
+    if (function == "A动画事件") {
+        // The event belongs to the clip now playing, also on the frame that clip started.
+        if (engine::Animator* animator = 角色动画.Get())
+            if (engine::ClipPtr clip = animator->CurrentClip()) 当前动画名 = clip->name;
+        A动画事件(a);
+    }
     else if (function == "攻击结束") 攻击结束();
     else if (function == "切换攻击") 切换攻击();
     else if (function == "后摇一技能可接") 后摇一技能可接(a);

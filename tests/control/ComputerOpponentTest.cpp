@@ -19,16 +19,7 @@
 #include "fighter/战斗对象缓存.h"
 #include "fighter/攻击特效脚本.h"
 #include "state/E_人机难度.h"
-
-// The summon effect class comes with the summon scripts. Until a build has it, the tests stand in
-// for it with a bare effect object of the same name, which is all the opponent reads of a summon.
-#if __has_include("summon/通灵特效脚本.h")
 #include "summon/通灵特效脚本.h"
-#else
-class 通灵特效脚本 : public 攻击特效脚本 {
-    ENGINE_COMPONENT(通灵特效脚本)
-};
-#endif
 
 namespace {
 

@@ -262,6 +262,20 @@ TEST_F(AnimatorTest, AStateStartedMidClipFiresFromItsStartTime) {
     EXPECT_EQ(Joined(recorder->heard), "2 3");
 }
 
+// Scripts jump to a frame: normalised time = frame / rate / length, worked out in float. The
+// event placed on that frame fires even where the float start lands a hair past it.
+TEST_F(AnimatorTest, AStateStartedAtAFrameFiresTheEventOnThatFrame) {
+    for (int frame : {1, 7, 40, 72, 105, 170}) {
+        const float rate = 30, length = 200.0f / rate;
+        const float eventTime = static_cast<float>(frame) / rate;
+        animator->SetClips({MakeClip("c", length, false, {At(eventTime, "note", frame)})});
+        recorder->heard.clear();
+        animator->Play("c", 0, static_cast<float>(frame) / rate / length);
+        world.Step(kQuarter);
+        EXPECT_EQ(Joined(recorder->heard), std::to_string(frame)) << "frame " << frame;
+    }
+}
+
 TEST_F(AnimatorTest, APlayBeforeTheFirstUpdateSkipsTheEntryState) {
     animator->SetClips({MakeClip("idle", 1, true, {At(0, "note", 0)}), MakeClip("enter", 1, false, {At(0, "note", 7)})});
     animator->Play("enter");

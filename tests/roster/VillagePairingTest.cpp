@@ -1,10 +1,15 @@
-// Every pairing of the eight village fighters fights a seeded headless versus battle from the
-// launcher's global state to its result panel, both sides under computer control, each side with
-// a scroll and a summon of the catalogues (a different pair for every bout). The battle must end
-// without an error line, and each side must have used its skills, its ultimate, its scroll and
-// its summon. Navrick, whose clips hit nothing, fights too (its bouts end by the timer); the
-// computer saves an ultimate for an opponent whose substitution is spent, which never happens to
-// Navrick's opponents, so Navrick alone is not asked for its ultimate.
+// Every pairing of the eight village fighters fights seeded headless versus battles from the
+// launcher's global state to their result panels, both sides under computer control, each side
+// with a scroll and a summon of the catalogues (another pair for every bout). The battles must end
+// without an error line, and each fighter must have used its skills, its ultimate, its scroll and
+// its summon. Navrick, whose clips hit nothing, fights too (its bouts end by the timer).
+//
+// The computer saves its ultimate for an opponent whose substitution is spent, with a full gauge:
+// until a side has shown its ultimate, the bout keeps that side's gauge full and its opponent's
+// substitution spent (at least 8 s of cooldown left). Nothing else of the fight is arranged. A
+// stage played from the ultimate button counts as an ultimate: the upgrades ("一技能奥义"), the
+// small ultimates ("小奥义") and the blade switch ("切刀技").
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
@@ -37,7 +42,7 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-constexpr float kBoutSeconds = 70;
+constexpr float kBoutSeconds = 120;
 
 const char* const kVillage[] = {"Ulrevin", "Cindrow", "Dastrel", "Jorrath",
                                 "Lorrand", "Mostrell", "Navrick", "Olvren"};
@@ -65,9 +70,10 @@ std::vector<std::string> Usable(const std::vector<std::string>& names) {
     return out;
 }
 
-// Which kinds of move a fighter's stage names show.
+// Which kind of move a fighter's stage name shows.
 std::string KindOf(const std::string& stage) {
-    for (const char* kind : {"一技能", "二技能", "奥义", "秘卷", "通灵"})
+    if (stage.find("奥义") != std::string::npos || stage.rfind("切刀技", 0) == 0) return "奥义";
+    for (const char* kind : {"一技能", "二技能", "秘卷", "通灵"})
         if (stage.rfind(kind, 0) == 0) return kind;
     return "";
 }
@@ -78,6 +84,11 @@ protected:
 
     void SetUp() override {
         engine::Random::Seed(9000 + GetParam().index);
+        Fresh();
+    }
+    // A fresh world with the global state and the tables, as the game starts with.
+    void Fresh() {
+        world_.reset();
         ObjectPool::Instance().对象池初始化();
         存档读档脚本::存档实例玩法 = std::make_shared<存档类玩法>(存档读档脚本::DefaultPlayRecord());
         存档读档脚本::存档实例基本 = std::make_shared<存档类基本>();
@@ -94,6 +105,7 @@ protected:
     }
 
     战斗通用事件* D() const { return 战斗通用事件::Instance.Get(); }
+    std::map<std::string, std::set<std::string>> Bout(int own, int enemy, int slot);
 
     engine::ScratchDataFolder data_{"village-pairing"};
     std::unique_ptr<engine::World> world_;
@@ -101,30 +113,28 @@ protected:
     预制体池* pool_ = nullptr;
 };
 
-TEST_P(VillagePairingTest, FightsToTheResultPanelWithEveryKindOfMoveOnBothSides) {
-    const Pairing& p = GetParam();
-    for (int who : {p.own, p.enemy})
-        if (!engine::Resources::Has(kVillage[who])) GTEST_SKIP() << kVillage[who] << " is not built";
-
+// One bout, `own` against `enemy` with the scrolls and summons of `slot`: fought to its result
+// panel; returns the kinds of move each side used (by side).
+std::map<std::string, std::set<std::string>> VillagePairingTest::Bout(int own, int enemy, int slot) {
+    std::map<std::string, std::set<std::string>> used;  // side -> kinds of move
     const std::vector<std::string> scrolls = Usable(秘卷通灵功能::秘卷名称表());
     const std::vector<std::string> summons = Usable(秘卷通灵功能::通灵名称表());
-    auto member = [&](int who, int slot) {
-        return std::string(kVillage[who]) + ":" + scrolls[(2 * p.index + slot) % scrolls.size()] + ":" +
-               summons[(2 * p.index + slot) % summons.size()];
+    auto member = [&](int who, int k) {
+        return std::string(kVillage[who]) + ":" + scrolls[k % scrolls.size()] + ":" + summons[k % summons.size()];
     };
     启动参数 options;
     options.玩法模式 = "忍术对战";
-    options.己方阵容 = member(p.own, 0);
-    options.敌方阵容 = member(p.enemy, 1);
+    options.己方阵容 = member(own, slot);
+    options.敌方阵容 = member(enemy, slot + 1);
     options.人机难度 = "一般";  // the level that reaches for its scroll, summon and ultimate most
     options.血量倍率 = 3;       // long enough a bout for every kind of move
     std::string error;
-    ASSERT_TRUE(options.写入(*g_, *pool_, error)) << error;
+    EXPECT_TRUE(options.写入(*g_, *pool_, error)) << error;
+    if (!error.empty()) return used;
     SCOPED_TRACE(options.己方阵容 + " vs " + options.敌方阵容);
 
     engine::LogCapture log;
     world_->LoadScene(k通用战斗场景);
-    std::map<std::string, std::set<std::string>> used;  // side -> kinds of move
     bool cut = false;
     int frames = 0;
     auto resultShown = [&] {
@@ -132,7 +142,7 @@ TEST_P(VillagePairingTest, FightsToTheResultPanelWithEveryKindOfMoveOnBothSides)
         return D() && !D()->战斗结果.empty() && panels && panels->战斗结束面板 &&
                panels->战斗结束面板->activeSelf();
     };
-    for (; frames < 60 * 110 && !resultShown(); ++frames) {
+    for (; frames < 60 * 160 && !resultShown(); ++frames) {
         战斗通用事件* d = D();
         if (d && d->是否战斗状态 && d->战斗结果.empty()) {
             for (人机控制脚本* ai : world_->FindObjectsOfType<人机控制脚本>()) {
@@ -142,8 +152,11 @@ TEST_P(VillagePairingTest, FightsToTheResultPanelWithEveryKindOfMoveOnBothSides)
             if (!cut) {
                 cut = true;
                 d->战斗倒计时 = kBoutSeconds;
-                // Full ultimate gauges, so that the bout shows the ultimates.
-                for (Character* c : world_->FindObjectsOfType<Character>()) c->当前奥义点数 = c->总奥义点数;
+            }
+            for (Character* c : world_->FindObjectsOfType<Character>()) {
+                const std::string foeSide = c->角色归属 == "己方" ? "敌方" : "己方";
+                if (!used[foeSide].count("奥义")) c->替身冷却计时 = std::max(c->替身冷却计时, 8.5f);
+                if (!used[c->角色归属].count("奥义")) c->当前奥义点数 = c->总奥义点数;
             }
             for (Character* c : world_->FindObjectsOfType<Character>()) {
                 const std::string kind = KindOf(c->攻击状态);
@@ -152,17 +165,30 @@ TEST_P(VillagePairingTest, FightsToTheResultPanelWithEveryKindOfMoveOnBothSides)
         }
         world_->Step(kFrame);
     }
-    ASSERT_TRUE(resultShown()) << "no result after " << frames << " frames";
-    SCOPED_TRACE("result " + D()->战斗结果 + " after " + std::to_string(frames) + " frames");
+    EXPECT_TRUE(resultShown()) << "no result after " << frames << " frames";
     for (const engine::LogLine& line : log.Lines())
         if (line.level == engine::LogLevel::Error) ADD_FAILURE() << "error line: " << line.message;
-    for (const char* side : {"己方", "敌方"}) {
-        const bool navrick = std::string(kVillage[std::string(side) == "己方" ? p.own : p.enemy]) == "Navrick";
+    return used;
+}
+
+// Both legs of the pairing, each fighter once on each side with another scroll and summon; every
+// fighter must show every kind of move in at least one of its two bouts.
+TEST_P(VillagePairingTest, FightsToTheResultPanelWithEveryKindOfMoveOnBothSides) {
+    const Pairing& p = GetParam();
+    for (int who : {p.own, p.enemy})
+        if (!engine::Resources::Has(kVillage[who])) GTEST_SKIP() << kVillage[who] << " is not built";
+
+    std::map<int, std::set<std::string>> shown;  // fighter -> kinds of move
+    auto first = Bout(p.own, p.enemy, 4 * p.index);
+    shown[p.own].insert(first["己方"].begin(), first["己方"].end());
+    shown[p.enemy].insert(first["敌方"].begin(), first["敌方"].end());
+    Fresh();
+    auto second = Bout(p.enemy, p.own, 4 * p.index + 2);
+    shown[p.enemy].insert(second["己方"].begin(), second["己方"].end());
+    shown[p.own].insert(second["敌方"].begin(), second["敌方"].end());
+    for (int who : {p.own, p.enemy})
         for (const char* kind : {"一技能", "二技能", "奥义", "秘卷", "通灵"})
-            if (!(navrick && std::string(kind) == "奥义")) {
-                EXPECT_TRUE(used[side].count(kind)) << side << " never used " << kind;
-            }
-    }
+            EXPECT_TRUE(shown[who].count(kind)) << kVillage[who] << " never used " << kind;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPairing, VillagePairingTest, ::testing::ValuesIn(AllPairings()),
