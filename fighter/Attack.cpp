@@ -78,6 +78,9 @@ void Attack::Update() {
     for (const engine::Ref<Character>& ref : listed) {
         Character* enemy = ref.Get();
         if (!enemy || enemy->是否无敌) continue;
+        // The side is tested again at the hit: a reflected box has changed sides since it listed
+        // the fighters inside it.
+        if (enemy->角色归属 == 归属) continue;
         攻击命中判定(enemy);
     }
     std::erase_if(allEnemys, [](const engine::Ref<Character>& r) { return r == nullptr; });

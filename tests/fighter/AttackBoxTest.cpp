@@ -409,6 +409,23 @@ TEST_F(AttackBoxTest, TwoOpponentsInsideAreHitAtTheSameTickAndTheOwnSideIsNeverL
     EXPECT_EQ(second->当前血量, 9900);
 }
 
+// A box that changes sides (a reflected projectile) spares the fighters it listed before that are
+// now of its own side.
+TEST_F(AttackBoxTest, ABoxThatChangedSidesSparesTheFightersOfItsNewSide) {
+    AttackBoxTest角色* owner = 角色("己方", 0);
+    AttackBoxTest角色* target = 角色("敌方", 1);
+    框描述 d;
+    d.站立效果 = "纯伤害";
+    target->无敌();  // listed, not hit yet
+    攻击框* box = 出框(owner, {1, 0}, {3, 2}, d);
+    帧(10);
+    ASSERT_TRUE(已列出(*box, target));
+    box->归属 = "敌方";
+    target->无敌解除();
+    帧(10);
+    EXPECT_EQ(target->当前血量, 10000);
+}
+
 TEST_F(AttackBoxTest, AStandingTargetTheBoxIgnoresIsHitByTheAirborneRowOnceLaunched) {
     AttackBoxTest角色* owner = 角色("己方", 0);
     AttackBoxTest角色* target = 角色("敌方", 1);

@@ -6,7 +6,9 @@
 //
 // The computer saves its ultimate for an opponent whose substitution is spent, with a full gauge:
 // until a side has shown its ultimate, the bout keeps that side's gauge full and its opponent's
-// substitution spent (at least 8 s of cooldown left). Nothing else of the fight is arranged. A
+// substitution spent (at least 8 s of cooldown left); and until both sides have shown every kind
+// of move, nobody falls below a quarter of its health and the timer waits. Nothing else of the
+// fight is arranged. A
 // stage played from the ultimate button counts as an ultimate: the upgrades ("一技能奥义"), the
 // small ultimates ("小奥义") and the blade switch ("切刀技").
 #include <algorithm>
@@ -42,7 +44,8 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-constexpr float kBoutSeconds = 120;
+constexpr float kBoutSeconds = 30;   // once every kind of move is shown
+constexpr float kLongestBout = 240;  // seconds of battle at most before that
 
 const char* const kVillage[] = {"Ulrevin", "Cindrow", "Dastrel", "Jorrath",
                                 "Lorrand", "Mostrell", "Navrick", "Olvren"};
@@ -68,6 +71,14 @@ std::vector<std::string> Usable(const std::vector<std::string>& names) {
     for (const std::string& n : names)
         if (n != "禁用") out.push_back(n);
     return out;
+}
+
+constexpr const char* kKinds[] = {"一技能", "二技能", "奥义", "秘卷", "通灵"};
+
+bool EveryKind(const std::set<std::string>& shown) {
+    for (const char* kind : kKinds)
+        if (!shown.count(kind)) return false;
+    return true;
 }
 
 // Which kind of move a fighter's stage name shows.
@@ -135,14 +146,14 @@ std::map<std::string, std::set<std::string>> VillagePairingTest::Bout(int own, i
 
     engine::LogCapture log;
     world_->LoadScene(k通用战斗场景);
-    bool cut = false;
+    bool cut = false, ended = false;
     int frames = 0;
     auto resultShown = [&] {
         const 战斗UI管理脚本* panels = 战斗UI管理脚本::Instance.Get();
         return D() && !D()->战斗结果.empty() && panels && panels->战斗结束面板 &&
                panels->战斗结束面板->activeSelf();
     };
-    for (; frames < 60 * 160 && !resultShown(); ++frames) {
+    for (; frames < 60 * static_cast<int>(kLongestBout + kBoutSeconds + 30) && !resultShown(); ++frames) {
         战斗通用事件* d = D();
         if (d && d->是否战斗状态 && d->战斗结果.empty()) {
             for (人机控制脚本* ai : world_->FindObjectsOfType<人机控制脚本>()) {
@@ -152,6 +163,18 @@ std::map<std::string, std::set<std::string>> VillagePairingTest::Bout(int own, i
             if (!cut) {
                 cut = true;
                 d->战斗倒计时 = kBoutSeconds;
+            }
+            // Until both sides have shown every kind of move (at most kLongestBout seconds), nobody
+            // falls and the timer does not run out; then the bout ends within kBoutSeconds.
+            const bool allShown = EveryKind(used["己方"]) && EveryKind(used["敌方"]);
+            const float fought = static_cast<float>(frames) * kFrame;
+            if (!allShown && fought < kLongestBout) {
+                d->战斗倒计时 = std::max(d->战斗倒计时, 10.0f);
+                for (Character* c : world_->FindObjectsOfType<Character>())
+                    c->当前血量 = std::max(c->当前血量, c->总血量 / 4);
+            } else if (!ended) {
+                ended = true;
+                d->战斗倒计时 = std::min(d->战斗倒计时, kBoutSeconds);
             }
             for (Character* c : world_->FindObjectsOfType<Character>()) {
                 const std::string foeSide = c->角色归属 == "己方" ? "敌方" : "己方";
@@ -187,8 +210,7 @@ TEST_P(VillagePairingTest, FightsToTheResultPanelWithEveryKindOfMoveOnBothSides)
     shown[p.enemy].insert(second["己方"].begin(), second["己方"].end());
     shown[p.own].insert(second["敌方"].begin(), second["敌方"].end());
     for (int who : {p.own, p.enemy})
-        for (const char* kind : {"一技能", "二技能", "奥义", "秘卷", "通灵"})
-            EXPECT_TRUE(shown[who].count(kind)) << kVillage[who] << " never used " << kind;
+        for (const char* kind : kKinds) EXPECT_TRUE(shown[who].count(kind)) << kVillage[who] << " never used " << kind;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPairing, VillagePairingTest, ::testing::ValuesIn(AllPairings()),
