@@ -38,3 +38,16 @@ bool 执行帧事件(std::string_view 表名, std::span<const 帧事件行<脚�
     }
     return matched;
 }
+
+// The first row of a box table for this clip and label, or nullptr; the row found is counted in
+// 帧表统计 under 表名 like a frame-event row.
+template <class 行>
+const 行* 查找表行(std::string_view 表名, std::span<const 行> 表, std::string_view 片段, int 帧) {
+    帧表统计::登记(表名, static_cast<int>(表.size()));
+    for (std::size_t i = 0; i < 表.size(); ++i) {
+        if (表[i].帧 != 帧 || 片段 != 表[i].片段) continue;
+        帧表统计::记录(表名, static_cast<int>(i));
+        return &表[i];
+    }
+    return nullptr;
+}

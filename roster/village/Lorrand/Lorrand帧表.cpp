@@ -114,18 +114,12 @@ constexpr 抓取框行 k抓取框表[] = {
      .抖动 = {"单次", 1}, .音效 = 0, .火花 = {"暂无", 1}, .命中滤镜 = "闪白", .持续 = 0.2f},
 };
 
-template <class Row, std::size_t N>
-const Row* 找行(const Row (&表)[N], std::string_view 片段, int 帧) {
-    for (const Row& r : 表)
-        if (r.帧 == 帧 && 片段 == r.片段) return &r;
-    return nullptr;
-}
 
 void 攻击框(L& u, const char* 片段, int 帧) {
-    if (const 攻击框行* r = 找行(k攻击框表, 片段, 帧)) u.生成攻击框(*r);
+    if (const 攻击框行* r = 查找表行<攻击框行>("Lorrand攻击框", k攻击框表, 片段, 帧)) u.生成攻击框(*r);
 }
 void 抓取框(L& u, const char* 片段, int 帧) {
-    if (const 抓取框行* r = 找行(k抓取框表, 片段, 帧)) u.生成抓取框(*r);
+    if (const 抓取框行* r = 查找表行<抓取框行>("Lorrand抓取框", k抓取框表, 片段, 帧)) u.生成抓取框(*r);
 }
 
 // ---- camera, screen and pure effects -----------------------------------------------------
@@ -315,7 +309,7 @@ const 帧事件行<L> k帧表[] = {
     {"子技能一1段", 6, [](L& u) { u.播放音效(24); }},
     {"子技能一1段", 7, [](L& u) {
          u.水平冲刺(1, 25, 20);
-         if (const 攻击框行* r = 找行(k攻击框表, "子技能一1段", 7)) {
+         if (const 攻击框行* r = 查找表行<攻击框行>("Lorrand攻击框", k攻击框表, "子技能一1段", 7)) {
              攻击框行 blow = *r;
              if (u.是强者()) blow.伤害 = 600;
              u.生成攻击框(blow);

@@ -164,17 +164,11 @@ constexpr 抓取框行 k抓取框表[] = {
              .偏移 = 1.2f, .抖动 = {"单次", 3}, .音效 = 4, .火花 = {"打击", 5}})),
 };
 
-template <class Row, std::size_t N>
-const Row* 找行(const Row (&表)[N], std::string_view 片段, int 帧) {
-    for (const Row& r : 表)
-        if (r.帧 == 帧 && 片段 == r.片段) return &r;
-    return nullptr;
-}
 void 攻击框(M& m, const char* 片段, int 帧) {
-    if (const 攻击框行* r = 找行(k攻击框表, 片段, 帧)) m.生成攻击框(*r);
+    if (const 攻击框行* r = 查找表行<攻击框行>("Mostrell攻击框", k攻击框表, 片段, 帧)) m.生成攻击框(*r);
 }
 void 抓取框(M& m, const char* 片段, int 帧) {
-    if (const 抓取框行* r = 找行(k抓取框表, 片段, 帧)) m.生成抓取框(*r);
+    if (const 抓取框行* r = 查找表行<抓取框行>("Mostrell抓取框", k抓取框表, 片段, 帧)) m.生成抓取框(*r);
 }
 
 // ---- camera, screen and pure effects -----------------------------------------------------

@@ -189,15 +189,9 @@ constexpr const char* k抓取框表名 = "Ulrevin特效抓取框";
 // fault of this file and is logged.
 template <class 行>
 const 行* 找行(std::span<const 行> 表, const char* 表名, const char* 片段, int 帧) {
-    帧表统计::登记(表名, static_cast<int>(表.size()));
-    for (size_t i = 0; i < 表.size(); ++i) {
-        if (表[i].帧 == 帧 && std::string_view(表[i].片段) == 片段) {
-            帧表统计::记录(表名, static_cast<int>(i));
-            return &表[i];
-        }
-    }
-    engine::Log::Error(std::string("Ulrevin特效：没有框行 ") + 片段 + " " + std::to_string(帧));
-    return nullptr;
+    const 行* row = 查找表行<行>(表名, 表, 片段, 帧);
+    if (!row) engine::Log::Error(std::string("Ulrevin特效：没有框行 ") + 片段 + " " + std::to_string(帧));
+    return row;
 }
 
 void 攻击框(S& s, const char* 片段, int 帧) {
