@@ -34,6 +34,7 @@
 #include "summon/Ulvick脚本.h"
 #include "summon/秘卷通灵功能.h"
 #include "tests/support/TestFighter.h"
+#include "tests/summon/SummonTestScene.h"
 
 namespace {
 
@@ -43,49 +44,14 @@ using engine::Vec3;
 // with the clips they ask for.
 void 准备纯特效模板() {
     if (!engine::Resources::Has("Oskarn")) engine::Resources::LoadAll();
-    for (const char* name : {"灵能", "通灵印"}) {
-        if (engine::Resources::Has(name)) continue;
-        auto root = std::make_unique<engine::GameObject>(name);
-        auto* animator = root->AddComponent<engine::Animator>();
-        auto clip = std::make_shared<engine::AnimationClip>();
-        clip->name = name;
-        clip->length = 1;
-        clip->loop = true;
-        animator->AddClip(clip);
-        root->AddComponent<纯特效脚本>();
-        engine::TemplateInfo info;
-        info.name = name;
-        engine::Resources::Add(std::move(root), info);
-    }
+    for (const char* name : {"灵能", "通灵印"}) summon_test::添加替身模板(name, {name}, true);
 }
 
-class OskarnCompanionTest : public ::testing::Test {
+class OskarnCompanionTest : public summon_test::SummonTestScene {
 protected:
     static void SetUpTestSuite() { 准备纯特效模板(); }
 
-    void SetUp() override {
-        engine::Random::Seed(42);
-        ObjectPool::Instance().对象池初始化();
-        director = world.CreateObject("战斗通用事件")->AddComponent<战斗通用事件>();
-        director->是否战斗状态 = true;
-        director->地图x轴边缘 = {-50, 50};
-        director->地图y轴边缘 = {-5, 5};
-        engine::GameObject* hudObject = world.CreateObject("显示UI");
-        hud = hudObject->AddComponent<显示UI脚本>();
-        hud->字幕显示文本 = hudObject->CreateChild("字幕")->AddComponent<engine::UIText>();
-        service = world.CreateObject("秘卷通灵功能")->AddComponent<秘卷通灵功能>();
-        owner = Spawn("己方", {0, 0, 0});
-        runner.Run(1);
-    }
-    void TearDown() override { ObjectPool::Instance().对象池初始化(); }
-
-    TestFighter* Spawn(const std::string& side, Vec3 at) {
-        const engine::GameObject* tpl = engine::Resources::Load("测试角色");
-        TestFighter* f = world.Instantiate(*tpl, at, Vec3())->GetComponentInChildren<TestFighter>(true);
-        f->角色归属 = side;
-        f->角色控制方 = side;
-        return f;
-    }
+    void SetUp() override { OpenScene(42, {-50, 50}, {-5, 5}, {.hud = true}); }
 
     // The first summon: the companion, one frame later (its clip current).
     Oskarn脚本* Summon() {
@@ -116,13 +82,6 @@ protected:
     void DestroyBoxes() {
         for (Attack* box : world.FindObjectsOfType<Attack>()) world.DestroyImmediate(box->gameObject());
     }
-
-    engine::World world;
-    engine::HeadlessRunner runner{world};
-    战斗通用事件* director = nullptr;
-    显示UI脚本* hud = nullptr;
-    秘卷通灵功能* service = nullptr;
-    TestFighter* owner = nullptr;
 };
 
 // ---- creation and commands ---------------------------------------------------------------------

@@ -24,65 +24,23 @@
 #include "summon/秘卷特效脚本.h"
 #include "summon/秘卷通灵功能.h"
 #include "tests/support/TestFighter.h"
+#include "tests/summon/SummonTestScene.h"
 
 namespace {
 
 using engine::Vec3;
 
-void 准备印模板() {
-    if (!engine::Resources::Has("Nestrom")) engine::Resources::LoadAll();
-    if (engine::Resources::Has("通灵印")) return;
-    auto root = std::make_unique<engine::GameObject>("通灵印");
-    auto* animator = root->AddComponent<engine::Animator>();
-    auto clip = std::make_shared<engine::AnimationClip>();
-    clip->name = "通灵印";
-    clip->length = 1;
-    animator->AddClip(clip);
-    root->AddComponent<纯特效脚本>();
-    engine::TemplateInfo info;
-    info.name = "通灵印";
-    engine::Resources::Add(std::move(root), info);
-}
-
-class PossessionFixture : public ::testing::Test {
+class PossessionFixture : public summon_test::SummonTestScene {
 protected:
-    static void SetUpTestSuite() { 准备印模板(); }
+    static void SetUpTestSuite() { summon_test::准备通灵印("Nestrom"); }
 
-    void SetUp() override {
-        engine::Random::Seed(9);
-        ObjectPool::Instance().对象池初始化();
-        director = world.CreateObject("战斗通用事件")->AddComponent<战斗通用事件>();
-        director->是否战斗状态 = true;
-        director->地图x轴边缘 = {-50, 50};
-        director->地图y轴边缘 = {-5, 5};
-        engine::GameObject* hudObject = world.CreateObject("显示UI");
-        hud = hudObject->AddComponent<显示UI脚本>();
-        hud->字幕显示文本 = hudObject->CreateChild("字幕")->AddComponent<engine::UIText>();
-        service = world.CreateObject("秘卷通灵功能")->AddComponent<秘卷通灵功能>();
-        owner = Spawn("己方", {0, 0, 0});
-        runner.Run(1);
-    }
+    void SetUp() override { OpenScene(9, {-50, 50}, {-5, 5}, {.hud = true}); }
     void TearDown() override {
         engine::Time::SetTimeScale(1);
-        ObjectPool::Instance().对象池初始化();
-    }
-
-    TestFighter* Spawn(const std::string& side, Vec3 at) {
-        const engine::GameObject* tpl = engine::Resources::Load("测试角色");
-        TestFighter* f = world.Instantiate(*tpl, at, Vec3())->GetComponentInChildren<TestFighter>(true);
-        f->角色归属 = side;
-        f->角色控制方 = side;
-        return f;
+        SummonTestScene::TearDown();
     }
 
     void Seconds(float s) { runner.Run(static_cast<int>(s * 60 + 0.5f)); }
-
-    engine::World world;
-    engine::HeadlessRunner runner{world};
-    战斗通用事件* director = nullptr;
-    显示UI脚本* hud = nullptr;
-    秘卷通灵功能* service = nullptr;
-    TestFighter* owner = nullptr;
 };
 
 class NestromPossessionTest : public PossessionFixture {
@@ -271,9 +229,7 @@ TEST_F(NestromPossessionTest, ASummonerGoneEndsThePossessionAndThePoolStillServe
 class RageScrollRoutineTest : public PossessionFixture {
 protected:
     秘卷特效脚本* Rage() {
-        engine::GameObject* object = owner->生成攻击特效(engine::Resources::Load("怒"), {0, 0}, {1, 1}, 1, "怒", owner,
-                                                        owner->角色归属, "暂无", 0);
-        return object ? object->GetComponentInChildren<秘卷特效脚本>(true) : nullptr;
+        return summon_test::生成特效<秘卷特效脚本>(owner, "怒", "怒", {0, 0, 0}, 1);
     }
 };
 

@@ -26,50 +26,17 @@
 #include "summon/Ravindt闪电脚本.h"
 #include "summon/秘卷通灵功能.h"
 #include "tests/support/TestFighter.h"
+#include "tests/summon/SummonTestScene.h"
 
 namespace {
 
 using engine::Vec3;
 
-void 准备印模板() {
-    if (!engine::Resources::Has("Ravindt")) engine::Resources::LoadAll();
-    if (engine::Resources::Has("通灵印")) return;
-    auto root = std::make_unique<engine::GameObject>("通灵印");
-    auto* animator = root->AddComponent<engine::Animator>();
-    auto clip = std::make_shared<engine::AnimationClip>();
-    clip->name = "通灵印";
-    clip->length = 1;
-    animator->AddClip(clip);
-    root->AddComponent<纯特效脚本>();
-    engine::TemplateInfo info;
-    info.name = "通灵印";
-    engine::Resources::Add(std::move(root), info);
-}
-
-class RavindtScriptTest : public ::testing::Test {
+class RavindtScriptTest : public summon_test::SummonTestScene {
 protected:
-    static void SetUpTestSuite() { 准备印模板(); }
+    static void SetUpTestSuite() { summon_test::准备通灵印("Ravindt"); }
 
-    void SetUp() override {
-        engine::Random::Seed(21);
-        ObjectPool::Instance().对象池初始化();
-        director = world.CreateObject("战斗通用事件")->AddComponent<战斗通用事件>();
-        director->是否战斗状态 = true;
-        director->地图x轴边缘 = {-60, 60};
-        director->地图y轴边缘 = {-6, 6};
-        service = world.CreateObject("秘卷通灵功能")->AddComponent<秘卷通灵功能>();
-        owner = Spawn("己方", {0, 0, 0});
-        runner.Run(1);
-    }
-    void TearDown() override { ObjectPool::Instance().对象池初始化(); }
-
-    TestFighter* Spawn(const std::string& side, Vec3 at) {
-        const engine::GameObject* tpl = engine::Resources::Load("测试角色");
-        TestFighter* f = world.Instantiate(*tpl, at, Vec3())->GetComponentInChildren<TestFighter>(true);
-        f->角色归属 = side;
-        f->角色控制方 = side;
-        return f;
-    }
+    void SetUp() override { OpenScene(21, {-60, 60}, {-6, 6}); }
 
     // The summon as the service spawns it, before its first frame.
     Ravindt特效脚本* Summon() {
@@ -80,19 +47,11 @@ protected:
     }
     // The summon placed at `at` facing `facing`, playing `clip` (current after one frame).
     Ravindt特效脚本* Placed(Vec3 at, int facing, const std::string& clip) {
-        engine::GameObject* object = owner->生成攻击特效(engine::Resources::Load("Ravindt"), {at.x, at.y}, {1, 1}, facing,
-                                                        clip, owner, owner->角色归属, "暂无", 0);
-        return object ? object->GetComponentInChildren<Ravindt特效脚本>(true) : nullptr;
+        return summon_test::生成特效<Ravindt特效脚本>(owner, "Ravindt", clip, at, facing);
     }
     static std::string Clip(const Ravindt特效脚本* s) { return s->特效动画->CurrentStateName(); }
 
     std::vector<Ravindt闪电脚本*> ActiveChains() { return world.FindObjectsOfType<Ravindt闪电脚本>(); }
-
-    engine::World world;
-    engine::HeadlessRunner runner{world};
-    战斗通用事件* director = nullptr;
-    秘卷通灵功能* service = nullptr;
-    TestFighter* owner = nullptr;
 };
 
 TEST_F(RavindtScriptTest, AProbeTouchingTwoFightersHangsTwoChainsThenTheGrabTakesThemBack) {

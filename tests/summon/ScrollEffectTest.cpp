@@ -27,6 +27,7 @@
 #include "summon/秘卷框表.h"
 #include "summon/秘卷特效脚本.h"
 #include "tests/support/TestFighter.h"
+#include "tests/summon/SummonTestScene.h"
 
 namespace {
 
@@ -34,105 +35,27 @@ using engine::Vec3;
 
 // One box the scene saw appear: what it was made with, read when it appeared (boxes end after
 // their duration), and its place relative to the effect that spawned it.
-struct SeenBox {
-    bool grab = false;
-    float dx = 0;  // box x − the effect's root x
-    float dy = 0;
-    Vec3 at;
-    float width = 0;
-    float depth = 0;
-    int facing = 0;
-    Character* owner = nullptr;
-    std::string 说明, 给豆类型, 命中回调, 抓取回调, 对站立效果, 破抓标志;
-    int 伤害 = 0, 强度 = 0, 击退方向 = 0;
-    float 持续时间 = 0, 吸附水平位置 = 0, 抓取水平偏移 = 0, 抓取时间 = 0;
-    std::vector<float> 对空范围;
-};
+using SeenBox = summon_test::SeenBox<攻击特效脚本>;
 
-class ScrollEffectFixture : public ::testing::Test {
+class ScrollEffectFixture : public summon_test::SummonTestScene {
 protected:
+    ScrollEffectFixture() : SummonTestScene("scrolls") {}
     static void SetUpTestSuite() { engine::Resources::LoadAll(); }
 
-    void SetUp() override {
-        engine::Random::Seed(777);
-        ObjectPool::Instance().对象池初始化();
-        director = world.CreateObject("战斗通用事件")->AddComponent<战斗通用事件>();
-        director->是否战斗状态 = true;
-        director->地图x轴边缘 = {-50, 50};
-        director->地图y轴边缘 = {-5, 5};
-        owner = Spawn("己方", {0, 0, 0});
-        runner.Run(1);
-    }
-    void TearDown() override { ObjectPool::Instance().对象池初始化(); }
-
-    TestFighter* Spawn(const std::string& side, Vec3 at) {
-        const engine::GameObject* tpl = engine::Resources::Load("测试角色");
-        EXPECT_NE(tpl, nullptr);
-        if (!tpl) return nullptr;
-        TestFighter* f = world.Instantiate(*tpl, at, Vec3())->GetComponentInChildren<TestFighter>(true);
-        f->角色归属 = side;
-        f->角色控制方 = side;
-        return f;
-    }
+    // The scroll effects are spawned directly, as the service would: no service in the scene.
+    void SetUp() override { OpenScene(777, {-50, 50}, {-5, 5}, {.service = false}); }
 
     // What the scroll service does: the owner's 生成攻击特效 with the template and clip.
     秘卷特效脚本* Use(const std::string& tpl, const std::string& clip, int facing, Vec3 at, int index = 0,
                       Character* by = nullptr) {
-        Character* user = by ? by : owner;
-        engine::GameObject* object = user->生成攻击特效(engine::Resources::Load(tpl), {at.x, at.y}, {1, 1}, facing,
-                                                       clip, user, user->角色归属, "暂无", index);
-        EXPECT_NE(object, nullptr) << tpl;
-        return object ? object->GetComponentInChildren<秘卷特效脚本>(true) : nullptr;
+        return summon_test::生成特效<秘卷特效脚本>(by ? by : owner, tpl, clip, at, facing, index);
     }
 
     // Runs frames and records every attack and grab box that appears, in order.
-    void Run(int frames) {
-        for (int i = 0; i < frames; ++i) {
-            runner.Run(1);
-            for (Attack* box : world.FindObjectsOfType<Attack>()) {
-                bool known = false;
-                for (const engine::Ref<Attack>& k : known_) known = known || k.Get() == box;
-                if (known) continue;
-                known_.push_back(box);
-                SeenBox s;
-                s.grab = dynamic_cast<抓取框*>(box) != nullptr;
-                s.at = box->transform()->position();
-                s.width = std::fabs(box->transform()->lossyScale().x);
-                s.depth = box->transform()->lossyScale().y;
-                Vec3 origin;
-                if (攻击特效脚本* effect = box->绑定特效.Get()) {
-                    origin = effect->底座变换()->position();
-                    s.facing = effect->攻击方向;
-                }
-                s.dx = s.at.x - origin.x;
-                s.dy = s.at.y - origin.y;
-                s.owner = box->绑定角色.Get();
-                s.说明 = box->说明;
-                s.给豆类型 = box->给豆类型;
-                s.命中回调 = box->命中回调;
-                s.抓取回调 = box->抓取回调;
-                s.对站立效果 = box->对站立效果;
-                s.破抓标志 = box->破抓标志;
-                s.伤害 = box->攻击伤害;
-                s.强度 = box->攻击强度;
-                s.击退方向 = box->击退方向;
-                s.持续时间 = box->持续时间;
-                s.吸附水平位置 = box->吸附水平位置;
-                s.抓取水平偏移 = box->抓取水平偏移;
-                s.抓取时间 = box->抓取时间;
-                s.对空范围 = box->对空范围;
-                seen.push_back(s);
-            }
-        }
-    }
+    void Run(int frames) { boxes.Run(runner, frames); }
 
-    engine::ScratchDataFolder data{"scrolls"};
-    engine::World world;
-    engine::HeadlessRunner runner{world};
-    战斗通用事件* director = nullptr;
-    TestFighter* owner = nullptr;
-    std::vector<SeenBox> seen;
-    std::vector<engine::Ref<Attack>> known_;
+    summon_test::BoxRecorder<攻击特效脚本> boxes{world};
+    std::vector<SeenBox>& seen = boxes.seen;
 };
 
 // ---- every scroll plays its clip and spawns its rows where they say -------------------------

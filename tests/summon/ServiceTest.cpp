@@ -30,6 +30,7 @@
 #include "state/ObjectPool.h"
 #include "state/全局管理脚本.h"
 #include "summon/秘卷通灵功能.h"
+#include "tests/summon/SummonTestScene.h"
 
 namespace {
 
@@ -60,25 +61,7 @@ void 准备模板() {
     const std::set<std::string> pure = {"灵能", "buff特效", "通灵印", "时空间特效", "霸体"};
     std::set<std::string> names(全部片段().begin(), 全部片段().end());
     names.insert(pure.begin(), pure.end());
-    for (const std::string& name : names) {
-        if (engine::Resources::Has(name)) continue;
-        auto root = std::make_unique<engine::GameObject>(name);
-        auto* animator = root->AddComponent<engine::Animator>();
-        for (const std::string& clipName : 全部片段()) {
-            auto clip = std::make_shared<engine::AnimationClip>();
-            clip->name = clipName;
-            clip->length = 1;
-            clip->loop = true;
-            animator->AddClip(clip);
-        }
-        if (pure.count(name))
-            root->AddComponent<纯特效脚本>();
-        else
-            root->AddComponent<攻击特效脚本>();
-        engine::TemplateInfo info;
-        info.name = name;
-        engine::Resources::Add(std::move(root), info);
-    }
+    for (const std::string& name : names) summon_test::添加替身模板(name, 全部片段(), true, pure.count(name) > 0);
 }
 
 // What a spawned object looks like one frame later.
@@ -125,16 +108,11 @@ protected:
         测试角色 f;
         f.root = world_.CreateObject(rootName);
         f.root->transform()->localPosition = base;
-        engine::GameObject* body = f.root->CreateChild("角色位置");
-        body->transform()->localPosition = {0, 1.5f, 0};
-        body->CreateChild("角色图片")->AddComponent<engine::SpriteRenderer>();
-        f.c = body->AddComponent<Character>();
-        f.c->角色归属 = side;
-        f.c->角色控制方 = side;
+        f.c = summon_test::添加裸角色(f.root, side);
         f.c->绑定秘卷 = scroll;
         Frame();
         f.c->设置朝向(facing);  // the start hook faces each side its own way
-        body->transform()->localPosition = {0, 1.5f, 0};  // raised, as in a jump, until the next frame
+        f.c->transform()->localPosition = {0, 1.5f, 0};  // raised, as in a jump, until the next frame
         return f;
     }
 

@@ -29,6 +29,7 @@
 #include "summon/沸蒸脚本.h"
 #include "summon/愈脚本.h"
 #include "summon/秘卷通灵功能.h"
+#include "tests/summon/SummonTestScene.h"
 
 namespace {
 
@@ -37,20 +38,7 @@ constexpr float kEighth = 0.125f;
 
 void 准备灵能模板() {
     if (!engine::Resources::Has("沸蒸")) engine::Resources::LoadAll();
-    if (engine::Resources::Has("灵能")) return;
-    auto root = std::make_unique<engine::GameObject>("灵能");
-    auto* animator = root->AddComponent<engine::Animator>();
-    for (const char* name : {"愈", "灵能"}) {
-        auto clip = std::make_shared<engine::AnimationClip>();
-        clip->name = name;
-        clip->length = 1;
-        clip->loop = true;
-        animator->AddClip(clip);
-    }
-    root->AddComponent<纯特效脚本>();
-    engine::TemplateInfo info;
-    info.name = "灵能";
-    engine::Resources::Add(std::move(root), info);
+    summon_test::添加替身模板("灵能", {"愈", "灵能"}, true);
 }
 
 class SpecialScriptTest : public ::testing::Test {
@@ -71,12 +59,7 @@ protected:
     Character* MakeFighter(int 总血量, int 当前血量) {
         engine::GameObject* root = world_.CreateObject("测试角色(Clone)");
         root->transform()->localPosition = {2, -2, 0};
-        engine::GameObject* body = root->CreateChild("角色位置");
-        body->transform()->localPosition = {0, 1.5f, 0};
-        body->CreateChild("角色图片")->AddComponent<engine::SpriteRenderer>();
-        Character* c = body->AddComponent<Character>();
-        c->角色归属 = "己方";
-        c->角色控制方 = "己方";
+        Character* c = summon_test::添加裸角色(root);
         world_.Step(1.0f / 60);
         c->总血量 = 总血量;
         c->当前血量 = 当前血量;

@@ -39,6 +39,7 @@
 #include "summon/秘卷通灵功能.h"
 #include "summon/通灵特效脚本.h"
 #include "tests/support/TestFighter.h"
+#include "tests/summon/SummonTestScene.h"
 
 namespace {
 
@@ -54,60 +55,37 @@ public:
     }
 };
 
-// One box the scene saw appear, read when it appeared.
-struct SeenBox {
-    bool grab = false;
-    Vec3 at;
-    float dx = 0;  // box x − the summon's root x when it appeared
-    float width = 0;
-    std::string 说明, 给豆类型, 命中回调, 站立动作, 浮空动作, 躺地动作, 命中滤镜;
-    int 伤害 = 0;
-};
+// One box the scene saw appear, read when it appeared; its offset is measured from the summon the
+// test spawned last.
+using SeenBox = summon_test::SeenBox<通灵特效脚本>;
 
-class SummonCustomFixture : public ::testing::Test {
+class SummonCustomFixture : public summon_test::SummonTestScene {
 protected:
+    SummonCustomFixture() : SummonTestScene("summon-custom") {}
     static void SetUpTestSuite() { engine::Resources::LoadAll(); }
 
     void SetUp() override {
         auto device = std::make_unique<RecordingAudio>();
         audio = device.get();
         engine::AudioDevice::Install(std::move(device));
-        engine::Random::Seed(2026);
-        ObjectPool::Instance().对象池初始化();
+        StartScene(2026);
         global = world.CreateObject("全局管理脚本")->AddComponent<全局管理脚本>();
-        director = world.CreateObject("战斗通用事件")->AddComponent<战斗通用事件>();
-        director->是否战斗状态 = true;
-        world.CreateObject("秘卷通灵功能")->AddComponent<秘卷通灵功能>();
+        AddDirector();
+        AddService();
         world.CreateObject("音频管理脚本")->AddComponent<音频管理脚本>();
-        owner = Spawn("己方", {0, 0, 0});
-        runner.Run(1);
+        SpawnOwner();
         // After the director's scene set-up, which picks the stage's own edges.
-        director->地图x轴边缘 = {-50, 50};
-        director->地图y轴边缘 = {-10, 10};
+        SetEdges({-50, 50}, {-10, 10});
     }
     void TearDown() override {
-        ObjectPool::Instance().对象池初始化();
+        SummonTestScene::TearDown();
         engine::AudioDevice::Install(std::make_unique<engine::SilentAudioDevice>());
-    }
-
-    TestFighter* Spawn(const std::string& side, Vec3 at) {
-        const engine::GameObject* tpl = engine::Resources::Load("测试角色");
-        EXPECT_NE(tpl, nullptr);
-        if (!tpl) return nullptr;
-        TestFighter* f = world.Instantiate(*tpl, at, Vec3())->GetComponentInChildren<TestFighter>(true);
-        f->角色归属 = side;
-        f->角色控制方 = side;
-        return f;
     }
 
     // What the service does for a summon: the summoner's 生成攻击特效 with the template and clip.
     通灵特效脚本* Summon(const std::string& tpl, const std::string& clip, int facing, Vec3 at, int index = 0,
                         Character* by = nullptr) {
-        Character* user = by ? by : owner;
-        engine::GameObject* object = user->生成攻击特效(engine::Resources::Load(tpl), {at.x, at.y}, {1, 1}, facing,
-                                                       clip, user, user->角色归属, "暂无", index);
-        EXPECT_NE(object, nullptr) << tpl;
-        summon = object ? object->GetComponentInChildren<通灵特效脚本>(true) : nullptr;
+        summon = summon_test::生成特效<通灵特效脚本>(by ? by : owner, tpl, clip, at, facing, index);
         return summon;
     }
     // The same, with the clip made current but frozen: nothing fires until a test calls a frame.
@@ -120,34 +98,8 @@ protected:
     }
 
     // Runs frames and records every attack and grab box that appears, in order.
-    void Run(int frames) {
-        for (int i = 0; i < frames; ++i) {
-            runner.Run(1);
-            Collect();
-        }
-    }
-    void Collect() {
-        for (Attack* box : world.FindObjectsOfType<Attack>()) {
-            bool known = false;
-            for (const engine::Ref<Attack>& k : known_) known = known || k.Get() == box;
-            if (known) continue;
-            known_.push_back(box);
-            SeenBox s;
-            s.grab = dynamic_cast<抓取框*>(box) != nullptr;
-            s.at = box->transform()->position();
-            s.width = std::fabs(box->transform()->lossyScale().x);
-            if (summon) s.dx = s.at.x - summon->底座世界位置().x;
-            s.说明 = box->说明;
-            s.给豆类型 = box->给豆类型;
-            s.命中回调 = box->命中回调;
-            s.站立动作 = box->对站立受击动作;
-            s.浮空动作 = box->对浮空受击动作;
-            s.躺地动作 = box->对躺地受击动作;
-            s.命中滤镜 = box->命中滤镜;
-            s.伤害 = box->攻击伤害;
-            seen.push_back(s);
-        }
-    }
+    void Run(int frames) { boxes.Run(runner, frames, summon); }
+    void Collect() { boxes.Collect(summon); }
     // Runs until the summon is back in its pool (or the frames run out).
     bool RunUntilReturned(int maxFrames) {
         engine::GameObject* root = summon->特效底座.Get();
@@ -189,16 +141,11 @@ protected:
         return found;
     }
 
-    engine::ScratchDataFolder data{"summon-custom"};
-    engine::World world;
-    engine::HeadlessRunner runner{world};
     RecordingAudio* audio = nullptr;
     全局管理脚本* global = nullptr;
-    战斗通用事件* director = nullptr;
-    TestFighter* owner = nullptr;
     通灵特效脚本* summon = nullptr;
-    std::vector<SeenBox> seen;
-    std::vector<engine::Ref<Attack>> known_;
+    summon_test::BoxRecorder<通灵特效脚本> boxes{world};
+    std::vector<SeenBox>& seen = boxes.seen;
 };
 
 // ---- content ---------------------------------------------------------------------------------

@@ -34,28 +34,15 @@
 #include "summon/通灵框表.h"
 #include "summon/通灵特效脚本.h"
 #include "tests/support/TestFighter.h"
+#include "tests/summon/SummonTestScene.h"
 
 namespace {
 
 using engine::Vec3;
 
-// One box the scene saw appear, read in the frame it appeared.
-struct SeenBox {
-    bool grab = false;
-    std::string clip;  // the clip of the summon that spawned it
-    engine::Ref<通灵特效脚本> summon;
-    float dx = 0;  // box x − the summon's root x
-    float dy = 0;
-    Vec3 at;
-    float width = 0;
-    float depth = 0;
-    int facing = 0;
-    Character* owner = nullptr;
-    std::string 说明, 给豆类型, 命中回调, 抓取回调, 对站立效果, 破抓标志;
-    int 伤害 = 0, 强度 = 0, 击退方向 = 0;
-    float 持续时间 = 0, 吸附水平位置 = 0, 抓取水平偏移 = 0, 抓取时间 = 0;
-    std::vector<float> 对空范围;
-};
+// One box the scene saw appear, read in the frame it appeared; clip, facing and offsets are those
+// of the summon that spawned it.
+using SeenBox = summon_test::SeenBox<通灵特效脚本>;
 
 // Summons that another part of the game scripts, and the "no summon" entry.
 const std::set<std::string> kNotHere = {"Oskarn", "Ulvick", "Nestrom", "Ravindt", "禁用"};
@@ -69,32 +56,12 @@ const std::set<std::string> kCatalogueClips = {
     "Quorvask3", "Quorvask4", "新春木龙", "星空Axvolm", "古魔像", "古魔像雷电", "Dalvrok", "Vostrim", "Welmark",
     "Hendrisk", "Hendrisk大笑"};
 
-class SummonEffectFixture : public ::testing::Test {
+class SummonEffectFixture : public summon_test::SummonTestScene {
 protected:
+    SummonEffectFixture() : SummonTestScene("summons") {}
     static void SetUpTestSuite() { engine::Resources::LoadAll(); }
 
-    void SetUp() override {
-        engine::Random::Seed(2024);
-        ObjectPool::Instance().对象池初始化();
-        director = world.CreateObject("战斗通用事件")->AddComponent<战斗通用事件>();
-        director->是否战斗状态 = true;
-        director->地图x轴边缘 = {-80, 80};
-        director->地图y轴边缘 = {-8, 8};
-        service = world.CreateObject("秘卷通灵功能")->AddComponent<秘卷通灵功能>();
-        owner = Spawn("己方", {0, 0, 0});
-        runner.Run(1);
-    }
-    void TearDown() override { ObjectPool::Instance().对象池初始化(); }
-
-    TestFighter* Spawn(const std::string& side, Vec3 at) {
-        const engine::GameObject* tpl = engine::Resources::Load("测试角色");
-        EXPECT_NE(tpl, nullptr);
-        if (!tpl) return nullptr;
-        TestFighter* f = world.Instantiate(*tpl, at, Vec3())->GetComponentInChildren<TestFighter>(true);
-        f->角色归属 = side;
-        f->角色控制方 = side;
-        return f;
-    }
+    void SetUp() override { OpenScene(2024, {-80, 80}, {-8, 8}); }
     static void Place(Character* c, Vec3 at) { c->底座位置->SetPosition(at); }
     static Vec3 BaseOf(const Character* c) { return c->底座位置->position(); }
 
@@ -124,11 +91,7 @@ protected:
     // A summon effect of template `tpl` playing `clip`, spawned by `by` (the owner by default).
     通灵特效脚本* Bare(const std::string& tpl, const std::string& clip, Vec3 at, int facing = 1,
                       Character* by = nullptr, const std::string& 特殊功能 = "暂无") {
-        Character* user = by ? by : owner;
-        engine::GameObject* object = user->生成攻击特效(engine::Resources::Load(tpl), {at.x, at.y}, {1, 1}, facing,
-                                                       clip, user, user->角色归属, 特殊功能, 0);
-        EXPECT_NE(object, nullptr) << tpl;
-        return object ? object->GetComponentInChildren<通灵特效脚本>(true) : nullptr;
+        return summon_test::生成特效<通灵特效脚本>(by ? by : owner, tpl, clip, at, facing, 0, 特殊功能);
     }
 
     static std::string ClipOf(const 通灵特效脚本* s) {
@@ -141,47 +104,7 @@ protected:
     }
 
     // Runs frames and records every attack and grab box that appears, in order.
-    void Run(int frames) {
-        for (int i = 0; i < frames; ++i) {
-            runner.Run(1);
-            for (Attack* box : world.FindObjectsOfType<Attack>()) {
-                bool known = false;
-                for (const engine::Ref<Attack>& k : known_) known = known || k.Get() == box;
-                if (known) continue;
-                known_.push_back(box);
-                SeenBox s;
-                s.grab = dynamic_cast<抓取框*>(box) != nullptr;
-                s.at = box->transform()->position();
-                s.width = std::fabs(box->transform()->lossyScale().x);
-                s.depth = box->transform()->lossyScale().y;
-                Vec3 origin;
-                if (auto* summon = dynamic_cast<通灵特效脚本*>(box->绑定特效.Get())) {
-                    origin = summon->底座变换()->position();
-                    s.facing = summon->攻击方向;
-                    s.clip = ClipOf(summon);
-                    s.summon = summon;
-                }
-                s.dx = s.at.x - origin.x;
-                s.dy = s.at.y - origin.y;
-                s.owner = box->绑定角色.Get();
-                s.说明 = box->说明;
-                s.给豆类型 = box->给豆类型;
-                s.命中回调 = box->命中回调;
-                s.抓取回调 = box->抓取回调;
-                s.对站立效果 = box->对站立效果;
-                s.破抓标志 = box->破抓标志;
-                s.伤害 = box->攻击伤害;
-                s.强度 = box->攻击强度;
-                s.击退方向 = box->击退方向;
-                s.持续时间 = box->持续时间;
-                s.吸附水平位置 = box->吸附水平位置;
-                s.抓取水平偏移 = box->抓取水平偏移;
-                s.抓取时间 = box->抓取时间;
-                s.对空范围 = box->对空范围;
-                seen.push_back(s);
-            }
-        }
-    }
+    void Run(int frames) { boxes.Run(runner, frames); }
     // Runs the frames of `n` clip frames (the clips run at 30 frames a second, the scene at 60).
     void RunClipFrames(int n) { Run(2 * n); }
     // Runs until the summon went back to the pool (at most `limit` frames).
@@ -200,14 +123,8 @@ protected:
         seen.clear();
     }
 
-    engine::ScratchDataFolder data{"summons"};
-    engine::World world;
-    engine::HeadlessRunner runner{world};
-    战斗通用事件* director = nullptr;
-    秘卷通灵功能* service = nullptr;
-    TestFighter* owner = nullptr;
-    std::vector<SeenBox> seen;
-    std::vector<engine::Ref<Attack>> known_;
+    summon_test::BoxRecorder<通灵特效脚本> boxes{world};
+    std::vector<SeenBox>& seen = boxes.seen;
 };
 
 // ---- every summon of the catalogue ---------------------------------------------------------------
@@ -273,7 +190,7 @@ TEST_F(SummonEffectCatalogueTest, EverySummonPlaysItsClipAndSpawnsItsRowsMirrore
             EXPECT_FALSE(seen.empty()) << "spawned no box";
             bool first = true;
             for (const SeenBox& s : seen) {
-                if (s.summon == nullptr) continue;
+                if (s.effect == nullptr) continue;
                 SCOPED_TRACE(s.clip + " box " + s.说明 + " " + std::to_string(s.伤害));
                 EXPECT_EQ(s.owner, owner);
                 if (first) {

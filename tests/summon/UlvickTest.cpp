@@ -23,62 +23,23 @@
 #include "summon/Ulvick脚本.h"
 #include "summon/秘卷通灵功能.h"
 #include "tests/support/TestFighter.h"
+#include "tests/summon/SummonTestScene.h"
 
 namespace {
 
 using engine::Vec3;
 
-void 准备印模板() {
-    if (!engine::Resources::Has("Ulvick")) engine::Resources::LoadAll();
-    if (engine::Resources::Has("通灵印")) return;
-    auto root = std::make_unique<engine::GameObject>("通灵印");
-    auto* animator = root->AddComponent<engine::Animator>();
-    auto clip = std::make_shared<engine::AnimationClip>();
-    clip->name = "通灵印";
-    clip->length = 1;
-    animator->AddClip(clip);
-    root->AddComponent<纯特效脚本>();
-    engine::TemplateInfo info;
-    info.name = "通灵印";
-    engine::Resources::Add(std::move(root), info);
-}
-
-class UlvickScriptTest : public ::testing::Test {
+class UlvickScriptTest : public summon_test::SummonTestScene {
 protected:
-    static void SetUpTestSuite() { 准备印模板(); }
+    static void SetUpTestSuite() { summon_test::准备通灵印("Ulvick"); }
 
-    void SetUp() override {
-        engine::Random::Seed(3);
-        ObjectPool::Instance().对象池初始化();
-        director = world.CreateObject("战斗通用事件")->AddComponent<战斗通用事件>();
-        director->是否战斗状态 = true;
-        director->地图x轴边缘 = {-50, 50};
-        director->地图y轴边缘 = {-8, 8};
-        service = world.CreateObject("秘卷通灵功能")->AddComponent<秘卷通灵功能>();
-        owner = Spawn("己方", {0, 0, 0});
-        runner.Run(1);
-    }
-    void TearDown() override { ObjectPool::Instance().对象池初始化(); }
-
-    TestFighter* Spawn(const std::string& side, Vec3 at) {
-        const engine::GameObject* tpl = engine::Resources::Load("测试角色");
-        TestFighter* f = world.Instantiate(*tpl, at, Vec3())->GetComponentInChildren<TestFighter>(true);
-        f->角色归属 = side;
-        f->角色控制方 = side;
-        return f;
-    }
+    void SetUp() override { OpenScene(3, {-50, 50}, {-8, 8}); }
 
     Ulvick脚本* Toad(const std::string& clip) {
         for (Ulvick脚本* s : world.FindObjectsOfType<Ulvick脚本>())
             if (s->特效动画->CurrentStateName() == clip) return s;
         return nullptr;
     }
-
-    engine::World world;
-    engine::HeadlessRunner runner{world};
-    战斗通用事件* director = nullptr;
-    秘卷通灵功能* service = nullptr;
-    TestFighter* owner = nullptr;
 };
 
 TEST_F(UlvickScriptTest, TheStrikeLandsInFrontAndTheShockWaveAtTheFixedPointThenBothReturn) {
