@@ -21,7 +21,7 @@
 #include "roster/village/Cindrow/Cindrow.h"
 #include "roster/village/Cindrow/Cindrow特效脚本.h"
 #include "roster/village/Cindrow/Cindrow蛤蟆脚本.h"
-#include "tests/roster/RosterArena.h"
+#include "tests/roster/RosterTestTools.h"
 
 // Cindrow: the two forms and their cooldown pairs, the mark, the toad's life, the loops of the
 // frame script, armour by clip and the computer opponent's choices.
@@ -29,36 +29,17 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-class CindrowTest : public ::testing::Test {
+class CindrowTest : public RosterDuelTest<Cindrow> {
 protected:
-    RosterArena arena;
-    Cindrow* own = nullptr;
-    占位角色* foe = nullptr;
-
     void SetUp() override {
-        own = arena.Spawn<Cindrow>("Cindrow", "己方", 0);
-        foe = arena.Spawn<占位角色>("占位角色", "敌方", 5);
-        ASSERT_NE(own, nullptr);
-        ASSERT_NE(foe, nullptr);
-        foe->总血量 = foe->当前血量 = 1000000;
-        own->是否主控 = true;
+        ASSERT_NO_FATAL_FAILURE(SpawnDuel("Cindrow", 5, 1000000));
         arena.Frames(1);
     }
 
-    bool Hold(const std::function<void()>& action, const std::function<bool()>& done, int maxFrames = 600) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            action();
-            arena.Frames(1);
-        }
-        return done();
-    }
     bool WaitIdle(int maxFrames = 900) {
         return arena.Until([&] { return own->攻击状态 == "无"; }, maxFrames);
     }
-    bool In(const char* stage) const { return own->攻击状态 == stage; }
     void Stage(const char* stage, int frame = 0) { own->攻击转阶段(stage, stage, frame); }
-    float X(const Character* c) const { return c->底座位置->position().x; }
     void PlaceFoe(float x) {
         foe->底座位置->SetPosition({x, -2, 0});
         foe->落地();
@@ -487,7 +468,7 @@ TEST_P(CindrowMarkJumpTest, TheEnhancedStageJumpsOntoTheMarkOnlyWithTheStickAtRe
     arena.Until([&] { return own->普攻可切换; }, 60);
     own->标记目标(foe);
     ASSERT_TRUE(arena.Until([&] { return own->Cindrow普攻标记目标 == nullptr; }, 60));
-    EXPECT_EQ(std::fabs(X(own) - X(foe)) < 0.01f, c.jumps) << "fighter at " << X(own);
+    EXPECT_EQ(std::fabs(BaseX(own) - BaseX(foe)) < 0.01f, c.jumps) << "fighter at " << BaseX(own);
     arena.director->己方移动按键输入 = {0, 0};
 }
 
@@ -503,7 +484,7 @@ TEST_F(CindrowTest, TheGiantBallBlinksEightInFrontOfTheMark) {
     own->标记目标(foe);
     Stage("一技能巨光玉");
     ASSERT_TRUE(arena.Until([&] { return own->Cindrow普攻标记目标 == nullptr; }, 60));
-    EXPECT_NEAR(X(own), X(foe) - 8, 0.01f);
+    EXPECT_NEAR(BaseX(own), BaseX(foe) - 8, 0.01f);
 }
 
 // ---- per-frame timers ---------------------------------------------------------------------------------
@@ -542,27 +523,14 @@ TEST_F(CindrowTest, TheVelgrimFormIdlesAndWalksOnItsOwnClips) {
 // ---- armour by clip -----------------------------------------------------------------------------------
 
 TEST_F(CindrowTest, ArmourFollowsTheClip) {
-    struct Case {
-        const char* clip;
-        int before;
-        bool timed;
-        int after;
-    };
-    const Case cases[] = {
-        {"奥义", 0, false, 3},         {"奥义2", 2, true, 3},          {"奥义", 3, false, 3},
-        {"一技能丸跑", 3, false, 1},   {"二技能针普", 0, false, 1},    {"一技能巨光玉", 2, false, 1},
-        {"二技能荡", 0, true, 0},      {"普攻1段", 2, false, 0},       {"普攻6段刺", 1, false, 0},
-        {"普攻6段火", 2, false, 0},    {"普攻5段普", 0, false, 0},     {"普攻3段", 2, true, 2},
-        {"一技能火", 0, false, 1},     {"二技能荡秋千命中", 0, false, 1}, {"待机", 2, false, 2},
-    };
-    for (const Case& c : cases) {
-        own->攻击状态 = "某阶段";  // a stage, so the base's idle rule leaves the level alone
-        own->当前动画名 = c.clip;
-        own->霸体等级 = c.before;
-        own->是否霸体 = c.timed;
-        own->霸体更新();
-        EXPECT_EQ(own->霸体等级, c.after) << c.clip << " from " << c.before << (c.timed ? " with timed armour" : "");
-    }
+    ExpectArmourByClip(*own, "某阶段",
+                       {
+                           {"奥义", 0, false, 3},         {"奥义2", 2, true, 3},          {"奥义", 3, false, 3},
+                           {"一技能丸跑", 3, false, 1},   {"二技能针普", 0, false, 1},    {"一技能巨光玉", 2, false, 1},
+                           {"二技能荡", 0, true, 0},      {"普攻1段", 2, false, 0},       {"普攻6段刺", 1, false, 0},
+                           {"普攻6段火", 2, false, 0},    {"普攻5段普", 0, false, 0},     {"普攻3段", 2, true, 2},
+                           {"一技能火", 0, false, 1},     {"二技能荡秋千命中", 0, false, 1}, {"待机", 2, false, 2},
+                       });
 }
 
 // ---- the toad -----------------------------------------------------------------------------------------
@@ -590,7 +558,7 @@ TEST_F(CindrowTest, TheToadStaysWhenTheEnhancedVelgrimStageSendsItAwayWithoutAFo
     ASSERT_TRUE(arena.Until([&] { return ToadClip() == "蛤蟆退场"; }, 30));
     ASSERT_TRUE(arena.Until([&] { return ToadClip() == "蛤蟆待机"; }, 120));
     EXPECT_EQ(own->Cindrow蛤蟆.Get(), toad);
-    EXPECT_NEAR(own->当前蛤蟆()->底座变换()->position().x, X(own), 3) << "pulled back to the fighter";
+    EXPECT_NEAR(own->当前蛤蟆()->底座变换()->position().x, BaseX(own), 3) << "pulled back to the fighter";
 }
 
 TEST_F(CindrowTest, TheToadLeavesAfterTheFormChangeAndTheReferenceIsDroppedThenANewEntryTakesItAgain) {

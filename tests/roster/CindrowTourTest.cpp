@@ -1,4 +1,3 @@
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,59 +13,31 @@
 #include "roster/village/Cindrow/Cindrow.h"
 #include "roster/village/Cindrow/Cindrow蛤蟆脚本.h"
 #include "state/E_人机难度.h"
-#include "tests/roster/RosterArena.h"
+#include "tests/roster/RosterTestTools.h"
 
 // Cindrow: a move tour through both forms that fires every row of the fighter's, the effects' and
 // the toad's frame tables; the clip timelines against the jumps of the frame script; a fight
 // against the placeholder fighter under computer control.
 namespace {
 
-class CindrowTourTest : public ::testing::Test {
+class CindrowTourTest : public RosterDuelTest<Cindrow> {
 protected:
-    RosterArena arena;
-    Cindrow* own = nullptr;
-    占位角色* foe = nullptr;
-
     void SetUp() override {
-        own = arena.Spawn<Cindrow>("Cindrow", "己方", 0);
-        foe = arena.Spawn<占位角色>("占位角色", "敌方", 5);
-        ASSERT_NE(own, nullptr);
-        ASSERT_NE(foe, nullptr);
-        foe->总血量 = foe->当前血量 = 1000000;  // the tour must not kill its sparring partner
-        own->是否主控 = true;                   // the director's move keys steer it
+        ASSERT_NO_FATAL_FAILURE(SpawnDuel("Cindrow", 5, 1000000));  // the tour must not kill its sparring partner
         arena.Frames(1);
     }
 
-    // Presses `action` every frame (a held button) until `done` holds; false when it never did.
-    bool Hold(const std::function<void()>& action, const std::function<bool()>& done, int maxFrames = 600) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            action();
-            arena.Frames(1);
-        }
-        return done();
-    }
-    bool WaitIdle(int maxFrames = 900) {
-        return arena.Until([&] { return own->攻击状态 == "无" && own->受击状态 == "无"; }, maxFrames);
-    }
+    bool WaitIdle(int maxFrames = 900) { return WaitSettled(maxFrames); }
     // Lets the sparring partner get up, then stands it `dx` in front of the fighter.
     void Ready(float dx = 4) {
         arena.Until([&] { return foe->受击状态 == "无" && !foe->是否无敌; }, 900);  // up, and past the get-up cover
-        const engine::Vec3 p = own->底座位置->position();
-        foe->底座位置->SetPosition({p.x + dx * own->攻击方向.x, p.y, 0});
+        StandFoeInFront(dx);
         foe->落地();
         arena.Frames(1);
-    }
-    void Walk(float x, float y, int frames) {
-        arena.director->己方移动按键输入 = {x, y};
-        arena.Frames(frames);
-        arena.director->己方移动按键输入 = {0, 0};
-        arena.Frames(2);
     }
     void Normal() { own->使用普攻(); }
     void One() { own->使用一技能(); }
     void Two() { own->使用二技能(); }
-    bool In(const char* stage) const { return own->攻击状态 == stage; }
 };
 
 TEST_F(CindrowTourTest, BothFormsThroughEveryButtonFireEveryRowOfEveryFrameTable) {
@@ -253,9 +224,8 @@ using Clips = std::vector<engine::AnimationClip>;
 
 Clips Load(const char* set) {
     Clips out;
-    if (const std::vector<engine::ClipPtr>* clips = engine::ClipLibrary::Find(set))
-        for (const engine::ClipPtr& c : *clips)
-            if (c) out.push_back(*c);
+    for (const engine::ClipPtr& c : ClipSet(set))
+        if (c) out.push_back(*c);
     return out;
 }
 
@@ -268,11 +238,6 @@ std::vector<std::string> Check(const Clips& clips, const char* function, const P
             if (c.name == name) return &c;
         return nullptr;
     };
-    auto frameOf = [&](const engine::AnimationClip& c, const char* fn, int label) {
-        for (const engine::ClipEvent& e : c.events)
-            if (e.function == fn && e.arg.intValue == label) return e.time * c.frameRate;
-        return -1.0f;
-    };
     for (int i = 0; i < n; ++i) {
         const Placement& p = placements[i];
         if (p.frame == 0x7fff) continue;
@@ -281,7 +246,7 @@ std::vector<std::string> Check(const Clips& clips, const char* function, const P
             faults.push_back(std::string(p.clip) + ": no clip");
             continue;
         }
-        const float at = frameOf(*c, function, p.label);
+        const float at = LabelFrame(*c, function, p.label);
         if (at < 0) {
             faults.push_back(std::string(p.clip) + ": no label " + std::to_string(p.label));
             continue;
@@ -295,7 +260,7 @@ std::vector<std::string> Check(const Clips& clips, const char* function, const P
         if (std::string(o.function) != function) continue;
         const engine::AnimationClip* c = find(o.clip);
         if (!c) continue;
-        const float a = frameOf(*c, function, o.first), b = frameOf(*c, function, o.then);
+        const float a = LabelFrame(*c, function, o.first), b = LabelFrame(*c, function, o.then);
         if (a < 0 || b < 0 || !(a < b))
             faults.push_back(std::string(o.clip) + ": label " + std::to_string(o.first) + " must come before " +
                              std::to_string(o.then));
@@ -311,11 +276,7 @@ std::vector<std::string> Check(const Clips& clips, const char* function, const P
                                 "二技能针普", "二技能扎普", "奥义", "奥义2", "出场"};
         for (const char* s : stages) {
             const engine::AnimationClip* c = find(s);
-            bool ends = false;
-            if (c)
-                for (const engine::ClipEvent& e : c->events)
-                    if (e.function == "攻击结束" && e.time >= c->length - 1e-4f) ends = true;
-            if (!ends) faults.push_back(std::string(s) + " does not end with 攻击结束");
+            if (!c || !HasEventAtEnd(*c, "攻击结束")) faults.push_back(std::string(s) + " does not end with 攻击结束");
         }
     }
     return faults;
@@ -374,31 +335,14 @@ TEST(CindrowFightTest, SixtySecondsAgainstThePlaceholderUnderComputerControlLogN
         ASSERT_NE(own, nullptr);
         ASSERT_NE(foe, nullptr);
         own->总血量 = own->当前血量 = foe->总血量 = foe->当前血量 = 60000;  // both live the whole minute
-        std::vector<std::string> stages;
-        for (Character* c : {static_cast<Character*>(own), static_cast<Character*>(foe)}) {
-            人机控制脚本* ai = c->人机控制器.Get();
-            ASSERT_NE(ai, nullptr);
-            ai->人机难度 = level;
-            ai->是否启用人机 = true;
-        }
+        ASSERT_TRUE(UnderComputerControl({own, foe}, level));
         bool velgrim = false;
-        for (int frame = 0; frame < 60 * 60; ++frame) {
-            arena.Frames(1);
-            if (stages.empty() || stages.back() != own->攻击状态) stages.push_back(own->攻击状态);
-            velgrim = velgrim || own->是Velgrim();
-        }
-        EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
-        for (const engine::LogLine& line : log.Lines())
-            if (line.level == engine::LogLevel::Error) ADD_FAILURE() << line.message;
+        const StageTrail trail = FightFor(arena, *own, kFightMinute, [&] { velgrim = velgrim || own->是Velgrim(); });
+        ExpectNoErrorLine(log);
         EXPECT_LT(foe->当前血量, foe->总血量) << "Cindrow never hit";
-        auto used = [&](const char* prefix) {
-            for (const std::string& s : stages)
-                if (s.rfind(prefix, 0) == 0) return true;
-            return false;
-        };
-        EXPECT_TRUE(used("普攻"));
-        EXPECT_TRUE(used("一技能"));
-        EXPECT_TRUE(used("二技能"));
+        EXPECT_TRUE(trail.HasPrefix("普攻"));
+        EXPECT_TRUE(trail.HasPrefix("一技能"));
+        EXPECT_TRUE(trail.HasPrefix("二技能"));
         EXPECT_TRUE(velgrim) << "the opponent never changed form";
     }
 }

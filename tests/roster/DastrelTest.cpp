@@ -18,57 +18,31 @@
 #include "roster/placeholder/占位角色.h"
 #include "roster/village/Dastrel/Dastrel.h"
 #include "roster/village/Dastrel/Dastrel特效脚本.h"
-#include "tests/roster/RosterArena.h"
+#include "tests/roster/RosterTestTools.h"
 
 // Dastrel's scenarios: the blade switches and their cooldown pairs, the follow-ups and their
 // costs, the full ultimate and its stop, the grab of no time, the effect objects and the
 // computer-opponent hook.
 namespace {
 
-class DastrelTest : public ::testing::Test {
+class DastrelTest : public RosterDuelTest<Dastrel> {
 protected:
-    RosterArena arena;
     显示UI脚本* hud = nullptr;
-    Dastrel* own = nullptr;
-    占位角色* foe = nullptr;
 
     void SetUp() override {
         hud = HUD布局::创建战斗HUD(arena.world);
-        own = arena.Spawn<Dastrel>("Dastrel", "己方", 0);
-        foe = arena.Spawn<占位角色>("占位角色", "敌方", 5);
+        ASSERT_NO_FATAL_FAILURE(SpawnDuel("Dastrel", 5, 10000000));
         ASSERT_NE(hud, nullptr);
-        ASSERT_NE(own, nullptr);
-        ASSERT_NE(foe, nullptr);
-        foe->总血量 = foe->当前血量 = 10000000;
-        own->是否主控 = true;
         hud->UI绑定(own, "己方");
         hud->UI绑定(foe, "敌方");
         arena.Frames(2);
     }
 
-    bool Hold(const std::function<void()>& action, const std::function<bool()>& done, int maxFrames = 600) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            action();
-            arena.Frames(1);
-        }
-        return done();
-    }
     bool WaitFor(const std::function<bool()>& done, int maxFrames = 600) { return arena.Until(done, maxFrames); }
-    bool WaitIdle(int maxFrames = 1800) {
-        return WaitFor([&] { return own->攻击状态 == "无" && own->受击状态 == "无"; }, maxFrames);
-    }
-    void Place(float dx) {
-        const engine::Vec3 p = own->底座位置->position();
-        foe->底座位置->SetPosition({p.x + dx * own->攻击方向.x, p.y, 0});
-    }
-    bool In(const char* stage) const { return own->攻击状态 == stage; }
+    bool WaitIdle(int maxFrames = 1800) { return WaitSettled(maxFrames); }
     // The clip the fighter's animator plays and the frame it is at (30 frames per second).
     std::string Clip() const { return own->角色动画->CurrentStateName(); }
-    float Frame() const {
-        const engine::Animator* a = own->角色动画.Get();
-        return a->NormalizedTime() * a->CurrentClipLength() * 30;
-    }
+    float Frame() const { return ClipFrame(*own); }
     std::string Icon(engine::Ref<engine::UIImage> 显示UI脚本::*image) const { return (hud->*image)->sprite; }
     static std::string Icon(int i) { return "Dastrel图标" + std::to_string(i); }
     // Steps frames and counts the blade changes on the way.
@@ -378,7 +352,7 @@ TEST_F(DastrelTest, TheLightningFollowUpWithACatchJumpsToFrameFortyAndSwitchesOn
     foe->底座位置->SetPosition({60, -2, 0});  // the skill misses; the follow-up finds it standing
     own->使用一技能();
     ASSERT_TRUE(WaitFor([&] { return own->奥义可接; }));
-    Place(5);
+    StandFoeInFront(5);
     own->使用奥义();
     ASSERT_TRUE(In("切刀技"));
     bool jumped = false;
@@ -547,7 +521,7 @@ TEST_F(DastrelTest, AFullUltimateWithoutItsBurstNeverFreezes) {
 TEST_F(DastrelTest, AHoldOfNoTimeCatchesAndLetsGoAtTheNextTick) {
     for (float time : {0.0f, -2.0f}) {
         arena.Until([&] { return foe->受击状态 == "无"; }, 900);
-        Place(3);
+        StandFoeInFront(3);
         foe->落地();
         arena.Frames(1);
         抓取框行 r{.片段 = "切刀技", .帧 = 2, .说明 = "切刀抓取", .给豆类型 = "奥义", .伤害 = 100, .强度 = 2, .dx = 3,

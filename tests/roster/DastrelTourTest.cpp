@@ -1,4 +1,3 @@
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,41 +13,21 @@
 #include "roster/placeholder/占位角色.h"
 #include "roster/village/Dastrel/Dastrel.h"
 #include "state/E_人机难度.h"
-#include "tests/roster/RosterArena.h"
+#include "tests/roster/RosterTestTools.h"
 
 // Dastrel: a move tour through both blades that fires every row of the fighter's two frame tables
 // and of its effects' table; the clip timelines held against the jumps of the frame tables; a
 // fight against the placeholder fighter under computer control.
 namespace {
 
-class DastrelTourTest : public ::testing::Test {
+class DastrelTourTest : public RosterDuelTest<Dastrel> {
 protected:
-    RosterArena arena;
-    Dastrel* own = nullptr;
-    占位角色* foe = nullptr;
-
     void SetUp() override {
-        own = arena.Spawn<Dastrel>("Dastrel", "己方", 0);
-        foe = arena.Spawn<占位角色>("占位角色", "敌方", 5);
-        ASSERT_NE(own, nullptr);
-        ASSERT_NE(foe, nullptr);
-        foe->总血量 = foe->当前血量 = 10000000;  // the tour must not kill its sparring partner
-        own->是否主控 = true;                    // the director's move keys steer it
+        ASSERT_NO_FATAL_FAILURE(SpawnDuel("Dastrel", 5, 10000000));  // the tour must not kill its sparring partner
         arena.Frames(1);
     }
 
-    // Presses `action` every frame (a held button) until `done` holds; false when it never did.
-    bool Hold(const std::function<void()>& action, const std::function<bool()>& done, int maxFrames = 600) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            action();
-            arena.Frames(1);
-        }
-        return done();
-    }
-    bool WaitIdle(int maxFrames = 1200) {
-        return arena.Until([&] { return own->攻击状态 == "无" && own->受击状态 == "无"; }, maxFrames);
-    }
+    bool WaitIdle(int maxFrames = 1200) { return WaitSettled(maxFrames); }
     // Every cooldown over, points for any follow-up: the tour is about the frame events.
     void Fresh() {
         own->一技能冷却计时 = own->二技能冷却计时 = own->奥义冷却计时 = 0;
@@ -58,23 +37,10 @@ protected:
     // Lets the sparring partner get up, then stands it `dx` in front of the fighter.
     void Ready(float dx = 4) {
         arena.Until([&] { return foe->受击状态 == "无"; }, 1200);
-        const engine::Vec3 p = own->底座位置->position();
-        foe->底座位置->SetPosition({p.x + dx * own->攻击方向.x, p.y, 0});
+        StandFoeInFront(dx);
         foe->落地();
         arena.Frames(1);
     }
-    // Stands the sparring partner `dx` in front of the fighter, whatever it is doing.
-    void Place(float dx) {
-        const engine::Vec3 p = own->底座位置->position();
-        foe->底座位置->SetPosition({p.x + dx * own->攻击方向.x, p.y, 0});
-    }
-    void Walk(float x, float y, int frames) {
-        arena.director->己方移动按键输入 = {x, y};
-        arena.Frames(frames);
-        arena.director->己方移动按键输入 = {0, 0};
-        arena.Frames(2);
-    }
-    bool In(const char* stage) const { return own->攻击状态 == stage; }
     void Normal() { own->使用普攻(); }
     void One() { own->使用一技能(); }
     void Two() { own->使用二技能(); }
@@ -137,7 +103,7 @@ TEST_F(DastrelTourTest, BothBladesThroughEveryButtonFireEveryRowOfEveryFrameTabl
     arena.Frames(1);
     ASSERT_TRUE(In("一技能1段强化"));
     ASSERT_TRUE(Hold(none, [&] { return own->奥义可接; }));
-    Place(3);
+    StandFoeInFront(3);
     Ult();
     ASSERT_TRUE(In("小奥义"));
     ASSERT_TRUE(WaitIdle());
@@ -297,31 +263,11 @@ struct 跳转约束 {
     std::vector<int> 之后;
 };
 
-std::vector<double> EventTimes(const engine::AnimationClip& clip, const std::string& function, int label) {
-    std::vector<double> out;
-    for (const engine::ClipEvent& e : clip.events)
-        if (e.function == function && e.arg.intValue == label) out.push_back(e.time);
-    return out;
-}
-
 // Empty when the clip keeps the constraint, else what breaks it.
 std::string Check(const engine::AnimationClip& clip, const 跳转约束& c) {
-    const double target = static_cast<double>(c.目标帧) / clip.frameRate;
-    const double eps = 1e-6;
-    if (target > clip.length + eps) return std::string(c.片段) + ": the jump target lies past the clip's end";
-    for (int label : c.之前) {
-        std::vector<double> at = EventTimes(clip, c.函数, label);
-        if (at.empty()) return std::string(c.片段) + ": no label " + std::to_string(label);
-        for (double t : at)
-            if (t >= target - eps) return std::string(c.片段) + ": label " + std::to_string(label) + " at or after the target";
-    }
-    for (int label : c.之后) {
-        std::vector<double> at = EventTimes(clip, c.函数, label);
-        if (at.empty()) return std::string(c.片段) + ": no label " + std::to_string(label);
-        for (double t : at)
-            if (t < target - eps) return std::string(c.片段) + ": label " + std::to_string(label) + " before the target";
-    }
-    return "";
+    std::string out;
+    for (const std::string& fault : JumpFaults(clip, ClipJump{c.函数, c.目标帧, c.之前, c.之后})) out += fault + "; ";
+    return out;
 }
 
 // The first 攻击结束 of a clip before `frame` (the miss path of a forward jump ends there).
@@ -329,19 +275,6 @@ bool EndsBefore(const engine::AnimationClip& clip, int frame) {
     for (const engine::ClipEvent& e : clip.events)
         if (e.function == "攻击结束" && e.time < static_cast<double>(frame) / clip.frameRate - 1e-6) return true;
     return false;
-}
-
-// The clip set of a template (content names it after the template).
-const std::vector<engine::ClipPtr>& ClipsOf(const std::string& templateName) {
-    static const std::vector<engine::ClipPtr> none;
-    const std::vector<engine::ClipPtr>* set = engine::ClipLibrary::Find(templateName);
-    return set ? *set : none;
-}
-
-engine::ClipPtr ClipOf(const std::string& templateName, const std::string& clip) {
-    for (const engine::ClipPtr& c : ClipsOf(templateName))
-        if (c->name == clip) return c;
-    return nullptr;
 }
 
 const 跳转约束 kFighterJumps[] = {
@@ -370,32 +303,32 @@ const 跳转约束 kEffectJumps[] = {
 TEST(DastrelTimelineTest, TheClipsKeepTheJumpsOfTheFrameTables) {
     engine::Resources::LoadAll();
     for (const 跳转约束& c : kFighterJumps) {
-        engine::ClipPtr clip = ClipOf("Dastrel", c.片段);
+        engine::ClipPtr clip = FindClip("Dastrel", c.片段);
         ASSERT_NE(clip, nullptr) << c.片段;
         EXPECT_EQ(Check(*clip, c), "");
     }
     for (const 跳转约束& c : kEffectJumps) {
-        engine::ClipPtr clip = ClipOf("Dastrel黑炎", c.片段);
+        engine::ClipPtr clip = FindClip("Dastrel黑炎", c.片段);
         ASSERT_NE(clip, nullptr) << c.片段;
         EXPECT_EQ(Check(*clip, c), "");
     }
     // A backward loop's jumping label comes after its body, or it never reaches it.
     auto before = [](const char* tpl, const char* clip, const char* fn, int first, int second) {
-        engine::ClipPtr c = ClipOf(tpl, clip);
+        engine::ClipPtr c = FindClip(tpl, clip);
         if (!c) return false;
-        std::vector<double> a = EventTimes(*c, fn, first), b = EventTimes(*c, fn, second);
+        const std::vector<float> a = EventTimes(*c, fn, first), b = EventTimes(*c, fn, second);
         return !a.empty() && !b.empty() && a.back() < b.front();
     };
     EXPECT_TRUE(before("Dastrel", "小奥义（炎刀）", "A动画事件", 11, 21));
     EXPECT_TRUE(before("Dastrel黑炎", "二技能黑炎强化", "B动画事件", 2, 3));
     EXPECT_TRUE(before("Dastrel黑炎", "小奥义黑炎持续", "B动画事件", 2, 3));
     // The miss path of "切刀技" ends before the catch's part, so it never switches twice.
-    engine::ClipPtr cut = ClipOf("Dastrel", "切刀技");
+    engine::ClipPtr cut = FindClip("Dastrel", "切刀技");
     ASSERT_NE(cut, nullptr);
     EXPECT_TRUE(EndsBefore(*cut, 40));
     // Every attack clip of the fighter ends its stage; every effect clip returns its object.
-    ASSERT_FALSE(ClipsOf("Dastrel").empty());
-    for (const engine::ClipPtr& clip : ClipsOf("Dastrel")) {
+    ASSERT_FALSE(ClipSet("Dastrel").empty());
+    for (const engine::ClipPtr& clip : ClipSet("Dastrel")) {
         bool attack = false, ends = false;
         for (const engine::ClipEvent& e : clip->events) {
             attack = attack || e.function == "A动画事件";
@@ -406,12 +339,9 @@ TEST(DastrelTimelineTest, TheClipsKeepTheJumpsOfTheFrameTables) {
         }
     }
     for (const char* effect : {"Dastrel雷电", "Dastrel黑炎", "Dastrel炎雷", "Dastrel奥义特效", "Dastrel滤镜", "Dastrel烟雾"}) {
-        ASSERT_FALSE(ClipsOf(effect).empty()) << effect;
-        for (const engine::ClipPtr& clip : ClipsOf(effect)) {
-            bool back = false;
-            for (const engine::ClipEvent& ev : clip->events)
-                back = back || (ev.function == "对象池销毁" && ev.time >= clip->length - 1e-6);
-            EXPECT_TRUE(back) << effect << "/" << clip->name << " does not return at its last frame";
+        ASSERT_FALSE(ClipSet(effect).empty()) << effect;
+        for (const engine::ClipPtr& clip : ClipSet(effect)) {
+            EXPECT_TRUE(HasEventAtEnd(*clip, "对象池销毁", 1e-6f)) << effect << "/" << clip->name << " does not return at its last frame";
         }
     }
 }
@@ -452,28 +382,17 @@ TEST(DastrelFightTest, FightsThePlaceholderUnderComputerControlForAMinute) {
     ASSERT_NE(foe, nullptr);
     own->总血量 = own->当前血量 = foe->总血量 = foe->当前血量 = 2000000;
     arena.Frames(1);
-    for (Character* c : {static_cast<Character*>(own), static_cast<Character*>(foe)}) {
-        人机控制脚本* ai = c->人机控制器.Get();
-        ASSERT_NE(ai, nullptr);
-        ai->是否启用人机 = true;
-        ai->人机难度 = E_人机难度::极难;  // the fighter's own hook decides its skills
-    }
-    std::vector<std::string> stages;
-    for (int frame = 0; frame < 60 * 60; ++frame) {
+    ASSERT_TRUE(UnderComputerControl({own, foe}, E_人机难度::极难));  // the fighter's own hook decides its skills
+    StageTrail trail;
+    for (int frame = 0; frame < kFightMinute; ++frame) {
         if (frame % 600 == 0) own->当前奥义点数 = 4;  // the follow-ups and the full ultimate come up
         arena.Frames(1);
-        if (stages.empty() || stages.back() != own->攻击状态) stages.push_back(own->攻击状态);
+        trail.Note(own->攻击状态);
     }
-    for (const engine::LogLine& line : log.Lines())
-        if (line.level == engine::LogLevel::Error) ADD_FAILURE() << "error line: " << line.message;
-    auto used = [&](const char* stage) {
-        for (const std::string& s : stages)
-            if (s == stage) return true;
-        return false;
-    };
+    ExpectNoErrorLine(log);
     EXPECT_LT(foe->当前血量, foe->总血量);
-    EXPECT_TRUE(used("一技能1段") || used("一技能1段（炎刀）")) << "skill one never used";
-    EXPECT_TRUE(used("二技能1段") || used("二技能1段（炎刀）")) << "skill two never used";
+    EXPECT_TRUE(trail.Has("一技能1段") || trail.Has("一技能1段（炎刀）")) << "skill one never used";
+    EXPECT_TRUE(trail.Has("二技能1段") || trail.Has("二技能1段（炎刀）")) << "skill two never used";
 }
 
 }  // namespace

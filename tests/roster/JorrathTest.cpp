@@ -29,7 +29,7 @@
 #include "roster/village/Jorrath/Jorrath特效.h"
 #include "state/E_人机难度.h"
 #include "state/全局管理脚本.h"
-#include "tests/roster/RosterArena.h"
+#include "tests/roster/RosterTestTools.h"
 
 namespace {
 
@@ -67,14 +67,9 @@ protected:
         return arena.Until([&] { return own->攻击状态 == "无"; }, frames);
     }
     // Steps until `done`, calling `press` every frame (a held button).
-    bool Hold(const std::function<void()>& press, const std::function<bool()>& done, int frames = 600) {
-        return arena.Until(
-            [&] {
-                if (done()) return true;
-                press();
-                return false;
-            },
-            frames);
+    template <class Press, class Done>
+    bool Hold(Press&& press, Done&& done, int frames = 600) {
+        return arena.Hold(press, done, frames);
     }
     // The dummy stands fresh at x (relative to Jorrath), same depth, able to be hit.
     void PlaceFoe(float dx) {
@@ -1074,31 +1069,8 @@ struct 跳转约束 {
 };
 
 std::vector<std::string> 违例(const engine::AnimationClip& clip, const 跳转约束& c) {
-    std::vector<std::string> out;
-    const float target = static_cast<float>(c.目标帧) / clip.frameRate - 1e-4f;
-    auto times = [&](int label) {
-        std::vector<float> t;
-        for (const engine::ClipEvent& e : clip.events)
-            if (e.function == c.函数 && e.arg.intValue == label) t.push_back(e.time);
-        return t;
-    };
-    for (int label : c.before) {
-        const auto t = times(label);
-        if (t.empty() || std::any_of(t.begin(), t.end(), [&](float x) { return x >= target; }))
-            out.push_back(std::string(c.片段) + ": label " + std::to_string(label) + " is not before its target");
-    }
-    for (int label : c.after) {
-        const auto t = times(label);
-        const bool ok = c.only ? !t.empty() && std::all_of(t.begin(), t.end(), [&](float x) { return x >= target; })
-                               : std::any_of(t.begin(), t.end(), [&](float x) { return x >= target; });
-        if (!ok) out.push_back(std::string(c.片段) + ": label " + std::to_string(label) + " is not after its target");
-    }
-    if (c.需先结束) {
-        bool ends = false;
-        for (const engine::ClipEvent& e : clip.events) ends = ends || (e.function == "攻击结束" && e.time < target);
-        if (!ends) out.push_back(std::string(c.片段) + ": the miss path does not end before the jump target");
-    }
-    return out;
+    return JumpFaults(clip, ClipJump{.function = c.函数, .target = c.目标帧, .before = c.before, .after = c.after,
+                                     .anyAfter = !c.only, .missEnds = c.需先结束});
 }
 
 const std::vector<跳转约束>& 约束表() {
@@ -1112,14 +1084,6 @@ const std::vector<跳转约束>& 约束表() {
         {"Jorrath小鸟", "Grenvol子技能抓取小鸟", "B动画事件", 100, {0}, {1}},
     };
     return table;
-}
-
-engine::ClipPtr FindClip(const char* set, const char* name) {
-    const std::vector<engine::ClipPtr>* clips = engine::ClipLibrary::Find(set);
-    if (!clips) return nullptr;
-    for (const engine::ClipPtr& clip : *clips)
-        if (clip && clip->name == name) return clip;
-    return nullptr;
 }
 
 TEST(JorrathTimelineTest, JumpsKeepTheirLabelsOnTheRightSideOfTheirTargets) {
@@ -1198,24 +1162,14 @@ TEST_F(JorrathTest, FightsThePlaceholderUnderComputerControlForAMinuteWithoutAnE
     PlaceOwn(-6);
     PlaceFoe(12);
     engine::LogCapture log;
-    for (人机控制脚本* ai : arena.world.FindObjectsOfType<人机控制脚本>()) {
-        ai->是否启用人机 = true;
-        ai->人机难度 = E_人机难度::地狱;
-    }
-    std::vector<std::string> stages;
-    for (int i = 0; i < 60 * 60; ++i) {
-        arena.Frames(1);
-        if (own->当前血量 < 4000) own->当前血量 = own->总血量;
-        if (foe->当前血量 < 2000) foe->当前血量 = foe->总血量;
-        if (stages.empty() || stages.back() != own->攻击状态) stages.push_back(own->攻击状态);
-    }
-    for (const engine::LogLine& line : log.Lines())
-        if (line.level == engine::LogLevel::Error) ADD_FAILURE() << line.message;
-    auto used = [&](const char* prefix) {
-        return std::any_of(stages.begin(), stages.end(), [&](const std::string& s) { return s.rfind(prefix, 0) == 0; });
-    };
-    EXPECT_TRUE(used("普攻"));
-    EXPECT_TRUE(used("一技能") || used("二技能") || used("子技能") || used("强化"));
+    UnderComputerControl(arena.world, E_人机难度::地狱);
+    const StageTrail trail = FightFor(arena, *own, kFightMinute, [&] {
+        KeepFighting(*own, 4000);
+        KeepFighting(*foe, 2000);
+    });
+    ExpectNoErrorLine(log);
+    EXPECT_TRUE(trail.HasPrefix("普攻"));
+    EXPECT_TRUE(trail.HasPrefix("一技能") || trail.HasPrefix("二技能") || trail.HasPrefix("子技能") || trail.HasPrefix("强化"));
 }
 
 }  // namespace

@@ -19,67 +19,19 @@
 #include "roster/village/Lorrand/Lorrand.h"
 #include "roster/village/Lorrand/Lorrand特效脚本.h"
 #include "state/E_人机难度.h"
-#include "tests/roster/RosterArena.h"
+#include "tests/roster/RosterTestTools.h"
 
 // Lorrand: a tour of every move through its buttons, the element forms, the warp, the sub-skill's
 // unlock, mark and execution, the fire loop, the earth wall, armour by clip, the clip timelines,
 // the computer-opponent hook and a fight under computer control.
 namespace {
 
-// The fighter's effect objects now out of the pool that play `clip`.
-std::vector<Lorrand特效脚本*> EffectsPlaying(engine::World& world, const std::string& clip) {
-    std::vector<Lorrand特效脚本*> out;
-    for (Lorrand特效脚本* e : world.FindObjectsOfType<Lorrand特效脚本>())
-        if (e->特效动画 && e->特效动画->CurrentStateName() == clip) out.push_back(e);
-    return out;
-}
-
-class LorrandTest : public ::testing::Test {
+class LorrandTest : public RosterFighterTest<Lorrand> {
 protected:
-    RosterArena arena;
-    Lorrand* own = nullptr;
-    Character* foe = nullptr;
-
     void SetUp() override {
-        own = arena.Spawn<Lorrand>("Lorrand", "己方", 0);
-        ASSERT_NE(own, nullptr);
+        ASSERT_NO_FATAL_FAILURE(SpawnFighter("Lorrand"));
         foe = arena.Spawn<Character>("占位角色", "敌方", 30);  // out of reach unless a test brings it close
-        arena.Frames(1);
-        own->攻击状态 = "无";
-        own->受击状态 = "无";
-        arena.Frames(1);
-    }
-
-    float X(const Character* c) const { return c->底座位置->position().x; }
-
-    // A fresh placeholder opponent `dx` ahead of the fighter (the old one is removed).
-    Character* NewFoe(float dx) {
-        if (foe) arena.world.Destroy(foe->底座对象());
-        const float x = own ? X(own) + own->攻击方向.x * dx : dx;
-        foe = arena.Spawn<Character>("占位角色", "敌方", x);
-        return foe;
-    }
-
-    // The frame (at 30 per second) the fighter's clip has reached.
-    float ClipFrame() const {
-        engine::Animator* a = own->角色动画.Get();
-        return a ? a->NormalizedTime() * a->CurrentClipLength() * 30 : 0;
-    }
-
-    // Steps until the fighter's clip `clip` has passed frame `frame` (a clip just asked for counts
-    // from the animator update that starts it, not from the end of the one before).
-    bool UntilClipFrame(const char* clip, float frame, int frames = 120) {
-        return arena.Until(
-            [&] { return !own->角色动画->HasPendingPlay() && own->当前片段名() == clip && ClipFrame() >= frame; },
-            frames);
-    }
-
-    bool Finish(int frames = 600) {
-        return arena.Until([&] { return own->攻击状态 == "无"; }, frames);
-    }
-    void Ready() {
-        own->一技能冷却计时 = own->二技能冷却计时 = 0;
-        own->受击状态 = "无";
+        SkipEntrance();
     }
 
     // Presses the normal button from idle, then once per listed vertical input as soon as each
@@ -336,13 +288,13 @@ TEST_F(LorrandTest, LorrandLightningTheStrongDashRunsFurtherUnderInvincibility) 
         ASSERT_TRUE(Finish());
         Ready();
         own->强化形态 = strong ? "强者" : "暂无";
-        const float start = X(own);
+        const float start = BaseX(own);
         own->使用二技能();
         ASSERT_EQ(own->攻击状态, "二技能雷法");
         ASSERT_TRUE(UntilClipFrame("二技能雷法", 8.5f));
         EXPECT_EQ(own->是否无敌, strong == 1) << "0.35 s of invincibility on the strong dash";
         ASSERT_TRUE(Finish());
-        travelled[strong] = X(own) - start;
+        travelled[strong] = BaseX(own) - start;
     }
     EXPECT_GT(travelled[1], travelled[0] + 1);
 }
@@ -369,17 +321,17 @@ TEST_F(LorrandTest, LorrandWaterTheStrongWaveSendsAClonePastTheFoeFacingBack) {
         own->强化形态 = c.variant;
         own->二技能形态 = Lorrand::k水;
         own->使用二技能();
-        ASSERT_TRUE(arena.Until([&] { return !EffectsPlaying(arena.world, "水遁特效").empty(); }, 60));
+        ASSERT_TRUE(arena.Until([&] { return !EffectsPlaying<Lorrand特效脚本>(arena.world, "水遁特效").empty(); }, 60));
         arena.Frames(1);
-        const float base = X(own);
+        const float base = BaseX(own);
         const int facing = static_cast<int>(own->攻击方向.x);
         for (const Wave& w : c.waves) {
-            std::vector<Lorrand特效脚本*> found = EffectsPlaying(arena.world, w.clip);
+            std::vector<Lorrand特效脚本*> found = EffectsPlaying<Lorrand特效脚本>(arena.world, w.clip);
             ASSERT_EQ(found.size(), 1u) << w.clip;
             EXPECT_NEAR(found[0]->底座变换()->position().x, base + facing * w.ahead, 0.7f) << w.clip;
             EXPECT_EQ(found[0]->攻击方向, facing * w.facing) << w.clip;
         }
-        EXPECT_EQ(EffectsPlaying(arena.world, "水遁特效分身").size(), c.waves.size() - 1);
+        EXPECT_EQ(EffectsPlaying<Lorrand特效脚本>(arena.world, "水遁特效分身").size(), c.waves.size() - 1);
     }
 }
 
@@ -484,10 +436,10 @@ TEST_F(LorrandTest, LorrandSubSkillTheExecutionAppearsBehindAnOpponentFacingLeft
     bool teleported = false;
     ASSERT_TRUE(arena.Until(
         [&] {
-            if (!own->角色动画->HasPendingPlay() && own->当前片段名() == "子技能一1段" && ClipFrame() >= 12.5f &&
+            if (!own->角色动画->HasPendingPlay() && own->当前片段名() == "子技能一1段" && ClipFrame(*own) >= 12.5f &&
                 !teleported) {
                 teleported = true;
-                EXPECT_NEAR(X(own), X(foe) + 3, 0.3f) << "3 units on the opponent's right";
+                EXPECT_NEAR(BaseX(own), BaseX(foe) + 3, 0.3f) << "3 units on the opponent's right";
                 EXPECT_EQ(own->攻击方向.x, -1) << "facing the opponent's way";
                 EXPECT_TRUE(foe->是否时停);
             }
@@ -506,7 +458,7 @@ TEST_F(LorrandTest, LorrandSubSkillAMissEndsTheKickBeforeTheExecution) {
     ASSERT_TRUE(arena.Until(
         [&] {
             if (!own->角色动画->HasPendingPlay() && own->当前片段名() == "子技能一1段")
-                furthest = std::max(furthest, ClipFrame());
+                furthest = std::max(furthest, ClipFrame(*own));
             return own->攻击状态 == "无";
         },
         120));
@@ -528,12 +480,12 @@ TEST_F(LorrandTest, LorrandSixthStageGoesOntoTheMarkUnlessItIsInvincible) {
         own->普攻可接 = true;
         own->使用普攻();
         ASSERT_EQ(own->攻击状态, "普攻6段");
-        const float start = X(own);
+        const float start = BaseX(own);
         ASSERT_TRUE(UntilClipFrame("普攻6段", 4.2f, 30));
         if (invincible)
-            EXPECT_LT(X(own) - start, 3) << "stays where it is";
+            EXPECT_LT(BaseX(own) - start, 3) << "stays where it is";
         else
-            EXPECT_NEAR(X(own), X(foe), 0.5f) << "onto the marked opponent";
+            EXPECT_NEAR(BaseX(own), BaseX(foe), 0.5f) << "onto the marked opponent";
     }
     // A mark whose opponent is gone is no mark.
     ASSERT_TRUE(Finish());
@@ -546,9 +498,9 @@ TEST_F(LorrandTest, LorrandSixthStageGoesOntoTheMarkUnlessItIsInvincible) {
     own->攻击状态 = "普攻5段";
     own->普攻可接 = true;
     own->使用普攻();
-    const float start = X(own);
+    const float start = BaseX(own);
     ASSERT_TRUE(UntilClipFrame("普攻6段", 4.2f, 30));
-    EXPECT_LT(std::abs(X(own) - start), 3);
+    EXPECT_LT(std::abs(BaseX(own) - start), 3);
 }
 
 // ---- effects --------------------------------------------------------------------------------
@@ -571,7 +523,7 @@ TEST_F(LorrandTest, LorrandFireTheStrongBlastReplaysItsMiddleTwice) {
         Lorrand特效脚本* blast = nullptr;
         ASSERT_TRUE(arena.Until(
             [&] {
-                std::vector<Lorrand特效脚本*> found = EffectsPlaying(arena.world, c.clip);
+                std::vector<Lorrand特效脚本*> found = EffectsPlaying<Lorrand特效脚本>(arena.world, c.clip);
                 if (!found.empty()) blast = found.front();
                 return blast != nullptr;
             },
@@ -635,36 +587,23 @@ TEST_F(LorrandTest, LorrandEarthTheWallBlocksForTwoSecondsTallerWhenStrong) {
         EXPECT_FLOAT_EQ(wall->持续时间, 2);
         EXPECT_FLOAT_EQ(wall->transform()->localScale.x, 6);
         EXPECT_FLOAT_EQ(wall->transform()->localScale.y, c.height);
-        EXPECT_NEAR(wall->transform()->position().x, X(own) + 6, 0.6f);
+        EXPECT_NEAR(wall->transform()->position().x, BaseX(own) + 6, 0.6f);
         arena.Frames(1);  // the pillars enter their clip at the next animator update
-        EXPECT_EQ(static_cast<int>(EffectsPlaying(arena.world, "土遁特效").size()), c.pillars);
+        EXPECT_EQ(static_cast<int>(EffectsPlaying<Lorrand特效脚本>(arena.world, "土遁特效").size()), c.pillars);
     }
 }
 
 // ---- armour -----------------------------------------------------------------------------------
 
 TEST_F(LorrandTest, LorrandArmourFollowsTheClip) {
-    struct Case {
-        const char* clip;
-        int before;
-        bool timed;
-        int after;
-    };
-    const Case cases[] = {
-        {"奥义", 0, false, 3},        {"子技能一1段", 2, false, 3}, {"子技能一1段", 0, true, 3},
-        {"二技能雷法", 0, false, 1},  {"一技能1段空中", 0, false, 1}, {"二技能水遁", 2, false, 1},
-        {"普攻3段", 1, false, 0},     {"普攻5段", 2, false, 0},    {"普攻2段", 2, true, 2},
-        {"普攻6段", 2, false, 2},     {"普攻6段", 1, false, 1},    {"待机", 0, true, 0},
-        {"一技能1段", 0, true, 0},
-    };
-    for (const Case& c : cases) {
-        own->攻击状态 = "一技能1段";  // a stage, so the base's idle rule leaves the level alone
-        own->当前动画名 = c.clip;
-        own->霸体等级 = c.before;
-        own->是否霸体 = c.timed;
-        own->霸体更新();
-        EXPECT_EQ(own->霸体等级, c.after) << c.clip << " from " << c.before << (c.timed ? " with timed armour" : "");
-    }
+    ExpectArmourByClip(*own, "一技能1段",
+                       {
+                           {"奥义", 0, false, 3},        {"子技能一1段", 2, false, 3}, {"子技能一1段", 0, true, 3},
+                           {"二技能雷法", 0, false, 1},  {"一技能1段空中", 0, false, 1}, {"二技能水遁", 2, false, 1},
+                           {"普攻3段", 1, false, 0},     {"普攻5段", 2, false, 0},    {"普攻2段", 2, true, 2},
+                           {"普攻6段", 2, false, 2},     {"普攻6段", 1, false, 1},    {"待机", 0, true, 0},
+                           {"一技能1段", 0, true, 0},
+                       });
 }
 
 // ---- clip timelines ---------------------------------------------------------------------------
@@ -685,36 +624,8 @@ struct Jump {
 
 // What is wrong with `clip` for the jump `j` (empty when nothing is).
 std::vector<std::string> JumpProblems(const engine::AnimationClip& clip, const Jump& j) {
-    std::vector<std::string> out;
-    const float targetTime = static_cast<float>(j.target) / clip.frameRate;
-    auto timeOf = [&](int label) -> float {
-        for (const engine::ClipEvent& e : clip.events)
-            if (e.function == j.function && e.arg.intValue == label) return e.time;
-        return -1;
-    };
-    const float jumpAt = timeOf(j.label);
-    if (jumpAt < 0) out.push_back("no label " + std::to_string(j.label));
-    else if (!j.loop && jumpAt >= targetTime - 1e-4f) out.push_back("the jump sits at or after its target");
-    else if (j.loop && jumpAt < targetTime + 1e-4f) out.push_back("the loop's jump sits at or before its target");
-    for (int l : j.before)
-        if (float t = timeOf(l); t < 0 || t >= targetTime - 1e-4f) out.push_back(std::to_string(l) + " not before the target");
-    for (int l : j.after)
-        if (float t = timeOf(l); t < targetTime - 1e-4f) out.push_back(std::to_string(l) + " not at or after the target");
-    if (clip.length < targetTime) out.push_back("the clip ends before the target");
-    if (j.missEnds) {
-        bool ends = false;
-        for (const engine::ClipEvent& e : clip.events)
-            if (e.function == "攻击结束" && e.time > jumpAt && e.time < targetTime) ends = true;
-        if (!ends) out.push_back("the miss path does not end before the target");
-    }
-    return out;
-}
-
-engine::ClipPtr FindClip(const char* set, const char* name) {
-    if (const std::vector<engine::ClipPtr>* clips = engine::ClipLibrary::Find(set))
-        for (const engine::ClipPtr& c : *clips)
-            if (c && c->name == name) return c;
-    return nullptr;
+    return JumpFaults(clip, ClipJump{.function = j.function, .target = j.target, .before = j.before, .after = j.after,
+                                     .missEnds = j.missEnds, .jumpLabel = j.label, .loop = j.loop});
 }
 
 TEST_F(LorrandTest, LorrandTimelinesKeepTheirJumpsAheadOfTheirTargets) {
@@ -729,7 +640,7 @@ TEST_F(LorrandTest, LorrandTimelinesKeepTheirJumpsAheadOfTheirTargets) {
     for (const Check& c : checks) {
         engine::ClipPtr clip = FindClip(c.set, c.jump.clip);
         ASSERT_NE(clip, nullptr) << c.jump.clip;
-        for (const std::string& p : JumpProblems(*clip, c.jump)) ADD_FAILURE() << c.jump.clip << ": " << p;
+        for (const std::string& p : JumpProblems(*clip, c.jump)) ADD_FAILURE() << p;
     }
     // The check turns down a timeline whose jump sits after its target (it would loop for ever),
     // one that leaves an execution label before the target, and one whose miss runs on.
@@ -757,16 +668,9 @@ TEST_F(LorrandTest, LorrandTimelinesKeepTheirJumpsAheadOfTheirTargets) {
         if (e.function == "B动画事件" && e.arg.intValue == 1) e.time = 14.0f / 30;
     EXPECT_FALSE(JumpProblems(looping, checks[1].jump).empty());
     // Every attack clip ends its stage on its last frame.
-    for (const char* name : {"普攻1段", "普攻2段", "普攻3段", "普攻4段", "普攻5段", "普攻6段", "一技能1段",
-                             "一技能1段空中", "二技能雷法", "二技能土遁", "二技能水遁", "二技能火遁", "奥义",
-                             "子技能一1段", "出场"}) {
-        engine::ClipPtr clip = FindClip("Lorrand", name);
-        ASSERT_NE(clip, nullptr) << name;
-        bool ends = false;
-        for (const engine::ClipEvent& e : clip->events)
-            if (e.function == "攻击结束" && e.time >= clip->length - 1e-4f) ends = true;
-        EXPECT_TRUE(ends) << name;
-    }
+    ExpectStagesEndOnTheirLastFrame("Lorrand", {"普攻1段", "普攻2段", "普攻3段", "普攻4段", "普攻5段", "普攻6段", "一技能1段",
+                                                "一技能1段空中", "二技能雷法", "二技能土遁", "二技能水遁", "二技能火遁",
+                                                "奥义", "子技能一1段", "出场"});
 }
 
 // ---- the computer opponent's hook ---------------------------------------------------------------
@@ -852,34 +756,8 @@ TEST_F(LorrandTest, LorrandComputerHookPicksSkillsByStateDistanceAndElement) {
 TEST(LorrandBattleTest, SixtySecondsAgainstThePlaceholderUnderComputerControl) {
     for (bool strong : {false, true}) {
         SCOPED_TRACE(strong ? "strong" : "normal");
-        RosterArena fight(strong ? 21 : 20);
-        Lorrand* l = fight.Spawn<Lorrand>("Lorrand", "己方", -5);
-        Character* p = fight.Spawn<Character>("占位角色", "敌方", 5);
-        ASSERT_TRUE(l && p);
-        l->强化形态 = strong ? "强者" : "暂无";
-        engine::LogCapture log;
-        fight.Frames(1);
-        int moves = 0;
-        std::string last;
-        for (int frame = 0; frame < 60 * 60; ++frame) {
-            for (人机控制脚本* ai : fight.world.FindObjectsOfType<人机控制脚本>()) {
-                ai->是否启用人机 = true;
-                ai->人机难度 = E_人机难度::地狱;
-            }
-            // Both keep fighting: health and points are topped up, deaths are not the point here.
-            for (Character* c : {static_cast<Character*>(l), p}) {
-                if (c->当前血量 < 3000) c->当前血量 = c->总血量;
-                if (frame % 600 == 0) c->当前奥义点数 = c->总奥义点数;
-            }
-            if (l->攻击状态 != last) {
-                last = l->攻击状态;
-                if (last != "无") ++moves;
-            }
-            fight.Frames(1);
-        }
-        for (const engine::LogLine& line : log.Lines())
-            if (line.level == engine::LogLevel::Error) ADD_FAILURE() << "error line: " << line.message;
-        EXPECT_GT(moves, 20) << "the computer barely moved the fighter";
+        EXPECT_GT(MovesInAComputerFight<Lorrand>("Lorrand", strong ? 21 : 20, strong), 20)
+            << "the computer barely moved the fighter";
     }
 }
 

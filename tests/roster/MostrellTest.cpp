@@ -18,7 +18,7 @@
 #include "fighter/纯特效脚本.h"
 #include "roster/village/Mostrell/Mostrell.h"
 #include "state/E_人机难度.h"
-#include "tests/roster/RosterArena.h"
+#include "tests/roster/RosterTestTools.h"
 
 // Mostrell: a tour of every move through its buttons, the energy from skill landings and the
 // energy heal, the skill follow-ups and their cooldowns, the air start of skill one, the
@@ -26,49 +26,14 @@
 // clip timelines and a fight under computer control.
 namespace {
 
-class MostrellTest : public ::testing::Test {
+class MostrellTest : public RosterFighterTest<Mostrell> {
 protected:
-    RosterArena arena;
-    Mostrell* own = nullptr;
-    Character* foe = nullptr;
-
     void SetUp() override {
-        own = arena.Spawn<Mostrell>("Mostrell", "己方", 0);
-        ASSERT_NE(own, nullptr);
+        ASSERT_NO_FATAL_FAILURE(SpawnFighter("Mostrell"));
         foe = arena.Spawn<Character>("占位角色", "敌方", 30);  // out of reach unless a test brings it close
-        arena.Frames(1);
-        own->攻击状态 = "无";
-        own->受击状态 = "无";
-        arena.Frames(1);
+        SkipEntrance();
     }
 
-    float X(const Character* c) const { return c->底座位置->position().x; }
-
-    // A fresh placeholder opponent `dx` ahead of the fighter (the old one is removed).
-    Character* NewFoe(float dx) {
-        if (foe) arena.world.Destroy(foe->底座对象());
-        foe = arena.Spawn<Character>("占位角色", "敌方", X(own) + own->攻击方向.x * dx);
-        return foe;
-    }
-
-    float ClipFrame() const {
-        engine::Animator* a = own->角色动画.Get();
-        return a ? a->NormalizedTime() * a->CurrentClipLength() * 30 : 0;
-    }
-    bool Finish(int frames = 600) {
-        return arena.Until([&] { return own->攻击状态 == "无"; }, frames);
-    }
-    // Steps until the fighter's clip `clip` has passed frame `frame` (a clip just asked for counts
-    // from the animator update that starts it, not from the end of the one before).
-    bool UntilClipFrame(const char* clip, float frame, int frames = 120) {
-        return arena.Until(
-            [&] { return !own->角色动画->HasPendingPlay() && own->当前片段名() == clip && ClipFrame() >= frame; },
-            frames);
-    }
-    void Ready() {
-        own->一技能冷却计时 = own->二技能冷却计时 = 0;
-        own->受击状态 = "无";
-    }
     // Holds the normal button until the stage changes.
     bool PressNormal(int frames = 60) {
         const std::string from = own->攻击状态;
@@ -225,7 +190,7 @@ TEST_F(MostrellTest, MostrellSkillOneInTheAirStartsAtFrameTwoAndClearsItsStompFl
     EXPECT_NEAR(own->角色位置->position().y - own->底座位置->position().y, 5.5f, 1e-3f);
     arena.Frames(1);
     EXPECT_EQ(own->当前片段名(), "一技能1段");
-    EXPECT_NEAR(ClipFrame(), 2.5f, 0.6f) << "starts at frame 2";
+    EXPECT_NEAR(ClipFrame(*own), 2.5f, 0.6f) << "starts at frame 2";
     // So a landing of the air start still gives its energy.
     own->当前能量 = 0;
     own->抓取回调("一技能抓取命中检测", own, foe);
@@ -285,7 +250,7 @@ TEST_F(MostrellTest, MostrellSkillTwoFollowUpThrowsIntoBounceWallsOnlyWhenItHold
         int walls = 0;
         ASSERT_TRUE(arena.Until(
             [&] {
-                if (own->当前片段名() == "二技能滑普攻") seen.push_back(ClipFrame());
+                if (own->当前片段名() == "二技能滑普攻") seen.push_back(ClipFrame(*own));
                 walls = std::max(walls, Walls("弹墙"));
                 return own->攻击状态 == "无";
             },
@@ -353,7 +318,7 @@ TEST_F(MostrellTest, MostrellSkillOneCraterStaysInsideTheStageAtItsEdge) {
         if (c.x > 30) {
             EXPECT_FLOAT_EQ(crater->position().x, c.crater);
         } else {
-            EXPECT_NEAR(crater->position().x, X(own) + 2.5f, 0.6f) << "2.5 ahead of the landing";
+            EXPECT_NEAR(crater->position().x, BaseX(own) + 2.5f, 0.6f) << "2.5 ahead of the landing";
         }
     }
 }
@@ -434,19 +399,10 @@ TEST_F(MostrellTest, MostrellArmourFollowsTheAnimatorsClip) {
 
 // ---- clip timelines ---------------------------------------------------------------------------
 
-engine::ClipPtr FindClip(const char* name) {
-    if (const std::vector<engine::ClipPtr>* clips = engine::ClipLibrary::Find("Mostrell"))
-        for (const engine::ClipPtr& c : *clips)
-            if (c && c->name == name) return c;
-    return nullptr;
-}
+engine::ClipPtr FindClip(const char* name) { return ::FindClip("Mostrell", name); }
 
 // The frame (at the clip's rate) of A动画事件 `label`, or -1.
-float LabelFrame(const engine::AnimationClip& clip, int label) {
-    for (const engine::ClipEvent& e : clip.events)
-        if (e.function == "A动画事件" && e.arg.intValue == label) return e.time * clip.frameRate;
-    return -1;
-}
+float LabelFrame(const engine::AnimationClip& clip, int label) { return ::LabelFrame(clip, "A动画事件", label); }
 
 // The problems of skill two's follow-up: its jump label 11 before frame 20, the throw between the
 // jump and frame 20, and nothing but windows and the stage's end after frame 20.
@@ -485,15 +441,8 @@ TEST_F(MostrellTest, MostrellTimelinesFitTheAirStartAndTheThrowsJump) {
             if (e.function == "A动画事件") change(e);
         EXPECT_FALSE(ThrowProblems(copy).empty());
     }
-    for (const char* name : {"普攻1段", "普攻2段", "普攻3段", "普攻4段", "普攻5段", "一技能1段", "一技能滑普攻",
-                             "二技能1段", "二技能滑普攻", "奥义", "子技能一1段", "出场"}) {
-        engine::ClipPtr clip = FindClip(name);
-        ASSERT_NE(clip, nullptr) << name;
-        bool ends = false;
-        for (const engine::ClipEvent& e : clip->events)
-            if (e.function == "攻击结束" && e.time >= clip->length - 1e-4f) ends = true;
-        EXPECT_TRUE(ends) << name;
-    }
+    ExpectStagesEndOnTheirLastFrame("Mostrell", {"普攻1段", "普攻2段", "普攻3段", "普攻4段", "普攻5段", "一技能1段",
+                                                 "一技能滑普攻", "二技能1段", "二技能滑普攻", "奥义", "子技能一1段", "出场"});
 }
 
 // ---- a real fight -----------------------------------------------------------------------------
@@ -501,33 +450,8 @@ TEST_F(MostrellTest, MostrellTimelinesFitTheAirStartAndTheThrowsJump) {
 TEST(MostrellBattleTest, SixtySecondsAgainstThePlaceholderUnderComputerControl) {
     for (bool strong : {false, true}) {
         SCOPED_TRACE(strong ? "strong" : "normal");
-        RosterArena fight(strong ? 31 : 30);
-        Mostrell* m = fight.Spawn<Mostrell>("Mostrell", "己方", -5);
-        Character* p = fight.Spawn<Character>("占位角色", "敌方", 5);
-        ASSERT_TRUE(m && p);
-        m->强化形态 = strong ? "强者" : "暂无";
-        engine::LogCapture log;
-        fight.Frames(1);
-        int moves = 0;
-        std::string last;
-        for (int frame = 0; frame < 60 * 60; ++frame) {
-            for (人机控制脚本* ai : fight.world.FindObjectsOfType<人机控制脚本>()) {
-                ai->是否启用人机 = true;
-                ai->人机难度 = E_人机难度::地狱;
-            }
-            for (Character* c : {static_cast<Character*>(m), p}) {
-                if (c->当前血量 < 3000) c->当前血量 = c->总血量;
-                if (frame % 600 == 0) c->当前奥义点数 = c->总奥义点数;
-            }
-            if (m->攻击状态 != last) {
-                last = m->攻击状态;
-                if (last != "无") ++moves;
-            }
-            fight.Frames(1);
-        }
-        for (const engine::LogLine& line : log.Lines())
-            if (line.level == engine::LogLevel::Error) ADD_FAILURE() << "error line: " << line.message;
-        EXPECT_GT(moves, 20) << "the computer barely moved the fighter";
+        EXPECT_GT(MovesInAComputerFight<Mostrell>("Mostrell", strong ? 31 : 30, strong), 20)
+            << "the computer barely moved the fighter";
     }
 }
 

@@ -6,30 +6,21 @@
 #include "engine/Animator.h"
 #include "fighter/攻击框.h"
 #include "roster/village/Navrick/Navrick.h"
-#include "tests/roster/RosterArena.h"
+#include "tests/roster/RosterTestTools.h"
 
 // Navrick: the stages its keys run, their cooldowns and windows, armour by clip, and no hit box
 // from any of its clips.
 namespace {
 
-class NavrickTest : public ::testing::Test {
+class NavrickTest : public RosterFighterTest<Navrick> {
 protected:
-    RosterArena arena;
-    Navrick* own = nullptr;
-
     void SetUp() override {
-        own = arena.Spawn<Navrick>("Navrick", "己方", 0);
-        ASSERT_NE(own, nullptr);
-        arena.Frames(1);
-        own->攻击状态 = "无";  // skip the entrance
-        own->受击状态 = "无";
-        arena.Frames(1);
+        ASSERT_NO_FATAL_FAILURE(SpawnFighter("Navrick"));
+        SkipEntrance();
     }
 
     // Steps until the stage ends (at most `frames`).
-    void FinishStage(int frames = 200) {
-        arena.Until([&] { return own->攻击状态 == "无"; }, frames);
-    }
+    void FinishStage(int frames = 200) { Finish(frames); }
     std::string Clip() const { return own->角色动画 ? own->角色动画->CurrentStateName() : ""; }
 };
 
@@ -121,25 +112,12 @@ TEST_F(NavrickTest, AFighterBeingHitIgnoresItsOwnActionKeys) {
 }
 
 TEST_F(NavrickTest, ArmourFollowsTheClip) {
-    struct Case {
-        const char* clip;
-        int before;
-        bool timed;
-        int after;
-    };
-    const Case cases[] = {
-        {"奥义", 2, false, 3},      {"奥义", 0, true, 3},        {"一技能1段", 0, false, 1},
-        {"二技能1段", 0, false, 1}, {"二技能长按", 2, false, 1}, {"一技能1段", 2, true, 2},
-        {"普攻3段", 1, false, 0},   {"普攻1段", 0, false, 0},    {"普攻2段", 2, true, 2},
-    };
-    for (const Case& c : cases) {
-        own->攻击状态 = "一技能1段";  // a stage, so the base's idle rule leaves the level alone
-        own->当前动画名 = c.clip;
-        own->霸体等级 = c.before;
-        own->是否霸体 = c.timed;
-        own->霸体更新();
-        EXPECT_EQ(own->霸体等级, c.after) << c.clip << " from " << c.before << (c.timed ? " with timed armour" : "");
-    }
+    ExpectArmourByClip(*own, "一技能1段",
+                       {
+                           {"奥义", 2, false, 3},      {"奥义", 0, true, 3},        {"一技能1段", 0, false, 1},
+                           {"二技能1段", 0, false, 1}, {"二技能长按", 2, false, 1}, {"一技能1段", 2, true, 2},
+                           {"普攻3段", 1, false, 0},   {"普攻1段", 0, false, 0},    {"普攻2段", 2, true, 2},
+                       });
 }
 
 }  // namespace

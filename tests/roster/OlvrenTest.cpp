@@ -17,7 +17,7 @@
 #include "roster/village/Olvren/Olvren.h"
 #include "roster/village/Olvren/Olvren特效脚本.h"
 #include "state/E_人机难度.h"
-#include "tests/roster/RosterArena.h"
+#include "tests/roster/RosterTestTools.h"
 
 // Olvren: its moves through the frame script, the point-paid upgrades, its own scroll, the
 // callbacks, the wooden-man trap and the homing of the wooden man.
@@ -381,23 +381,14 @@ TEST_F(OlvrenTest, FightsUnderComputerControlWithoutAnErrorLine) {
     foe = SpawnFoe(6);
     ASSERT_NE(foe, nullptr);
     engine::LogCapture log;
-    for (人机控制脚本* ai : arena.world.FindObjectsOfType<人机控制脚本>()) {
-        ai->是否启用人机 = true;
-        ai->人机难度 = E_人机难度::困难;
-    }
+    UnderComputerControl(arena.world, E_人机难度::困难);
     own->当前奥义点数 = 4;
-    std::vector<std::string> stages;
-    for (int i = 0; i < 60 * 60; ++i) {
-        arena.Frames(1);
-        if (own->当前血量 < 2000) own->当前血量 = own->总血量;
-        if (foe->当前血量 < 2000) foe->当前血量 = foe->总血量;
-        if (stages.empty() || stages.back() != own->攻击状态) stages.push_back(own->攻击状态);
-    }
-    for (const engine::LogLine& line : log.Lines())
-        if (line.level == engine::LogLevel::Error) ADD_FAILURE() << line.message;
-    bool skill = false;
-    for (const std::string& s : stages) skill = skill || s.rfind("一技能", 0) == 0 || s.rfind("二技能", 0) == 0;
-    EXPECT_TRUE(skill) << "the computer never used a skill";
+    const StageTrail trail = FightFor(arena, *own, kFightMinute, [&] {
+        KeepFighting(*own, 2000);
+        KeepFighting(*foe, 2000);
+    });
+    ExpectNoErrorLine(log);
+    EXPECT_TRUE(trail.HasPrefix("一技能") || trail.HasPrefix("二技能")) << "the computer never used a skill";
 }
 
 }  // namespace

@@ -69,6 +69,18 @@ struct RosterArena {
         }
         return done();
     }
+
+    // Calls `action` every frame (a held button) until `done` holds, at most `maxFrames` frames;
+    // returns whether it did.
+    template <class Action, class Done>
+    bool Hold(Action&& action, Done&& done, int maxFrames) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (done()) return true;
+            action();
+            runner.StepFrame();
+        }
+        return done();
+    }
 };
 
 // Fails for every row of the frame table `table` that never ran since the arena was made.

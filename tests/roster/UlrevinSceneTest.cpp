@@ -27,6 +27,7 @@
 #include "state/存档读档脚本.h"
 #include "state/预制体池.h"
 #include "summon/秘卷通灵功能.h"
+#include "tests/roster/RosterTestTools.h"
 
 namespace {
 
@@ -96,8 +97,7 @@ TEST_P(UlrevinSceneTest, SixtySecondsInTheBattleSceneAgainstTheStandIn) {
         world->Step(1.0f / 60.0f);
     }
     ASSERT_TRUE(spawned) << "the director did not spawn Ulrevin";
-    for (const engine::LogLine& line : log.Lines())
-        if (line.level == engine::LogLevel::Error) ADD_FAILURE() << "error line: " << line.message;
+    ExpectNoErrorLine(log);
     EXPECT_TRUE(states.count("一技能1段") || states.count("二技能1段")) << "no skill used";
     EXPECT_TRUE(states.count("普攻1段")) << "no normal attack";
     world.reset();

@@ -24,7 +24,7 @@
 #include "roster/village/Ulrevin/Ulrevin.h"
 #include "roster/village/Ulrevin/Ulrevin特效脚本.h"
 #include "state/E_人机难度.h"
-#include "tests/roster/RosterArena.h"
+#include "tests/roster/RosterTestTools.h"
 
 namespace {
 
@@ -56,12 +56,7 @@ struct UlrevinScene {
     // Presses `action` once per frame (a held button) until `done`.
     template <class Done>
     bool Hold(void (Ulrevin::*action)(), Done done, int maxFrames = 600) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            (u->*action)();
-            arena.runner.StepFrame();
-        }
-        return done();
+        return arena.Hold([&] { (u->*action)(); }, done, maxFrames);
     }
     bool HoldUntilState(void (Ulrevin::*action)(), const std::string& state, int maxFrames = 600) {
         return Hold(action, [&] { return u->攻击状态 == state; }, maxFrames);
@@ -72,10 +67,7 @@ struct UlrevinScene {
 
     // The live effects of the fighter playing `clip`.
     std::vector<Ulrevin特效脚本*> Effects(const std::string& clip) {
-        std::vector<Ulrevin特效脚本*> out;
-        for (Ulrevin特效脚本* e : arena.world.FindObjectsOfType<Ulrevin特效脚本>())
-            if (e->特效动画 && e->特效动画->CurrentStateName() == clip) out.push_back(e);
-        return out;
+        return EffectsPlaying<Ulrevin特效脚本>(arena.world, clip);
     }
     template <class Box>
     std::vector<Box*> BoxesOf(const 攻击特效脚本* e) {
@@ -106,22 +98,6 @@ void FoeHits(占位角色* foe) {
 
 // ---- timelines ----------------------------------------------------------------------------------
 
-using ClipMap = std::map<std::string, engine::AnimationClip>;
-
-ClipMap ClipsOf(const std::string& set) {
-    ClipMap out;
-    if (const std::vector<engine::ClipPtr>* clips = engine::ClipLibrary::Find(set))
-        for (const engine::ClipPtr& c : *clips) out[c->name] = *c;
-    return out;
-}
-
-// Times of the events calling `function` with the int `value` (any value when value < 0).
-std::vector<float> TimesOf(const engine::AnimationClip& c, const std::string& function, int value = -1) {
-    std::vector<float> out;
-    for (const engine::ClipEvent& e : c.events)
-        if (e.function == function && (value < 0 || e.arg.intValue == value)) out.push_back(e.time);
-    return out;
-}
 float First(const std::vector<float>& t) { return t.empty() ? -1 : t.front(); }
 
 // The fighter's attack clips and the A动画事件 numbers each must carry, in this order.
@@ -163,7 +139,7 @@ std::vector<std::string> TimelineProblems(const ClipMap& fighter, const ClipMap&
         }
         float last = -1;
         for (int label : labels) {
-            std::vector<float> t = TimesOf(it->second, function, label);
+            std::vector<float> t = EventTimes(it->second, function, label);
             if (t.size() != 1) {
                 out.push_back(name + ": " + function + " " + std::to_string(label) + " must fire once");
                 continue;
@@ -177,26 +153,26 @@ std::vector<std::string> TimelineProblems(const ClipMap& fighter, const ClipMap&
         auto it = fighter.find(name);
         if (it == fighter.end()) continue;
         const engine::AnimationClip& c = it->second;
-        if (std::fabs(First(TimesOf(c, "攻击结束")) - c.length) > kEps) out.push_back(name + ": no 攻击结束 on its last frame");
+        if (std::fabs(First(EventTimes(c, "攻击结束")) - c.length) > kEps) out.push_back(name + ": no 攻击结束 on its last frame");
         for (const engine::ClipEvent& e : c.events)
             if (e.time > c.length + kEps) out.push_back(name + ": event past the end");
     }
     if (auto it = fighter.find("普攻2段"); it != fighter.end()) {
-        const float next = First(TimesOf(it->second, "普攻下一段可接", 1));
-        if (next < First(TimesOf(it->second, "A动画事件", 0)))
+        const float next = First(EventTimes(it->second, "普攻下一段可接", 1));
+        if (next < First(EventTimes(it->second, "A动画事件", 0)))
             out.push_back("普攻2段: the next stage opens before the anchor");
-        if (next >= 0 && next < First(TimesOf(it->second, "A动画事件", 2)))
+        if (next >= 0 && next < First(EventTimes(it->second, "A动画事件", 2)))
             out.push_back("普攻2段: the next stage opens inside the sand-dash window");
     }
     for (const char* name : {"一技能1段", "一技能2段", "二技能1段", "二技能2段", "子技能1段"}) {
         auto it = fighter.find(name);
         if (it == fighter.end()) continue;
-        if (TimesOf(it->second, "普攻下一段可接", 1).empty()) out.push_back(std::string(name) + ": no window into 普攻5段");
+        if (EventTimes(it->second, "普攻下一段可接", 1).empty()) out.push_back(std::string(name) + ": no window into 普攻5段");
     }
     for (const auto& [name, labels] : kEffectLabels) labelsInOrder(effect, name, labels, "B动画事件");
     for (const auto& [name, c] : effect) {
         if (c.events.empty()) continue;
-        if (std::fabs(First(TimesOf(c, "对象池销毁")) - c.length) > kEps) out.push_back(name + ": not returned on its last frame");
+        if (std::fabs(First(EventTimes(c, "对象池销毁")) - c.length) > kEps) out.push_back(name + ": not returned on its last frame");
     }
     for (const auto& [pit, release] : std::map<std::string, int>{{"Ulrevin1技能沙坑", 900001}, {"Ulrevin2技能沙坑", 900002}}) {
         auto it = effect.find(pit);
@@ -204,9 +180,9 @@ std::vector<std::string> TimelineProblems(const ClipMap& fighter, const ClipMap&
             out.push_back("missing clip " + pit);
             continue;
         }
-        const float at = First(TimesOf(it->second, "B动画事件", release));
+        const float at = First(EventTimes(it->second, "B动画事件", release));
         if (at <= 3.0f) out.push_back(pit + ": released within its 3 s window");
-        if (at > First(TimesOf(it->second, "对象池销毁"))) out.push_back(pit + ": released after its return");
+        if (at > First(EventTimes(it->second, "对象池销毁"))) out.push_back(pit + ": released after its return");
     }
     return out;
 }
@@ -217,7 +193,7 @@ protected:
 };
 
 TEST_F(UlrevinTimelineTest, TheContentTimelinesKeepEveryConstraint) {
-    const ClipMap fighter = ClipsOf("Ulrevin"), effect = ClipsOf("Ulrevin特效");
+    const ClipMap fighter = CopyClips("Ulrevin"), effect = CopyClips("Ulrevin特效");
     ASSERT_FALSE(fighter.empty());
     ASSERT_FALSE(effect.empty());
     for (const std::string& p : TimelineProblems(fighter, effect)) ADD_FAILURE() << p;
@@ -251,7 +227,7 @@ TEST_F(UlrevinTimelineTest, BrokenTimelinesAreRejected) {
         {"skill stage without the jump into stage five", true, "二技能1段", move("普攻下一段可接", 1, 99.0f)},
     };
     for (const Case& c : cases) {
-        ClipMap fighter = ClipsOf("Ulrevin"), effect = ClipsOf("Ulrevin特效");
+        ClipMap fighter = CopyClips("Ulrevin"), effect = CopyClips("Ulrevin特效");
         ClipMap& set = c.fighterSide ? fighter : effect;
         ASSERT_TRUE(set.count(c.clip)) << c.clip;
         c.breakIt(set[c.clip]);
@@ -1040,20 +1016,14 @@ TEST_P(UlrevinBattleTest, SixtySecondsAgainstTheStandInUnderComputerControl) {
     Ulrevin* u = arena.Spawn<Ulrevin>("Ulrevin", "己方", -6);
     占位角色* foe = arena.Spawn<占位角色>("占位角色", "敌方", 6);
     ASSERT_TRUE(u && foe);
-    for (Character* c : std::initializer_list<Character*>{u, foe}) {
-        ASSERT_TRUE(c->人机控制器);
-        c->人机控制器->人机难度 = GetParam();
-        c->人机控制器->是否启用人机 = true;
-    }
+    ASSERT_TRUE(UnderComputerControl({u, foe}, GetParam()));
     std::map<std::string, int> states;
-    for (int i = 0; i < 60 * 60; ++i) {
+    for (int i = 0; i < kFightMinute; ++i) {
         arena.Frames(1);
         if (u->是否死亡 || foe->是否死亡) break;
         states[u->攻击状态]++;
     }
-    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
-    for (const engine::LogLine& line : log.Lines())
-        if (line.level == engine::LogLevel::Error) ADD_FAILURE() << line.message;
+    ExpectNoErrorLine(log);
     EXPECT_GT(states.size(), 3u) << "the fighter hardly acted";
     EXPECT_TRUE(foe->当前血量 < foe->总血量 || u->当前血量 < u->总血量) << "nobody was hit";
 }

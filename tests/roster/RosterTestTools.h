@@ -1,0 +1,377 @@
+#pragma once
+// Tools the roster tests share on top of RosterArena: a duel fixture, the armour-by-clip check,
+// clip-timeline look-ups and the jump check, and the pieces of a fight under the computer
+// opponent (controllers on, fighters kept alive, the stages gone through, no error line).
+#include <cstddef>
+#include <initializer_list>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "control/人机控制脚本.h"
+#include "engine/AnimationClip.h"
+#include "engine/Animator.h"
+#include "engine/ClipLibrary.h"
+#include "engine/Log.h"
+#include "engine/Transform.h"
+#include "fighter/Character.h"
+#include "roster/placeholder/占位角色.h"
+#include "state/E_人机难度.h"
+#include "tests/roster/RosterArena.h"
+
+// ---- the fighter ------------------------------------------------------------------------------
+
+inline float BaseX(const Character* c) { return c->底座位置->position().x; }
+
+// The frame (at 30 per second) the fighter's clip has reached; 0 without an animator.
+inline float ClipFrame(const Character& c) {
+    const engine::Animator* a = c.角色动画.Get();
+    return a ? a->NormalizedTime() * a->CurrentClipLength() * 30 : 0;
+}
+
+// A fighter of class T of "己方" (steered by the director's move keys) and the placeholder
+// fighter of "敌方" in front of it. SpawnDuel makes them; the derived fixture runs the frames.
+template <class T>
+class RosterDuelTest : public ::testing::Test {
+protected:
+    RosterArena arena;
+    T* own = nullptr;
+    占位角色* foe = nullptr;
+
+    // `name` at x 0 and the placeholder at `foeX` with `foeHealth` (enough for the test not to
+    // kill it).
+    void SpawnDuel(const std::string& name, float foeX, int foeHealth) {
+        own = arena.Spawn<T>(name, "己方", 0);
+        foe = arena.Spawn<占位角色>("占位角色", "敌方", foeX);
+        ASSERT_NE(own, nullptr);
+        ASSERT_NE(foe, nullptr);
+        foe->总血量 = foe->当前血量 = foeHealth;
+        own->是否主控 = true;
+    }
+
+    // Presses `action` every frame (a held button) until `done` holds; false when it never did.
+    template <class Action, class Done>
+    bool Hold(Action&& action, Done&& done, int maxFrames = 600) {
+        return arena.Hold(action, done, maxFrames);
+    }
+    bool In(const char* stage) const { return own->攻击状态 == stage; }
+    // Idle and not being hit.
+    bool WaitSettled(int maxFrames) {
+        return arena.Until([&] { return own->攻击状态 == "无" && own->受击状态 == "无"; }, maxFrames);
+    }
+    // Stands the placeholder `dx` in front of the fighter, at its depth, whatever it is doing.
+    void StandFoeInFront(float dx) {
+        const engine::Vec3 p = own->底座位置->position();
+        foe->底座位置->SetPosition({p.x + dx * own->攻击方向.x, p.y, 0});
+    }
+    // Holds the move stick at (x, y) for `frames` frames, lets go and lets two frames pass.
+    void Walk(float x, float y, int frames) {
+        arena.director->己方移动按键输入 = {x, y};
+        arena.Frames(frames);
+        arena.director->己方移动按键输入 = {0, 0};
+        arena.Frames(2);
+    }
+};
+
+// A fighter of class T of "己方" at x 0 on its own; a test brings in a placeholder opponent with
+// NewFoe.
+template <class T>
+class RosterFighterTest : public ::testing::Test {
+protected:
+    RosterArena arena;
+    T* own = nullptr;
+    Character* foe = nullptr;
+
+    void SpawnFighter(const std::string& name) {
+        own = arena.Spawn<T>(name, "己方", 0);
+        ASSERT_NE(own, nullptr);
+    }
+    // Runs the start hooks, skips the entrance and lets a frame pass.
+    void SkipEntrance() {
+        arena.Frames(1);
+        own->攻击状态 = "无";
+        own->受击状态 = "无";
+        arena.Frames(1);
+    }
+    // A fresh placeholder opponent `dx` ahead of the fighter (the old one is removed).
+    Character* NewFoe(float dx) {
+        if (foe) arena.world.Destroy(foe->底座对象());
+        const float x = own ? BaseX(own) + own->攻击方向.x * dx : dx;
+        foe = arena.Spawn<Character>("占位角色", "敌方", x);
+        return foe;
+    }
+    bool Finish(int frames = 600) {
+        return arena.Until([&] { return own->攻击状态 == "无"; }, frames);
+    }
+    // Steps until the fighter's clip `clip` has passed frame `frame` (a clip just asked for counts
+    // from the animator update that starts it, not from the end of the one before).
+    bool UntilClipFrame(const char* clip, float frame, int frames = 120) {
+        return arena.Until(
+            [&] { return !own->角色动画->HasPendingPlay() && own->当前片段名() == clip && ClipFrame(*own) >= frame; },
+            frames);
+    }
+    // Both skills off cooldown, not being hit.
+    void Ready() {
+        own->一技能冷却计时 = own->二技能冷却计时 = 0;
+        own->受击状态 = "无";
+    }
+};
+
+// The effects of class E now out of the pool that play `clip`.
+template <class E>
+std::vector<E*> EffectsPlaying(engine::World& world, const std::string& clip) {
+    std::vector<E*> out;
+    for (E* e : world.FindObjectsOfType<E>())
+        if (e->特效动画 && e->特效动画->CurrentStateName() == clip) out.push_back(e);
+    return out;
+}
+
+// ---- armour by clip ---------------------------------------------------------------------------
+
+// The clip named, the armour level before, whether timed armour runs, the level expected after.
+struct ArmourCase {
+    const char* clip;
+    int before;
+    bool timed;
+    int after;
+};
+
+// Runs the fighter's armour upkeep for each case while it is busy in `stage` (so the base's idle
+// rule leaves the level alone) and expects the level each case names.
+template <class T>
+void ExpectArmourByClip(T& fighter, const char* stage, std::initializer_list<ArmourCase> cases) {
+    for (const ArmourCase& c : cases) {
+        fighter.攻击状态 = stage;
+        fighter.当前动画名 = c.clip;
+        fighter.霸体等级 = c.before;
+        fighter.是否霸体 = c.timed;
+        fighter.霸体更新();
+        EXPECT_EQ(fighter.霸体等级, c.after) << c.clip << " from " << c.before << (c.timed ? " with timed armour" : "");
+    }
+}
+
+// ---- clip timelines ---------------------------------------------------------------------------
+
+// The clips of the clip set `set` (content names it after its template); empty when none.
+inline const std::vector<engine::ClipPtr>& ClipSet(const std::string& set) {
+    static const std::vector<engine::ClipPtr> none;
+    const std::vector<engine::ClipPtr>* clips = engine::ClipLibrary::Find(set);
+    return clips ? *clips : none;
+}
+
+inline engine::ClipPtr FindClip(const std::string& set, const std::string& name) {
+    for (const engine::ClipPtr& c : ClipSet(set))
+        if (c && c->name == name) return c;
+    return nullptr;
+}
+
+// Copies of the clips of `set` by name, for a test to break.
+using ClipMap = std::map<std::string, engine::AnimationClip>;
+inline ClipMap CopyClips(const std::string& set) {
+    ClipMap out;
+    for (const engine::ClipPtr& c : ClipSet(set))
+        if (c) out[c->name] = *c;
+    return out;
+}
+
+// Times of the events calling `function` with the int `label` (any label when label < 0).
+inline std::vector<float> EventTimes(const engine::AnimationClip& clip, const std::string& function, int label = -1) {
+    std::vector<float> out;
+    for (const engine::ClipEvent& e : clip.events)
+        if (e.function == function && (label < 0 || e.arg.intValue == label)) out.push_back(e.time);
+    return out;
+}
+
+// The frame (at the clip's rate) of the first event calling `function` with `label`, or -1.
+inline float LabelFrame(const engine::AnimationClip& clip, const std::string& function, int label) {
+    for (const engine::ClipEvent& e : clip.events)
+        if (e.function == function && e.arg.intValue == label) return e.time * clip.frameRate;
+    return -1;
+}
+
+// Whether an event calling `function` sits on the clip's last frame (within `eps` seconds).
+inline bool HasEventAtEnd(const engine::AnimationClip& clip, const std::string& function, float eps = 1e-4f) {
+    for (const engine::ClipEvent& e : clip.events)
+        if (e.function == function && e.time >= clip.length - eps) return true;
+    return false;
+}
+
+// Fails for every clip of `set` named in `stages` that is missing or does not end its stage
+// (攻击结束) on its last frame.
+inline void ExpectStagesEndOnTheirLastFrame(const std::string& set, std::initializer_list<const char*> stages) {
+    for (const char* name : stages) {
+        engine::ClipPtr clip = FindClip(set, name);
+        if (!clip) {
+            ADD_FAILURE() << set << " has no clip " << name;
+            continue;
+        }
+        EXPECT_TRUE(HasEventAtEnd(*clip, "攻击结束")) << name;
+    }
+}
+
+// A jump of a clip to frame `target` of itself, made by one of its labels or by a callback: the
+// labels of `function` in `before` must all sit before the target (the part that leads to the
+// jump and may not run again), those in `after` at or after it (the part the jump goes on with;
+// every occurrence, or one when `anyAfter`). A jump made by the clip's own `jumpLabel` (-1: by a
+// callback) needs it before its target, or after it when the jump is a `loop` back. With
+// `missEnds` the miss path ends the stage (攻击结束) after the jumping label and before the target.
+struct ClipJump {
+    std::string function;  // "A动画事件" or "B动画事件"
+    int target;
+    std::vector<int> before;
+    std::vector<int> after;
+    bool anyAfter = false;
+    bool missEnds = false;
+    int jumpLabel = -1;
+    bool loop = false;
+};
+
+// What is wrong with `clip` for the jump `j`; empty when nothing is.
+inline std::vector<std::string> JumpFaults(const engine::AnimationClip& clip, const ClipJump& j) {
+    constexpr float eps = 1e-4f;
+    std::vector<std::string> out;
+    const std::string name = clip.name + ": ";
+    const float target = clip.frameRate > 0 ? static_cast<float>(j.target) / clip.frameRate : 0;
+    if (target > clip.length + eps) out.push_back(name + "the jump target lies past the clip's end");
+    float jumpAt = 0;
+    if (j.jumpLabel >= 0) {
+        const std::vector<float> at = EventTimes(clip, j.function, j.jumpLabel);
+        if (at.empty()) {
+            out.push_back(name + "no jumping label " + std::to_string(j.jumpLabel));
+        } else {
+            jumpAt = at.front();
+            if (!j.loop && jumpAt >= target - eps) out.push_back(name + "the jump sits at or after its target");
+            if (j.loop && jumpAt < target + eps) out.push_back(name + "the loop's jump sits at or before its target");
+        }
+    }
+    for (int label : j.before) {
+        const std::vector<float> at = EventTimes(clip, j.function, label);
+        bool ok = !at.empty();
+        for (float t : at) ok = ok && t < target - eps;
+        if (!ok) out.push_back(name + "label " + std::to_string(label) + " is not before its target");
+    }
+    for (int label : j.after) {
+        const std::vector<float> at = EventTimes(clip, j.function, label);
+        bool all = !at.empty(), any = false;
+        for (float t : at) {
+            all = all && t >= target - eps;
+            any = any || t >= target - eps;
+        }
+        if (!(j.anyAfter ? any : all)) out.push_back(name + "label " + std::to_string(label) + " is not after its target");
+    }
+    if (j.missEnds) {
+        bool ends = false;
+        for (float t : EventTimes(clip, "攻击结束"))
+            ends = ends || ((j.jumpLabel < 0 || t > jumpAt) && t < target - eps);
+        if (!ends) out.push_back(name + "the miss path does not end before the jump target");
+    }
+    return out;
+}
+
+// ---- a fight under the computer opponent ------------------------------------------------------
+
+constexpr int kFightMinute = 60 * 60;  // frames
+
+// Turns the computer opponent of each fighter on at `level`; fails (and returns false) for a
+// fighter without one.
+inline bool UnderComputerControl(std::initializer_list<Character*> fighters, E_人机难度 level) {
+    bool all = true;
+    for (Character* c : fighters) {
+        人机控制脚本* ai = c ? c->人机控制器.Get() : nullptr;
+        if (!ai) {
+            ADD_FAILURE() << "a fighter without a computer opponent";
+            all = false;
+            continue;
+        }
+        ai->人机难度 = level;
+        ai->是否启用人机 = true;
+    }
+    return all;
+}
+
+// Turns every computer opponent of the world on at `level`.
+inline void UnderComputerControl(engine::World& world, E_人机难度 level) {
+    for (人机控制脚本* ai : world.FindObjectsOfType<人机控制脚本>()) {
+        ai->是否启用人机 = true;
+        ai->人机难度 = level;
+    }
+}
+
+// Health back to full when it fell below `floor`: the fight goes on, deaths are not the point.
+inline void KeepFighting(Character& c, int floor) {
+    if (c.当前血量 < floor) c.当前血量 = c.总血量;
+}
+
+// The stages a fighter went through, one entry at each change.
+struct StageTrail {
+    std::vector<std::string> stages;
+
+    void Note(const std::string& stage) {
+        if (stages.empty() || stages.back() != stage) stages.push_back(stage);
+    }
+    bool Has(const std::string& stage) const {
+        for (const std::string& s : stages)
+            if (s == stage) return true;
+        return false;
+    }
+    bool HasPrefix(const std::string& prefix) const {
+        for (const std::string& s : stages)
+            if (s.rfind(prefix, 0) == 0) return true;
+        return false;
+    }
+    // The moves started: the entries other than idle.
+    int Moves() const {
+        int n = 0;
+        for (const std::string& s : stages) n += s != "无";
+        return n;
+    }
+};
+
+// Runs `frames` frames of the fight; after each, `afterEachFrame()` runs (top-ups, what else the
+// test follows) and the fighter's stage is noted. Returns the stages it went through.
+template <class AfterEachFrame>
+StageTrail FightFor(RosterArena& arena, const Character& fighter, int frames, AfterEachFrame&& afterEachFrame) {
+    StageTrail trail;
+    for (int frame = 0; frame < frames; ++frame) {
+        arena.Frames(1);
+        afterEachFrame();
+        trail.Note(fighter.攻击状态);
+    }
+    return trail;
+}
+
+// Fails once for every error line the capture holds.
+inline void ExpectNoErrorLine(const engine::LogCapture& log) {
+    for (const engine::LogLine& line : log.Lines())
+        if (line.level == engine::LogLevel::Error) ADD_FAILURE() << "error line: " << line.message;
+}
+
+// A minute of the fighter T (template `name` at x -5, "强者" when `strong`) against the placeholder
+// at x 5, both under the hardest computer opponent (turned on again every frame), health topped up
+// below 3000 and ultimate points every ten seconds. Fails on every error line of the fight;
+// returns the number of moves the fighter started.
+template <class T>
+int MovesInAComputerFight(const std::string& name, uint64_t seed, bool strong) {
+    RosterArena fight(seed);
+    T* own = fight.Spawn<T>(name, "己方", -5);
+    Character* foe = fight.Spawn<Character>("占位角色", "敌方", 5);
+    EXPECT_TRUE(own && foe);
+    if (!own || !foe) return 0;
+    own->强化形态 = strong ? "强者" : "暂无";
+    engine::LogCapture log;
+    fight.Frames(1);
+    StageTrail trail;
+    for (int frame = 0; frame < kFightMinute; ++frame) {
+        UnderComputerControl(fight.world, E_人机难度::地狱);
+        for (Character* c : {static_cast<Character*>(own), foe}) {
+            KeepFighting(*c, 3000);
+            if (frame % 600 == 0) c->当前奥义点数 = c->总奥义点数;
+        }
+        trail.Note(own->攻击状态);
+        fight.Frames(1);
+    }
+    ExpectNoErrorLine(log);
+    return trail.Moves();
+}
