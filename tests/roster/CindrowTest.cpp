@@ -807,17 +807,47 @@ INSTANTIATE_TEST_SUITE_P(
                       OpponentCase{"OtherStatesDoNothing", "待机", false, 5, 1, true, 4, "无"}),
     [](const ::testing::TestParamInfo<OpponentCase>& info) { return std::string(info.param.name); });
 
-TEST_F(CindrowTest, TheHookDoesNothingWithoutATarget) {
+// Without a locked target the kill check and every "target attacking" row stay quiet, while the
+// rows that read only the distances and the fighter's own state still press their buttons.
+struct NoTargetCase {
+    const char* name;
+    const char* state;
+    bool velgrim;
+    bool cooldownsReady;
+    const char* stage;  // the stage the fighter is in (nullptr = idle)
+    const char* expected;
+};
+
+class CindrowNoTargetTest : public CindrowTest, public ::testing::WithParamInterface<NoTargetCase> {};
+
+TEST_P(CindrowNoTargetTest, OnlyTheRowsThatReadTheTargetStayQuiet) {
+    const NoTargetCase& c = GetParam();
     人机控制脚本* ai = own->人机控制器.Get();
     ASSERT_NE(ai, nullptr);
-    ai->人机状态 = "攻击";
+    own->特殊形态 = c.velgrim ? "Velgrim" : "暂无";
+    if (!c.cooldownsReady) own->一技能冷却计时 = own->二技能冷却计时 = 5;
+    if (c.stage) {
+        Stage(c.stage);
+        own->普攻可接 = true;
+        own->普攻强化计时 = 1;
+    }
+    ai->人机状态 = c.state;
     ai->锁定目标 = nullptr;
     ai->当前水平距离 = 1;
     ai->当前竖直距离 = 0;
     own->当前奥义点数 = 4;
     own->困难人机自定义(ai);
-    EXPECT_EQ(own->攻击状态, "无");
+    EXPECT_EQ(own->攻击状态, c.expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, CindrowNoTargetTest,
+    ::testing::Values(NoTargetCase{"AttackSkillOneButNoUltimateOrSkillTwo", "攻击", false, true, nullptr, "一技能火"},
+                      NoTargetCase{"ChaseVelgrimSkillOne", "追击", true, true, nullptr, "一技能丸跑"},
+                      NoTargetCase{"AttackNormalFromAListedStage", "攻击", false, false, "一技能火", "普攻5段"},
+                      NoTargetCase{"AttackNothingWhileEverythingCoolsDown", "攻击", false, false, nullptr, "无"},
+                      NoTargetCase{"EvadeWaitsForTheTarget", "走位", false, true, nullptr, "无"}),
+    [](const ::testing::TestParamInfo<NoTargetCase>& info) { return std::string(info.param.name); });
 
 TEST_F(CindrowTest, TheHookChainsIntoTheNormalAttackFromTheListedStages) {
     人机控制脚本* ai = own->人机控制器.Get();

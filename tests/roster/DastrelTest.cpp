@@ -454,6 +454,16 @@ TEST_F(DastrelTest, TheFullUltimateFromTheFlameBladeVanishesAndEndsInTheLightnin
     EXPECT_EQ(Icon(&显示UI脚本::己方角色能量条), Icon(14));
 }
 
+// A box of the opposing side of the given strength that reaches the fighter where it stands.
+void HitFromTheFoe(Dastrel& d, int strength) {
+    for (Character* c : 战斗通用事件::Instance->world()->FindObjectsOfType<Character>()) {
+        if (c == &d) continue;
+        const float dx = d.底座位置->position().x - c->底座位置->position().x;
+        c->生成攻击框(攻击框行{.说明 = "普攻", .伤害 = 100, .强度 = strength, .dx = dx * c->攻击方向.x, .宽 = 4,
+                               .深 = 2, .高度 = {false, 0, 8}, .站立 = {"僵直", 0.3f}});
+    }
+}
+
 // What can end the full ultimate's wait for its burst; each one must release the stop, or the
 // fighter would stay frozen in its clip.
 struct StopCase {
@@ -470,7 +480,7 @@ TEST_P(DastrelUltimateStopTest, TheStopIsReleasedWhenTheBurstCanNoLongerResumeIt
     const int hp = own->当前血量;
     GetParam().动作(*own);
     arena.Frames(4);
-    if (std::string(GetParam().名称) == "hit") {
+    if (std::string(GetParam().名称) == "reaction") {
         EXPECT_LT(own->当前血量, hp) << "the box reached the fighter";
     }
     EXPECT_FALSE(own->是否动画停止);
@@ -483,16 +493,8 @@ TEST_P(DastrelUltimateStopTest, TheStopIsReleasedWhenTheBurstCanNoLongerResumeIt
 INSTANTIATE_TEST_SUITE_P(
     DastrelCauses, DastrelUltimateStopTest,
     ::testing::Values(
-        StopCase{"hit",
-                 [](Dastrel& d) {
-                     // A box of the opposing side reaches the armoured fighter: damage, no reaction.
-                     for (Character* c : 战斗通用事件::Instance->world()->FindObjectsOfType<Character>()) {
-                         if (c == &d) continue;
-                         const float dx = d.底座位置->position().x - c->底座位置->position().x;
-                         c->生成攻击框(攻击框行{.说明 = "普攻", .伤害 = 100, .强度 = 0, .dx = dx * c->攻击方向.x,
-                                                .宽 = 4, .深 = 2, .高度 = {false, 0, 8}, .站立 = {"僵直", 0.3f}});
-                     }
-                 }},
+        // A box strong enough for the ultimate's armour: the fighter reels and the stage is left.
+        StopCase{"reaction", [](Dastrel& d) { HitFromTheFoe(d, 3); }},
         StopCase{"dies", [](Dastrel& d) { d.当前血量 = 0; }},
         StopCase{"leaves", [](Dastrel& d) { d.是否脱战 = true; }},
         StopCase{"burstGone",
@@ -501,6 +503,32 @@ INSTANTIATE_TEST_SUITE_P(
                          fx->对象池销毁();
                  }}),
     [](const ::testing::TestParamInfo<StopCase>& info) { return std::string(info.param.名称); });
+
+TEST_F(DastrelTest, AHitTheArmourShrugsOffLeavesTheWaitToTheBurst) {
+    own->当前奥义点数 = 4;
+    own->使用子技能一();
+    ASSERT_TRUE(WaitFor([&] { return own->是否动画停止; }));
+    const int hp = own->当前血量;
+    HitFromTheFoe(*own, 0);
+    ASSERT_TRUE(WaitFor([&] { return own->当前血量 < hp; }, 10)) << "the box reached the fighter";
+    arena.Frames(4);
+    EXPECT_TRUE(own->是否动画停止) << "no reaction: the clip still waits";
+    EXPECT_TRUE(In("奥义"));
+    // The burst still resumes the clip at frame 85, and the blade switches once.
+    bool resumed = false;
+    int switches = 0;
+    std::string form = own->特殊形态;
+    while (In("奥义")) {
+        arena.Frames(1);
+        if (!own->是否动画停止 && Clip() == "奥义" && Frame() >= 85 && Frame() < 88) resumed = true;
+        if (own->特殊形态 != form) {
+            ++switches;
+            form = own->特殊形态;
+        }
+    }
+    EXPECT_TRUE(resumed);
+    EXPECT_EQ(switches, 1);
+}
 
 TEST_F(DastrelTest, AFullUltimateWithoutItsBurstNeverFreezes) {
     own->技能预制体[4] = nullptr;

@@ -123,7 +123,8 @@ const std::map<std::string, std::vector<int>> kEffectLabels = {
 //   that breaks it, the pit drop after the hit) and ends with 攻击结束 on its last frame;
 // - the second normal stage opens its next stage only after it has recorded the anchor (0), and
 //   the sand-dash window (1 .. 2) opens before the normal window so a held direction can use it;
-// - the descent flag of the listed moves is set before the move ends;
+// - the descent flag of the listed moves is set before the move ends, and no earlier than the
+//   number that sends out the move's effect (a spent form must not land the fighter first);
 // - the skill stages and the recall open the follow-up into the fifth normal stage;
 // - every effect clip returns the effect to the pool on its last frame; the pit clips keep the
 //   pit past its 3 s window and release the reference (900001 / 900002) after the window and
@@ -168,6 +169,12 @@ std::vector<std::string> TimelineProblems(const ClipMap& fighter, const ClipMap&
         auto it = fighter.find(name);
         if (it == fighter.end()) continue;
         if (EventTimes(it->second, "普攻下一段可接", 1).empty()) out.push_back(std::string(name) + ": no window into 普攻5段");
+    }
+    for (const auto& [name, strike] : std::map<std::string, int>{{"强化普攻3段", 0}, {"一技能1段", 2}, {"二技能1段", 0}}) {
+        auto it = fighter.find(name);
+        if (it == fighter.end()) continue;
+        if (First(EventTimes(it->second, "A动画事件", 1)) < First(EventTimes(it->second, "A动画事件", strike)))
+            out.push_back(name + ": the descent flag comes before the move strikes");
     }
     for (const auto& [name, labels] : kEffectLabels) labelsInOrder(effect, name, labels, "B动画事件");
     for (const auto& [name, c] : effect) {
@@ -222,6 +229,7 @@ TEST_F(UlrevinTimelineTest, BrokenTimelinesAreRejected) {
         {"skill-one pit released inside its window", false, "Ulrevin1技能沙坑", move("B动画事件", 900001, 2.0f)},
         {"skill-two pit released after its return", false, "Ulrevin2技能沙坑", move("B动画事件", 900002, 3.4f)},
         {"descent flag after the end", true, "强化普攻3段", move("A动画事件", 1, 0.7f)},
+        {"descent flag before skill one's sand", true, "一技能1段", move("A动画事件", 1, 0.1f)},
         {"ultimate without 攻击结束", true, "奥义", move("攻击结束", -1, 1.0f)},
         {"effect not returned at its end", false, "Ulrevin奥义", move("对象池销毁", -1, 2.0f)},
         {"skill stage without the jump into stage five", true, "二技能1段", move("普攻下一段可接", 1, 99.0f)},
@@ -554,6 +562,31 @@ TEST_F(UlrevinNormalTest, TheFormOutlastsItsTimerUntilTheMoveMayLand) {
         ASSERT_TRUE(s.UntilIdle());
         s.Frames(2);
         EXPECT_NEAR(SpriteHeight(u), 0, kEps) << "the descent brings the fighter down";
+    }
+}
+
+// A skill started on the platform sends out its sand before a spent form may take the fighter
+// down: the descent flag of each first stage comes no earlier than the frame that spawns the
+// skill's effect.
+TEST_F(UlrevinNormalTest, ASkillStartedInTheFormStrikesBeforeTheSpentFormLands) {
+    struct Case {
+        void (Ulrevin::*press)();
+        const char* state;
+        const char* effect;
+    };
+    for (const Case c : {Case{&Ulrevin::使用一技能, "一技能1段", "Ulrevin1技能"},
+                         Case{&Ulrevin::使用二技能, "二技能1段", "Ulrevin2技能"}}) {
+        UlrevinScene s;
+        Ulrevin* u = s.u;
+        s.EnterForm();
+        (u->*c.press)();
+        ASSERT_EQ(u->攻击状态, c.state);
+        u->强化普攻剩余时间 = 0.01f;
+        ASSERT_TRUE(s.Until([&] { return u->攻击状态 != c.state; }, 120)) << c.state;
+        EXPECT_EQ(u->攻击状态, "退出沙底座") << c.state;
+        EXPECT_EQ(u->特殊形态, "暂无") << c.state;
+        s.Frames(2);
+        EXPECT_FALSE(s.Effects(c.effect).empty()) << c.state << ": the form landed before the skill struck";
     }
 }
 

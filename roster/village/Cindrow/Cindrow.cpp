@@ -365,7 +365,7 @@ void Cindrow::抓取回调(const std::string& 回调效果, Character*, Characte
 // ---- the computer opponent --------------------------------------------------------------------------
 
 void Cindrow::困难人机自定义(人机控制脚本* 人机) {
-    if (!人机 || 人机->锁定目标 == nullptr) return;
+    if (!人机) return;
     if (人机->人机状态 == "攻击")
         攻击人机(人机, false);
     else if (人机->人机状态 == "追击")
@@ -374,13 +374,14 @@ void Cindrow::困难人机自定义(人机控制脚本* 人机) {
         走位人机(人机);
 }
 
+// The rows that read the target (the kill check and "target attacking") do not fire without a
+// locked target; the rows that read only the distances and the fighter's own state still do.
 void Cindrow::攻击人机(人机控制脚本* 人机, bool 追击) {
     Character* target = 人机->锁定目标.Get();
-    if (!target) return;
     const float h = 人机->当前水平距离, v = 人机->当前竖直距离;
-    const bool 对手攻击 = target->攻击状态 != "无";
+    const bool 对手攻击 = target && target->攻击状态 != "无";
 
-    if (!追击 && 当前奥义点数 > 3 && target->替身冷却计时 >= 2.5f && !target->是否无敌 &&
+    if (target && !追击 && 当前奥义点数 > 3 && target->替身冷却计时 >= 2.5f && !target->是否无敌 &&
         static_cast<float>(target->当前血量) <= (target->伤害加成 + 1) * 1600) {
         使用奥义();
         if (显示UI脚本* hud = Hud()) hud->敌方表情();
@@ -413,7 +414,7 @@ void Cindrow::攻击人机(人机控制脚本* 人机, bool 追击) {
 
 void Cindrow::走位人机(人机控制脚本* 人机) {
     Character* target = 人机->锁定目标.Get();
-    if (!target) return;
+    if (!target) return;  // every row of this state waits for the target to attack
     const float h = 人机->当前水平距离, v = 人机->当前竖直距离;
     const bool 对手攻击 = target->攻击状态 != "无";
     if (二技能冷却计时 <= 0 && h <= 8 && v <= 2.5f && 对手攻击) 使用二技能();

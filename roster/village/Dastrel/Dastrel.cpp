@@ -411,11 +411,6 @@ void Dastrel::出奥义特效() {
     奥义特效代数 = script ? script->出池代数 : 0;
 }
 
-void Dastrel::受击事件() {
-    // A hit ends the wait for the burst: an armoured fighter is not left frozen in its clip.
-    if (是否动画停止) 动画停止解除();
-}
-
 void Dastrel::奥义停止检查() {
     if (!是否动画停止) return;
     const bool left = 受击状态 != "无" || 是否死亡 || 是否脱战;

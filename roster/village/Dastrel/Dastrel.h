@@ -50,7 +50,6 @@ public:
     void 使用二技能() override;
     void 使用奥义() override;
     void 使用子技能一() override;
-    void 受击事件() override;
     void 命中回调(const std::string& 回调效果, Character* 绑定角色, Character* 命中目标) override;
     void 抓取回调(const std::string& 回调效果, Character* 绑定角色, Character* 命中目标) override;
     void A动画事件(int 触发帧) override;
@@ -98,8 +97,9 @@ private:
     float 技能冷却时间() const;
     float 空中技能冷却时间() const;
     bool 强者() const { return 强化形态 == "强者"; }
-    // The full ultimate stops its own clip until its burst resumes it; these release the stop
-    // when the burst can no longer do so (hit, death, leaving the stage, burst gone).
+    // The full ultimate stops its own clip until its burst resumes it; this releases the stop
+    // when the burst can no longer do so (a hit reaction, death, leaving the battle, another
+    // stage, the burst gone). A hit the armour shrugs off leaves the wait to the burst.
     void 奥义停止检查();
 
     engine::Ref<攻击特效脚本> 奥义特效;  // the burst of the running full ultimate
