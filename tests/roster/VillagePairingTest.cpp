@@ -29,6 +29,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
+#include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/headless/ScratchDataFolder.h"
 #include "fighter/Character.h"
@@ -146,6 +147,7 @@ std::map<std::string, std::set<std::string>> VillagePairingTest::Bout(int own, i
 
     engine::LogCapture log;
     world_->LoadScene(k通用战斗场景);
+    std::set<std::string> roots;  // root object names of the fighters seen
     bool cut = false, ended = false;
     int frames = 0;
     auto resultShown = [&] {
@@ -182,6 +184,7 @@ std::map<std::string, std::set<std::string>> VillagePairingTest::Bout(int own, i
                 if (!used[c->角色归属].count("奥义")) c->当前奥义点数 = c->总奥义点数;
             }
             for (Character* c : world_->FindObjectsOfType<Character>()) {
+                if (c->底座位置) roots.insert(c->底座位置->gameObject()->name);
                 const std::string kind = KindOf(c->攻击状态);
                 if (!kind.empty()) used[c->角色归属].insert(kind);
             }
@@ -189,6 +192,9 @@ std::map<std::string, std::set<std::string>> VillagePairingTest::Bout(int own, i
         world_->Step(kFrame);
     }
     EXPECT_TRUE(resultShown()) << "no result after " << frames << " frames";
+    // The table rows spawn the fighters themselves, not a stand-in.
+    for (int who : {own, enemy})
+        EXPECT_TRUE(roots.count(std::string(kVillage[who]) + "(Clone)")) << kVillage[who] << " never fought";
     for (const engine::LogLine& line : log.Lines())
         if (line.level == engine::LogLevel::Error) ADD_FAILURE() << "error line: " << line.message;
     return used;
@@ -198,8 +204,7 @@ std::map<std::string, std::set<std::string>> VillagePairingTest::Bout(int own, i
 // fighter must show every kind of move in at least one of its two bouts.
 TEST_P(VillagePairingTest, FightsToTheResultPanelWithEveryKindOfMoveOnBothSides) {
     const Pairing& p = GetParam();
-    for (int who : {p.own, p.enemy})
-        if (!engine::Resources::Has(kVillage[who])) GTEST_SKIP() << kVillage[who] << " is not built";
+    for (int who : {p.own, p.enemy}) ASSERT_TRUE(engine::Resources::Has(kVillage[who])) << "no template " << kVillage[who];
 
     std::map<int, std::set<std::string>> shown;  // fighter -> kinds of move
     auto first = Bout(p.own, p.enemy, 4 * p.index);
