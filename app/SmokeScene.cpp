@@ -17,7 +17,7 @@
 #include "engine/UIImage.h"
 #include "engine/UISlider.h"
 #include "engine/UIText.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/SpriteView.h"
 #include "engine/TextMesh.h"
 #include "engine/Time.h"
 #include "engine/World.h"
@@ -47,11 +47,11 @@ private:
     engine::Vec3 origin_;
 };
 
-engine::SpriteRenderer* AddSprite(engine::World& world, const char* name, engine::Vec3 position, engine::Vec2 size,
+engine::SpriteView* AddSprite(engine::World& world, const char* name, engine::Vec3 position, engine::Vec2 size,
                                   const char* shape, engine::Color color, int sortingOrder) {
     engine::GameObject* o = world.CreateObject(name);
     o->transform()->localPosition = position;
-    auto* r = o->AddComponent<engine::SpriteRenderer>();
+    auto* r = o->AddComponent<engine::SpriteView>();
     r->sprite = name;
     r->size = size;
     r->shape = shape;
@@ -121,21 +121,21 @@ void BuildSmokeScene(engine::World& world) {
 
     AddSprite(world, "Stage", {0, -3.8f, 0}, {17, 1.2f}, "rect", {0.25f, 0.27f, 0.32f, 1}, -10);
 
-    engine::SpriteRenderer* ninja = AddSprite(world, "Ninja", {-4, -1.7f, 0}, {1.4f, 3}, "rect",
+    engine::SpriteView* ninja = AddSprite(world, "Ninja", {-4, -1.7f, 0}, {1.4f, 3}, "rect",
                                               Color::FromName("Ninja"), 0);
     ninja->label = "忍者";
 
-    engine::SpriteRenderer* ronin = AddSprite(world, "Ronin", {4, -1.7f, 0}, {1.4f, 3}, "rect",
+    engine::SpriteView* ronin = AddSprite(world, "Ronin", {4, -1.7f, 0}, {1.4f, 3}, "rect",
                                               Color::FromName("Ronin"), 0);
     ronin->transform()->localEulerAngles.y = 180;  // facing left
 
-    engine::SpriteRenderer* slash = AddSprite(world, "SlashEffect", {-2.6f, -1.2f, 0}, {2.2f, 1.2f}, "ellipse",
+    engine::SpriteView* slash = AddSprite(world, "SlashEffect", {-2.6f, -1.2f, 0}, {2.2f, 1.2f}, "ellipse",
                                               Color::FromName("slash", 0.55f), 5);
     slash->label = "slash";
 
     AddSprite(world, "HitBox", {4, -1.7f, 0}, {1.6f, 3.2f}, "outline", {1, 0.3f, 0.3f, 1}, 20);
 
-    engine::SpriteRenderer* mover = AddSprite(world, "Mover", {0, 1, 0}, {1, 1}, "ellipse",
+    engine::SpriteView* mover = AddSprite(world, "Mover", {0, 1, 0}, {1, 1}, "ellipse",
                                               Color::FromName("Mover"), 2);
     mover->gameObject()->AddComponent<SmokeSwinger>();
 

@@ -5,7 +5,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Fields.h"
 #include "engine/GameObject.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/SpriteView.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "fighter/Character.h"
@@ -14,10 +14,10 @@ ENGINE_REGISTER_COMPONENT(小怪血条脚本);
 
 namespace {
 
-engine::SpriteRenderer* 填充贴图of(engine::GameObject& root) {
-    engine::SpriteRenderer* found = nullptr;
+engine::SpriteView* 填充贴图of(engine::GameObject& root) {
+    engine::SpriteView* found = nullptr;
     root.ForEachInTree([&](engine::GameObject& o) {
-        if (!found && o.name == "填充") found = o.GetComponent<engine::SpriteRenderer>();
+        if (!found && o.name == "填充") found = o.GetComponent<engine::SpriteView>();
     });
     return found;
 }
@@ -28,7 +28,7 @@ void 小怪血条脚本::Awake() {
     Component::Awake();
     if (位置 == nullptr) 位置 = transform();
     if (贴图 == nullptr) 贴图 = 填充贴图of(*gameObject());
-    if (engine::SpriteRenderer* fill = 贴图.Get(); fill && 满条宽度 <= 0) 满条宽度 = fill->size.x;
+    if (engine::SpriteView* fill = 贴图.Get(); fill && 满条宽度 <= 0) 满条宽度 = fill->size.x;
 }
 
 void 小怪血条脚本::VisitFields(engine::FieldVisitor& v) {
@@ -41,7 +41,7 @@ void 小怪血条脚本::初始化(Character* 角色) {
     绑定角色 = 角色;
     是否启用 = true;
     if (角色 && 角色->角色归属 == "己方")
-        if (engine::SpriteRenderer* fill = 贴图.Get()) {
+        if (engine::SpriteView* fill = 贴图.Get()) {
             fill->sprite = 蓝条;
             fill->color = 蓝条颜色;
         }
@@ -66,7 +66,7 @@ void 小怪血条脚本::Update() {
 
 void 小怪血条脚本::设置填充(float fill) {
     填充 = std::clamp(fill, 0.0f, 1.0f);
-    engine::SpriteRenderer* sprite = 贴图.Get();
+    engine::SpriteView* sprite = 贴图.Get();
     if (!sprite) return;
     // The fill keeps its left end where the full bar starts.
     engine::Transform* t = sprite->transform();

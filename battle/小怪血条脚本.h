@@ -6,7 +6,7 @@
 #include "engine/Object.h"
 
 namespace engine {
-class SpriteRenderer;
+class SpriteView;
 class Transform;
 }  // namespace engine
 class Character;
@@ -23,7 +23,7 @@ public:
     engine::Ref<Character> 绑定角色;
     bool 是否启用 = false;
     engine::Ref<engine::Transform> 位置;        // this object's transform when left empty
-    engine::Ref<engine::SpriteRenderer> 贴图;   // the first sprite below named "填充" when left empty
+    engine::Ref<engine::SpriteView> 贴图;   // the first sprite below named "填充" when left empty
     std::string 蓝条 = "蓝条";                  // sprite of bars over own-side mobs
     engine::Color 蓝条颜色{0.25f, 0.55f, 1, 1};
 

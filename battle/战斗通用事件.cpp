@@ -860,7 +860,7 @@ void 战斗通用事件::按键检测() {
     }
     if (测试 && global->是否tab时停 && !单帧步进标记 &&
         (engine::Input::GetKeyDown(engine::KeyCode::LeftAlt) || engine::Input::GetKeyDown(engine::KeyCode::RightAlt)))
-        StartCoroutine(单帧步进协程());
+        StartRoutine(单帧步进协程());
 
     // The first key wins over the second.
     auto 轴 = [](int 先, float 先值, int 后, float 后值) -> float {
@@ -1089,7 +1089,7 @@ void 战斗通用事件::镜头恢复() {
 void 战斗通用事件::屏幕抖动(const std::string& 抖动类型, int 抖动参数) {
     const 全局管理脚本* global = 全局状态();
     if (是否正在抖动 || !global || !global->是否屏幕抖动) return;
-    StartCoroutine(屏幕抖动协程(抖动类型, 抖动参数));
+    StartRoutine(屏幕抖动协程(抖动类型, 抖动参数));
 }
 
 engine::Routine 战斗通用事件::屏幕抖动协程(std::string 类型, int 参数) {

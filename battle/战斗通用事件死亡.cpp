@@ -123,7 +123,7 @@ void 战斗通用事件::角色死亡结算(Character* 角色) {
         // Only the fighter a side fields comes back; copies, companions and mobs stay down.
         const bool 本方实例 = (角色->角色归属 == k己方 && 角色 == g->己方角色实例.Get()) ||
                               (角色->角色归属 == k敌方 && 角色 == g->敌方角色实例.Get());
-        if (本方实例) StartCoroutine(角色复活(角色->角色归属));
+        if (本方实例) StartRoutine(角色复活(角色->角色归属));
     } else if (模式 == "忍术对战" || 模式 == "无尽试炼" || 模式 == "强者挑战") {
         奥义击杀判断(角色);
     } else if (模式 == "群雄大战") {

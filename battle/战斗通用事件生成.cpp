@@ -519,7 +519,7 @@ void 战斗通用事件::角色生成in无尽(const std::string& 归属) {
         }
         if (extra) {
             额外敌人设置(extra);
-            StartCoroutine(启动人机(根对象(extra), 4));
+            StartRoutine(启动人机(根对象(extra), 4));
             if (f >= 400)
                 if (显示UI脚本* hud = 界面()) hud->生成小怪血条(extra);
         }

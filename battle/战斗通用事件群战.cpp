@@ -108,7 +108,7 @@ void Varreth入侵波次(战斗通用事件& d, int w);
 void 群战登场(战斗通用事件& d, Character* c) {
     c->攻击状态 = "出场";
     播放(c, "出场");
-    d.StartCoroutine(d.启动人机(根对象(c), 0.8f));
+    d.StartRoutine(d.启动人机(根对象(c), 0.8f));
     if (显示UI脚本* hud = 界面()) hud->生成小怪血条(c);
 }
 

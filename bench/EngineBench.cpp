@@ -5,10 +5,10 @@
 #include <random>
 #include <string>
 
-#include "engine/BoxCollider2D.h"
+#include "engine/BoxTrigger.h"
 #include "engine/GameObject.h"
 #include "engine/Physics2DWorld.h"
-#include "engine/Rigidbody2D.h"
+#include "engine/Body.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 
@@ -47,9 +47,9 @@ public:
         phase += frequency * Time::deltaTime();
         transform()->localPosition.x = home + amplitude * std::sin(phase);
     }
-    void OnTriggerEnter2D(Collider2D*) override { ++*calls; }
-    void OnTriggerStay2D(Collider2D*) override { ++*calls; }
-    void OnTriggerExit2D(Collider2D*) override { ++*calls; }
+    void OnBoxEnter(TriggerArea*) override { ++*calls; }
+    void OnBoxStay(TriggerArea*) override { ++*calls; }
+    void OnBoxExit(TriggerArea*) override { ++*calls; }
 };
 
 constexpr int kMovers = 1000;
@@ -71,7 +71,7 @@ void BM_EngineFrame(benchmark::State& state) {
     const float stageLength = 0.6f * static_cast<float>(boxes);
     for (int i = 0; i < boxes; ++i) {
         GameObject* o = world.CreateObject("box");
-        auto* box = o->AddComponent<BoxCollider2D>();
+        auto* box = o->AddComponent<BoxTrigger>();
         box->size = {0.5f + unit(random), 0.5f + unit(random)};
         auto* swinger = o->AddComponent<BenchSwinger>();
         swinger->home = stageLength * unit(random);
@@ -106,7 +106,7 @@ void BM_TriggerStepOnly(benchmark::State& state) {
     const float stageLength = 0.6f * static_cast<float>(boxes);
     for (int i = 0; i < boxes; ++i) {
         GameObject* o = world.CreateObject("box");
-        o->AddComponent<BoxCollider2D>()->size = {0.5f + unit(random), 0.5f + unit(random)};
+        o->AddComponent<BoxTrigger>()->size = {0.5f + unit(random), 0.5f + unit(random)};
         auto* swinger = o->AddComponent<BenchSwinger>();
         swinger->home = stageLength * unit(random);
         swinger->frequency = 1 + 5 * unit(random);
@@ -134,8 +134,8 @@ void BuildBenchScene(World& world) {
         for (int part = 0; part < 5; ++part) {
             GameObject* o = part == 0 ? root : world.CreateObject("part" + std::to_string(part), root->transform());
             o->AddComponent<BenchMover>();
-            o->AddComponent<Rigidbody2D>()->bodyType = "Kinematic";
-            o->AddComponent<BoxCollider2D>()->size = {0.5f, 1.5f};
+            o->AddComponent<Body>()->bodyType = "Kinematic";
+            o->AddComponent<BoxTrigger>()->size = {0.5f, 1.5f};
         }
     }
 }

@@ -437,7 +437,7 @@ void 人机控制脚本::人机攻击() {
             if (简单人机发呆计时 > 0) return;
             if (!简单人机是否发呆) {
                 简单人机是否发呆 = true;
-                StartCoroutine(简单人机发呆携程(Uniform(0.5f, 3)));
+                StartRoutine(简单人机发呆携程(Uniform(0.5f, 3)));
             }
         } else if (人机难度 == E_人机难度::一般) {
             if (self->当前奥义点数 >= 4 && target->替身冷却计时 >= 8 && !target->是否无敌 &&

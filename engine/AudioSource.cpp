@@ -53,23 +53,23 @@ void AudioSource::Play() {
     voice_ = device.Play(clip, appliedVolume_, loop);
 }
 
-void AudioSource::PlayOneShot(const std::string& clipName, float volumeScale) {
+void AudioSource::PlayOnce(const std::string& clipName, float volumeScale) {
     if (clipName.empty() || !isActiveAndEnabled()) return;
     AudioDevice& device = AudioDevice::Current();
     // Forget the one-shots that are over.
-    oneShots_.erase(std::remove_if(oneShots_.begin(), oneShots_.end(),
+    onceSounds_.erase(std::remove_if(onceSounds_.begin(), onceSounds_.end(),
                                    [&](int voice) { return !device.IsPlaying(voice); }),
-                    oneShots_.end());
+                    onceSounds_.end());
     int voice = device.Play(clipName, ClampVolume(ClampVolume(volume) * volumeScale), false);
-    if (voice >= 0) oneShots_.push_back(voice);
+    if (voice >= 0) onceSounds_.push_back(voice);
 }
 
 void AudioSource::Stop() {
     AudioDevice& device = AudioDevice::Current();
     if (voice_ >= 0) device.Stop(voice_);
     voice_ = -1;
-    for (int voice : oneShots_) device.Stop(voice);
-    oneShots_.clear();
+    for (int voice : onceSounds_) device.Stop(voice);
+    onceSounds_.clear();
     paused_ = false;
 }
 
@@ -77,14 +77,14 @@ void AudioSource::Pause() {
     if (!isPlaying()) return;  // nothing to hold
     AudioDevice& device = AudioDevice::Current();
     if (voice_ >= 0) device.Pause(voice_);
-    for (int voice : oneShots_) device.Pause(voice);
+    for (int voice : onceSounds_) device.Pause(voice);
     paused_ = true;
 }
 
 void AudioSource::UnPause() {
     AudioDevice& device = AudioDevice::Current();
     if (voice_ >= 0) device.Resume(voice_);
-    for (int voice : oneShots_) device.Resume(voice);
+    for (int voice : onceSounds_) device.Resume(voice);
     paused_ = false;
 }
 
@@ -93,7 +93,7 @@ bool AudioSource::isPaused() const { return paused_ && isPlaying(); }
 bool AudioSource::isPlaying() const {
     const AudioDevice& device = AudioDevice::Current();
     if (voice_ >= 0 && device.IsPlaying(voice_)) return true;
-    return std::any_of(oneShots_.begin(), oneShots_.end(), [&](int voice) { return device.IsPlaying(voice); });
+    return std::any_of(onceSounds_.begin(), onceSounds_.end(), [&](int voice) { return device.IsPlaying(voice); });
 }
 
 void AudioSource::SetVolume(float newVolume) {

@@ -31,7 +31,7 @@ public:
     void Play();
     // Plays `clipName` once over whatever plays; does not change `clip`. During a pause the new
     // one-shot plays; the held voices stay held.
-    void PlayOneShot(const std::string& clipName, float volumeScale = 1);
+    void PlayOnce(const std::string& clipName, float volumeScale = 1);
     // Stops the voice of Play and every one-shot (and ends a pause).
     void Stop();
     // Holds the voice of Play and every one-shot where they are; UnPause continues them.
@@ -47,7 +47,7 @@ public:
 private:
     int voice_ = -1;              // the voice of Play, -1 when none
     float appliedVolume_ = 0;     // the volume that voice was given
-    std::vector<int> oneShots_;   // voices of PlayOneShot
+    std::vector<int> onceSounds_;   // voices of PlayOnce
     bool paused_ = false;         // between Pause and UnPause
 };
 

@@ -38,7 +38,7 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
-RoutineHandle Component::StartCoroutine(Routine routine) {
+RoutineHandle Component::StartRoutine(Routine routine) {
     World* w = world();
     if (!routine.Valid()) return {};
     if (!w || !gameObject_->activeInHierarchy() || destroyed_) {
@@ -48,11 +48,11 @@ RoutineHandle Component::StartCoroutine(Routine routine) {
     return w->StartRoutine(routine.Release(), Id(), false);
 }
 
-void Component::StopCoroutine(RoutineHandle handle) {
+void Component::StopRoutine(RoutineHandle handle) {
     if (World* w = world(); w && !handle.IsNone()) w->StopRoutine(handle.entry);
 }
 
-void Component::StopAllCoroutines() {
+void Component::StopAllRoutines() {
     if (World* w = world()) w->StopRoutinesOf(Id());
 }
 

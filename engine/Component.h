@@ -11,7 +11,7 @@ namespace engine {
 
 class GameObject;
 class Transform;
-class Collider2D;
+class TriggerArea;
 class World;
 
 // The argument of a clip event: one int, float or string.
@@ -57,9 +57,9 @@ public:
     bool beingDestroyed() const { return beingDestroyed_; }
 
     // Routines owned by this component: stopped when its object is deactivated or destroyed.
-    RoutineHandle StartCoroutine(Routine routine);
-    void StopCoroutine(RoutineHandle handle);
-    void StopAllCoroutines();
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
 
     // Content overrides of authored fields.
     virtual void VisitFields(FieldVisitor&) {}
@@ -75,9 +75,9 @@ public:
     virtual void FixedUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
-    virtual void OnTriggerEnter2D(Collider2D*) {}
-    virtual void OnTriggerStay2D(Collider2D*) {}
-    virtual void OnTriggerExit2D(Collider2D*) {}
+    virtual void OnBoxEnter(TriggerArea*) {}
+    virtual void OnBoxStay(TriggerArea*) {}
+    virtual void OnBoxExit(TriggerArea*) {}
 
     // Convenience lookups on the owning object.
     template <class T>

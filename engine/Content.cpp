@@ -17,7 +17,7 @@
 
 #include "engine/AnimationClip.h"
 #include "engine/Animator.h"
-#include "engine/AudioClipLibrary.h"
+#include "engine/SoundClipLibrary.h"
 #include "engine/ClipLibrary.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -668,7 +668,7 @@ void TemplateBuilder::ReadSounds(const YAML::Node& sounds) {
                     continue;
                 }
             }
-            AudioClipLibrary::Register(name, length);
+            SoundClipLibrary::Register(name, length);
             list.push_back(name);
         }
     }

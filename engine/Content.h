@@ -23,7 +23,7 @@ struct ContentReference {
 
 // The content loader. Reads templates written in the content format (content/FORMAT.md) into
 // the Resources store, registers their clip sets with ClipLibrary and their sounds with
-// AudioClipLibrary. It never throws: every problem becomes a ContentError, also written to the
+// SoundClipLibrary. It never throws: every problem becomes a ContentError, also written to the
 // log, and a template with errors is kept as far as it could be built.
 //
 // Within one call a template name may be defined once; a later call replaces templates of the

@@ -3,14 +3,14 @@
 // rotation and scale (or a `Transform:` component entry).
 #include "engine/Animator.h"
 #include "engine/AudioSource.h"
-#include "engine/BoxCollider2D.h"
+#include "engine/BoxTrigger.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/RectTransform.h"
-#include "engine/Rigidbody2D.h"
+#include "engine/Body.h"
 #include "engine/ScreenEffects.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/SpriteView.h"
 #include "engine/TextMesh.h"
 #include "engine/UIButton.h"
 #include "engine/UIDragArea.h"
@@ -23,13 +23,13 @@ namespace engine {
 
 ENGINE_REGISTER_COMPONENT(Animator);
 ENGINE_REGISTER_COMPONENT(AudioSource);
-ENGINE_REGISTER_COMPONENT(BoxCollider2D);
+ENGINE_REGISTER_COMPONENT(BoxTrigger);
 ENGINE_REGISTER_COMPONENT(Camera);
 ENGINE_REGISTER_COMPONENT(Canvas);
 ENGINE_REGISTER_COMPONENT(RectTransform);
-ENGINE_REGISTER_COMPONENT(Rigidbody2D);
+ENGINE_REGISTER_COMPONENT(Body);
 ENGINE_REGISTER_COMPONENT(ScreenEffects);
-ENGINE_REGISTER_COMPONENT(SpriteRenderer);
+ENGINE_REGISTER_COMPONENT(SpriteView);
 ENGINE_REGISTER_COMPONENT(TextMesh);
 ENGINE_REGISTER_COMPONENT(UIButton);
 ENGINE_REGISTER_COMPONENT(UIDragArea);
@@ -41,9 +41,9 @@ ENGINE_REGISTER_COMPONENT(UIToggle);
 // The content loader calls this, so that whoever loads content links this file (and with it
 // the registrations above) even when the engine library is not linked whole.
 bool EngineComponentsRegistered() {
-    return Animator_registered_ && AudioSource_registered_ && BoxCollider2D_registered_ &&
-           Camera_registered_ && Canvas_registered_ && RectTransform_registered_ && Rigidbody2D_registered_ &&
-           ScreenEffects_registered_ && SpriteRenderer_registered_ && TextMesh_registered_ &&
+    return Animator_registered_ && AudioSource_registered_ && BoxTrigger_registered_ &&
+           Camera_registered_ && Canvas_registered_ && RectTransform_registered_ && Body_registered_ &&
+           ScreenEffects_registered_ && SpriteView_registered_ && TextMesh_registered_ &&
            UIButton_registered_ && UIDragArea_registered_ && UIImage_registered_ && UISlider_registered_ &&
            UIText_registered_ && UIToggle_registered_;
 }

@@ -7,19 +7,19 @@ namespace engine {
 
 bool Physics2D::showHitBoxes = false;
 
-std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vec2 center, float radius) {
+std::vector<TriggerArea*> Physics2D::OverlapCircleAll(Vec2 center, float radius) {
     World* w = World::Current();
-    return w ? w->physics().OverlapCircleAll(center, radius) : std::vector<Collider2D*>{};
+    return w ? w->physics().OverlapCircleAll(center, radius) : std::vector<TriggerArea*>{};
 }
 
-Collider2D* Physics2D::OverlapCircle(Vec2 center, float radius) {
+TriggerArea* Physics2D::OverlapCircle(Vec2 center, float radius) {
     World* w = World::Current();
     return w ? w->physics().OverlapCircle(center, radius) : nullptr;
 }
 
-std::vector<Collider2D*> Physics2D::OverlapBoxAll(Vec2 center, Vec2 size) {
+std::vector<TriggerArea*> Physics2D::OverlapBoxAll(Vec2 center, Vec2 size) {
     World* w = World::Current();
-    return w ? w->physics().OverlapBoxAll(center, size) : std::vector<Collider2D*>{};
+    return w ? w->physics().OverlapBoxAll(center, size) : std::vector<TriggerArea*>{};
 }
 
 }  // namespace engine

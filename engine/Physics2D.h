@@ -5,7 +5,7 @@
 
 namespace engine {
 
-class Collider2D;
+class TriggerArea;
 
 // Queries on the current world's colliders. Results list active, enabled colliders in
 // registration order; touching edges count as overlapping.
@@ -14,9 +14,9 @@ public:
     // The renderer outlines every collider while this is set.
     static bool showHitBoxes;
 
-    static std::vector<Collider2D*> OverlapCircleAll(Vec2 center, float radius);
-    static Collider2D* OverlapCircle(Vec2 center, float radius);  // first, or nullptr
-    static std::vector<Collider2D*> OverlapBoxAll(Vec2 center, Vec2 size);
+    static std::vector<TriggerArea*> OverlapCircleAll(Vec2 center, float radius);
+    static TriggerArea* OverlapCircle(Vec2 center, float radius);  // first, or nullptr
+    static std::vector<TriggerArea*> OverlapBoxAll(Vec2 center, Vec2 size);
 };
 
 }  // namespace engine

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/Collider2D.h"
+#include "engine/TriggerArea.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 
@@ -22,7 +22,7 @@ bool IsFinite(const Bounds2D& b) {
 }
 
 // An active, enabled collider whose box holds a point within `radius` of `center`.
-bool TouchesCircle(const Collider2D* collider, Vec2 center, float radius) {
+bool TouchesCircle(const TriggerArea* collider, Vec2 center, float radius) {
     if (!collider || !collider->isActiveAndEnabled()) return false;
     Bounds2D box = collider->WorldBounds();
     if (!IsFinite(box)) return false;
@@ -44,7 +44,7 @@ Physics2DWorld::~Physics2DWorld() {
 
 // ---- registration ---------------------------------------------------------------------------
 
-void Physics2DWorld::Register(Collider2D* collider) {
+void Physics2DWorld::Register(TriggerArea* collider) {
     if (!collider || collider->registration_.physics) return;
     // Holes left by unregistered colliders are squeezed out here too, in case no step runs
     // for a while (a paused game spawning and dropping boxes).
@@ -54,7 +54,7 @@ void Physics2DWorld::Register(Collider2D* collider) {
     colliders_.push_back({collider, collider->registration_.order});
 }
 
-std::vector<Physics2DWorld::Pair> Physics2DWorld::Forget(Collider2D* collider) {
+std::vector<Physics2DWorld::Pair> Physics2DWorld::Forget(TriggerArea* collider) {
     std::vector<Pair> ended;
     if (!collider || collider->registration_.physics != this) return ended;
     uint64_t order = collider->registration_.order;
@@ -73,7 +73,7 @@ std::vector<Physics2DWorld::Pair> Physics2DWorld::Forget(Collider2D* collider) {
     return ended;
 }
 
-void Physics2DWorld::Unregister(Collider2D* collider, bool ownSideDestroyed) {
+void Physics2DWorld::Unregister(TriggerArea* collider, bool ownSideDestroyed) {
     if (!collider || collider->registration_.physics != this) return;
     uint64_t order = collider->registration_.order;
     // The collider and its pairs are out before any exit runs, so the exits see a settled world.
@@ -116,7 +116,7 @@ void Physics2DWorld::FindOverlaps() {
     if (holes_ > 0) SqueezeHoles();
     boxes_.clear();
     for (const Entry& e : colliders_) {
-        Collider2D* c = e.collider;
+        TriggerArea* c = e.collider;
         if (!c || !c->isActiveAndEnabled()) continue;
         Bounds2D b = c->WorldBounds();
         if (!IsFinite(b)) continue;  // it would break the sort
@@ -190,8 +190,8 @@ void Physics2DWorld::Deliver(const Call& call) {
         // The pair is over; each side that heard the enter hears the exit while both exist.
         for (int side = 0; side < 2; ++side) {
             if (!(side == 0 ? pair.firstEntered : pair.secondEntered)) continue;
-            Collider2D* self = (side == 0 ? pair.first : pair.second).Get();
-            Collider2D* other = (side == 0 ? pair.second : pair.first).Get();
+            TriggerArea* self = (side == 0 ? pair.first : pair.second).Get();
+            TriggerArea* other = (side == 0 ? pair.second : pair.first).Get();
             if (!self || !other) return;
             Notify(self->gameObject(), Callback::Exit, other);
         }
@@ -201,8 +201,8 @@ void Physics2DWorld::Deliver(const Call& call) {
         // A callback may have ended the pair (a side disabled or destroyed) in the meantime.
         Pair* live = FindPair(call);
         if (!live) return;
-        Collider2D* self = (side == 0 ? live->first : live->second).Get();
-        Collider2D* other = (side == 0 ? live->second : live->first).Get();
+        TriggerArea* self = (side == 0 ? live->first : live->second).Get();
+        TriggerArea* other = (side == 0 ? live->second : live->first).Get();
         if (!self || !other) return;
         if (call.kind == Callback::Enter) {
             (side == 0 ? live->firstEntered : live->secondEntered) = true;
@@ -213,42 +213,42 @@ void Physics2DWorld::Deliver(const Call& call) {
     }
 }
 
-void Physics2DWorld::Notify(GameObject* object, Callback kind, Collider2D* other) {
+void Physics2DWorld::Notify(GameObject* object, Callback kind, TriggerArea* other) {
     if (!object) return;
     Ref<GameObject> objectRef(object);
-    Ref<Collider2D> otherRef(other);
+    Ref<TriggerArea> otherRef(other);
     const size_t count = object->components().size();
     for (size_t k = 0; k < count; ++k) {
         GameObject* o = objectRef.Get();
-        Collider2D* c = otherRef.Get();
+        TriggerArea* c = otherRef.Get();
         if (!o || !c || k >= o->components().size()) return;
         Component* target = o->components()[k].get();
         if (!target->isActiveAndEnabled()) continue;
         switch (kind) {
-            case Callback::Enter: target->OnTriggerEnter2D(c); break;
-            case Callback::Stay: target->OnTriggerStay2D(c); break;
-            case Callback::Exit: target->OnTriggerExit2D(c); break;
+            case Callback::Enter: target->OnBoxEnter(c); break;
+            case Callback::Stay: target->OnBoxStay(c); break;
+            case Callback::Exit: target->OnBoxExit(c); break;
         }
     }
 }
 
 // ---- queries --------------------------------------------------------------------------------
 
-std::vector<Collider2D*> Physics2DWorld::OverlapCircleAll(Vec2 center, float radius) const {
-    std::vector<Collider2D*> out;
+std::vector<TriggerArea*> Physics2DWorld::OverlapCircleAll(Vec2 center, float radius) const {
+    std::vector<TriggerArea*> out;
     for (const Entry& e : colliders_)
         if (TouchesCircle(e.collider, center, radius)) out.push_back(e.collider);
     return out;
 }
 
-Collider2D* Physics2DWorld::OverlapCircle(Vec2 center, float radius) const {
+TriggerArea* Physics2DWorld::OverlapCircle(Vec2 center, float radius) const {
     for (const Entry& e : colliders_)
         if (TouchesCircle(e.collider, center, radius)) return e.collider;
     return nullptr;
 }
 
-std::vector<Collider2D*> Physics2DWorld::OverlapBoxAll(Vec2 center, Vec2 size) const {
-    std::vector<Collider2D*> out;
+std::vector<TriggerArea*> Physics2DWorld::OverlapBoxAll(Vec2 center, Vec2 size) const {
+    std::vector<TriggerArea*> out;
     Vec2 half{std::fabs(size.x) / 2, std::fabs(size.y) / 2};
     Bounds2D box{center - half, center + half};
     for (const Entry& e : colliders_) {
@@ -259,8 +259,8 @@ std::vector<Collider2D*> Physics2DWorld::OverlapBoxAll(Vec2 center, Vec2 size) c
     return out;
 }
 
-std::vector<Collider2D*> Physics2DWorld::Colliders() const {
-    std::vector<Collider2D*> out;
+std::vector<TriggerArea*> Physics2DWorld::Colliders() const {
+    std::vector<TriggerArea*> out;
     out.reserve(colliders_.size());
     for (const Entry& e : colliders_)
         if (e.collider) out.push_back(e.collider);

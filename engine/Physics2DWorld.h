@@ -8,7 +8,7 @@
 
 namespace engine {
 
-class Collider2D;
+class TriggerArea;
 class GameObject;
 class World;
 
@@ -16,8 +16,8 @@ class World;
 //
 // After each fixed step, Step() finds the overlapping pairs of the registered colliders with a
 // sweep over their boxes sorted by min x, compares them with the pairs of the previous step and
-// calls, on every active enabled component of both objects: OnTriggerEnter2D for a new pair,
-// OnTriggerStay2D for a pair that still overlaps, OnTriggerExit2D for a pair that parted.
+// calls, on every active enabled component of both objects: OnBoxEnter for a new pair,
+// OnBoxStay for a pair that still overlaps, OnBoxExit for a pair that parted.
 // A collider that is disabled, deactivated or destroyed ends its pairs at once: the other side
 // gets its exit, and so does its own side unless its object is inactive or being destroyed.
 // Destruction outside a frame (scene unload, the world's teardown) ends pairs without calls.
@@ -33,40 +33,40 @@ public:
     void Step();
 
     // Active, enabled colliders whose box touches the circle / the box, in registration order.
-    std::vector<Collider2D*> OverlapCircleAll(Vec2 center, float radius) const;
-    Collider2D* OverlapCircle(Vec2 center, float radius) const;
-    std::vector<Collider2D*> OverlapBoxAll(Vec2 center, Vec2 size) const;
+    std::vector<TriggerArea*> OverlapCircleAll(Vec2 center, float radius) const;
+    TriggerArea* OverlapCircle(Vec2 center, float radius) const;
+    std::vector<TriggerArea*> OverlapBoxAll(Vec2 center, Vec2 size) const;
 
     // Registered colliders in registration order (for the hit-box outlines).
-    std::vector<Collider2D*> Colliders() const;
+    std::vector<TriggerArea*> Colliders() const;
     // Pairs that overlapped at the last step and have not ended since.
     size_t PairCount() const { return pairs_.size(); }
 
 private:
-    friend class Collider2D;
+    friend class TriggerArea;
 
     enum class Callback { Enter, Stay, Exit };
 
     struct Entry {
-        Collider2D* collider;  // nullptr once unregistered (a hole until squeezed out)
+        TriggerArea* collider;  // nullptr once unregistered (a hole until squeezed out)
         uint64_t order;
     };
     // `a` < `b` are the registration orders of the two colliders.
     struct Pair {
         uint64_t a = 0, b = 0;
-        Ref<Collider2D> first, second;
+        Ref<TriggerArea> first, second;
         bool firstEntered = false, secondEntered = false;  // enter sent to that side
     };
     struct SweptBox {
         Bounds2D bounds;
         uint64_t order;
-        Collider2D* collider;
+        TriggerArea* collider;
         const GameObject* object;
     };
     struct Found {
         uint64_t a, b;
-        Collider2D* first;
-        Collider2D* second;
+        TriggerArea* first;
+        TriggerArea* second;
     };
     struct Call {
         Callback kind;
@@ -74,18 +74,18 @@ private:
         size_t index = 0;  // where the pair sat in pairs_ when the call was made (enter, stay)
     };
 
-    void Register(Collider2D* collider);
+    void Register(TriggerArea* collider);
     // Ends the collider's pairs; `ownSideDestroyed` keeps its own object out of the exits.
-    void Unregister(Collider2D* collider, bool ownSideDestroyed);
+    void Unregister(TriggerArea* collider, bool ownSideDestroyed);
     // Takes the collider and its pairs out without callbacks; returns the pairs it was in.
-    std::vector<Pair> Forget(Collider2D* collider);
+    std::vector<Pair> Forget(TriggerArea* collider);
     void SqueezeHoles();
     // The live pair of a call, or nullptr once it has ended.
     Pair* FindPair(const Call& call);
     void FindOverlaps();
     void Deliver(const Call& call);
     // Calls the hook on every active enabled component of `object`.
-    static void Notify(GameObject* object, Callback kind, Collider2D* other);
+    static void Notify(GameObject* object, Callback kind, TriggerArea* other);
 
     World& world_;
     std::vector<Entry> colliders_;  // registration order

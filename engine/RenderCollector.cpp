@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/Camera.h"
-#include "engine/Collider2D.h"
+#include "engine/TriggerArea.h"
 #include "engine/Physics2D.h"
 #include "engine/ScreenEffects.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/SpriteView.h"
 #include "engine/TextMesh.h"
 #include "engine/UIRender.h"
 #include "engine/World.h"
@@ -16,7 +16,7 @@ namespace engine {
 namespace {
 
 void AddHitBoxes(const World& world, std::vector<SpriteDraw>& sprites) {
-    for (const Collider2D* collider : world.FindObjectsOfType<Collider2D>()) {
+    for (const TriggerArea* collider : world.FindObjectsOfType<TriggerArea>()) {
         Bounds2D b = collider->WorldBounds();
         SpriteDraw draw;
         draw.corners[0] = b.min;
@@ -37,7 +37,7 @@ RenderList RenderCollector::Collect(World& world) {
     list.camera = Camera::MainView(world);
 
     // FindObjectsOfType lists components in creation order, which the stable sort keeps for ties.
-    for (const SpriteRenderer* renderer : world.FindObjectsOfType<SpriteRenderer>())
+    for (const SpriteView* renderer : world.FindObjectsOfType<SpriteView>())
         list.sprites.push_back(renderer->MakeDraw());
     std::stable_sort(list.sprites.begin(), list.sprites.end(),
                      [](const SpriteDraw& a, const SpriteDraw& b) { return a.sortingOrder < b.sortingOrder; });

@@ -7,7 +7,7 @@ class World;
 
 // Gathers what a frame draws from a world:
 //   camera   the first active camera's view (the default view when there is none),
-//   sprites  every active, enabled SpriteRenderer, by sortingOrder, ties in creation order;
+//   sprites  every active, enabled SpriteView, by sortingOrder, ties in creation order;
 //            then, while Physics2D::showHitBoxes is set, an outline per active collider
 //            (sorting order kHitBoxSortingOrder, so they lie on top),
 //   texts    every active, enabled TextMesh, ordered the same way,

@@ -28,7 +28,7 @@ struct RoutineWait {
 };
 
 // A resumable routine: a C++20 coroutine returning Routine.
-// Start it with Component::StartCoroutine (scaled-time routine owned by the component) or
+// Start it with Component::StartRoutine (scaled-time routine owned by the component) or
 // World::StartTask (a wall-clock task owned by the scene). It runs at once until its first wait.
 class Routine {
 public:
@@ -80,7 +80,7 @@ private:
     Handle handle_;
 };
 
-// Handle of a started routine, for StopCoroutine.
+// Handle of a started routine, for StopRoutine.
 struct RoutineHandle {
     uint64_t entry = 0;
     bool IsNone() const { return entry == 0; }

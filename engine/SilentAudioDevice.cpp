@@ -1,6 +1,6 @@
 #include "engine/SilentAudioDevice.h"
 
-#include "engine/AudioClipLibrary.h"
+#include "engine/SoundClipLibrary.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -10,7 +10,7 @@ float ClampVolume(float volume) { return volume > 1 ? 1 : (volume > 0 ? volume :
 }  // namespace
 
 int SilentAudioDevice::Play(const std::string& clip, float volume, bool loop) {
-    std::optional<float> length = AudioClipLibrary::Length(clip);
+    std::optional<float> length = SoundClipLibrary::Length(clip);
     if (!length) {
         if (warnedMissing_.insert(clip).second) Log::Warning("missing sound clip " + clip);
         return -1;

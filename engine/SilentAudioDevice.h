@@ -7,7 +7,7 @@
 
 namespace engine {
 
-// Plays nothing but keeps the clock: a voice of a known clip (AudioClipLibrary) plays until its
+// Plays nothing but keeps the clock: a voice of a known clip (SoundClipLibrary) plays until its
 // length has passed through Update; a looping voice plays until it is stopped. A missing clip
 // gives no voice (-1) and one warning per name. A paused voice keeps its remaining time until it
 // is resumed.

@@ -6,12 +6,12 @@
 #include "battle/显示UI脚本.h"
 #include "battle/战斗通用事件.h"
 #include "engine/Animator.h"
-#include "engine/BoxCollider2D.h"
-#include "engine/Collider2D.h"
+#include "engine/BoxTrigger.h"
+#include "engine/TriggerArea.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/SpriteView.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "fighter/Character.h"
@@ -46,7 +46,7 @@ void Attack::VisitFields(engine::FieldVisitor& v) {
 
 void Attack::Awake() {
     Component::Awake();
-    if (碰撞组件 == nullptr) 碰撞组件 = GetComponent<engine::BoxCollider2D>();
+    if (碰撞组件 == nullptr) 碰撞组件 = GetComponent<engine::BoxTrigger>();
     if (攻击框位置 == nullptr) {
         engine::Transform* anchor = transform()->Find("攻击框位置");
         攻击框位置 = anchor ? anchor : transform();
@@ -86,16 +86,16 @@ void Attack::Update() {
     std::erase_if(allEnemys, [](const engine::Ref<Character>& r) { return r == nullptr; });
 }
 
-void Attack::OnTriggerEnter2D(engine::Collider2D* other) {
-    Component::OnTriggerEnter2D(other);
+void Attack::OnBoxEnter(engine::TriggerArea* other) {
+    Component::OnBoxEnter(other);
     if (!other) return;
     Character* fighter = other->gameObject()->GetComponentInChildren<Character>();
     if (!fighter || 已列出(fighter) || fighter->角色归属 == 归属) return;
     allEnemys.emplace_back(fighter);
 }
 
-void Attack::OnTriggerExit2D(engine::Collider2D* other) {
-    Component::OnTriggerExit2D(other);
+void Attack::OnBoxExit(engine::TriggerArea* other) {
+    Component::OnBoxExit(other);
     if (!other) return;
     if (Character* fighter = other->gameObject()->GetComponentInChildren<Character>()) 移出列表(fighter);
 }
@@ -135,7 +135,7 @@ void Attack::完成初始化(Character* 角色, 攻击特效脚本* 特效, int 
     }
     if (!角色) engine::Log::Warning(std::string(TypeName()) + "：初始化时绑定角色不存在，此框不造成伤害");
     额外伤害加成 = 角色 ? 类别伤害加成(*角色, 给豆类型) : 0;
-    if (engine::BoxCollider2D* collider = 碰撞组件.Get()) collider->SetEnabled(true);
+    if (engine::BoxTrigger* collider = 碰撞组件.Get()) collider->SetEnabled(true);
     if (engine::World* w = world()) w->Destroy(gameObject(), 持续时间);
     显示判定框();
 }
@@ -325,7 +325,7 @@ bool Attack::滤镜参数(const std::string& 名称, float& r, float& g, float& 
 void Attack::生成命中滤镜(Character* 敌人, const std::string& 名称) {
     float r = 1, g = 1, b = 1, amount = 0;
     if (!敌人 || !滤镜参数(名称, r, g, b, amount)) return;
-    if (engine::SpriteRenderer* sprite = 敌人->角色贴图.Get()) {
+    if (engine::SpriteView* sprite = 敌人->角色贴图.Get()) {
         sprite->material.SetFloat("_FlashAmount", amount);
         sprite->material.SetColor("_FlashColor", engine::Color{r, g, b, 1});
     }

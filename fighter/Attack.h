@@ -7,8 +7,8 @@
 #include "engine/Object.h"
 
 namespace engine {
-class BoxCollider2D;
-class Collider2D;
+class BoxTrigger;
+class TriggerArea;
 class Transform;
 }  // namespace engine
 
@@ -40,7 +40,7 @@ public:
     std::string 归属;         // "己方" or "敌方"
     engine::Ref<Character> 绑定角色;
     engine::Ref<攻击特效脚本> 绑定特效;
-    engine::Ref<engine::BoxCollider2D> 碰撞组件;  // found at creation: the trigger area
+    engine::Ref<engine::BoxTrigger> 碰撞组件;  // found at creation: the trigger area
     std::vector<float> 对空范围 = {0, 0};           // height band [lowest, highest]
     float 持续时间 = 0;
     int 攻击伤害 = 0;
@@ -98,8 +98,8 @@ public:
     void VisitFields(engine::FieldVisitor& v) override;
     void Awake() override;
     void Update() override;
-    void OnTriggerEnter2D(engine::Collider2D* other) override;
-    void OnTriggerExit2D(engine::Collider2D* other) override;
+    void OnBoxEnter(engine::TriggerArea* other) override;
+    void OnBoxExit(engine::TriggerArea* other) override;
 
     // What the box does to one listed fighter; the box kinds override it.
     virtual void 攻击命中判定(Character* 敌人);

@@ -7,12 +7,12 @@
 #include "battle/战斗通用事件.h"
 #include "battle/显示UI脚本.h"
 #include "engine/Animator.h"
-#include "engine/BoxCollider2D.h"
+#include "engine/BoxTrigger.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
-#include "engine/Rigidbody2D.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/Body.h"
+#include "engine/SpriteView.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
@@ -197,19 +197,19 @@ void Character::查找组件() {
     人机控制器 = self->GetComponentInChildren<人机控制脚本>(true);
     角色动画 = self->GetComponentInChildren<engine::Animator>(true);
     角色位置 = transform();
-    移动控制 = self->GetComponentInParent<engine::Rigidbody2D>();
+    移动控制 = self->GetComponentInParent<engine::Body>();
 
     // Content names no handles: the rest of the tree is found where the fighter's tree puts it.
     if (!底座位置) {
-        if (engine::Rigidbody2D* body = 移动控制.Get())
+        if (engine::Body* body = 移动控制.Get())
             底座位置 = body->transform();
         else
             底座位置 = transform()->parent() ? transform()->parent() : transform();
     }
     if (!底座贴图 && 底座位置 && 底座位置->gameObject() != self)
-        底座贴图 = 底座位置->gameObject()->GetComponent<engine::SpriteRenderer>();
-    if (!角色贴图) 角色贴图 = self->GetComponentInChildren<engine::SpriteRenderer>(true);
-    if (!角色碰撞) 角色碰撞 = self->GetComponent<engine::BoxCollider2D>();
+        底座贴图 = 底座位置->gameObject()->GetComponent<engine::SpriteView>();
+    if (!角色贴图) 角色贴图 = self->GetComponentInChildren<engine::SpriteView>(true);
+    if (!角色碰撞) 角色碰撞 = self->GetComponent<engine::BoxTrigger>();
 
     if (技能预制体.empty())
         for (const std::string& name : 技能预制体名称) 技能预制体.push_back(engine::Resources::Load(name));
@@ -262,19 +262,19 @@ void Character::Start() {
 void Character::角色死亡() {
     if (是否死亡) return;
     if (auto* opponent = gameObject()->GetComponent<人机控制脚本>()) opponent->是否启用人机 = false;
-    if (engine::BoxCollider2D* body = 角色碰撞.Get()) body->SetEnabled(false);
+    if (engine::BoxTrigger* body = 角色碰撞.Get()) body->SetEnabled(false);
     受击状态 = "死亡";
     是否死亡 = true;
     是否击退 = false;
     是否冲刺 = false;
     if (角色位置 && 底座位置) 角色位置->SetPosition(底座位置->position());
     受击动画("死亡");
-    if (engine::SpriteRenderer* sprite = 角色贴图.Get()) sprite->color.a = 0.5f;
+    if (engine::SpriteView* sprite = 角色贴图.Get()) sprite->color.a = 0.5f;
     角色死亡闪烁();
     if (战斗通用事件* director = Director()) director->角色死亡结算(this);
 }
 
-void Character::角色死亡闪烁() { StartCoroutine(角色死亡闪烁携程()); }
+void Character::角色死亡闪烁() { StartRoutine(角色死亡闪烁携程()); }
 
 engine::Routine Character::角色死亡闪烁携程() {
     const engine::Color solid(1, 1, 1, 1), half(1, 1, 1, 0.5f), gone(1, 1, 1, 0);

@@ -11,9 +11,9 @@
 
 namespace engine {
 class Animator;
-class BoxCollider2D;
-class Rigidbody2D;
-class SpriteRenderer;
+class BoxTrigger;
+class Body;
+class SpriteView;
 class Transform;
 }  // namespace engine
 
@@ -72,13 +72,13 @@ public:
     bool 是否脱战 = false;
 
     // ---- components and geometry -------------------------------------------------------
-    engine::Ref<engine::SpriteRenderer> 底座贴图;
-    engine::Ref<engine::Rigidbody2D> 移动控制;
+    engine::Ref<engine::SpriteView> 底座贴图;
+    engine::Ref<engine::Body> 移动控制;
     engine::Ref<engine::Animator> 角色动画;
     engine::Ref<engine::Transform> 底座位置;
     engine::Ref<engine::Transform> 角色位置;
-    engine::Ref<engine::SpriteRenderer> 角色贴图;
-    engine::Ref<engine::BoxCollider2D> 角色碰撞;
+    engine::Ref<engine::SpriteView> 角色贴图;
+    engine::Ref<engine::BoxTrigger> 角色碰撞;
     std::vector<float> 角色体型;  // {4.5, 2.5}
     float 浮空高度 = 0;
 

@@ -11,8 +11,8 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
-#include "engine/Rigidbody2D.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/Body.h"
+#include "engine/SpriteView.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
@@ -34,7 +34,7 @@ float 符号(float v) { return v > 0 ? 1.0f : (v < 0 ? -1.0f : 0.0f); }
 
 // The root that carries the physics body: moving it moves the whole fighter.
 engine::Transform* 根节点(const Character& self) {
-    if (const engine::Rigidbody2D* body = self.移动控制.Get()) return body->transform();
+    if (const engine::Body* body = self.移动控制.Get()) return body->transform();
     return self.底座位置.Get();
 }
 
@@ -74,7 +74,7 @@ void 设置动画速度(Character& self, float speed) {
 }
 
 void 设置底座颜色(Character& self, engine::Color color) {
-    if (engine::SpriteRenderer* ring = self.底座贴图.Get()) ring->color = color;
+    if (engine::SpriteView* ring = self.底座贴图.Get()) ring->color = color;
 }
 
 // Ending a vanish shows the base ring again.
@@ -313,16 +313,16 @@ void Character::消失解除() {
 }
 
 void Character::角色透明(float 透明度) {
-    if (engine::SpriteRenderer* sprite = 角色贴图.Get()) sprite->color.a = 透明度;
+    if (engine::SpriteView* sprite = 角色贴图.Get()) sprite->color.a = 透明度;
 }
 
 // ---- flash, speed buffs and sounds -------------------------------------------------------------
 
-void Character::命中滤镜(float time) { StartCoroutine(命中滤镜协程(time)); }
+void Character::命中滤镜(float time) { StartRoutine(命中滤镜协程(time)); }
 
 engine::Routine Character::命中滤镜协程(float time) {
     co_await engine::Seconds{time};
-    if (engine::SpriteRenderer* sprite = 角色贴图.Get()) {
+    if (engine::SpriteView* sprite = 角色贴图.Get()) {
         sprite->material.SetFloat("_FlashAmount", 0);
         sprite->material.SetColor("_FlashColor", engine::Color{1, 1, 1, 1});
     }

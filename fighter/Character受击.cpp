@@ -162,7 +162,7 @@ void Character::卡肉(float 卡肉时间) {
 }
 
 void Character::自身卡肉(float 自身卡肉时间) {
-    if (自身卡肉时间 > 0) StartCoroutine(自身卡肉协程(自身卡肉时间));
+    if (自身卡肉时间 > 0) StartRoutine(自身卡肉协程(自身卡肉时间));
 }
 
 engine::Routine Character::自身卡肉协程(float 自身卡肉时间) {

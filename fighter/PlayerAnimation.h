@@ -4,8 +4,8 @@
 
 namespace engine {
 class Animator;
-class Rigidbody2D;
-class SpriteRenderer;
+class Body;
+class SpriteView;
 class Transform;
 }  // namespace engine
 class Character;
@@ -15,10 +15,10 @@ class PlayerAnimation : public engine::Component {
     ENGINE_COMPONENT(PlayerAnimation)
 public:
     engine::Ref<engine::Animator> 角色动画;
-    engine::Ref<engine::Rigidbody2D> 移动控制;
+    engine::Ref<engine::Body> 移动控制;
     engine::Ref<engine::Transform> 角色位置;
     engine::Ref<Character> 角色;
-    engine::Ref<engine::SpriteRenderer> sprite;
+    engine::Ref<engine::SpriteView> sprite;
 
     void Awake() override;
 };

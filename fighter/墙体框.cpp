@@ -3,8 +3,8 @@
 #include "battle/显示UI脚本.h"
 #include "battle/战斗通用事件.h"
 #include "engine/Animator.h"
-#include "engine/BoxCollider2D.h"
-#include "engine/Collider2D.h"
+#include "engine/BoxTrigger.h"
+#include "engine/TriggerArea.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
@@ -53,14 +53,14 @@ void 墙体框::VisitFields(engine::FieldVisitor& v) {
 
 void 墙体框::Awake() {
     Component::Awake();
-    if (碰撞组件 == nullptr) 碰撞组件 = GetComponent<engine::BoxCollider2D>();
+    if (碰撞组件 == nullptr) 碰撞组件 = GetComponent<engine::BoxTrigger>();
     if (攻击框位置 == nullptr) 攻击框位置 = transform();
     if (弹墙命中特效 == nullptr && !弹墙命中特效名称.empty() && engine::Resources::Has(弹墙命中特效名称))
         弹墙命中特效 = engine::Resources::Load(弹墙命中特效名称);
 }
 
 void 墙体框::启用并定时销毁() {
-    if (engine::BoxCollider2D* collider = 碰撞组件.Get()) collider->SetEnabled(true);
+    if (engine::BoxTrigger* collider = 碰撞组件.Get()) collider->SetEnabled(true);
     if (engine::World* w = world()) w->Destroy(gameObject(), 持续时间);
 }
 
@@ -103,8 +103,8 @@ Character* 墙体框::伤害来源() const { return 绑定角色.Get(); }
 
 std::string 墙体框::所属方() const { return 归属; }
 
-void 墙体框::OnTriggerEnter2D(engine::Collider2D* other) {
-    Component::OnTriggerEnter2D(other);
+void 墙体框::OnBoxEnter(engine::TriggerArea* other) {
+    Component::OnBoxEnter(other);
     if (!other) return;
     if (墙体类型 == "反弹") {
         Character* fighter = other->gameObject()->GetComponentInChildren<Character>();
@@ -114,12 +114,12 @@ void 墙体框::OnTriggerEnter2D(engine::Collider2D* other) {
     阻挡(other);
 }
 
-void 墙体框::OnTriggerStay2D(engine::Collider2D* other) {
-    Component::OnTriggerStay2D(other);
+void 墙体框::OnBoxStay(engine::TriggerArea* other) {
+    Component::OnBoxStay(other);
     if (other) 阻挡(other);
 }
 
-void 墙体框::阻挡(engine::Collider2D* other) {
+void 墙体框::阻挡(engine::TriggerArea* other) {
     if (!可阻挡() || (墙体类型 != "阻挡" && 墙体类型 != "阻挡攻击")) return;
     const engine::Vec3 W = transform()->position();
     const engine::Vec3 scale = transform()->localScale;

@@ -7,8 +7,8 @@
 #include "engine/Object.h"
 
 namespace engine {
-class BoxCollider2D;
-class Collider2D;
+class BoxTrigger;
+class TriggerArea;
 class Transform;
 }  // namespace engine
 
@@ -34,7 +34,7 @@ public:
     engine::Ref<攻击特效脚本> 绑定特效;      // not read
     std::string 归属;                        // only fighters and boxes of another side are affected
     std::string 说明;
-    engine::Ref<engine::BoxCollider2D> 碰撞组件;  // found at creation: the trigger area
+    engine::Ref<engine::BoxTrigger> 碰撞组件;  // found at creation: the trigger area
     std::vector<float> 对空范围 = {0, 0};
     float 持续时间 = 0;
     int 攻击伤害 = 0;
@@ -66,8 +66,8 @@ public:
 
     void VisitFields(engine::FieldVisitor& v) override;
     void Awake() override;
-    void OnTriggerEnter2D(engine::Collider2D* other) override;
-    void OnTriggerStay2D(engine::Collider2D* other) override;
+    void OnBoxEnter(engine::TriggerArea* other) override;
+    void OnBoxStay(engine::TriggerArea* other) override;
 
     // The harmless wall with an explicit side.
     void 初始化(const std::string& 说明, Character* 绑定角色, const std::string& 墙体类型, const std::string& 归属,
@@ -94,5 +94,5 @@ protected:
     void 启用并定时销毁();
 
 private:
-    void 阻挡(engine::Collider2D* other);
+    void 阻挡(engine::TriggerArea* other);
 };

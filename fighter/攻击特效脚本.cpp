@@ -5,7 +5,7 @@
 
 #include "battle/战斗通用事件.h"
 #include "engine/Animator.h"
-#include "engine/BoxCollider2D.h"
+#include "engine/BoxTrigger.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -64,7 +64,7 @@ void 攻击特效脚本::VisitFields(engine::FieldVisitor& v) {
 void 攻击特效脚本::Awake() {
     Component::Awake();
     if (特效底座 == nullptr) 特效底座 = EffectRootOf(gameObject());
-    if (底座碰撞 == nullptr && 特效底座 != nullptr) 底座碰撞 = 特效底座->GetComponent<engine::BoxCollider2D>();
+    if (底座碰撞 == nullptr && 特效底座 != nullptr) 底座碰撞 = 特效底座->GetComponent<engine::BoxTrigger>();
     if (通用特效预制体.empty())
         for (const std::string& name : 通用特效预制体名称)
             通用特效预制体.push_back(name.empty() ? nullptr : engine::Resources::Load(name));

@@ -10,7 +10,7 @@
 
 namespace engine {
 class Animator;
-class BoxCollider2D;
+class BoxTrigger;
 class Transform;
 }  // namespace engine
 
@@ -55,7 +55,7 @@ public:
     float 消失计时 = 0;
     float 特效事件计时 = 0;
     bool 是否时停 = false;                     // kept for subclasses
-    engine::Ref<engine::BoxCollider2D> 底座碰撞;  // collider of the root, kept for subclasses
+    engine::Ref<engine::BoxTrigger> 底座碰撞;  // collider of the root, kept for subclasses
     float 下落速度 = 0;                        // kept for subclasses
     float 下落加速度 = -20;                    // kept for subclasses
     bool 是否落地 = false;                     // vertical travel finished

@@ -1,7 +1,7 @@
 #include "fighter/残影.h"
 
 #include "engine/ComponentRegistry.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/SpriteView.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
@@ -27,7 +27,7 @@ void 残影::VisitFields(engine::FieldVisitor& v) {
 
 void 残影::Awake() {
     Component::Awake();
-    if (!sr) sr = gameObject()->GetComponentInChildren<engine::SpriteRenderer>(true);
+    if (!sr) sr = gameObject()->GetComponentInChildren<engine::SpriteView>(true);
 }
 
 void 残影::Update() {
@@ -40,7 +40,7 @@ void 残影::Update() {
             ghostList.erase(ghostList.begin() + i);
             continue;
         }
-        engine::SpriteRenderer* sprite = ghost->GetComponent<engine::SpriteRenderer>();
+        engine::SpriteView* sprite = ghost->GetComponent<engine::SpriteView>();
         bool gone = !sprite || durationTime <= 0;
         if (!gone) {
             sprite->color.a -= ghostColor.a / durationTime * dt;
@@ -56,7 +56,7 @@ void 残影::Update() {
     spawnTimer += dt;
     if (spawnTimer < spawnTimeval) return;
     spawnTimer = 0;
-    engine::SpriteRenderer* source = sr.Get();
+    engine::SpriteView* source = sr.Get();
     if (!source || durationTime <= 0 || !world()) return;
 
     engine::GameObject* ghost = world()->CreateObject("ghost");
@@ -64,7 +64,7 @@ void 残影::Update() {
     ghost->transform()->SetPosition(from->position());
     ghost->transform()->SetEulerAngles(from->eulerAngles());
     ghost->transform()->localScale = from->localScale;
-    auto* copy = ghost->AddComponent<engine::SpriteRenderer>();
+    auto* copy = ghost->AddComponent<engine::SpriteView>();
     copy->sprite = source->sprite;
     copy->size = source->size;
     copy->shape = source->shape;

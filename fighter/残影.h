@@ -7,7 +7,7 @@
 #include "engine/Object.h"
 
 namespace engine {
-class SpriteRenderer;
+class SpriteView;
 }
 
 // A trail of fading copies of a sprite. While `openGhoseEffect` is on, every `spawnTimeval`
@@ -25,7 +25,7 @@ public:
     float spawnTimeval = 0;
     float spawnTimer = 0;
     engine::Color ghostColor{1, 1, 1, 1};
-    engine::Ref<engine::SpriteRenderer> sr;  // the first sprite on the object or below, when unset
+    engine::Ref<engine::SpriteView> sr;  // the first sprite on the object or below, when unset
     std::vector<engine::Ref<engine::GameObject>> ghostList;
 
     void VisitFields(engine::FieldVisitor& v) override;

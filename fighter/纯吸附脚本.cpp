@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/BoxCollider2D.h"
+#include "engine/BoxTrigger.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
@@ -41,10 +41,10 @@ void 纯吸附脚本::OnEnable() {
     Component::OnEnable();
     if (归属 == nullptr)
         if (engine::GameObject* parent = gameObject()->parent()) 归属 = parent->GetComponentInParent<Character>();
-    if (box == nullptr) box = GetComponent<engine::BoxCollider2D>();
+    if (box == nullptr) box = GetComponent<engine::BoxTrigger>();
 }
 
-Character* 纯吸附脚本::碰撞所属角色(engine::Collider2D* collider) {
+Character* 纯吸附脚本::碰撞所属角色(engine::TriggerArea* collider) {
     if (!collider) return nullptr;
     engine::GameObject* object = collider->gameObject();
     if (Character* fighter = object->GetComponent<Character>()) return fighter;
@@ -52,8 +52,8 @@ Character* 纯吸附脚本::碰撞所属角色(engine::Collider2D* collider) {
     return object->children().front()->GetComponent<Character>();
 }
 
-void 纯吸附脚本::OnTriggerEnter2D(engine::Collider2D* other) {
-    Component::OnTriggerEnter2D(other);
+void 纯吸附脚本::OnBoxEnter(engine::TriggerArea* other) {
+    Component::OnBoxEnter(other);
     Character* owner = 归属.Get();
     Character* fighter = 碰撞所属角色(other);
     if (!owner || !fighter || fighter->角色归属 == owner->角色归属) return;
@@ -61,8 +61,8 @@ void 纯吸附脚本::OnTriggerEnter2D(engine::Collider2D* other) {
         target.push_back(fighter);
 }
 
-void 纯吸附脚本::OnTriggerExit2D(engine::Collider2D* other) {
-    Component::OnTriggerExit2D(other);
+void 纯吸附脚本::OnBoxExit(engine::TriggerArea* other) {
+    Component::OnBoxExit(other);
     Character* fighter = 碰撞所属角色(other);
     if (!fighter) return;
     target.erase(std::remove_if(target.begin(), target.end(),
@@ -72,7 +72,7 @@ void 纯吸附脚本::OnTriggerExit2D(engine::Collider2D* other) {
 
 void 纯吸附脚本::Update() {
     Component::Update();
-    engine::BoxCollider2D* trigger = box.Get();
+    engine::BoxTrigger* trigger = box.Get();
     if (!trigger || !trigger->enabled()) target.clear();
     // Fighters destroyed while inside leave no exit behind them.
     target.erase(std::remove(target.begin(), target.end(), nullptr), target.end());

@@ -6,8 +6,8 @@
 #include "engine/Object.h"
 
 namespace engine {
-class BoxCollider2D;
-class Collider2D;
+class BoxTrigger;
+class TriggerArea;
 class Transform;
 }  // namespace engine
 
@@ -32,16 +32,16 @@ public:
     // Opposing fighters inside the trigger, in the order they entered (no duplicates).
     std::vector<engine::Ref<Character>> target;
     engine::Ref<Character> 归属;             // the owner: the fighter above this object
-    engine::Ref<engine::BoxCollider2D> box;  // the trigger on this object
+    engine::Ref<engine::BoxTrigger> box;  // the trigger on this object
 
     void VisitFields(engine::FieldVisitor& v) override;
     void Awake() override;
     void OnEnable() override;
-    void OnTriggerEnter2D(engine::Collider2D* other) override;
-    void OnTriggerExit2D(engine::Collider2D* other) override;
+    void OnBoxEnter(engine::TriggerArea* other) override;
+    void OnBoxExit(engine::TriggerArea* other) override;
     void Update() override;
 
     // The fighter a collider belongs to: the Character on the collider's object (the body
     // collider of a fighter), else on that object's first child.
-    static Character* 碰撞所属角色(engine::Collider2D* collider);
+    static Character* 碰撞所属角色(engine::TriggerArea* collider);
 };

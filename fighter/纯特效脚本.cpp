@@ -3,7 +3,7 @@
 #include "engine/Animator.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Resources.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/SpriteView.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "fighter/Character.h"
@@ -27,7 +27,7 @@ void 纯特效脚本::VisitFields(engine::FieldVisitor& v) {
 
 void 纯特效脚本::Awake() {
     Component::Awake();
-    if (贴图 == nullptr) 贴图 = gameObject()->GetComponentInChildren<engine::SpriteRenderer>(true);
+    if (贴图 == nullptr) 贴图 = gameObject()->GetComponentInChildren<engine::SpriteView>(true);
     const std::string key = ObjectPool::KeyOf(gameObject()->name);
     if (特效音频.empty() && engine::Resources::HasSoundList(key, "特效音频"))
         特效音频 = engine::Resources::SoundList(key, "特效音频");
@@ -79,7 +79,7 @@ void 纯特效脚本::对象池销毁() {
 
 void 纯特效脚本::定时销毁(float time) {
     if (是否定时销毁) return;
-    StartCoroutine(定时销毁协程(time));
+    StartRoutine(定时销毁协程(time));
 }
 
 engine::Routine 纯特效脚本::定时销毁协程(float time) {

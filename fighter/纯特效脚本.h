@@ -9,7 +9,7 @@
 #include "engine/Routine.h"
 
 namespace engine {
-class SpriteRenderer;
+class SpriteView;
 }
 
 class Character;
@@ -32,7 +32,7 @@ public:
     bool 是否触发 = false;         // for subclasses
     bool 是否定时销毁 = false;     // while set, 定时销毁 starts no timer; cleared by 初始化
     engine::Color 颜色{0, 0, 0, 0};  // the sprite's colour when the object was first enabled
-    engine::Ref<engine::SpriteRenderer> 贴图;  // first sprite renderer of the tree, found at creation
+    engine::Ref<engine::SpriteView> 贴图;  // first sprite renderer of the tree, found at creation
     engine::Ref<Character> 绑定角色;           // owner of the current use (may be none)
     engine::Vec2 原始大小;                     // local scale (x, y) when 初始化 ran
     // Clip names. When left empty, the template's sound list "特效音频".

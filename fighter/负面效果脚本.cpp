@@ -1,7 +1,7 @@
 #include "fighter/负面效果脚本.h"
 
 #include "engine/ComponentRegistry.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/SpriteView.h"
 #include "engine/Time.h"
 #include "fighter/Character.h"
 
@@ -55,7 +55,7 @@ void 负面效果脚本::Update() {
 
     if (const Kind* kind = FindKind(效果类型); kind && 触发时间计时 >= kind->interval) {
         触发时间计时 = 0;
-        if (engine::SpriteRenderer* sprite = fighter->角色贴图.Get()) {
+        if (engine::SpriteView* sprite = fighter->角色贴图.Get()) {
             sprite->material.SetFloat("_FlashAmount", kind->flashAmount);
             sprite->material.SetColor("_FlashColor", kind->flashColor);
         }

@@ -3,7 +3,7 @@
 #include <memory>
 #include <set>
 
-#include "engine/AudioClipLibrary.h"
+#include "engine/SoundClipLibrary.h"
 #include "engine/AudioSource.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
@@ -74,7 +74,7 @@ engine::GameObject* 音频管理脚本::播放音频(const std::string& 音频, 
     const float effectVolume = EffectVolume();
     if (effectVolume <= 0) return nullptr;
     if (音频.empty()) return nullptr;
-    if (!engine::AudioClipLibrary::Has(音频)) {
+    if (!engine::SoundClipLibrary::Has(音频)) {
         WarnMissingClip(音频);
         return nullptr;
     }

@@ -9,7 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/SpriteView.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "fighter/Character.h"
@@ -44,7 +44,7 @@ void Oskarn脚本::Awake() {
     攻击特效脚本::Awake();
     engine::GameObject* root = 特效底座.Get();
     if (!root) root = gameObject();
-    if (底座贴图 == nullptr) 底座贴图 = root->GetComponent<engine::SpriteRenderer>();
+    if (底座贴图 == nullptr) 底座贴图 = root->GetComponent<engine::SpriteView>();
     if (贴图 == nullptr) 贴图 = root->GetComponentInChildren<贴图存储脚本>(true);
 }
 
@@ -114,7 +114,7 @@ void Oskarn脚本::转向(float x) {
 void Oskarn脚本::Oskarn初始化() {
     行动倒计时 = 8;
     是否启动 = true;
-    if (engine::SpriteRenderer* marker = 底座贴图.Get())
+    if (engine::SpriteView* marker = 底座贴图.Get())
         if (贴图存储脚本* sprites = 贴图.Get()) {
             const std::size_t index = 归属 == "己方" ? 0 : 1;
             if (index < sprites->贴图.size()) marker->sprite = sprites->贴图[index];

@@ -6,7 +6,7 @@
 #include "fighter/攻击特效脚本.h"
 
 namespace engine {
-class SpriteRenderer;
+class SpriteView;
 }
 class 贴图存储脚本;
 
@@ -34,7 +34,7 @@ public:
     bool 是否启动 = false;       // active; cleared when the owner is gone or dead
     // The ground marker and the holder of its sprites (element 0 for "己方", 1 otherwise), found at
     // creation: the root's sprite renderer and the first 贴图存储脚本 of the tree.
-    engine::Ref<engine::SpriteRenderer> 底座贴图;
+    engine::Ref<engine::SpriteView> 底座贴图;
     engine::Ref<贴图存储脚本> 贴图;
 
     void VisitFields(engine::FieldVisitor& v) override;

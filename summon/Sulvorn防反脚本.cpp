@@ -1,7 +1,7 @@
 #include "summon/Sulvorn防反脚本.h"
 
 #include "battle/战斗通用事件.h"
-#include "engine/Collider2D.h"
+#include "engine/TriggerArea.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -16,7 +16,7 @@ void Sulvorn防反脚本::Awake() {
     if (绑定特效 == nullptr) engine::Log::Warning("Sulvorn防反脚本：没有所属的通灵特效");
 }
 
-void Sulvorn防反脚本::OnTriggerEnter2D(engine::Collider2D* other) {
+void Sulvorn防反脚本::OnBoxEnter(engine::TriggerArea* other) {
     通灵特效脚本* summon = 绑定特效.Get();
     if (!summon || !other) return;
     Attack* box = other->gameObject()->GetComponentInChildren<Attack>();

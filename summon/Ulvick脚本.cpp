@@ -2,7 +2,7 @@
 
 #include "engine/Animator.h"
 #include "engine/ComponentRegistry.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/SpriteView.h"
 #include "fighter/Character.h"
 #include "fighter/帧事件表.h"
 #include "fighter/攻击框行.h"
@@ -68,7 +68,7 @@ void Ulvick脚本::命中回调(const std::string& 回调效果, Character*, Cha
         命中目标->直接伤害结算(static_cast<int>(static_cast<float>(命中目标->总血量) * 0.01f));
         if (命中目标->霸体等级 <= 2) 命中目标->卡肉(0.2f);
         播放音效(1);
-        if (engine::SpriteRenderer* sprite = 命中目标->角色贴图.Get()) {
+        if (engine::SpriteView* sprite = 命中目标->角色贴图.Get()) {
             sprite->material.SetFloat("_FlashAmount", 0.5f);
             sprite->material.SetColor("_FlashColor", engine::Color{1, 0, 0, 1});
         }

@@ -2,7 +2,7 @@
 
 #include "battle/显示UI脚本.h"
 #include "engine/Animator.h"
-#include "engine/Collider2D.h"
+#include "engine/TriggerArea.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
@@ -32,8 +32,8 @@ void 新春木龙红包脚本::B动画事件(int 触发帧) {
     是否可以拾取 = true;
 }
 
-void 新春木龙红包脚本::OnTriggerEnter2D(engine::Collider2D* other) {
-    攻击特效脚本::OnTriggerEnter2D(other);
+void 新春木龙红包脚本::OnBoxEnter(engine::TriggerArea* other) {
+    攻击特效脚本::OnBoxEnter(other);
     if (!other) return;
     Character* c = other->gameObject()->GetComponentInChildren<Character>();
     if (!c || c != 绑定角色.Get() || !是否可以拾取) return;

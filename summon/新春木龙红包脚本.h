@@ -2,7 +2,7 @@
 #include "fighter/攻击特效脚本.h"
 
 namespace engine {
-class Collider2D;
+class TriggerArea;
 }
 
 // The New-Year red packet dropped in threes by the summon "新春木龙". It falls in "红包0", then
@@ -23,7 +23,7 @@ public:
     // Clips "红包1" and "红包2" only: frame 1 closes the pickup window; any other frame clamps the
     // packet into the arena once and opens it.
     void B动画事件(int 触发帧) override;
-    void OnTriggerEnter2D(engine::Collider2D* other) override;
+    void OnBoxEnter(engine::TriggerArea* other) override;
 
 private:
     void 拾取(Character& 角色);

@@ -13,7 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/SpriteView.h"
 #include "engine/TextMesh.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -161,7 +161,7 @@ void 秘卷特效脚本::B动画事件(int 帧) {
         } else if (帧 == 1) {
             抖动("上下", 1);
             生成表中框体(clip, 1);
-            StartCoroutine(怒强化攻击协程(10));
+            StartRoutine(怒强化攻击协程(10));
         } else if (帧 == 2) {
             特效转阶段("怒持续", 0);
         }
@@ -502,7 +502,7 @@ void 秘卷特效脚本::幻分身(int 帧) {
     copy->SetActive(true);
     Character* clone = copy->GetComponentInChildren<Character>(true);
     if (!clone) return;
-    if (engine::SpriteRenderer* sprite = clone->角色贴图.Get()) sprite->color = engine::Color{0.5f, 0.5f, 0.5f, 1};
+    if (engine::SpriteView* sprite = clone->角色贴图.Get()) sprite->color = engine::Color{0.5f, 0.5f, 0.5f, 1};
     clone->是否主控 = false;
     clone->是否副控 = false;
     clone->无敌();
@@ -703,7 +703,7 @@ void 秘卷特效脚本::抓取回调(const std::string& key, Character* 特效�
     (void)特效绑定角色;
     if (key == "水缚术抓取") {
         if (engine::Animator* animator = 特效动画.Get()) animator->Play("水缚术命中");
-        StartCoroutine(动画切换协程("水缚术", 7, 2.5f));
+        StartRoutine(动画切换协程("水缚术", 7, 2.5f));
         if (target) {
             target->一技能冷却计时 += 5;
             target->二技能冷却计时 += 5;

@@ -423,20 +423,20 @@ bool 秘卷通灵功能::执行通灵(const std::string& 名称, Character* c) {
         生成特效(c, "熊猫", 前方(*c, 7), "新春熊猫");
         c->霸体(3.4f);
         生成纯特效(c, "buff特效", {base.x, base.y}, "攻击增加", "跟随角色", 10);
-        StartCoroutine(秘卷通灵加暴击携程(10, 10, c));
+        StartRoutine(秘卷通灵加暴击携程(10, 10, c));
     } else if (名称 == "禁用") {
         c->通灵冷却计时 = 999;  // written raw: no reduction, no clamp, no HUD refresh
     } else if (名称 == "鲨鱼") {
         冷却(35);
         生成特效(c, "鲨鱼", 前方(*c, 2), "鲨鱼");
         if (summoner == "Jastrel(Clone)") {
-            StartCoroutine(通灵加攻击携程(0.25f, 10, c));
+            StartRoutine(通灵加攻击携程(0.25f, 10, c));
             if (c->强化形态 == "强者") {
                 生成特效(c, "鲨鱼", {base.x - f, base.y + 2.5f}, "鲨鱼");
                 生成特效(c, "鲨鱼", {base.x - f, base.y - 2.5f}, "鲨鱼");
             }
         } else {
-            StartCoroutine(通灵加攻击携程(0.15f, 10, c));
+            StartRoutine(通灵加攻击携程(0.15f, 10, c));
         }
     } else if (名称 == "Trosvin") {
         冷却(35);
@@ -475,7 +475,7 @@ bool 秘卷通灵功能::执行通灵(const std::string& 名称, Character* c) {
         冷却(35);
         生成特效(c, "鹰", 前方(*c, 2), "鹰");
         if (属于(summoner, {"Elvanor(Clone)", "Fennock(Clone)", "Gorlith(Clone)", "Dastrel(Clone)"}))
-            StartCoroutine(通灵加攻击携程(0.1f, 8, c));
+            StartRoutine(通灵加攻击携程(0.1f, 8, c));
     } else if (名称 == "新春木龙") {
         冷却(属于(summoner, {"Bostrem(Clone)", "Derrask(Clone)", "Emvolt(Clone)", "Amrelk(Clone)"}) ? 28.0f : 33.0f);
         生成特效(c, "新春木龙", 前方(*c, 10), "新春木龙");
@@ -540,23 +540,23 @@ void 秘卷通灵功能::受击通灵(const std::string& 通灵名称, Character
 // ---- timed stat buffs ------------------------------------------------------------------------
 
 void 秘卷通灵功能::秘卷通灵加攻击(float 比例, float time, Character* 绑定角色) {
-    if (绑定角色) StartCoroutine(通灵加攻击携程(比例, time, 绑定角色));
+    if (绑定角色) StartRoutine(通灵加攻击携程(比例, time, 绑定角色));
 }
 
 void 秘卷通灵功能::秘卷通灵减攻击(float 比例, float time, Character* 命中目标) {
-    if (命中目标) StartCoroutine(秘卷通灵减攻击携程(比例, time, 命中目标));
+    if (命中目标) StartRoutine(秘卷通灵减攻击携程(比例, time, 命中目标));
 }
 
 void 秘卷通灵功能::秘卷通灵加减防御(float 比例, float time, Character* 绑定角色) {
-    if (绑定角色) StartCoroutine(秘卷通灵加减防御携程(比例, time, 绑定角色));
+    if (绑定角色) StartRoutine(秘卷通灵加减防御携程(比例, time, 绑定角色));
 }
 
 void 秘卷通灵功能::通灵加暴击(float 百分比, float time, Character* 绑定角色) {
-    if (绑定角色) StartCoroutine(秘卷通灵加暴击携程(百分比, time, 绑定角色));
+    if (绑定角色) StartRoutine(秘卷通灵加暴击携程(百分比, time, 绑定角色));
 }
 
 void 秘卷通灵功能::通灵加暴伤(float 比例, float time, Character* 绑定角色) {
-    if (绑定角色) StartCoroutine(秘卷通灵加暴伤携程(比例, time, 绑定角色));
+    if (绑定角色) StartRoutine(秘卷通灵加暴伤携程(比例, time, 绑定角色));
 }
 
 // The builders turn the fighter into a checked handle before the routine first runs.

@@ -4,7 +4,7 @@
 
 #include "battle/显示UI脚本.h"
 #include "engine/Animator.h"
-#include "engine/Collider2D.h"
+#include "engine/TriggerArea.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -60,8 +60,8 @@ bool 群雄大战祝福脚本::OnAnimationEvent(const std::string& function, con
     return 攻击特效脚本::OnAnimationEvent(function, arg);
 }
 
-void 群雄大战祝福脚本::OnTriggerEnter2D(engine::Collider2D* other) {
-    攻击特效脚本::OnTriggerEnter2D(other);
+void 群雄大战祝福脚本::OnBoxEnter(engine::TriggerArea* other) {
+    攻击特效脚本::OnBoxEnter(other);
     if (!other) return;
     Character* c = other->gameObject()->GetComponentInChildren<Character>();
     if (!c || !是否可以拾取 || c->角色归属 != 归属 || !(c->是否主控 || c->是否副控)) return;

@@ -4,7 +4,7 @@
 #include "fighter/攻击特效脚本.h"
 
 namespace engine {
-class Collider2D;
+class TriggerArea;
 }
 
 // The war blessing the battle director places on the stage in "群雄大战". Its appearance clip
@@ -25,7 +25,7 @@ public:
     void B动画事件(int 触发帧) override;
     // Clip event "祝福初始化"; the rest go to the effect base.
     bool OnAnimationEvent(const std::string& function, const engine::ClipEventArg& arg) override;
-    void OnTriggerEnter2D(engine::Collider2D* other) override;
+    void OnBoxEnter(engine::TriggerArea* other) override;
 
 private:
     void 祝福(Character& 角色);

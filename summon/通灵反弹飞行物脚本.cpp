@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Collider2D.h"
+#include "engine/TriggerArea.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -23,7 +23,7 @@ void 通灵反弹飞行物脚本::Awake() {
     if (绑定特效 == nullptr) engine::Log::Warning("通灵反弹飞行物脚本：没有所属的通灵特效");
 }
 
-void 通灵反弹飞行物脚本::OnTriggerEnter2D(engine::Collider2D* other) {
+void 通灵反弹飞行物脚本::OnBoxEnter(engine::TriggerArea* other) {
     通灵特效脚本* summon = 绑定特效.Get();
     if (!summon || !other) return;
     Attack* box = other->gameObject()->GetComponentInChildren<Attack>();

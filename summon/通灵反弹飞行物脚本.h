@@ -4,7 +4,7 @@
 #include "engine/Object.h"
 
 namespace engine {
-class Collider2D;
+class TriggerArea;
 }
 class 通灵特效脚本;
 
@@ -18,5 +18,5 @@ public:
     engine::Ref<通灵特效脚本> 绑定特效;
 
     void Awake() override;
-    void OnTriggerEnter2D(engine::Collider2D* other) override;
+    void OnBoxEnter(engine::TriggerArea* other) override;
 };

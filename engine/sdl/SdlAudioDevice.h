@@ -13,7 +13,7 @@ namespace engine {
 // Plays clips with SDL2_mixer. A clip `name` is the file <content dir>/audio/<name>.wav, or .ogg
 // (content dir: engine/ContentDir.h); files are loaded once and kept. A clip without a file (one
 // warning per name), or every clip when no sound device opened, keeps its clock silently like the
-// headless player: it "plays" for the length AudioClipLibrary knows. Pausing holds the mixer
+// headless player: it "plays" for the length SoundClipLibrary knows. Pausing holds the mixer
 // channel (or the silent clock) where it is.
 class SdlAudioDevice : public AudioDevice {
 public:

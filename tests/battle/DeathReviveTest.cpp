@@ -11,7 +11,7 @@
 #include "battle/显示UI脚本.h"
 #include "engine/AnimationClip.h"
 #include "engine/Animator.h"
-#include "engine/AudioClipLibrary.h"
+#include "engine/SoundClipLibrary.h"
 #include "engine/AudioSource.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
@@ -308,7 +308,7 @@ TEST_F(DeathReviveTest, TheBattleTimerHoldsDuringTheSplash) {
 }
 
 TEST_F(DeathReviveTest, TheSplashHoldsTheSoundsThatPlayAndResumesOnlyThose) {
-    engine::AudioClipLibrary::Register("测试长音", 60);
+    engine::SoundClipLibrary::Register("测试长音", 60);
     auto player = [&](bool playing) {
         engine::GameObject* o = world_.CreateObject("音频播放器");
         auto* source = o->AddComponent<engine::AudioSource>();

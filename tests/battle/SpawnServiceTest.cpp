@@ -19,7 +19,7 @@
 #include "engine/TextMesh.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
-#include "engine/BoxCollider2D.h"
+#include "engine/BoxTrigger.h"
 #include "engine/ContentDir.h"
 #include "engine/Resources.h"
 #include "fighter/墙体框.h"
@@ -430,7 +430,7 @@ protected:
     template <class Box>
     static std::unique_ptr<engine::GameObject> MakeBoxTemplate(const std::string& name) {
         auto tpl = std::make_unique<engine::GameObject>(name);
-        tpl->AddComponent<engine::BoxCollider2D>();
+        tpl->AddComponent<engine::BoxTrigger>();
         tpl->AddComponent<Box>();
         return tpl;
     }
@@ -629,7 +629,7 @@ TEST_F(BoxSpawnTest, TheBuiltInBoxTemplatesAreFoundByName) {
         SCOPED_TRACE(NameOf(service));
         engine::GameObject* object = Spawn(service, {0, 0}, "不跟随", {1, 1}, owner_.character);
         ASSERT_NE(object, nullptr);
-        EXPECT_NE(object->GetComponent<engine::BoxCollider2D>(), nullptr);
+        EXPECT_NE(object->GetComponent<engine::BoxTrigger>(), nullptr);
     }
     EXPECT_EQ(director_->攻击框预制体.Get(), engine::Resources::Load("攻击框"));
 }

@@ -419,7 +419,7 @@ TEST_F(SpawningTest, ComputerControlStartsAfterItsDelayOfGameTime) {
     director_->角色生成("敌方");
     人机控制脚本* ai = AiOf(Foe());
     ASSERT_NE(ai, nullptr);
-    director_->StartCoroutine(director_->启动人机(Foe()->底座对象(), 4));
+    director_->StartRoutine(director_->启动人机(Foe()->底座对象(), 4));
 
     // Paused: no game time passes.
     engine::Time::SetTimeScale(0);
@@ -434,9 +434,9 @@ TEST_F(SpawningTest, ComputerControlStartsAfterItsDelayOfGameTime) {
 
 TEST_F(SpawningTest, ComputerControlOnAnObjectWithoutOneEndsQuietly) {
     engine::GameObject* bare = world_.CreateObject("无人机");
-    director_->StartCoroutine(director_->启动人机(bare, 0.1f));
+    director_->StartRoutine(director_->启动人机(bare, 0.1f));
     engine::GameObject* gone = world_.CreateObject("将被销毁");
-    director_->StartCoroutine(director_->启动人机(gone, 0.1f));
+    director_->StartRoutine(director_->启动人机(gone, 0.1f));
     world_.Destroy(gone);
     Run(20);
     SUCCEED();

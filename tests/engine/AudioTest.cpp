@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/AudioClipLibrary.h"
+#include "engine/SoundClipLibrary.h"
 #include "engine/AudioDevice.h"
 #include "engine/AudioSource.h"
 #include "engine/Log.h"
@@ -18,16 +18,16 @@ const std::string kHit = "AudioTest.hit";      // 0.5 s
 const std::string kMusic = "AudioTest.music";  // 2 s
 
 void RegisterTestClips() {
-    AudioClipLibrary::Register(kHit, 0.5f);
-    AudioClipLibrary::Register(kMusic, 2);
+    SoundClipLibrary::Register(kHit, 0.5f);
+    SoundClipLibrary::Register(kMusic, 2);
 }
 
 TEST(AudioTest, LibraryKnowsRegisteredClipsAndTheirLengths) {
     RegisterTestClips();
-    EXPECT_TRUE(AudioClipLibrary::Has(kHit));
-    EXPECT_FLOAT_EQ(AudioClipLibrary::Length(kMusic).value_or(-1), 2);
-    EXPECT_FALSE(AudioClipLibrary::Has("AudioTest.never"));
-    EXPECT_FALSE(AudioClipLibrary::Length("AudioTest.never").has_value());
+    EXPECT_TRUE(SoundClipLibrary::Has(kHit));
+    EXPECT_FLOAT_EQ(SoundClipLibrary::Length(kMusic).value_or(-1), 2);
+    EXPECT_FALSE(SoundClipLibrary::Has("AudioTest.never"));
+    EXPECT_FALSE(SoundClipLibrary::Length("AudioTest.never").has_value());
 }
 
 TEST(AudioTest, SilentDeviceKeepsTheClockOfItsVoices) {
@@ -179,26 +179,26 @@ TEST_F(AudioSourceTest, PlayRestartsAndStopsItsOwnVoice) {
     EXPECT_EQ(device->PlayingCount(), 0);
 }
 
-TEST_F(AudioSourceTest, OneShotsOverlayAndStopWithTheSource) {
+TEST_F(AudioSourceTest, PlayOnceSoundsOverlayAndStopWithTheSource) {
     source->loop = true;
     source->Play();
-    source->PlayOneShot(kHit, 0.5f);
-    source->PlayOneShot(kHit);
+    source->PlayOnce(kHit, 0.5f);
+    source->PlayOnce(kHit);
     EXPECT_EQ(source->clip, kMusic);
     EXPECT_EQ(device->PlayingCount(), 3);
     source->Stop();
     EXPECT_EQ(device->PlayingCount(), 0);
 
     source->Stop();
-    source->PlayOneShot(kHit);
+    source->PlayOnce(kHit);
     EXPECT_TRUE(source->isPlaying());  // a one-shot alone counts as playing
     device->Update(0.5f);
     EXPECT_FALSE(source->isPlaying());
 }
 
-TEST_F(AudioSourceTest, PauseHoldsThePlayVoiceAndOneShotsUntilUnPause) {
+TEST_F(AudioSourceTest, PauseHoldsThePlayVoiceAndPlayOnceSoundsUntilUnPause) {
     source->Play();  // 2 s, voice 0
-    source->PlayOneShot(kHit);  // 0.5 s, voice 1
+    source->PlayOnce(kHit);  // 0.5 s, voice 1
     device->Update(0.25f);
     source->Pause();
     EXPECT_TRUE(source->isPaused());
@@ -240,7 +240,7 @@ TEST_F(AudioSourceTest, APauseEndsWithPlayStopOrSwitchingOff) {
         s->clip = kMusic;
         s->loop = true;
         s->Play();
-        s->PlayOneShot(kHit);
+        s->PlayOnce(kHit);
         s->Pause();
         c.end(*o, *s);
         EXPECT_FALSE(s->isPaused());
@@ -251,10 +251,10 @@ TEST_F(AudioSourceTest, APauseEndsWithPlayStopOrSwitchingOff) {
     }
 }
 
-TEST_F(AudioSourceTest, AOneShotDuringAPausePlaysWhileTheRestStaysHeld) {
+TEST_F(AudioSourceTest, APlayOnceSoundDuringAPausePlaysWhileTheRestStaysHeld) {
     source->Play();
     source->Pause();
-    source->PlayOneShot(kHit);
+    source->PlayOnce(kHit);
     EXPECT_FALSE(device->IsPaused(1));
     device->Update(0.5f);
     EXPECT_FALSE(device->IsPlaying(1));
@@ -266,7 +266,7 @@ TEST_F(AudioSourceTest, AOneShotDuringAPausePlaysWhileTheRestStaysHeld) {
 TEST_F(AudioSourceTest, PausingASilentSourceHoldsNothing) {
     source->Pause();
     EXPECT_FALSE(source->isPaused());
-    source->PlayOneShot(kHit);  // plays: there was no pause
+    source->PlayOnce(kHit);  // plays: there was no pause
     EXPECT_FALSE(source->isPaused());
     device->Update(0.5f);
     EXPECT_FALSE(source->isPlaying());
@@ -274,12 +274,12 @@ TEST_F(AudioSourceTest, PausingASilentSourceHoldsNothing) {
     EXPECT_FALSE(source->isPlaying());
 }
 
-TEST_F(AudioSourceTest, VolumeIsClampedAndScalesOneShots) {
+TEST_F(AudioSourceTest, VolumeIsClampedAndScalesPlayOnceSounds) {
     source->volume = 4;
     source->Play();
     EXPECT_FLOAT_EQ(device->VolumeOf(0), 1);
     source->volume = 0.5f;
-    source->PlayOneShot(kHit, 0.5f);
+    source->PlayOnce(kHit, 0.5f);
     EXPECT_FLOAT_EQ(device->VolumeOf(1), 0.25f);
     world.Step(1.0f / 60);  // the playing voice follows the field
     EXPECT_FLOAT_EQ(device->VolumeOf(0), 0.5f);
@@ -305,7 +305,7 @@ TEST_F(AudioSourceTest, VoicesStopWhenTheSourceIsSwitchedOffOrDestroyed) {
         s->clip = kMusic;
         s->loop = true;
         s->Play();
-        s->PlayOneShot(kHit);
+        s->PlayOnce(kHit);
         EXPECT_EQ(device->PlayingCount(), 2);
         c.switchOff(world, *o, *s);
         EXPECT_EQ(device->PlayingCount(), 0);
@@ -337,7 +337,7 @@ TEST_F(AudioSourceTest, MissingOrEmptyClipsAreSilent) {
     LogCapture log;
     source->clip = "AudioTest.absent";
     source->Play();
-    source->PlayOneShot("AudioTest.absent");
+    source->PlayOnce("AudioTest.absent");
     EXPECT_FALSE(source->isPlaying());
     source->clip.clear();
     source->Play();
@@ -350,7 +350,7 @@ TEST_F(AudioSourceTest, ASwitchedOffSourceDoesNotStartVoices) {
     source->loop = true;
     object->SetActive(false);
     source->Play();
-    source->PlayOneShot(kHit);
+    source->PlayOnce(kHit);
     EXPECT_EQ(device->PlayingCount(), 0);
 }
 

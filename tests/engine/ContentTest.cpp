@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 #include "engine/Animator.h"
-#include "engine/AudioClipLibrary.h"
+#include "engine/SoundClipLibrary.h"
 #include "engine/ClipLibrary.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Content.h"
@@ -316,8 +316,8 @@ sounds:
               (std::vector<std::string>{"ContentTest.hit", "ContentTest.shout", "ContentTest.hit"}));
     EXPECT_TRUE(Resources::HasSoundList("ContentTest.Voice", "命中音效"));
     EXPECT_TRUE(Resources::SoundList("ContentTest.Voice", "命中音效").empty());
-    EXPECT_EQ(AudioClipLibrary::Length("ContentTest.hit"), 0.5f);
-    EXPECT_EQ(AudioClipLibrary::Length("ContentTest.shout"), 1.25f);
+    EXPECT_EQ(SoundClipLibrary::Length("ContentTest.hit"), 0.5f);
+    EXPECT_EQ(SoundClipLibrary::Length("ContentTest.shout"), 1.25f);
 
     LogCapture log;
     EXPECT_TRUE(Resources::SoundList("ContentTest.Voice", "nothing").empty());

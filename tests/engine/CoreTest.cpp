@@ -237,7 +237,7 @@ public:
 TEST(CoreRoutines, WaitsResumeOnTheirClocks) {
     World world;
     auto* s = world.CreateObject("s")->AddComponent<Sequencer>();
-    s->StartCoroutine(s->Waits());
+    s->StartRoutine(s->Waits());
     EXPECT_EQ(s->log, (std::vector<std::string>{"begin"})) << "a routine runs at once to its first wait";
     world.Step(kFrame);
     EXPECT_EQ(s->log.back(), "next frame");
@@ -253,7 +253,7 @@ TEST(CoreRoutines, WaitsResumeOnTheirClocks) {
 TEST(CoreRoutines, ScaledWaitsStandStillWhenPausedRealWaitsDoNot) {
     World world;
     auto* s = world.CreateObject("s")->AddComponent<Sequencer>();
-    s->StartCoroutine(s->Waits());
+    s->StartRoutine(s->Waits());
     world.Step(kFrame);
     world.time.timeScale = 0;
     for (int i = 0; i < 120; ++i) world.Step(kFrame);
@@ -264,7 +264,7 @@ TEST(CoreRoutines, DeactivationAndDestructionStopRoutines) {
     World world;
     GameObject* o = world.CreateObject("s");
     auto* s = o->AddComponent<Sequencer>();
-    s->StartCoroutine(s->Forever());
+    s->StartRoutine(s->Forever());
     world.Step(kFrame);
     size_t ticks = s->log.size();
     EXPECT_EQ(ticks, 2u);
@@ -274,7 +274,7 @@ TEST(CoreRoutines, DeactivationAndDestructionStopRoutines) {
     world.Step(kFrame);
     EXPECT_EQ(s->log.size(), ticks) << "a deactivated object's routines are gone, not paused";
 
-    s->StartCoroutine(s->Forever());
+    s->StartRoutine(s->Forever());
     world.Destroy(o);
     world.Step(kFrame);
     world.Step(kFrame);  // must not resume a routine of a destroyed component
@@ -283,23 +283,23 @@ TEST(CoreRoutines, DeactivationAndDestructionStopRoutines) {
 TEST(CoreRoutines, DisablingTheComponentKeepsItsRoutines) {
     World world;
     auto* s = world.CreateObject("s")->AddComponent<Sequencer>();
-    s->StartCoroutine(s->Forever());
+    s->StartRoutine(s->Forever());
     s->SetEnabled(false);
     world.Step(kFrame);
     EXPECT_EQ(s->log.size(), 2u);
 }
 
-TEST(CoreRoutines, StopCoroutineFromInsideAnotherRoutine) {
+TEST(CoreRoutines, StopRoutineFromInsideAnotherRoutine) {
     World world;
     auto* s = world.CreateObject("s")->AddComponent<Sequencer>();
-    RoutineHandle ticking = s->StartCoroutine(s->Forever());
+    RoutineHandle ticking = s->StartRoutine(s->Forever());
     struct Stopper {
         static Routine Run(Sequencer* s, RoutineHandle h) {
             co_await NextFrame{};
-            s->StopCoroutine(h);
+            s->StopRoutine(h);
         }
     };
-    s->StartCoroutine(Stopper::Run(s, ticking));
+    s->StartRoutine(Stopper::Run(s, ticking));
     world.Step(kFrame);
     size_t n = s->log.size();
     world.Step(kFrame);
@@ -476,7 +476,7 @@ TEST(CoreRoutines, AParentGoesOnInTheFrameItsChildEnds) {
             s->log.push_back("parent on");
         }
     };
-    s->StartCoroutine(Nested::Parent(s));
+    s->StartRoutine(Nested::Parent(s));
     world.Step(kFrame);
     EXPECT_EQ(s->log, (std::vector<std::string>{"child done", "parent on"}));
 }

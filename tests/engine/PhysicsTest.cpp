@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/BoxCollider2D.h"
+#include "engine/BoxTrigger.h"
 #include "engine/GameObject.h"
 #include "engine/Physics2D.h"
 #include "engine/Physics2DWorld.h"
@@ -28,17 +28,17 @@ class TriggerRecorder : public Component {
 public:
     TriggerLog* log = nullptr;
     // Runs after the enter is recorded (to let a callback change the world).
-    std::function<void(Collider2D* other)> onEnter;
+    std::function<void(TriggerArea* other)> onEnter;
 
-    void OnTriggerEnter2D(Collider2D* other) override {
+    void OnBoxEnter(TriggerArea* other) override {
         Record("enter", other);
         if (onEnter) onEnter(other);
     }
-    void OnTriggerStay2D(Collider2D* other) override { Record("stay", other); }
-    void OnTriggerExit2D(Collider2D* other) override { Record("exit", other); }
+    void OnBoxStay(TriggerArea* other) override { Record("stay", other); }
+    void OnBoxExit(TriggerArea* other) override { Record("exit", other); }
 
 private:
-    void Record(const char* hook, Collider2D* other) {
+    void Record(const char* hook, TriggerArea* other) {
         ASSERT_NE(other, nullptr);
         if (log) log->push_back(name() + " " + hook + " " + other->name());
     }
@@ -59,13 +59,13 @@ GameObject* SpawnBox(World& world, const std::string& name, Vec3 position, Trigg
                      Vec2 size = {1, 1}, Transform* parent = nullptr) {
     GameObject* object = world.CreateObject(name, parent);
     object->transform()->localPosition = position;
-    auto* box = object->AddComponent<BoxCollider2D>();
+    auto* box = object->AddComponent<BoxTrigger>();
     box->size = size;
     if (log) object->AddComponent<TriggerRecorder>()->log = log;
     return object;
 }
 
-BoxCollider2D* BoxOf(GameObject* object) { return object->GetComponent<BoxCollider2D>(); }
+BoxTrigger* BoxOf(GameObject* object) { return object->GetComponent<BoxTrigger>(); }
 
 // Both bounds match within float noise.
 void ExpectBounds(const Bounds2D& actual, Vec2 min, Vec2 max) {
@@ -104,7 +104,7 @@ TEST(Physics2DTriggers, BoxSpawnedByACallbackWaitsForTheFollowingStep) {
     GameObject* fighter = SpawnBox(world, "fighter", {0, 0, 0}, &log);
     SpawnBox(world, "hit", {0, 0, 0}, &log);
     bool spawned = false;
-    fighter->GetComponent<TriggerRecorder>()->onEnter = [&](Collider2D*) {
+    fighter->GetComponent<TriggerRecorder>()->onEnter = [&](TriggerArea*) {
         if (!spawned) SpawnBox(world, "spark", {0, 0, 0}, &log);
         spawned = true;
     };
@@ -137,7 +137,7 @@ TEST(Physics2DTriggers, CollidersOfOneObjectDoNotPairThoseOfOneTreeDo) {
     World world;
     TriggerLog log;
     GameObject* body = SpawnBox(world, "body", {0, 0, 0}, &log);
-    body->AddComponent<BoxCollider2D>();  // a second box on the same object
+    body->AddComponent<BoxTrigger>();  // a second box on the same object
     SpawnBox(world, "weapon", {0.2f, 0, 0}, &log, {1, 1}, body->transform());
 
     world.Step(kFixedStep);
@@ -151,7 +151,7 @@ TEST(Physics2DTriggers, CopiesRegisterOnTheirOwn) {
     TriggerLog log;
     GameObject* live = SpawnBox(world, "live", {0, 0, 0}, &log);
     GameObject blueprint("blueprint");  // a template never runs and never registers
-    blueprint.AddComponent<BoxCollider2D>();
+    blueprint.AddComponent<BoxTrigger>();
     blueprint.AddComponent<TriggerRecorder>()->log = &log;
     EXPECT_EQ(world.physics().Colliders().size(), 1u);
 
@@ -291,7 +291,7 @@ TEST(Physics2DTriggers, CallbacksThatDestroyTheOtherSideDoNotDoubleReport) {
         TriggerLog log;
         GameObject* killer = SpawnBox(world, "killer", {0, 0, 0}, &log);
         SpawnBox(world, "victim", {0, 0, 0}, &log);
-        killer->GetComponent<TriggerRecorder>()->onEnter = [&world, immediate = c.immediate](Collider2D* other) {
+        killer->GetComponent<TriggerRecorder>()->onEnter = [&world, immediate = c.immediate](TriggerArea* other) {
             if (immediate)
                 world.DestroyImmediate(other->gameObject());
             else
@@ -308,7 +308,7 @@ TEST(Physics2DTriggers, CallbackThatDestroysAThirdColliderSkipsItsPendingCalls) 
     SpawnBox(world, "center", {0, 0, 0}, &log);
     GameObject* left = SpawnBox(world, "left", {-0.5f, 0, 0}, &log);
     SpawnBox(world, "right", {0.5f, 0, 0}, &log);  // touches center and (at the edge) left
-    left->GetComponent<TriggerRecorder>()->onEnter = [&world](Collider2D*) {
+    left->GetComponent<TriggerRecorder>()->onEnter = [&world](TriggerArea*) {
         if (GameObject* right = world.Find("right")) world.DestroyImmediate(right);
     };
     world.Step(kFixedStep);
@@ -323,7 +323,7 @@ TEST(Physics2DTriggers, ColliderDisabledByItsOwnEnterEndsThePairForBothSides) {
     TriggerLog log;
     GameObject* a = SpawnBox(world, "a", {0, 0, 0}, &log);
     SpawnBox(world, "b", {0, 0, 0}, &log);
-    a->GetComponent<TriggerRecorder>()->onEnter = [a](Collider2D*) { BoxOf(a)->SetEnabled(false); };
+    a->GetComponent<TriggerRecorder>()->onEnter = [a](TriggerArea*) { BoxOf(a)->SetEnabled(false); };
     world.Step(kFixedStep);
     world.Step(kFixedStep);
     // b never heard the enter, so it hears no exit.
@@ -414,7 +414,7 @@ TEST(Physics2DBoxes, SweepFindsExactlyTheOverlappingPairs) {
     World world;
     std::mt19937 random(7);
     std::uniform_real_distribution<float> place(-50, 50), extent(0.1f, 4);
-    std::vector<BoxCollider2D*> boxes;
+    std::vector<BoxTrigger*> boxes;
     for (int i = 0; i < 300; ++i) {
         GameObject* o = SpawnBox(world, "b" + std::to_string(i), {place(random), place(random) / 5, 0}, nullptr,
                                  {extent(random), extent(random)});
@@ -423,14 +423,14 @@ TEST(Physics2DBoxes, SweepFindsExactlyTheOverlappingPairs) {
     for (int round = 0; round < 3; ++round) {
         world.Step(kFixedStep);
         std::vector<Bounds2D> bounds;
-        for (BoxCollider2D* b : boxes) bounds.push_back(b->WorldBounds());
+        for (BoxTrigger* b : boxes) bounds.push_back(b->WorldBounds());
         size_t expected = 0;  // every pair checked directly
         for (size_t i = 0; i < bounds.size(); ++i)
             for (size_t j = i + 1; j < bounds.size(); ++j)
                 if (bounds[i].Overlaps(bounds[j])) ++expected;
         EXPECT_GT(expected, 50u);
         EXPECT_EQ(world.physics().PairCount(), expected);
-        for (BoxCollider2D* b : boxes) b->transform()->localPosition.x += place(random) / 20;
+        for (BoxTrigger* b : boxes) b->transform()->localPosition.x += place(random) / 20;
     }
 }
 
@@ -490,11 +490,11 @@ TEST(Physics2DQueries, ListActiveEnabledCollidersInRegistrationOrder) {
     BoxOf(first)->SetEnabled(false);  // re-enabled: it now registers after the others
     BoxOf(first)->SetEnabled(true);
 
-    std::vector<Collider2D*> expected = {BoxOf(last), BoxOf(first)};
+    std::vector<TriggerArea*> expected = {BoxOf(last), BoxOf(first)};
     EXPECT_EQ(Physics2D::OverlapCircleAll({0, 0}, 1), expected);
     EXPECT_EQ(Physics2D::OverlapCircle({0, 0}, 1), BoxOf(last));
     EXPECT_EQ(Physics2D::OverlapBoxAll({0, 0}, {0.2f, 0.2f}), expected);
     // Touching edges count: the far box starts at x = 8.5.
-    EXPECT_EQ(Physics2D::OverlapBoxAll({7.5f, 0}, {2, 2}), std::vector<Collider2D*>{BoxOf(world.Find("far"))});
+    EXPECT_EQ(Physics2D::OverlapBoxAll({7.5f, 0}, {2, 2}), std::vector<TriggerArea*>{BoxOf(world.Find("far"))});
     EXPECT_TRUE(Physics2D::OverlapBoxAll({20, 0}, {2, 2}).empty());
 }

@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/BoxCollider2D.h"
+#include "engine/BoxTrigger.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Physics2D.h"
 #include "engine/Platform.h"
 #include "engine/RenderCollector.h"
 #include "engine/ScreenEffects.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/SpriteView.h"
 #include "engine/TextMesh.h"
 #include "engine/World.h"
 
@@ -20,9 +20,9 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-SpriteRenderer* AddSprite(World& world, const std::string& name, int sortingOrder = 0) {
+SpriteView* AddSprite(World& world, const std::string& name, int sortingOrder = 0) {
     GameObject* o = world.CreateObject(name);
-    auto* r = o->AddComponent<SpriteRenderer>();
+    auto* r = o->AddComponent<SpriteView>();
     r->sortingOrder = sortingOrder;
     return r;
 }
@@ -65,7 +65,7 @@ TEST(RenderCollectorTest, SortsBySortingOrderKeepingCreationOrderForTies) {
     EXPECT_EQ(Labels(RenderCollector::Collect(world)), (std::vector<std::string>{"d", "b", "e", "a", "c", "f"}));
 
     // Changing an order at run time moves the sprite on the next collection.
-    world.Find("a")->GetComponent<SpriteRenderer>()->sortingOrder = -5;
+    world.Find("a")->GetComponent<SpriteView>()->sortingOrder = -5;
     EXPECT_EQ(Labels(RenderCollector::Collect(world)), (std::vector<std::string>{"a", "d", "b", "e", "c", "f"}));
 }
 
@@ -100,7 +100,7 @@ TEST(RenderCollectorTest, QuadFollowsPositionScaleFlipsAndHalfTurn) {
     };
     for (const Case& c : cases) {
         World world;
-        SpriteRenderer* r = AddSprite(world, "s");
+        SpriteView* r = AddSprite(world, "s");
         r->size = {2, 1};
         r->flipX = c.flipX;
         r->transform()->localPosition = {1, 0, 0};
@@ -124,7 +124,7 @@ TEST(RenderCollectorTest, QuadUsesTheParentsTurnAndScale) {
     fighter->transform()->localScale = {2, 2, 1};
     GameObject* arm = world.CreateObject("arm", fighter->transform());
     arm->transform()->localPosition = {1, 0, 0};  // in front of a fighter facing left: x = 3
-    arm->AddComponent<SpriteRenderer>()->size = {1, 1};
+    arm->AddComponent<SpriteView>()->size = {1, 1};
     const SpriteDraw d = RenderCollector::Collect(world).sprites.at(0);
     ExpectNear((d.corners[0] + d.corners[2]) / 2, {3, 0}, "centre");
     ExpectNear(d.corners[0], {4, -1}, "lower-left, mirrored and doubled");
@@ -138,21 +138,21 @@ TEST(RenderCollectorTest, SkipsInactiveDisabledAndDestroyedRenderers) {
     AddSprite(world, "disabled")->SetEnabled(false);
     GameObject* parent = world.CreateObject("parent");
     parent->SetActive(false);
-    world.CreateObject("child of inactive", parent->transform())->AddComponent<SpriteRenderer>();
+    world.CreateObject("child of inactive", parent->transform())->AddComponent<SpriteView>();
     AddSprite(world, "destroyed");
     world.Destroy(world.Find("destroyed"));
     world.Step(kFrame);
     EXPECT_EQ(Labels(RenderCollector::Collect(world)), std::vector<std::string>{"shown"});
 
     world.FindIncludingInactive("inactive")->SetActive(true);
-    world.FindIncludingInactive("disabled")->GetComponent<SpriteRenderer>()->SetEnabled(true);
+    world.FindIncludingInactive("disabled")->GetComponent<SpriteView>()->SetEnabled(true);
     EXPECT_EQ(Labels(RenderCollector::Collect(world)), (std::vector<std::string>{"shown", "inactive", "disabled"}));
 }
 
 TEST(RenderCollectorTest, DrawItemCarriesLabelShapeAndMaterialTint) {
     World world;
-    SpriteRenderer* named = AddSprite(world, "Ninja");
-    SpriteRenderer* labelled = AddSprite(world, "Effect");
+    SpriteView* named = AddSprite(world, "Ninja");
+    SpriteView* labelled = AddSprite(world, "Effect");
     labelled->label = "slash";
     labelled->shape = "ellipse";
     labelled->color = {1, 0.5f, 1, 0.5f};
@@ -193,9 +193,9 @@ TEST(RenderCollectorTest, OutlinesCollidersOnlyWhileHitBoxesAreShown) {
     World world;
     GameObject* fighter = world.CreateObject("fighter");
     fighter->transform()->localPosition = {2, 1, 0};
-    fighter->AddComponent<BoxCollider2D>()->size = {2, 4};
+    fighter->AddComponent<BoxTrigger>()->size = {2, 4};
     GameObject* hidden = world.CreateObject("hidden");
-    hidden->AddComponent<BoxCollider2D>();
+    hidden->AddComponent<BoxTrigger>();
     hidden->SetActive(false);
     AddSprite(world, "on top of everything else", 1000);
 
@@ -264,12 +264,12 @@ TEST(RenderCameraTest, MainIsTheFirstActiveEnabledCameraOrAStandIn) {
 
 TEST(RenderMaterialTest, InstantiateCopiesParametersPerRenderer) {
     World world;
-    SpriteRenderer* original = AddSprite(world, "fighter");
+    SpriteView* original = AddSprite(world, "fighter");
     original->material.SetFloat("_Strength", 0.25f);
     original->material.SetColor("_Color", {1, 0, 0, 1});
 
     GameObject* copy = world.Instantiate(*original->gameObject());
-    auto* copied = copy->GetComponent<SpriteRenderer>();
+    auto* copied = copy->GetComponent<SpriteView>();
     ASSERT_NE(copied, original);
     EXPECT_FLOAT_EQ(copied->material.GetFloat("_Strength", -1), 0.25f);
     EXPECT_EQ(copied->material.GetColor("_Color"), (Color{1, 0, 0, 1}));

@@ -8,7 +8,7 @@
 #include "battle/战斗通用事件.h"
 #include "engine/Animator.h"
 #include "engine/AudioDevice.h"
-#include "engine/BoxCollider2D.h"
+#include "engine/BoxTrigger.h"
 #include "engine/Content.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
@@ -33,12 +33,12 @@ const char* const kFighterText = R"(
 template: AnimationEventTest.武者
 fps: 30
 components:
-  - Rigidbody2D: {bodyType: Kinematic, gravityScale: 0}
+  - Body: {bodyType: Kinematic, gravityScale: 0}
 children:
   - name: 角色位置
     components:
       - Character
-      - BoxCollider2D: {size: [1.6, 3.2], offset: [0, 1.6]}
+      - BoxTrigger: {size: [1.6, 3.2], offset: [0, 1.6]}
       - 位移列表: {列表: [3, 20, 5, 2, -15, 4], 列表1: [1, 2, 3, 4]}
       - 音效列表: {列表: ["", "0", "0 1", "0 1 2", "0 1 2 3", "0 1 2 3 4", "9"]}
       - Animator: {defaultState: 待机}
@@ -222,7 +222,7 @@ protected:
         owner_ = MakeFighter("甲", "己方", {0, 0, 0});
         engine::GameObject* area = owner_->gameObject()->CreateChild("吸附区");
         area->transform()->localPosition = {0, 0.5f, 0};
-        box_ = area->AddComponent<engine::BoxCollider2D>();
+        box_ = area->AddComponent<engine::BoxTrigger>();
         box_->size = {10, 6};
         pull_ = area->AddComponent<纯吸附脚本>();
         pull_->高度min = 0;
@@ -235,7 +235,7 @@ protected:
         engine::GameObject* root = world_.CreateObject(name + "(Clone)");
         root->transform()->SetPosition(at);
         engine::GameObject* body = root->CreateChild("角色位置");
-        body->AddComponent<engine::BoxCollider2D>()->size = {1, 1};
+        body->AddComponent<engine::BoxTrigger>()->size = {1, 1};
         auto* fighter = body->AddComponent<Character>();
         fighter->底座位置 = root->transform();
         fighter->角色归属 = side;
@@ -252,7 +252,7 @@ protected:
     engine::HeadlessRunner runner_{world_, 0.02f};
     战斗通用事件* director_ = nullptr;
     Character* owner_ = nullptr;
-    engine::BoxCollider2D* box_ = nullptr;
+    engine::BoxTrigger* box_ = nullptr;
     纯吸附脚本* pull_ = nullptr;
 };
 

@@ -10,16 +10,16 @@
 
 #include "battle/战斗通用事件.h"
 #include "engine/Animator.h"
-#include "engine/AudioClipLibrary.h"
+#include "engine/SoundClipLibrary.h"
 #include "engine/AudioSource.h"
-#include "engine/BoxCollider2D.h"
+#include "engine/BoxTrigger.h"
 #include "engine/Content.h"
 #include "engine/ContentDir.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
-#include "engine/Rigidbody2D.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/Body.h"
+#include "engine/SpriteView.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/headless/HeadlessRunner.h"
@@ -645,7 +645,7 @@ TEST_F(AttackBoxTest, TheFlashSetsTheTableColourAndAmountAndAnUnknownNameTouches
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         AttackBoxTest角色* target = 角色("敌方", x += 10);
-        engine::SpriteRenderer* sprite = target->角色贴图.Get();
+        engine::SpriteView* sprite = target->角色贴图.Get();
         ASSERT_NE(sprite, nullptr);
         框描述 d;
         d.站立效果 = "纯伤害";
@@ -666,8 +666,8 @@ TEST_F(AttackBoxTest, TheFlashSetsTheTableColourAndAmountAndAnUnknownNameTouches
 
 TEST_F(AttackBoxTest, HitSoundsComeFromTheEffectOrTheOwnerAndAnIndexOutsideThePlaysNothing) {
     world.CreateObject("音频管理")->AddComponent<音频管理脚本>();
-    engine::AudioClipLibrary::Register("AttackBoxTest.角色命中", 0.3f);
-    engine::AudioClipLibrary::Register("AttackBoxTest.特效命中", 0.3f);
+    engine::SoundClipLibrary::Register("AttackBoxTest.角色命中", 0.3f);
+    engine::SoundClipLibrary::Register("AttackBoxTest.特效命中", 0.3f);
     auto playing = [&](const std::string& clip) {
         int n = 0;
         for (engine::AudioSource* source : world.FindObjectsOfType<engine::AudioSource>())

@@ -9,12 +9,12 @@
 
 #include "battle/战斗通用事件.h"
 #include "engine/Animator.h"
-#include "engine/BoxCollider2D.h"
+#include "engine/BoxTrigger.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
-#include "engine/Rigidbody2D.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/Body.h"
+#include "engine/SpriteView.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "state/ObjectPool.h"
@@ -52,16 +52,16 @@ protected:
     Fighter* 建角色(const std::string& rootName, const std::string& 归属, float x, float y) {
         engine::GameObject* root = world.CreateObject(rootName);
         root->transform()->localPosition = {x, y, 0};
-        auto* body = root->AddComponent<engine::Rigidbody2D>();
+        auto* body = root->AddComponent<engine::Body>();
         body->bodyType = "Kinematic";
         body->gravityScale = 0;
-        root->AddComponent<engine::SpriteRenderer>();
+        root->AddComponent<engine::SpriteView>();
         engine::GameObject* holder = root->CreateChild("角色位置");
         holder->AddComponent<engine::Animator>()->controller = "测试角色";
-        auto* collider = holder->AddComponent<engine::BoxCollider2D>();
+        auto* collider = holder->AddComponent<engine::BoxTrigger>();
         collider->size = {1.6f, 3.2f};
         collider->offset = {0, 1.6f};
-        holder->CreateChild("角色图片")->AddComponent<engine::SpriteRenderer>();
+        holder->CreateChild("角色图片")->AddComponent<engine::SpriteView>();
         auto* fighter = holder->AddComponent<Fighter>();
         fighter->角色归属 = 归属;
         fighter->角色控制方 = 归属;

@@ -6,15 +6,15 @@
 
 #include "battle/战斗通用事件.h"
 #include "engine/Animator.h"
-#include "engine/BoxCollider2D.h"
+#include "engine/BoxTrigger.h"
 #include "engine/Content.h"
 #include "engine/ContentDir.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
-#include "engine/Rigidbody2D.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/Body.h"
+#include "engine/SpriteView.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
@@ -1041,7 +1041,7 @@ TEST_F(CharacterSideComponentTest, ATickFlashesTheSpriteInTheColourOfItsKind) {
 
 TEST_F(CharacterSideComponentTest, ATrailKeepsFadingCopiesAndRemovesThemWithItself) {
     engine::GameObject* holder = world.CreateObject("holder");
-    auto* sprite = holder->AddComponent<engine::SpriteRenderer>();
+    auto* sprite = holder->AddComponent<engine::SpriteView>();
     sprite->sortingOrder = 5;
     auto* trail = holder->AddComponent<残影>();
     trail->spawnTimeval = 0.05f;
@@ -1051,10 +1051,10 @@ TEST_F(CharacterSideComponentTest, ATrailKeepsFadingCopiesAndRemovesThemWithItse
     Frames(120);
     EXPECT_GE(trail->ghostList.size(), 5u);
     EXPECT_LE(trail->ghostList.size(), 7u);
-    auto* newest = trail->ghostList.back()->GetComponent<engine::SpriteRenderer>();
+    auto* newest = trail->ghostList.back()->GetComponent<engine::SpriteView>();
     EXPECT_EQ(newest->sortingOrder, 4);
     for (const auto& ghost : trail->ghostList) {
-        float a = ghost->GetComponent<engine::SpriteRenderer>()->color.a;
+        float a = ghost->GetComponent<engine::SpriteView>()->color.a;
         EXPECT_GT(a, 0);
         EXPECT_LE(a, 0.8f);
     }
@@ -1074,10 +1074,10 @@ TEST_F(CharacterSideComponentTest, ATrailKeepsFadingCopiesAndRemovesThemWithItse
 
 TEST_F(CharacterSideComponentTest, TheDummyIsAFighterWithoutBehaviour) {
     engine::GameObject* root = world.CreateObject("假人");
-    root->AddComponent<engine::Rigidbody2D>();
+    root->AddComponent<engine::Body>();
     engine::GameObject* body = root->CreateChild("角色位置");
     auto* dummy = body->AddComponent<假人脚本>();
-    body->AddComponent<engine::BoxCollider2D>();
+    body->AddComponent<engine::BoxTrigger>();
     Frames(1);
     for (const auto& entry : 战斗对象缓存::当前角色列表()) EXPECT_NE(entry.Get(), dummy);
     EXPECT_TRUE(dummy->角色名称.empty());
@@ -1094,7 +1094,7 @@ TEST_F(CharacterSideComponentTest, TheDummyIsAFighterWithoutBehaviour) {
 
 TEST_F(CharacterSideComponentTest, TheGroundCheckSeesCollidersInItsCircle) {
     engine::GameObject* ground = world.CreateObject("ground");
-    ground->AddComponent<engine::BoxCollider2D>()->size = Vec2(10, 1);
+    ground->AddComponent<engine::BoxTrigger>()->size = Vec2(10, 1);
     engine::GameObject* probe = world.CreateObject("probe");
     auto* check = probe->AddComponent<PhysicsCheck>();
     check->落地检测半径 = 0.3f;

@@ -12,8 +12,8 @@
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
-#include "engine/Rigidbody2D.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/Body.h"
+#include "engine/SpriteView.h"
 #include "engine/TextMesh.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
@@ -81,11 +81,11 @@ protected:
     template <class T>
     T* 手工生成(const std::string& 归属) {
         engine::GameObject* root = world.CreateObject("手工角色");
-        root->AddComponent<engine::Rigidbody2D>();
-        root->AddComponent<engine::SpriteRenderer>();
+        root->AddComponent<engine::Body>();
+        root->AddComponent<engine::SpriteView>();
         engine::GameObject* body = root->CreateChild("角色位置");
         body->AddComponent<engine::Animator>()->controller = "测试角色";
-        body->AddComponent<engine::SpriteRenderer>();
+        body->AddComponent<engine::SpriteView>();
         T* fighter = body->AddComponent<T>();
         fighter->角色归属 = 归属;
         return fighter;

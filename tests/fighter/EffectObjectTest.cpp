@@ -9,7 +9,7 @@
 #include "engine/Animator.h"
 #include "engine/AudioDevice.h"
 #include "engine/ComponentRegistry.h"
-#include "engine/BoxCollider2D.h"
+#include "engine/BoxTrigger.h"
 #include "engine/Content.h"
 #include "engine/ContentDir.h"
 #include "engine/GameObject.h"
@@ -364,8 +364,8 @@ TEST_F(EffectObjectTest, ReturningToThePoolClearsTheVariantEventAndTimersButKeep
 
 TEST_F(EffectObjectTest, AReturnStopsTheRoutinesOfThatUse) {
     EffectObjectTest记录特效* effect = Spawn(owner_, 1, {0, 0});
-    effect->StartCoroutine(effect->动画切换协程("爆炸", 0, 0.3f));
-    effect->StartCoroutine(effect->定时销毁协程(0.4f));
+    effect->StartRoutine(effect->动画切换协程("爆炸", 0, 0.3f));
+    effect->StartRoutine(effect->定时销毁协程(0.4f));
     runner_.Run(6);
     effect->对象池销毁();
 
@@ -379,8 +379,8 @@ TEST_F(EffectObjectTest, AReturnStopsTheRoutinesOfThatUse) {
 
 TEST_F(EffectObjectTest, TheRoutinesSwitchTheClipAndReturnAfterTheirWait) {
     EffectObjectTest记录特效* effect = Spawn(owner_, 1, {0, 0});
-    effect->StartCoroutine(effect->动画切换协程("爆炸", 13, 0.2f));
-    effect->StartCoroutine(effect->定时销毁协程(0.35f));
+    effect->StartRoutine(effect->动画切换协程("爆炸", 13, 0.2f));
+    effect->StartRoutine(effect->定时销毁协程(0.35f));
     runner_.Run(10);
     EXPECT_EQ(effect->当前动画名, "飞行");
     runner_.Run(4);
@@ -549,7 +549,7 @@ protected:
         foe_ = MakeFighter("乙", "敌方");
         engine::GameObject* body = foe_->gameObject();
         body->parent()->transform()->SetPosition({3, 0, 0});
-        auto* collider = body->AddComponent<engine::BoxCollider2D>();
+        auto* collider = body->AddComponent<engine::BoxTrigger>();
         collider->size = {1.6f, 3.2f};
         collider->offset = {0, 1.6f};
         foe_->角色碰撞 = collider;

@@ -13,13 +13,13 @@
 #include "battle/战斗通用事件.h"
 #include "engine/AnimationClip.h"
 #include "engine/Animator.h"
-#include "engine/AudioClipLibrary.h"
+#include "engine/SoundClipLibrary.h"
 #include "engine/AudioSource.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/SpriteView.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
@@ -488,7 +488,7 @@ protected:
     void SetUp() override {
         MotionTest::SetUp();
         world.CreateObject("音频管理")->AddComponent<音频管理脚本>();
-        for (const char* clip : {"测试音0", "测试音1", "测试音2"}) engine::AudioClipLibrary::Register(clip, 0.5f);
+        for (const char* clip : {"测试音0", "测试音1", "测试音2"}) engine::SoundClipLibrary::Register(clip, 0.5f);
         fighter = 生成("己方", 0);
         fighter->角色音频 = {"测试音0", "测试音1", "测试音2"};
     }

@@ -13,7 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/SilentAudioDevice.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/SpriteView.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/headless/HeadlessRunner.h"
@@ -39,7 +39,7 @@ components:
 children:
   - name: 图
     components:
-      - SpriteRenderer: {color: [1, 0.5, 0, 0.5]}
+      - SpriteView: {color: [1, 0.5, 0, 0.5]}
 clips:
   闪: {frames: 30, loop: true}
   爆:

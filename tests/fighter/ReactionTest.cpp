@@ -13,7 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/SpriteView.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/headless/HeadlessRunner.h"

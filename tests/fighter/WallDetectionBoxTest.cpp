@@ -7,12 +7,12 @@
 
 #include "battle/战斗通用事件.h"
 #include "engine/Animator.h"
-#include "engine/BoxCollider2D.h"
+#include "engine/BoxTrigger.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
-#include "engine/Rigidbody2D.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/Body.h"
+#include "engine/SpriteView.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "fighter/Character.h"
@@ -136,7 +136,7 @@ TEST_F(WallDetectionBoxTest, AWallPassesNoExtraBonusAndADetectionBoxPassesOne) {
 
     // A detection box on the owner's own tree, configured as a template would be.
     engine::GameObject* sensor = owner->底座对象()->CreateChild("检测");
-    sensor->AddComponent<engine::BoxCollider2D>();
+    sensor->AddComponent<engine::BoxTrigger>();
     auto* detector = sensor->AddComponent<检测框>();
     detector->墙体类型 = "反弹";
     detector->攻击伤害 = 100;
@@ -153,7 +153,7 @@ TEST_F(WallDetectionBoxTest, ADetectionBoxTakesOwnerAndSideFromItsTreeAndNeverBl
     auto* fx = root->CreateChild("本体")->AddComponent<攻击特效脚本>();
     fx->初始化(owner, "己方", 1, "", 0);
     engine::GameObject* sensor = root->CreateChild("检测");
-    sensor->AddComponent<engine::BoxCollider2D>()->size = {4, 12};
+    sensor->AddComponent<engine::BoxTrigger>()->size = {4, 12};
     auto* detector = sensor->AddComponent<检测框>();
     detector->墙体类型 = "反弹";
     detector->攻击伤害 = 100;
@@ -181,7 +181,7 @@ TEST_F(WallDetectionBoxTest, TheDetectionBoxDamageFormScalesByTheOwnersBonus) {
     TestFighter* owner = 角色("己方", 0);
     owner->伤害加成 = 0.5f;
     engine::GameObject* sensor = world.CreateObject("检测");
-    sensor->AddComponent<engine::BoxCollider2D>();
+    sensor->AddComponent<engine::BoxTrigger>();
     auto* detector = sensor->AddComponent<检测框>();
     detector->初始化("检测", owner, "反弹", {0, 20}, 5, 101, 2, 10, "暂无", 1, 1, 0, 0, 0, "暂无", 0);
     EXPECT_EQ(detector->攻击伤害, 151);  // (0.5 + 1) x 101 = 151.5, truncated

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/AudioClipLibrary.h"
+#include "engine/SoundClipLibrary.h"
 #include "engine/AudioDevice.h"
 #include "engine/AudioSource.h"
 #include "engine/GameObject.h"
@@ -24,7 +24,7 @@ const std::string kHit = "StateAudioTest.hit";  // 0.5 s
 class StateAudioTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::AudioClipLibrary::Register(kHit, 0.5f);
+        engine::SoundClipLibrary::Register(kHit, 0.5f);
         auto device = std::make_unique<engine::SilentAudioDevice>();
         device_ = device.get();
         engine::AudioDevice::Install(std::move(device));

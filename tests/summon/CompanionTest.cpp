@@ -18,7 +18,7 @@
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/SpriteView.h"
 #include "engine/Transform.h"
 #include "engine/UIText.h"
 #include "engine/World.h"

@@ -12,7 +12,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/SpriteView.h"
 #include "engine/TextMesh.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
@@ -405,7 +405,7 @@ TEST_F(ScrollEffectRuleTest, ARageRoutineWhoseOwnerIsGoneEndsWithoutTouchingIt) 
     ASSERT_NE(rage, nullptr);
     // Started by hand on an effect that stays off the owner, so the effect outlives it.
     rage->特效转阶段("怒持续", 0);
-    rage->StartCoroutine(rage->怒强化攻击协程(1));
+    rage->StartRoutine(rage->怒强化攻击协程(1));
     engine::GameObject* root = rage->特效底座.Get();
     world.Destroy(other->底座位置->gameObject());
     Run(90);
@@ -644,18 +644,18 @@ TEST_F(ScrollEffectRuleTest, StrippingSuperArmourSparesAShield) {
     }
 }
 
-TEST_F(ScrollEffectRuleTest, TheWaterPrisonHoldsPlaysItsHitClipAndResumesAtFrameSeven) {
+TEST_F(ScrollEffectRuleTest, TheWaterBindHoldsPlaysItsHitClipAndResumesAtFrameSeven) {
     TestFighter* target = Spawn("敌方", {30, 0, 0});
     runner.Run(1);
-    秘卷特效脚本* prison = Use("水缚术", "水缚术", 1, {0, 0, 0});
+    秘卷特效脚本* bind = Use("水缚术", "水缚术", 1, {0, 0, 0});
     Run(12);  // past frame 5
     target->一技能冷却计时 = 1;
     target->二技能冷却计时 = 0;
-    prison->抓取回调("水缚术抓取", owner, target);
+    bind->抓取回调("水缚术抓取", owner, target);
     EXPECT_FLOAT_EQ(target->一技能冷却计时, 6);
     EXPECT_FLOAT_EQ(target->二技能冷却计时, 5);
     Run(1);
-    engine::Animator* animator = prison->特效动画.Get();
+    engine::Animator* animator = bind->特效动画.Get();
     EXPECT_TRUE(animator->IsCurrent("水缚术命中"));
     Run(140);  // 2.35 s after the hold
     EXPECT_TRUE(animator->IsCurrent("水缚术命中"));

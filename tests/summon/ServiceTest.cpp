@@ -19,7 +19,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/SpriteView.h"
 #include "engine/Transform.h"
 #include "engine/UIText.h"
 #include "engine/World.h"
@@ -770,7 +770,7 @@ TEST_F(ServiceTest, ABuffWhoseFighterIsGoneEndsQuietly) {
     engine::Routine late = service_->秘卷通灵加暴击携程(10, 1, gone.c);
     world_.Destroy(gone.root);
     Frame();
-    service_->StartCoroutine(std::move(late));
+    service_->StartRoutine(std::move(late));
     Run(1.2f);  // under the sanitizer a touch of the destroyed fighter would fail here
     EXPECT_EQ(stays.c->伤害加成, 0);
 

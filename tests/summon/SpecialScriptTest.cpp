@@ -9,12 +9,12 @@
 #include "battle/战斗通用事件.h"
 #include "battle/显示UI脚本.h"
 #include "engine/AnimationClip.h"
-#include "engine/BoxCollider2D.h"
+#include "engine/BoxTrigger.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/SpriteView.h"
 #include "engine/Transform.h"
 #include "engine/UIText.h"
 #include "engine/World.h"
@@ -259,9 +259,9 @@ protected:
         return packet;
     }
     // The fighter's body collider, as the engine reports it to the packet's trigger area.
-    engine::Collider2D* BodyOf(Character* c) {
-        auto* box = c->gameObject()->GetComponent<engine::BoxCollider2D>();
-        return box ? box : c->gameObject()->AddComponent<engine::BoxCollider2D>();
+    engine::TriggerArea* BodyOf(Character* c) {
+        auto* box = c->gameObject()->GetComponent<engine::BoxTrigger>();
+        return box ? box : c->gameObject()->AddComponent<engine::BoxTrigger>();
     }
     std::string ClipOf(新春木龙红包脚本* p) { return p->特效动画->CurrentStateName(); }
 };
@@ -281,15 +281,15 @@ TEST_F(SpecialScriptRedPacketTest, OnlyTheSummonerTakesAnOpenPacketAndOnlyOnce) 
     p->B动画事件(1);
     EXPECT_FALSE(p->是否可以拾取);
     owner->通灵冷却计时 = 1;
-    p->OnTriggerEnter2D(BodyOf(owner));  // window closed
+    p->OnBoxEnter(BodyOf(owner));  // window closed
     EXPECT_FLOAT_EQ(owner->通灵冷却计时, 1);
     p->B动画事件(7);
-    p->OnTriggerEnter2D(BodyOf(mate));  // a team-mate leaves it
+    p->OnBoxEnter(BodyOf(mate));  // a team-mate leaves it
     EXPECT_TRUE(p->是否可以拾取);
-    p->OnTriggerEnter2D(BodyOf(owner));
+    p->OnBoxEnter(BodyOf(owner));
     EXPECT_FALSE(p->是否可以拾取);
     EXPECT_FLOAT_EQ(owner->通灵冷却计时, -1);  // a small packet at 1 s leaves it at -1 s
-    p->OnTriggerEnter2D(BodyOf(owner));
+    p->OnBoxEnter(BodyOf(owner));
     EXPECT_FLOAT_EQ(owner->通灵冷却计时, -1);
     world_.Step(1.0f / 60);
     EXPECT_NEAR(owner->伤害加成, 0.05f, 1e-6f);
@@ -304,7 +304,7 @@ TEST_F(SpecialScriptRedPacketTest, ABigPacketMakesTheSummonReady) {
     world_.Step(1.0f / 60);
     p->B动画事件(3);
     owner->通灵冷却计时 = 7;
-    p->OnTriggerEnter2D(BodyOf(owner));
+    p->OnBoxEnter(BodyOf(owner));
     EXPECT_FLOAT_EQ(owner->通灵冷却计时, 0);
     world_.Step(1.0f / 60);
     EXPECT_NEAR(owner->伤害加成, 0.1f, 1e-6f);
@@ -373,11 +373,11 @@ TEST_F(SpecialScriptBlessingTest, OnlyAPlayerControlledFighterOfItsSideTakesIt) 
     b->特效转阶段("群雄大战祝福命", 0);
     world_.Step(1.0f / 60);
     b->B动画事件(1);
-    b->OnTriggerEnter2D(BodyOf(ai));   // computer-controlled: walks through
-    b->OnTriggerEnter2D(BodyOf(foe));  // the other side: never
+    b->OnBoxEnter(BodyOf(ai));   // computer-controlled: walks through
+    b->OnBoxEnter(BodyOf(foe));  // the other side: never
     EXPECT_TRUE(b->是否可以拾取);
-    b->OnTriggerEnter2D(BodyOf(player));
-    b->OnTriggerEnter2D(BodyOf(second));  // same frame, second reported: finds it taken
+    b->OnBoxEnter(BodyOf(player));
+    b->OnBoxEnter(BodyOf(second));  // same frame, second reported: finds it taken
     EXPECT_EQ(player->当前血量, 8000);
     EXPECT_EQ(second->当前血量, 5000);
     EXPECT_EQ(ai->当前血量, 5000);
@@ -408,7 +408,7 @@ TEST_F(SpecialScriptBlessingTest, EachBlessingGivesItsOwnBonusAndSubtitle) {
         b->特效转阶段(k.片段, 0);
         world_.Step(1.0f / 60);
         b->B动画事件(1);
-        b->OnTriggerEnter2D(BodyOf(c));
+        b->OnBoxEnter(BodyOf(c));
         world_.Step(1.0f / 60);
         const std::string clip = k.片段;
         EXPECT_EQ(c->当前血量, clip == "群雄大战祝福命" ? 8000 : 5000);

@@ -20,7 +20,7 @@
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/SpriteView.h"
 #include "engine/Transform.h"
 #include "engine/UIText.h"
 #include "engine/World.h"
@@ -74,7 +74,7 @@ inline void 准备通灵印(const std::string& contentTemplate) {
 inline Character* 添加裸角色(engine::GameObject* root, const std::string& side = "己方") {
     engine::GameObject* body = root->CreateChild("角色位置");
     body->transform()->localPosition = {0, 1.5f, 0};
-    body->CreateChild("角色图片")->AddComponent<engine::SpriteRenderer>();
+    body->CreateChild("角色图片")->AddComponent<engine::SpriteView>();
     Character* c = body->AddComponent<Character>();
     c->角色归属 = side;
     c->角色控制方 = side;

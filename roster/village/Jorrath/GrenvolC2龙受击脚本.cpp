@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Collider2D.h"
+#include "engine/TriggerArea.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -22,8 +22,8 @@ bool GrenvolC2龙受击脚本::是否可命中(float x1, float x2, float y1, flo
     return std::max(x1, x2) >= std::min(y1, y2) && std::max(y1, y2) >= std::min(x1, x2);
 }
 
-void GrenvolC2龙受击脚本::OnTriggerEnter2D(engine::Collider2D* other) {
-    Component::OnTriggerEnter2D(other);
+void GrenvolC2龙受击脚本::OnBoxEnter(engine::TriggerArea* other) {
+    Component::OnBoxEnter(other);
     Jorrath* owner = 绑定Grenvol.Get();
     if (!owner || !other || owner->特殊形态 != "龙") return;
     Attack* box = other->gameObject()->GetComponentInChildren<Attack>();

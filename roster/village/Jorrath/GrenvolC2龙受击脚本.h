@@ -3,7 +3,7 @@
 #include "engine/Object.h"
 
 namespace engine {
-class Collider2D;
+class TriggerArea;
 }
 class Jorrath;
 
@@ -16,7 +16,7 @@ public:
     engine::Ref<Jorrath> 绑定Grenvol;  // the fighter above this object, found at creation
 
     void Awake() override;
-    void OnTriggerEnter2D(engine::Collider2D* other) override;
+    void OnBoxEnter(engine::TriggerArea* other) override;
     // Whether the closed intervals [min(x1, x2), max(x1, x2)] and [min(y1, y2), max(y1, y2)] overlap.
     static bool 是否可命中(float x1, float x2, float y1, float y2);
 };

@@ -7,7 +7,7 @@
 #include "battle/战斗通用事件.h"
 #include "control/人机控制脚本.h"
 #include "engine/Animator.h"
-#include "engine/BoxCollider2D.h"
+#include "engine/BoxTrigger.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Fields.h"
 #include "engine/Log.h"

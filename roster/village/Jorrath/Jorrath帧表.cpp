@@ -9,8 +9,8 @@
 #include "battle/战斗通用事件.h"
 #include "control/人机控制脚本.h"
 #include "engine/Animator.h"
-#include "engine/BoxCollider2D.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/BoxTrigger.h"
+#include "engine/SpriteView.h"
 #include "engine/Transform.h"
 #include "fighter/帧事件表.h"
 #include "fighter/抓取框行.h"
@@ -197,14 +197,14 @@ void 普攻3段小鸟(Jorrath& j, const char* 动画) {
 void 自爆死亡(Jorrath& j) {
     if (j.是否死亡 || !j.是否主控) return;
     if (auto* opponent = j.gameObject()->GetComponent<人机控制脚本>()) opponent->是否启用人机 = false;
-    if (engine::BoxCollider2D* body = j.角色碰撞.Get()) body->SetEnabled(false);
+    if (engine::BoxTrigger* body = j.角色碰撞.Get()) body->SetEnabled(false);
     j.受击状态 = "死亡";
     j.是否死亡 = true;
     j.是否击退 = false;
     j.是否冲刺 = false;
     if (j.角色位置 && j.底座位置) j.角色位置->SetPosition(j.底座位置->position());
     if (engine::Animator* animator = j.角色动画.Get()) animator->Play("自爆死亡");
-    if (engine::SpriteRenderer* sprite = j.角色贴图.Get()) sprite->color.a = 0.5f;
+    if (engine::SpriteView* sprite = j.角色贴图.Get()) sprite->color.a = 0.5f;
     j.角色死亡闪烁();
     if (战斗通用事件* d = 导演()) d->角色死亡结算(&j);
 }

@@ -1,13 +1,13 @@
 #pragma once
-#include "engine/Collider2D.h"
+#include "engine/TriggerArea.h"
 
 namespace engine {
 
 // An axis-aligned box: `size` in local units around the transformed `offset`. The object's
 // scale stretches it; a half turn about y mirrors the offset (facing left); z rotation is
 // ignored.
-class BoxCollider2D : public Collider2D {
-    ENGINE_COMPONENT(BoxCollider2D)
+class BoxTrigger : public TriggerArea {
+    ENGINE_COMPONENT(BoxTrigger)
 public:
     Vec2 size{1, 1};
 

@@ -1,8 +1,8 @@
-#include "engine/Rigidbody2D.h"
+#include "engine/Body.h"
 
 namespace engine {
 
-void Rigidbody2D::VisitFields(FieldVisitor& v) {
+void Body::VisitFields(FieldVisitor& v) {
     Component::VisitFields(v);
     v.Field("velocity", velocity);
     v.Field("gravityScale", gravityScale);

@@ -1,4 +1,4 @@
-#include "engine/AudioClipLibrary.h"
+#include "engine/SoundClipLibrary.h"
 
 #include <map>
 
@@ -11,19 +11,19 @@ std::map<std::string, float>& Lengths() {
 }
 }  // namespace
 
-void AudioClipLibrary::Register(const std::string& name, float lengthSeconds) {
+void SoundClipLibrary::Register(const std::string& name, float lengthSeconds) {
     Lengths()[name] = lengthSeconds > 0 ? lengthSeconds : 0;
 }
 
-bool AudioClipLibrary::Has(const std::string& name) { return Lengths().count(name) != 0; }
+bool SoundClipLibrary::Has(const std::string& name) { return Lengths().count(name) != 0; }
 
-std::optional<float> AudioClipLibrary::Length(const std::string& name) {
+std::optional<float> SoundClipLibrary::Length(const std::string& name) {
     auto it = Lengths().find(name);
     if (it == Lengths().end()) return std::nullopt;
     return it->second;
 }
 
-std::vector<std::string> AudioClipLibrary::Names() {
+std::vector<std::string> SoundClipLibrary::Names() {
     std::vector<std::string> names;
     for (const auto& [name, length] : Lengths()) names.push_back(name);
     return names;

@@ -1,4 +1,4 @@
-#include "engine/SpriteRenderer.h"
+#include "engine/SpriteView.h"
 
 #include <algorithm>
 #include <set>
@@ -10,9 +10,9 @@
 
 namespace engine {
 
-ENGINE_REGISTER_COMPONENT(SpriteRenderer);
+ENGINE_REGISTER_COMPONENT(SpriteView);
 
-ShapeKind SpriteRenderer::shapeKind() const {
+ShapeKind SpriteView::shapeKind() const {
     if (shape == "rect" || shape.empty()) return ShapeKind::Rectangle;
     if (shape == "ellipse") return ShapeKind::Ellipse;
     if (shape == "outline") return ShapeKind::Outline;
@@ -22,15 +22,15 @@ ShapeKind SpriteRenderer::shapeKind() const {
     return ShapeKind::Rectangle;
 }
 
-std::string SpriteRenderer::DisplayLabel() const { return label.empty() ? name() : label; }
+std::string SpriteView::DisplayLabel() const { return label.empty() ? name() : label; }
 
-Color SpriteRenderer::DrawColor() const {
+Color SpriteView::DrawColor() const {
     if (!material.HasColor("_Color")) return color;
     Color tint = material.GetColor("_Color");
     return {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a};
 }
 
-void SpriteRenderer::WorldCorners(Vec2 out[4]) const {
+void SpriteView::WorldCorners(Vec2 out[4]) const {
     float hx = size.x / 2 * (flipX ? -1.0f : 1.0f);
     float hy = size.y / 2 * (flipY ? -1.0f : 1.0f);
     const Vec3 local[4] = {{-hx, -hy, 0}, {hx, -hy, 0}, {hx, hy, 0}, {-hx, hy, 0}};
@@ -38,7 +38,7 @@ void SpriteRenderer::WorldCorners(Vec2 out[4]) const {
     for (int i = 0; i < 4; ++i) out[i] = t ? t->TransformPoint(local[i]).xy() : local[i].xy();
 }
 
-SpriteDraw SpriteRenderer::MakeDraw() const {
+SpriteDraw SpriteView::MakeDraw() const {
     SpriteDraw draw;
     WorldCorners(draw.corners);
     draw.color = DrawColor();
@@ -52,7 +52,7 @@ SpriteDraw SpriteRenderer::MakeDraw() const {
     return draw;
 }
 
-void SpriteRenderer::VisitFields(FieldVisitor& v) {
+void SpriteView::VisitFields(FieldVisitor& v) {
     Component::VisitFields(v);
     v.Field("sprite", sprite);
     v.Field("color", color);

@@ -13,8 +13,8 @@ namespace engine {
 // quad is placeholder art: a coloured shape with `label` (or the object's name) printed on it.
 //
 // The drawn colour is `color` times the material's "_Color" colour when the material has one.
-class SpriteRenderer : public Component {
-    ENGINE_COMPONENT(SpriteRenderer)
+class SpriteView : public Component {
+    ENGINE_COMPONENT(SpriteView)
 public:
     std::string sprite;           // sprite name (kept for the day there is art)
     Color color = Color::White();

@@ -1,4 +1,4 @@
-#include "engine/Collider2D.h"
+#include "engine/TriggerArea.h"
 
 #include "engine/GameObject.h"
 #include "engine/Physics2DWorld.h"
@@ -6,31 +6,31 @@
 
 namespace engine {
 
-Collider2D::~Collider2D() {
+TriggerArea::~TriggerArea() {
     // Normally gone already (disable and destroy hooks unregister); never leave a dangling entry.
     if (registration_.physics) registration_.physics->Forget(this);
 }
 
-bool Collider2D::Overlaps(const Collider2D& other) const { return WorldBounds().Overlaps(other.WorldBounds()); }
+bool TriggerArea::Overlaps(const TriggerArea& other) const { return WorldBounds().Overlaps(other.WorldBounds()); }
 
-void Collider2D::OnEnable() {
+void TriggerArea::OnEnable() {
     Component::OnEnable();
     if (World* w = world()) w->physics().Register(this);
 }
 
-void Collider2D::OnDisable() {
+void TriggerArea::OnDisable() {
     Component::OnDisable();
     if (!registration_.physics) return;
     // A side that is being destroyed gets no exit; a disabled or deactivated one does.
     registration_.physics->Unregister(this, beingDestroyed());
 }
 
-void Collider2D::OnDestroy() {
+void TriggerArea::OnDestroy() {
     Component::OnDestroy();
     if (registration_.physics) registration_.physics->Unregister(this, true);
 }
 
-void Collider2D::VisitFields(FieldVisitor& v) {
+void TriggerArea::VisitFields(FieldVisitor& v) {
     Component::VisitFields(v);
     v.Field("offset", offset);
     v.Field("isTrigger", isTrigger);

@@ -1,4 +1,4 @@
-#include "engine/BoxCollider2D.h"
+#include "engine/BoxTrigger.h"
 
 #include <cmath>
 
@@ -6,7 +6,7 @@
 
 namespace engine {
 
-Bounds2D BoxCollider2D::WorldBounds() const {
+Bounds2D BoxTrigger::WorldBounds() const {
     Vec2 center = offset;
     Vec2 half = size / 2;
     if (const Transform* t = transform()) {
@@ -18,9 +18,9 @@ Bounds2D BoxCollider2D::WorldBounds() const {
     return {center - half, center + half};
 }
 
-void BoxCollider2D::VisitFields(FieldVisitor& v) {
+void BoxTrigger::VisitFields(FieldVisitor& v) {
     v.Field("size", size);
-    Collider2D::VisitFields(v);
+    TriggerArea::VisitFields(v);
 }
 
 }  // namespace engine

@@ -7,7 +7,7 @@ namespace engine {
 
 // The sound clips the game knows, by name, with their lengths in seconds. Content registers them;
 // a name that was never registered is a missing clip (silent).
-class AudioClipLibrary {
+class SoundClipLibrary {
 public:
     // Adds or updates a clip; a negative length counts as 0.
     static void Register(const std::string& name, float lengthSeconds);

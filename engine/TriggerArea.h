@@ -9,18 +9,18 @@ namespace engine {
 class Physics2DWorld;
 
 // A 2D trigger area. While enabled on an active object it is part of its world's trigger pairs:
-// the components of both objects of an overlapping pair get OnTriggerEnter2D, OnTriggerStay2D
-// and OnTriggerExit2D.
-class Collider2D : public Component {
+// the components of both objects of an overlapping pair get OnBoxEnter, OnBoxStay
+// and OnBoxExit.
+class TriggerArea : public Component {
 public:
     bool isTrigger = true;
     Vec2 offset;  // local offset of the area's centre
 
-    ~Collider2D() override;
+    ~TriggerArea() override;
 
     // The area in world space (axis-aligned).
     virtual Bounds2D WorldBounds() const = 0;
-    bool Overlaps(const Collider2D& other) const;
+    bool Overlaps(const TriggerArea& other) const;
 
     void OnEnable() override;
     void OnDisable() override;

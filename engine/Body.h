@@ -8,8 +8,8 @@ namespace engine {
 
 // Body settings that scripts read and write. The engine integrates nothing: the game moves its
 // fighters itself, and triggers need no body.
-class Rigidbody2D : public Component {
-    ENGINE_COMPONENT(Rigidbody2D)
+class Body : public Component {
+    ENGINE_COMPONENT(Body)
 public:
     Vec2 velocity;
     float gravityScale = 1;
