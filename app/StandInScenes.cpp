@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/Launcher.h"
+#include "battle/启动准备.h"
 #include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
@@ -17,9 +18,6 @@
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
 #include "engine/World.h"
-#include "state/全局管理脚本.h"
-#include "state/存档读档脚本.h"
-#include "state/预制体池.h"
 
 namespace {
 
@@ -120,13 +118,4 @@ void StandInScenes::Register(std::function<void()> replay) {
     engine::World::RegisterScene(kLoadingScene, BuildLoading);
 }
 
-void StandInScenes::EnsureGlobalObjects(engine::World& world) {
-    if (全局管理脚本::Instance == nullptr) {
-        engine::GameObject* holder = world.CreateObject("全局管理");
-        holder->SetActive(false);
-        holder->AddComponent<全局管理脚本>()->设备显示类型 = "暂无";
-        holder->SetActive(true);
-    }
-    if (存档读档脚本::Instance == nullptr) world.CreateObject("存档读档")->AddComponent<存档读档脚本>();
-    if (预制体池::Instance == nullptr) world.CreateObject("预制体池")->AddComponent<预制体池>();
-}
+void StandInScenes::EnsureGlobalObjects(engine::World& world) { 启动准备::创建常驻对象(world); }

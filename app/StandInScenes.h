@@ -13,8 +13,8 @@ public:
     // panel may have cleared the lineups); the stand-in menus call it before loading the battle.
     static void Register(std::function<void()> replay);
 
-    // The objects every scene finds already there: the global state (its device type "暂无" is
-    // detected when it wakes), the roster tables and the save script. Nothing is made twice.
+    // The objects every scene finds already there, made by the first scene that needs them (with
+    // every save section read into the global state then). Nothing is made twice.
     static void EnsureGlobalObjects(engine::World& world);
 
     static constexpr const char* kMainMenu = "主界面";

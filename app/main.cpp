@@ -11,6 +11,7 @@
 #include "app/SmokeScene.h"
 #include "app/StandInScenes.h"
 #include "battle/启动参数.h"
+#include "battle/启动准备.h"
 #include "battle/通用战斗场景.h"
 #include "control/按键修改.h"
 #include "control/按键修改场景.h"
@@ -24,7 +25,6 @@
 #include "engine/World.h"
 #include "engine/sdl/SdlAudioDevice.h"
 #include "engine/sdl/SdlPlatform.h"
-#include "state/全局管理脚本.h"
 #include "state/预制体池.h"
 
 namespace {
@@ -36,22 +36,10 @@ uint64_t SeedFromClock() {
     return static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
-// Writes the battle the command line asked for into the global state, as the menus would have.
-bool WriteBattleState(const 启动参数& battle, std::string& error) {
-    全局管理脚本* global = 全局管理脚本::Instance.Get();
-    const 预制体池* tables = 预制体池::Instance.Get();
-    if (!global || !tables) {
-        error = "the global state is missing";
-        return false;
-    }
-    return battle.写入(*global, *tables, error);
-}
-
 int Run(const LaunchOptions& options) {
     engine::World world;
-    StandInScenes::EnsureGlobalObjects(world);
     std::string error;
-    if (!WriteBattleState(options.battle, error)) {
+    if (!启动准备::开始(world, options.battle, error)) {
         std::fprintf(stderr, "inkstorm: %s\n", error.c_str());
         return 2;
     }
@@ -104,7 +92,7 @@ int main(int argc, char** argv) {
     const 启动参数 battle = options.battle;
     StandInScenes::Register([battle] {
         std::string error;
-        if (!WriteBattleState(battle, error)) engine::Log::Error("launcher: " + error);
+        if (!启动准备::写入战斗(battle, error)) engine::Log::Error("launcher: " + error);
     });
     Register通用战斗场景();
     if (options.list) {

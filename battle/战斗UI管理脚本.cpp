@@ -278,6 +278,13 @@ void 战斗UI管理脚本::玩法复活() {
     return stakes;
 }
 
+void 战斗UI管理脚本::按排位记录设置奖惩(全局管理脚本& g) {
+    std::shared_ptr<RankData> rank = SaveManager::GetRankData();
+    const 排位奖惩 stakes = 计算排位奖惩(rank ? rank->rankPoint : 0, rank ? rank->winStreak : 0);
+    g.获胜积分奖励 = stakes.获胜积分奖励;
+    g.失败积分惩罚 = stakes.失败积分惩罚;
+}
+
 void 战斗UI管理脚本::再战() {
     全局管理脚本* g = 全局();
     const std::string mode = g ? g->玩法模式 : std::string();
@@ -290,12 +297,7 @@ void 战斗UI管理脚本::再战() {
             载入场景(k选人界面);
             return;
         }
-        std::shared_ptr<RankData> rank = SaveManager::GetRankData();
-        const int rp = rank ? rank->rankPoint : 0;
-        const int ws = rank ? rank->winStreak : 0;
-        const 排位奖惩 stakes = 计算排位奖惩(rp, ws);
-        g->获胜积分奖励 = stakes.获胜积分奖励;
-        g->失败积分惩罚 = stakes.失败积分惩罚;
+        按排位记录设置奖惩(*g);
         if (g->敌方阵容.size() < 9) g->敌方阵容.resize(9, 0);
         for (int i = 0; i < 3; ++i) g->敌方阵容[i] = MyTools::生成随机数(8, 14);
         for (int k = 3; k <= 5; ++k) {

@@ -9,6 +9,8 @@
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
 
+class 全局管理脚本;
+
 // The buttons and panels of the battle scene outside the HUD: the pause button and pause panel,
 // the practice tools (reset, computer on or off, unlimited fire, heal, place the opponent), the
 // device-layout switch and the four buttons of the result panel (rematch, exit, revive,
@@ -70,6 +72,9 @@ public:
 
     // The ranked stakes for ladder points rp and win streak ws.
     static 排位奖惩 计算排位奖惩(int rp, int ws);
+    // Sets 获胜积分奖励 and 失败积分惩罚 of `g` to the stakes of the stored ranked record (its
+    // points and win streak), as the ladder panel does before a ranked battle.
+    static void 按排位记录设置奖惩(全局管理脚本& g);
 
     // Button operations.
     void 暂停游戏();

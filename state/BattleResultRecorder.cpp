@@ -41,8 +41,10 @@ void BattleResultRecorder::BattleSettle(const std::string& roleId1, const std::s
         engine::Log::Info("战斗失败，扣分" + std::to_string(global->失败积分惩罚) + "，当前积分" +
                           std::to_string(rank->rankPoint) + "，连胜已重置");
     }
-    SaveManager::SaveDataToLocal();
-    engine::Log::Info("战斗结算完成：角色战绩、段位数据已保存");
+    if (SaveManager::SaveDataToLocal())
+        engine::Log::Info("战斗结算完成：角色战绩、段位数据已保存");
+    else
+        engine::Log::Error("战斗结算完成，但角色战绩、段位数据未能保存");
 }
 
 void BattleResultRecorder::AddSeasonAchievementProgress(const std::string& achievementKey, int addProgress,
@@ -53,7 +55,8 @@ void BattleResultRecorder::AddSeasonAchievementProgress(const std::string& achie
     }
     SaveManager::CheckInstance();
     SaveManager::AddAchievementProgress(achievementKey, addProgress, targetTotalProgress);
-    SaveManager::SaveDataToLocal();
-    engine::Log::Info("赛季成就更新完成 Key:" + achievementKey + " 增加进度" + std::to_string(addProgress) + "，目标" +
-                      std::to_string(targetTotalProgress) + "，已持久化存档");
+    const std::string update = "赛季成就更新完成 Key:" + achievementKey + " 增加进度" + std::to_string(addProgress) +
+                               "，目标" + std::to_string(targetTotalProgress);
+    if (SaveManager::SaveDataToLocal()) engine::Log::Info(update + "，已持久化存档");
+    else engine::Log::Error(update + "，但未能保存");
 }

@@ -1,6 +1,5 @@
 #include "state/EndlessSaveMgr.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
@@ -45,7 +44,13 @@ bool EndlessSaveMgr::EnsureDirectoryAndDefaultFile() {
         engine::Log::Error("无尽存档文件夹创建失败：" + folder.string() + "（" + error.message() + "）！！");
         return false;
     }
-    if (std::filesystem::exists(path, error)) return true;
+    const bool exists = std::filesystem::exists(path, error);
+    if (error) {
+        // Not known to be missing, so no default file may take its place.
+        engine::Log::Error("无法检查无尽存档 " + path + "（" + error.message() + "）！！");
+        return false;
+    }
+    if (exists) return true;
     return engine::WriteFileAtomic(path, Serialize(save, save, save));
 }
 
@@ -74,10 +79,13 @@ EndlessSaveMgr::Slots EndlessSaveMgr::Load() {
     if (slots) return *slots;
 
     std::string aside = path + ".bad";
-    engine::Log::Error("无尽存档已损坏（" + error + "），已移至" + aside + "，使用默认存档！！");
-    if (std::rename(path.c_str(), aside.c_str()) != 0) {
-        engine::Log::Error("无法将" + path + "移至" + aside + "！！");
+    std::error_code moveError;
+    std::filesystem::rename(path, aside, moveError);
+    if (moveError) {
+        engine::Log::Error("无尽存档已损坏（" + error + "），无法移至" + aside + "（" + moveError.message() +
+                           "），使用默认存档！！");
     } else {
+        engine::Log::Error("无尽存档已损坏（" + error + "），已移至" + aside + "，使用默认存档！！");
         EnsureDirectoryAndDefaultFile();
     }
     return DefaultSlots();

@@ -25,7 +25,8 @@ public:
     static const 存档类无尽备份 save;
 
     // Creates the save folder when missing and, when the file does not exist, writes the default
-    // slot three times. False (and an error in the log) when the folder or file cannot be made.
+    // slot three times. False (and an error in the log) when the folder or file cannot be made, or
+    // when it cannot be told whether the file exists (nothing is written over it then).
     static bool EnsureDirectoryAndDefaultFile();
     // Replaces the file's content with the three slots, in this order. False when it cannot be
     // written (the old file is then left as it was).

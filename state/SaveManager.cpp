@@ -29,6 +29,18 @@ int ClampedSum(int a, long long b) {
     return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
 }
 
+// Sets `key` to `text` and writes the store to disk once; false (with the store's error line) when
+// the write failed. The default store saves every change by itself, which would write the file
+// twice and hide whether the write went through.
+bool StoreString(std::string_view key, std::string_view text) {
+    engine::KeyValueStore& store = engine::KeyValueStore::Default();
+    store.SetAutoSave(false);
+    store.SetString(key, text);
+    const bool saved = store.Save();
+    store.SetAutoSave(true);
+    return saved;
+}
+
 }  // namespace
 
 void SaveManager::Awake() {
@@ -87,8 +99,10 @@ void SaveManager::LoadSaveData() {
     std::shared_ptr<GameSaveData> loaded = GameSaveData::FromJson(text);
     if (!loaded) {
         // Kept aside so that the empty record that replaces it does not silently lose it.
-        engine::Log::Error("排位存档已损坏，原内容已保存到" + std::string(DAMAGED_SAVE_DATA_KEY));
-        store.SetString(DAMAGED_SAVE_DATA_KEY, text);
+        if (StoreString(DAMAGED_SAVE_DATA_KEY, text))
+            engine::Log::Error("排位存档已损坏，原内容已保存到" + std::string(DAMAGED_SAVE_DATA_KEY));
+        else
+            engine::Log::Error("排位存档已损坏，原内容无法保存到" + std::string(DAMAGED_SAVE_DATA_KEY));
         _currentSaveData = nullptr;
         return;
     }
@@ -109,21 +123,20 @@ void SaveManager::CreateNewEmptySave() {
     Store(*_currentSaveData);
 }
 
-void SaveManager::SaveDataToLocal() {
+bool SaveManager::SaveDataToLocal() {
     // Without an instance there is only the detached stand-in, which must never replace what is stored.
-    if (!CheckInstance()) return;
-    Store(*Instance->_currentSaveData);
+    if (!CheckInstance()) return false;
+    return Store(*Instance->_currentSaveData);
 }
 
-void SaveManager::Store(GameSaveData& data) {
+bool SaveManager::Store(GameSaveData& data) {
     data.RebuildListsFromMaps();
-    engine::KeyValueStore& store = engine::KeyValueStore::Default();
-    store.SetString(SAVE_DATA_KEY, data.ToJson());
-    if (!store.Save()) {
+    if (!StoreString(SAVE_DATA_KEY, data.ToJson())) {
         engine::Log::Error("存档保存失败");
-        return;
+        return false;
     }
     engine::Log::Info("存档保存完成");
+    return true;
 }
 
 std::shared_ptr<RoleBattleData> SaveManager::GetRoleBattleData(const std::string& roleId) {

@@ -39,8 +39,9 @@ public:
     // A new empty record of the current version, stored at once.
     void CreateNewEmptySave();
 
-    // Rebuilds both lists from the maps, stores the JSON text and flushes the store to disk.
-    static void SaveDataToLocal();
+    // Rebuilds both lists from the maps, stores the JSON text and writes the store to disk once;
+    // false (with an error line) when the record could not be written.
+    static bool SaveDataToLocal();
 
     // The record of a fighter id, added zeroed when missing (the record itself, not a copy).
     static std::shared_ptr<RoleBattleData> GetRoleBattleData(const std::string& roleId);
@@ -67,8 +68,8 @@ public:
 private:
     // Makes this instance the one that survives scene loads and loads the stored record.
     void BecomeInstance();
-    // Rebuilds the record's lists and writes it under SAVE_DATA_KEY.
-    static void Store(GameSaveData& data);
+    // Rebuilds the record's lists and writes it under SAVE_DATA_KEY; false when the write failed.
+    static bool Store(GameSaveData& data);
     // The instance's record after CheckInstance; a detached empty record when no scene exists, so
     // callers never meet a null.
     static GameSaveData& Data();

@@ -56,7 +56,14 @@ void MoveDamagedAside(const Section& section, const std::string& path, const std
 std::optional<json> ReadSection(const Section& section) {
     std::string path = SaveSystem::FilePath(section.file);
     std::error_code error;
-    if (!fs::exists(path, error)) {
+    const bool exists = fs::exists(path, error);
+    if (error) {
+        // Not known to be missing: the player's file may be there behind a folder we cannot enter.
+        engine::Log::Error(std::string(section.readFailed) + "：无法检查存档文件 " + section.file + "（" +
+                           error.message() + "）！！");
+        return std::nullopt;
+    }
+    if (!exists) {
         engine::Log::Info(std::string(section.readFailed) + "！！");
         return std::nullopt;
     }

@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include "BattleDriver.h"
 #include "battle/启动参数.h"
 #include "battle/战斗UI管理脚本.h"
 #include "battle/战斗通用事件.h"
@@ -46,8 +47,7 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-constexpr float kBoutTimeLimit = 25;  // seconds of battle per bout once it runs
+constexpr float kFrame = BattleDriver::kFrame;
 constexpr int kStartCoins = 100;
 
 // What a finished battle must have written.
@@ -95,6 +95,7 @@ protected:
             engine::World::RegisterScene(name, [](engine::World&) {});
 
         world_ = std::make_unique<engine::World>();
+        driver_.world = world_.get();
         g_ = world_->CreateObject("全局管理")->AddComponent<全局管理脚本>();
         pool_ = world_->CreateObject("预制体池")->AddComponent<预制体池>();
         SaveManager::SetRankPoint(0);
@@ -103,46 +104,12 @@ protected:
 
     void TearDown() override { world_.reset(); }
 
-    战斗通用事件* D() const { return 战斗通用事件::Instance.Get(); }
-    战斗UI管理脚本* Panels() const { return 战斗UI管理脚本::Instance.Get(); }
-
-    bool ResultPanelShown() const {
-        const 战斗通用事件* d = D();
-        const 战斗UI管理脚本* p = Panels();
-        return d && !d->战斗结果.empty() && p && p->战斗结束面板 && p->战斗结束面板->activeSelf();
-    }
-
-    // One frame; before it, every computer control of a running battle is switched on (the own
-    // side too, where a human would play) and a bout's timer is cut to kBoutTimeLimit.
-    void Frame() {
-        if (world_->activeSceneName() == "战斗加载场景") world_->LoadScene(k通用战斗场景);
-        战斗通用事件* d = D();
-        if (d && d->是否战斗状态 && d->战斗结果.empty()) {
-            for (人机控制脚本* ai : world_->FindObjectsOfType<人机控制脚本>()) ai->是否启用人机 = true;
-            if (d != cutFor_.Get()) {
-                cutFor_ = d;
-                if (d->战斗倒计时 > kBoutTimeLimit && d->战斗倒计时 < 999) d->战斗倒计时 = kBoutTimeLimit;
-                ++bouts_;
-                boutStart_ = frames_;
-            }
-            if (strikeFoe_ && frames_ - boutStart_ == 120)
-                if (Character* foe = g_->敌方角色实例.Get()) foe->当前血量 = 0;
-        }
-        world_->Step(kFrame);
-        ++frames_;
-    }
-
-    // Frames until `done` holds or `budget` frames have passed; true when it holds.
-    bool RunUntil(const std::function<bool()>& done, int budget) {
-        for (int i = 0; i < budget; ++i) {
-            if (done()) return true;
-            Frame();
-        }
-        return done();
-    }
-    void Run(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / kFrame) + 1; ++i) Frame();
-    }
+    战斗通用事件* D() const { return driver_.D(); }
+    战斗UI管理脚本* Panels() const { return driver_.Panels(); }
+    bool ResultPanelShown() const { return driver_.ResultPanelShown(); }
+    void Frame() { driver_.Frame(); }
+    bool RunUntil(const std::function<bool()>& done, int budget) { return driver_.RunUntil(done, budget); }
+    void Run(float seconds) { driver_.Run(seconds); }
 
     // The opposing side's live fighters struck down, one per call.
     void StrikeDownOneFoe() {
@@ -153,17 +120,13 @@ protected:
             }
     }
 
-    bool Running() const { return D() && D()->是否战斗状态; }
+    bool Running() const { return driver_.Running(); }
 
     engine::ScratchDataFolder data_{"every-mode"};
     std::unique_ptr<engine::World> world_;
     全局管理脚本* g_ = nullptr;
     预制体池* pool_ = nullptr;
-    engine::Ref<战斗通用事件> cutFor_;
-    int bouts_ = 0;
-    int frames_ = 0;
-    int boutStart_ = 0;
-    bool strikeFoe_ = false;
+    BattleDriver driver_;
 };
 
 TEST_P(EveryModeBattleTest, RunsFromTheLauncherStateToItsEnd) {
@@ -172,7 +135,7 @@ TEST_P(EveryModeBattleTest, RunsFromTheLauncherStateToItsEnd) {
     options.玩法模式 = c.mode;
     options.玩法模式细分 = c.sub;
     if (c.options) c.options(options);
-    strikeFoe_ = c.击倒敌方;
+    driver_.strikeFoe = c.击倒敌方;
     std::string error;
     ASSERT_TRUE(options.写入(*g_, *pool_, error)) << error;
     g_->金币数量 = kStartCoins;
@@ -237,7 +200,7 @@ TEST_P(EveryModeBattleTest, RunsFromTheLauncherStateToItsEnd) {
     // Squads need several bouts of kBoutTimeLimit plus about 10 s of banners and starts each.
     const int budget = 60 * 260;
     ASSERT_TRUE(RunUntil([&] { return ResultPanelShown(); }, budget))
-        << "no result panel after " << frames_ << " frames, " << bouts_ << " bouts; result '"
+        << "no result panel after " << driver_.frames << " frames, " << driver_.bouts << " bouts; result '"
         << (D() ? D()->战斗结果 : std::string("no director")) << "' scene " << world_->activeSceneName();
     Run(0.2f);
 
@@ -246,7 +209,7 @@ TEST_P(EveryModeBattleTest, RunsFromTheLauncherStateToItsEnd) {
     if (c.击倒敌方) {
         EXPECT_EQ(result, "胜利");
     }
-    SCOPED_TRACE("result " + result + " after " + std::to_string(bouts_) + " bouts, " + std::to_string(frames_) + " frames");
+    SCOPED_TRACE("result " + result + " after " + std::to_string(driver_.bouts) + " bouts, " + std::to_string(driver_.frames) + " frames");
     const auto base = SaveSystem::读取基本存档();
     const auto play = SaveSystem::读取玩法存档();
     const std::string reward = Panels()->奖励结算文本 != nullptr ? Panels()->奖励结算文本->text : std::string();
@@ -259,12 +222,12 @@ TEST_P(EveryModeBattleTest, RunsFromTheLauncherStateToItsEnd) {
         EXPECT_EQ(reward, "金币+0");
         break;
     case 结算::小队:
-        EXPECT_GE(bouts_, 3) << "a squad battle takes at least three bouts";
+        EXPECT_GE(driver_.bouts, 3) << "a squad battle takes at least three bouts";
         EXPECT_EQ(g_->金币数量, kStartCoins);
         EXPECT_EQ(base, nullptr) << "a squad battle pays nothing and writes no base section";
         break;
     case 结算::排位小队: {
-        EXPECT_GE(bouts_, 3);
+        EXPECT_GE(driver_.bouts, 3);
         const int a = g_->双方当前登场位[0], b = g_->双方当前登场位[1];
         const int points = SaveManager::GetRankData()->rankPoint;
         if (a < b) {

@@ -211,4 +211,43 @@ TEST_F(EndlessBackupTest, UnwritableSaveFolderIsReportedAndNothingIsLost) {
     EXPECT_EQ(FileBytes(folder_.In("game_SaveData")), "a file");
 }
 
+// The move aside is reported as it went: a damaged file that cannot be moved (a folder holds its
+// ".bad" name) is logged as not moved and stays where it is.
+TEST_F(EndlessBackupTest, ADamagedFileThatCannotBeMovedAsideIsReportedSo) {
+    const std::string path = EndlessSaveMgr::SavePath();
+    const std::string damaged = EndlessSaveMgr::Serialize(DistinctSlot(), DistinctSlot(), DistinctSlot()).substr(0, 40);
+    WriteRaw(path, damaged);
+    WriteRaw(path + ".bad/kept", "an older file");
+
+    LogCapture capture;
+    EndlessSaveMgr::Slots slots = EndlessSaveMgr::Load();
+    for (const 存档类无尽备份& slot : slots) EXPECT_EQ(slot, EndlessSaveMgr::save);
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "无法移至"));
+    EXPECT_FALSE(capture.Contains("已移至"));
+    EXPECT_EQ(FileBytes(path), damaged);
+
+    // Moved once the way is clear, and only then said to be.
+    fs::remove_all(path + ".bad");
+    capture.Clear();
+    EndlessSaveMgr::Load();
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "已移至"));
+    EXPECT_FALSE(capture.Contains("无法移至"));
+    EXPECT_EQ(FileBytes(path + ".bad"), damaged);
+}
+
+// A backup whose existence cannot be checked (a link that points at itself) is an error; no
+// default file is written in its place.
+TEST_F(EndlessBackupTest, ABackupThatCannotBeCheckedIsAnErrorAndIsNotReplaced) {
+    const std::string path = EndlessSaveMgr::SavePath();
+    fs::create_directories(fs::path(path).parent_path());
+    fs::create_symlink(fs::path(path).filename(), path);
+
+    LogCapture capture;
+    EXPECT_FALSE(EndlessSaveMgr::EnsureDirectoryAndDefaultFile());
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "无法检查无尽存档"));
+    EXPECT_FALSE(EndlessSaveMgr::Save(DistinctSlot(), DistinctSlot(), DistinctSlot()));
+    for (const 存档类无尽备份& slot : EndlessSaveMgr::Load()) EXPECT_EQ(slot, EndlessSaveMgr::save);
+    EXPECT_TRUE(fs::is_symlink(path)) << "the path is left as it was";
+}
+
 }  // namespace

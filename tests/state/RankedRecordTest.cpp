@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <climits>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -412,6 +413,57 @@ TEST_F(RankedRecordTest, PrintAllSaveLogShowsTheIndentedRecord) {
     EXPECT_EQ(line.rfind("完整存档：\n{\n    \"saveVersion\": 1.02,", 0), 0u) << line;
     EXPECT_NE(line.find("\"roleId\": \"2\""), std::string::npos);
     EXPECT_EQ(StoredOnDisk(), kEmptyRecord) << "printing does not store";
+}
+
+// A ranked save goes to disk in one write of the store, and a write that fails is never reported
+// as saved. The store's file name is taken by a folder, so each write of the store fails (and
+// logs one line naming the file).
+TEST_F(RankedRecordTest, AFailedRankedSaveIsNotReportedAsSavedAndEachSaveWritesTheStoreOnce) {
+    const std::string prefs = folder_.In("prefs.json");
+    std::filesystem::create_directories(prefs + "/taken");
+    全局管理脚本* global = CreateGlobal(25, 20);
+    global->玩法模式 = "忍术对战";
+    global->玩法模式细分 = "人机小队";
+    global->是否计算积分 = true;
+    CreateSaveManager();
+    auto storeWrites = [&](const LogCapture& capture) {
+        return std::count_if(capture.Lines().begin(), capture.Lines().end(), [&](const engine::LogLine& line) {
+            return line.level == LogLevel::Error && line.message.find("Cannot write " + prefs) != std::string::npos;
+        });
+    };
+
+    {
+        LogCapture capture;
+        SaveManager::SaveDataToLocal();
+        EXPECT_EQ(storeWrites(capture), 1);
+        EXPECT_TRUE(capture.Contains(LogLevel::Error, "存档保存失败"));
+        EXPECT_FALSE(capture.Contains("存档保存完成"));
+    }
+    {
+        LogCapture capture;
+        BattleResultRecorder::BattleSettle("0", "1", "2", true);
+        EXPECT_EQ(storeWrites(capture), 1);
+        EXPECT_FALSE(capture.Contains("已保存"));
+        EXPECT_TRUE(capture.Contains(LogLevel::Error, "角色战绩、段位数据未能保存"));
+    }
+    {
+        LogCapture capture;
+        BattleResultRecorder::AddSeasonAchievementProgress("赛季成就5", 1, 1);
+        EXPECT_EQ(storeWrites(capture), 1);
+        EXPECT_FALSE(capture.Contains("已持久化存档"));
+        EXPECT_TRUE(capture.Contains(LogLevel::Error, "赛季成就更新完成 Key:赛季成就5 增加进度1，目标1，但未能保存"));
+    }
+
+    // Once the file can be written, the same settlement is stored and says so.
+    std::filesystem::remove_all(prefs);
+    LogCapture capture;
+    BattleResultRecorder::BattleSettle("0", "1", "2", true);
+    EXPECT_EQ(capture.Count(LogLevel::Error), 0);
+    EXPECT_TRUE(capture.Contains("战斗结算完成：角色战绩、段位数据已保存"));
+    std::shared_ptr<GameSaveData> stored = GameSaveData::FromJson(StoredOnDisk());
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->rankData->rankPoint, 50);
+    EXPECT_EQ(stored->rankData->winStreak, 2);
 }
 
 }  // namespace

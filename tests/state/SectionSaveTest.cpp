@@ -285,6 +285,15 @@ TEST_F(SectionSaveTest, ShortKeyListReadsBackAsStored) {
     EXPECT_EQ(SaveSystem::读取键位存档()->电脑按键, layout.电脑按键);
 }
 
+// Reads the section of `file`; true when a record came back.
+bool ReadSectionOf(const std::string& file) {
+    if (file == SaveSystem::kBaseFile) return SaveSystem::读取基本存档() != nullptr;
+    if (file == SaveSystem::kSettingsFile) return SaveSystem::读取设置存档() != nullptr;
+    if (file == SaveSystem::kKeyLayoutFile) return SaveSystem::读取键位存档() != nullptr;
+    if (file == SaveSystem::kRewardFile) return SaveSystem::读取奖励存档() != nullptr;
+    return SaveSystem::读取玩法存档() != nullptr;
+}
+
 TEST_F(SectionSaveTest, EachSectionLogsItsWriteReadAndMissingLines) {
     struct Case {
         const char* file;
@@ -299,14 +308,7 @@ TEST_F(SectionSaveTest, EachSectionLogsItsWriteReadAndMissingLines) {
         {SaveSystem::kRewardFile, "奖励存档完成！！", "奖励读档完成！！", "奖励读档失败！！"},
         {SaveSystem::kPlayFile, "玩法存档完成！！", "玩法读档完成！！", "玩法读档失败！！"},
     };
-    // Reads and writes the section of `file`; true when a record came back.
-    auto read = [](const std::string& file) {
-        if (file == SaveSystem::kBaseFile) return SaveSystem::读取基本存档() != nullptr;
-        if (file == SaveSystem::kSettingsFile) return SaveSystem::读取设置存档() != nullptr;
-        if (file == SaveSystem::kKeyLayoutFile) return SaveSystem::读取键位存档() != nullptr;
-        if (file == SaveSystem::kRewardFile) return SaveSystem::读取奖励存档() != nullptr;
-        return SaveSystem::读取玩法存档() != nullptr;
-    };
+    const auto read = ReadSectionOf;
     auto write = [](const std::string& file) {
         if (file == SaveSystem::kBaseFile) return SaveSystem::创建具体存档(存档类基本{});
         if (file == SaveSystem::kSettingsFile) return SaveSystem::创建具体存档(存档类设置{});
@@ -435,6 +437,32 @@ TEST_F(SectionSaveTest, DamagedFilesAreReportedMovedAsideAndLeaveTheRestAlone) {
     ASSERT_TRUE(SaveSystem::创建具体存档(base));
     EXPECT_EQ(SaveSystem::读取基本存档()->金币数量, 9);
     EXPECT_TRUE(fs::exists(basePath + ".bad"));
+}
+
+// A file whose existence cannot be checked (here a link that points at itself) may still hold the
+// player's save: it is an error, not the quiet line of a missing file, and nothing replaces it.
+TEST_F(SectionSaveTest, ASectionFileThatCannotBeCheckedIsAnError) {
+    const struct {
+        const char* file;
+        const char* failed;
+    } cases[] = {
+        {SaveSystem::kBaseFile, "基本部分读档失败"},   {SaveSystem::kSettingsFile, "设置部分读档失败"},
+        {SaveSystem::kKeyLayoutFile, "键位部分读档失败"}, {SaveSystem::kRewardFile, "奖励读档失败"},
+        {SaveSystem::kPlayFile, "玩法读档失败"},
+    };
+    fs::create_directories(SaveSystem::FolderPath());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string path = SaveSystem::FilePath(c.file);
+        fs::create_symlink(c.file, path);
+
+        LogCapture log;
+        EXPECT_FALSE(ReadSectionOf(c.file));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, std::string(c.failed) + "：无法检查存档文件 " + c.file));
+        EXPECT_FALSE(log.Contains(LogLevel::Info, std::string(c.failed) + "！！")) << "not reported as missing";
+        EXPECT_TRUE(fs::is_symlink(path));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(path + SaveSystem::kDamagedSuffix))) << "nothing moved aside";
+    }
 }
 
 TEST_F(SectionSaveTest, DecoderWorksOnBytesAloneAndIgnoresBytesAfterTheEnd) {
