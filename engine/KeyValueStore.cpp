@@ -33,10 +33,12 @@ void KeyValueStore::LoadIfNeeded() {
     std::optional<nlohmann::json> document = ParseJson(*text);
     if (!document || !document->is_object()) {
         std::string aside = path_ + ".bad";
-        Log::Error("The preferences file " + path_ + " is damaged; it is moved to " + aside +
-                   " and the preferences start empty");
-        if (std::rename(path_.c_str(), aside.c_str()) != 0) {
-            Log::Error("Cannot move " + path_ + " to " + aside);
+        if (std::rename(path_.c_str(), aside.c_str()) == 0) {
+            Log::Error("The preferences file " + path_ + " is damaged; it was moved to " + aside +
+                       " and the preferences start empty");
+        } else {
+            Log::Error("The preferences file " + path_ + " is damaged and cannot be moved to " + aside +
+                       "; the preferences start empty");
         }
         return;
     }

@@ -314,6 +314,18 @@ TEST_F(KeyValueStoreTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
     }
 }
 
+TEST_F(KeyValueStoreTest, DamagedFileThatCannotBeMovedIsNotReportedAsMoved) {
+    const std::string path = In("prefs.json");
+    WriteRaw(path, "{\"a\":1");
+    fs::create_directories(path + ".bad/blocked");  // a non-empty folder is in the way of the move
+    LogCapture capture;
+    KeyValueStore store(path);
+    EXPECT_EQ(store.GetInt("a", -1), -1);
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "cannot be moved"));
+    EXPECT_FALSE(capture.Contains("was moved"));
+    EXPECT_EQ(ReadWholeFile(path), "{\"a\":1");
+}
+
 TEST_F(KeyValueStoreTest, EntryOfAnotherKindIsSkipped) {
     const std::string path = In("prefs.json");
     WriteRaw(path, R"({"flag":true,"list":[1],"score":3,"big":4294967296})");
