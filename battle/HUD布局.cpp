@@ -385,6 +385,8 @@ engine::GameObject* HUD布局::创建过场展示(engine::GameObject* 画布) {
     if (!画布) return nullptr;
     GameObject* show = 控件(画布, "过场展示", {0.5f, 0.5f}, {0, 120}, {900, 260});
     图片(show, "开始战斗", {0.95f, 0.85f, 0.55f, 0.95f});
+    // Placeholder art: the picture's word, large, across the banner.
+    文字控件(show, "文字", {0.5f, 0.5f}, {0, 0}, {900, 260}, "开始战斗", 150, {0.45f, 0.08f, 0.05f, 1});
     auto* store = show->AddComponent<贴图存储脚本>();
     // Entries 1 (the result is in), 3 (win), 4 (loss) and 5 (draw) are the ones the battle end shows.
     store->贴图 = {"开始战斗", "胜负已分", "开始战斗", "胜利", "失败", "平局"};
@@ -403,7 +405,17 @@ void HUD布局::过场展示切换(engine::GameObject* 过场展示, int 贴图�
     if (auto* store = 过场展示->GetComponent<贴图存储脚本>(); store && 贴图序号 >= 0 &&
                                                                 贴图序号 < static_cast<int>(store->贴图.size()))
         if (auto* image = 过场展示->GetComponent<UIImage>()) image->sprite = store->贴图[static_cast<size_t>(贴图序号)];
-    if (auto* image = 过场展示->GetComponent<UIImage>()) image->SetEnabled(true);
+    过场展示可见(过场展示, true);
     if (auto* animator = 过场展示->GetComponent<engine::Animator>(); animator && animator->HasState(状态))
         animator->Play(状态, 0, 0);
+}
+
+void HUD布局::过场展示可见(engine::GameObject* 过场展示, bool 可见) {
+    if (!过场展示) return;
+    auto* image = 过场展示->GetComponent<UIImage>();
+    if (image) image->SetEnabled(可见);
+    for (UIText* word : 过场展示->GetComponentsInChildren<UIText>(true)) {
+        if (image) word->text = image->sprite;
+        word->SetEnabled(可见);
+    }
 }

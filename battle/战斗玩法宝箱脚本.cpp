@@ -40,6 +40,13 @@ void 设置文本(engine::UIText* label, const std::string& text) {
     if (label) label->text = text;
 }
 
+// Once the war is decided the result panel is up and the chest does nothing: a choice would
+// resume the fight behind the panel, a refresh would take coins for nothing.
+bool 战斗已结束() {
+    const 战斗通用事件* director = 战斗通用事件::Instance.Get();
+    return director && !director->战斗结果.empty();
+}
+
 }  // namespace
 
 void 战斗玩法宝箱脚本::VisitFields(engine::FieldVisitor& v) {
@@ -113,7 +120,7 @@ void 战斗玩法宝箱脚本::应用效果(Character* 角色, int 效果) {
 }
 
 void 战斗玩法宝箱脚本::宝箱选择(int v) {
-    if (!是否初始化) return;
+    if (!是否初始化 || 战斗已结束()) return;
     if (v < 0 || v >= static_cast<int>(当前宝箱效果序号.size())) return;
     const int 效果 = 当前宝箱效果序号[static_cast<size_t>(v)];
     if (宝箱类型 == k小宝箱) {
@@ -129,7 +136,7 @@ void 战斗玩法宝箱脚本::宝箱选择(int v) {
 }
 
 void 战斗玩法宝箱脚本::刷新宝箱() {
-    if (!是否初始化) return;
+    if (!是否初始化 || 战斗已结束()) return;
     全局管理脚本* global = 全局管理脚本::Instance.Get();
     if (!global || global->金币数量 <= 2) {
         设置文本(文本(描述文本列表, 3), "金币不足！");

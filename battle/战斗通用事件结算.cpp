@@ -8,10 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "battle/HUD布局.h"
 #include "battle/战斗通用事件.h"
-#include "battle/贴图存储脚本.h"
 #include "control/人机控制脚本.h"
-#include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -57,16 +56,11 @@ bool 暂停中() {
     return false;
 }
 
-// The banner: picture `序号` of its sprite list and the animator state.
+// The banner: picture `序号` of its sprite list and the animator state, shown again (the opening
+// show hides its image once it has played out).
 void 横幅(int 序号, const std::string& 状态) {
     战斗UI管理脚本* panels = 战斗UI管理脚本::Instance.Get();
-    engine::GameObject* banner = panels ? 对象of(panels->过场展示.Get()) : nullptr;
-    if (!banner) return;
-    if (auto* store = banner->GetComponent<贴图存储脚本>()) {
-        auto* image = banner->GetComponent<engine::UIImage>();
-        if (image && 序号 >= 0 && 序号 < static_cast<int>(store->贴图.size())) image->sprite = store->贴图[序号];
-    }
-    if (auto* animator = banner->GetComponent<engine::Animator>()) animator->Play(状态);
+    HUD布局::过场展示切换(panels ? 对象of(panels->过场展示.Get()) : nullptr, 序号, 状态);
 }
 
 // The portrait of fighter-table row `位置` into portrait k (1-3), enabled; an empty slot shows none.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/HUD布局.h"
 #include "battle/小怪血条脚本.h"
 #include "battle/战斗通用事件.h"
 #include "control/手机按键脚本.h"
@@ -322,7 +323,7 @@ void 显示UI脚本::Update() {
         auto* image = show->GetComponent<UIImage>();
         if (animator && image && !animator->HasPendingPlay()) {
             engine::ClipPtr clip = animator->CurrentClip();
-            if (clip && !clip->loop && animator->NormalizedTime() >= 1) image->SetEnabled(false);
+            if (clip && !clip->loop && animator->NormalizedTime() >= 1) HUD布局::过场展示可见(show, false);
         }
     }
 }

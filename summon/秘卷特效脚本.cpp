@@ -575,9 +575,14 @@ void 秘卷特效脚本::传送门(int 帧) {
     Character* owner = 绑定角色.Get();
     if (!owner) return;
     std::vector<std::string>& flags = owner->特殊标志位表;
+    // A replaced portal gives up its role as it starts closing, so that no portal takes it as a
+    // partner (a teleport would bring it back) and no later placement closes it again.
     auto 关闭 = [&](const std::string& role) {
-        for (秘卷特效脚本* portal : world()->FindObjectsOfType<秘卷特效脚本>())
-            if (portal->绑定角色.Get() == owner && portal->特殊功能 == role) portal->特效转阶段("传送门关闭", 0);
+        for (秘卷特效脚本* portal : world()->FindObjectsOfType<秘卷特效脚本>()) {
+            if (portal->绑定角色.Get() != owner || portal->特殊功能 != role) continue;
+            portal->特效转阶段("传送门关闭", 0);
+            portal->特殊功能.clear();
+        }
     };
     std::string role;
     if (含有(flags, "传送门12")) {

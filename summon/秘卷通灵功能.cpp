@@ -261,7 +261,7 @@ bool 秘卷通灵功能::执行秘卷(const std::string& 名称, Character* c) {
     const engine::Vec3 body = 身体坐标(*c);
     const float f = c->攻击方向.x;
     auto 冷却 = [c](float t) { c->技能冷却("秘卷", t); };
-    auto 一次充能 = [c] { c->当前秘卷充能点 -= 1; };
+    auto 一次充能 = [c] { c->当前秘卷充能点 = std::max(c->当前秘卷充能点 - 1, 0); };  // never below none
 
     for (const 普通秘卷& row : k普通秘卷表) {
         if (名称 != row.名称) continue;

@@ -14,6 +14,7 @@
 #include "battle/战斗通用事件.h"
 #include "battle/通用战斗场景.h"
 #include "control/人机控制脚本.h"
+#include "engine/Animator.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -21,6 +22,9 @@
 #include "engine/Routine.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/UIImage.h"
+#include "engine/UIRender.h"
+#include "engine/UIText.h"
 #include "engine/World.h"
 #include "engine/headless/HeadlessRunner.h"
 #include "engine/headless/ScratchDataFolder.h"
@@ -545,6 +549,66 @@ TEST_F(PanelsScenarioTest, PauseStaysThroughTheUltimateKillSplashAndTheEndAfterI
     EXPECT_TRUE(panels->战斗结束面板->activeInHierarchy());
     Press(panels->继续按钮);
     EXPECT_EQ(world.time.timeScale, 1);
+}
+
+// The banner of the result: after a win, a loss and a draw (also once the opening show has played
+// out) it is on screen, on the canvas, printed with its word, and nothing is drawn over it.
+TEST_F(PanelsScenarioTest, TheResultBannerShowsItsWordOnScreen) {
+    struct Case {
+        int ownHealth, foeHealth;
+        const char* word;
+    } cases[] = {{5000, 2000, "胜利"}, {2000, 5000, "失败"}, {3000, 3000, "平局"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.word);
+        战斗通用事件* d = StartBattle();
+        ASSERT_NE(d, nullptr);
+        for (Character* f : {g->己方角色实例.Get(), g->敌方角色实例.Get()}) f->总血量 = 10000;
+        g->己方角色实例->当前血量 = c.ownHealth;
+        g->敌方角色实例->当前血量 = c.foeHealth;
+        d->战斗结束();
+        Run(2.6f);  // the banner after 1 s, the result panel 1.5 s later
+        ASSERT_EQ(d->战斗结果, c.word);
+        战斗UI管理脚本* panels = 战斗UI管理脚本::Instance.Get();
+        ASSERT_NE(panels, nullptr);
+        ASSERT_TRUE(panels->战斗结束面板->activeInHierarchy());
+
+        engine::GameObject* banner = panels->过场展示.Get();
+        ASSERT_NE(banner, nullptr);
+        EXPECT_TRUE(banner->activeInHierarchy());
+        auto* image = banner->GetComponent<engine::UIImage>();
+        ASSERT_NE(image, nullptr);
+        EXPECT_TRUE(image->isActiveAndEnabled());
+        EXPECT_EQ(image->sprite, c.word);
+        EXPECT_GT(image->color.a, 0.5f);
+        EXPECT_TRUE(banner->GetComponent<engine::Animator>()->IsCurrent(c.word));
+        auto* word = banner->GetComponentInChildren<engine::UIText>(true);
+        ASSERT_NE(word, nullptr);
+        EXPECT_TRUE(word->isActiveAndEnabled());
+        EXPECT_EQ(word->text, c.word);
+        EXPECT_GT(word->color.a, 0.5f);
+
+        std::vector<engine::UIDraw> draws;
+        engine::CollectUIDraws(world, draws);
+        size_t at = draws.size();
+        for (size_t i = 0; i < draws.size(); ++i)
+            if (draws[i].kind == engine::UIDrawKind::Image && draws[i].label == c.word) at = i;
+        ASSERT_LT(at, draws.size()) << "the banner is drawn";
+        const engine::Rect r = draws[at].rect;
+        EXPECT_GT(r.width, 0);
+        EXPECT_GT(r.height, 0);
+        EXPECT_TRUE(engine::Rect({0, 0, 1920, 1080}).Contains({r.x, r.y}));
+        EXPECT_TRUE(engine::Rect({0, 0, 1920, 1080}).Contains({r.x + r.width, r.y + r.height}));
+        bool wordDrawn = false;
+        for (size_t i = at + 1; i < draws.size(); ++i)
+            wordDrawn = wordDrawn || (draws[i].kind == engine::UIDrawKind::Text && draws[i].text == c.word &&
+                                      draws[i].rect.Contains(r.Center()));
+        EXPECT_TRUE(wordDrawn) << "the word is printed on the banner";
+        for (size_t i = at + 1; i < draws.size(); ++i) {
+            const bool covers = draws[i].kind == engine::UIDrawKind::Image && draws[i].color.a > 0.5f &&
+                                draws[i].rect.Contains(r.Center());
+            EXPECT_FALSE(covers) << "drawn over the banner: " << draws[i].label;
+        }
+    }
 }
 
 TEST_F(PanelsScenarioTest, ForcedQuitOfARankedBattleRecordsALossOnlyWhileUndecided) {

@@ -450,6 +450,36 @@ TEST_F(WarModeTest, ClearedTenthWaveOpensTheChestWhichHoldsTheNextWave) {
     (void)p;
 }
 
+// The war is decided while the chest is open: neither a choice nor a refresh does anything then.
+TEST_F(WarModeTest, AChestDoesNothingOnceTheWarIsDecided) {
+    Character* p = Player();
+    engine::GameObject* panel = world_.CreateObject("群战宝箱面板");
+    auto* chest = panel->AddComponent<战斗玩法宝箱脚本>();
+    panel->SetActive(false);
+    d_->群战宝箱面板 = panel;
+    g_->金币数量 = 10;
+    d_->群雄大战宝箱奖励(10);
+    ASSERT_TRUE(chest->是否初始化);
+    d_->群战玩法战斗结束("失败");
+    ASSERT_EQ(d_->战斗结果, "失败");
+    const std::vector<int> offered = chest->当前宝箱效果序号;
+    const float bonus = p->伤害加成, speed = p->移动速度, crit = p->暴击率, critMult = p->暴击倍率;
+    const int health = p->总血量;
+
+    chest->刷新宝箱();
+    EXPECT_EQ(g_->金币数量, 10);
+    EXPECT_EQ(chest->当前宝箱效果序号, offered);
+    for (int v = 0; v < 3; ++v) chest->宝箱选择(v);
+    EXPECT_FALSE(d_->是否战斗状态);
+    EXPECT_TRUE(chest->是否初始化);
+    EXPECT_TRUE(panel->activeSelf());
+    EXPECT_EQ(p->伤害加成, bonus);
+    EXPECT_EQ(p->移动速度, speed);
+    EXPECT_EQ(p->暴击率, crit);
+    EXPECT_EQ(p->暴击倍率, critMult);
+    EXPECT_EQ(p->总血量, health);
+}
+
 TEST_F(WarModeTest, WithoutAChestPanelTheWarGoesOn) {
     Player();
     d_->当前层数 = 10;

@@ -301,12 +301,18 @@ TEST_F(WidgetTest, TheResultShowTakesItsSpriteAndState) {
     EXPECT_TRUE(show->activeSelf());
     EXPECT_EQ(image->sprite, "胜负已分");
     EXPECT_TRUE(animator->IsCurrent("胜负已分"));
+    auto* word = show->GetComponentInChildren<engine::UIText>(true);
+    ASSERT_NE(word, nullptr);
+    EXPECT_EQ(word->text, "胜负已分");
     Run(2.1f);
     EXPECT_FALSE(image->enabled()) << "a state that does not loop hides the show once played";
+    EXPECT_FALSE(word->enabled());
     HUD布局::过场展示切换(show, 3, "胜利");
     Run(3);
     EXPECT_EQ(image->sprite, "胜利");
     EXPECT_TRUE(image->enabled()) << "the looping result stays";
+    EXPECT_TRUE(word->enabled());
+    EXPECT_EQ(word->text, "胜利");
     HUD布局::过场展示切换(show, 9, "失败");
     world_.Step(kFrame);
     EXPECT_EQ(image->sprite, "胜利") << "an index out of range keeps the sprite";

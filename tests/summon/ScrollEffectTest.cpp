@@ -562,6 +562,42 @@ TEST_F(ScrollEffectRuleTest, StandingStillOnAPortalSendsTheOwnerToItsPartner) {
     owner->攻击状态 = "无";
 }
 
+// The third portal replaces portal 1; the one closing is no partner, in the frame it is told to
+// close as well as later, and it does not come back.
+TEST_F(ScrollEffectRuleTest, AClosingPortalIsNoPartner) {
+    for (bool sameFrame : {true, false}) {
+        SCOPED_TRACE(sameFrame ? "in the frame it closes" : "while it closes");
+        owner->特殊标志位表.clear();
+        owner->底座位置->SetPosition({30, 0, 0});  // off every portal while they open
+        秘卷特效脚本* one = Use("传送门", "传送门", 1, {0, 0, 0});
+        Run(3);
+        秘卷特效脚本* two = Use("传送门", "传送门", 1, {20, 0, 0});
+        Run(30);
+        ASSERT_EQ(two->特殊功能, "传送门2");
+        秘卷特效脚本* three = Use("传送门", "传送门", 1, {-20, 0, 0});
+        // Up to the frame that places it: portal 1 has been told to close, its close clip starts
+        // with its next frame.
+        for (int i = 0; i < 10 && three->特殊功能 == "暂无"; ++i) Run(1);
+        ASSERT_EQ(three->特殊功能, "传送门1");
+        if (sameFrame) EXPECT_FALSE(one->特效动画->IsCurrent("传送门关闭"));
+        else Run(3);
+
+        owner->底座位置->SetPosition({20, 0, 0});
+        owner->输入方向 = {0, 0};
+        two->B动画事件(1);
+        EXPECT_FLOAT_EQ(owner->底座位置->position().x, -20);
+        EXPECT_EQ(one->传送门冷却, 0);
+        Run(25);  // the close clip: 10 frames at 30 a second
+        EXPECT_FALSE(one->gameObject()->activeInHierarchy()) << "the closed portal went back to the pool";
+        int live = 0;
+        for (秘卷特效脚本* portal : world.FindObjectsOfType<秘卷特效脚本>())
+            live += portal->绑定角色.Get() == owner && !portal->特殊功能.empty();
+        EXPECT_EQ(live, 2);
+        for (秘卷特效脚本* portal : {two, three}) portal->特效转阶段("传送门关闭", 0);
+        Run(25);
+    }
+}
+
 TEST_F(ScrollEffectRuleTest, ASinglePortalSendsNobodyAnywhere) {
     秘卷特效脚本* one = Use("传送门", "传送门", 1, {0, 0, 0});
     Run(30);

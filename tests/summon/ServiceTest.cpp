@@ -457,6 +457,20 @@ TEST_F(ServiceTest, ChargeScrollsArmTheirCharges) {
     EXPECT_FLOAT_EQ(f.c->秘卷冷却计时, 0.2f);
 }
 
+TEST_F(ServiceTest, AChargeScrollWithNoChargeLeftStaysAtNoCharge) {
+    for (const char* name : {"水缚术", "鬼灯笼", "粽子", "传送门"}) {
+        SCOPED_TRACE(name);
+        测试角色 f = MakeFighter();
+        service_->充能秘卷初始化(name, f.c, "");
+        f.c->当前秘卷充能点 = 0;
+        service_->秘卷(name, f.c, "");
+        EXPECT_EQ(f.c->当前秘卷充能点, 0);
+        service_->秘卷(name, f.c, "");
+        EXPECT_EQ(f.c->当前秘卷充能点, 0);
+        world_.Destroy(f.root);
+    }
+}
+
 // ---- summon catalogue ------------------------------------------------------------------------
 
 struct 通灵例 {
