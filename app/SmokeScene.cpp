@@ -47,6 +47,34 @@ private:
     engine::Vec3 origin_;
 };
 
+// Pulses the flash of the sprite on its object: "_FlashAmount" rises and falls toward purple.
+class SmokeFlasher : public engine::Component {
+    ENGINE_COMPONENT(SmokeFlasher)
+public:
+    void Update() override {
+        Component::Update();
+        if (auto* sprite = GetComponent<engine::SpriteView>()) {
+            sprite->material.SetFloat("_FlashAmount", 0.9f * std::fabs(std::sin(engine::Time::time() * 3)));
+            sprite->material.SetColor("_FlashColor", {0.65f, 0, 1, 1});
+        }
+    }
+};
+
+// Switches the second camera's object on for four seconds, then off for one, and says so.
+class SmokeViewSwitch : public engine::Component {
+    ENGINE_COMPONENT(SmokeViewSwitch)
+public:
+    engine::Ref<engine::GameObject> view;
+    engine::Ref<engine::TextMesh> caption;
+
+    void Update() override {
+        Component::Update();
+        bool on = std::fmod(engine::Time::time(), 5.0f) < 4;
+        if (engine::GameObject* v = view.Get(); v && v->activeSelf() != on) v->SetActive(on);
+        if (caption) caption->text = on ? "第二摄像机：开" : "第二摄像机：关";
+    }
+};
+
 engine::SpriteView* AddSprite(engine::World& world, const char* name, engine::Vec3 position, engine::Vec2 size,
                                   const char* shape, engine::Color color, int sortingOrder) {
     engine::GameObject* o = world.CreateObject(name);
@@ -109,6 +137,44 @@ void BuildSmokeUI(engine::World& world, engine::Ref<engine::Animator> walker) {
     });
 }
 
+engine::GameObject* ChildNamed(engine::GameObject* parent, const char* name) {
+    for (const auto& child : parent->children())
+        if (child->name == name) return child.get();
+    return nullptr;
+}
+
+engine::GameObject* Spawn(engine::World& world, const char* templateName, engine::Vec3 position) {
+    const engine::GameObject* found = engine::Resources::Load(templateName);
+    return found ? world.Instantiate(*found, position, {0, 0, 0}) : nullptr;
+}
+
+// The drawing services from content: materials, a mask, particles and a second camera.
+void BuildSmokeViews(engine::World& world) {
+    if (engine::GameObject* looks = Spawn(world, "SmokeLooks", {-6.2f, 2.2f, 0})) {
+        if (engine::GameObject* flash = ChildNamed(looks, "闪光")) flash->AddComponent<SmokeFlasher>();
+        if (engine::GameObject* wave = ChildNamed(looks, "波动"))
+            wave->GetComponent<engine::SpriteView>()->material.SetFloat("_WaveStrength", 0.12f);
+    }
+    if (engine::GameObject* panel = Spawn(world, "SmokeMaskPanel", {1.3f, -2.2f, 0}))
+        if (engine::GameObject* mask = ChildNamed(panel, "遮罩")) {
+            auto* swing = mask->AddComponent<SmokeSwinger>();
+            swing->amplitude = 1.2f;
+            swing->secondsPerSwing = 3;
+        }
+    Spawn(world, "SmokeFountain", {7, -3.1f, 0});
+
+    engine::GameObject* second = Spawn(world, "SmokeSecondView", {0, 100, -10});
+    engine::GameObject* captionObject = world.CreateObject("SecondViewCaption");
+    captionObject->transform()->localPosition = {6.3f, 0.85f, 0};
+    auto* caption = captionObject->AddComponent<engine::TextMesh>();
+    caption->size = 0.32f;
+    caption->color = {0.7f, 1, 0.9f, 1};
+    caption->sortingOrder = 10;
+    auto* viewSwitch = world.CreateObject("SecondViewSwitch")->AddComponent<SmokeViewSwitch>();
+    viewSwitch->view = second;
+    viewSwitch->caption = caption;
+}
+
 }  // namespace
 
 void BuildSmokeScene(engine::World& world) {
@@ -156,4 +222,5 @@ void BuildSmokeScene(engine::World& world) {
         walkerAnimator = walker->GetComponent<engine::Animator>();
     }
     BuildSmokeUI(world, walkerAnimator);
+    BuildSmokeViews(world);
 }

@@ -1,5 +1,7 @@
 #include "engine/Camera.h"
 
+#include <algorithm>
+
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -27,11 +29,20 @@ CameraView Camera::MainView(const World& world) {
     return c ? c->View() : CameraView{};
 }
 
+std::vector<Camera*> Camera::SecondViews(const World& world) {
+    std::vector<Camera*> cameras = world.FindObjectsOfType<Camera>();
+    if (!cameras.empty()) cameras.erase(cameras.begin());  // the main camera comes first
+    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    return cameras;
+}
+
 CameraView Camera::View() const {
     CameraView view;
     if (const Transform* t = transform()) view.center = t->position().xy();
     view.orthographicSize = orthographicSize;
     view.background = backgroundColor;
+    view.viewport = {viewportOrigin.x, viewportOrigin.y, viewportSize.x, viewportSize.y};
+    view.clearBackground = clearBackground;
     return view;
 }
 
@@ -76,6 +87,10 @@ void Camera::VisitFields(FieldVisitor& v) {
     Component::VisitFields(v);
     v.Field("orthographicSize", orthographicSize);
     v.Field("backgroundColor", backgroundColor);
+    v.Field("depth", depth);
+    v.Field("viewportOrigin", viewportOrigin);
+    v.Field("viewportSize", viewportSize);
+    v.Field("clearBackground", clearBackground);
 }
 
 }  // namespace engine

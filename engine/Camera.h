@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/RenderList.h"
@@ -11,6 +13,17 @@ class World;
 // `orthographicSize` is half the height of the view in world units; the width follows the
 // screen's aspect. Screen points are pixels with the origin at the lower-left corner (as input
 // reports them); the screen size is the world's input.screenSize.
+//
+// More than one camera: the first active, enabled camera (in creation order) is the main one; its
+// picture fills the screen. Every other active, enabled camera is a second view drawn over it,
+// lowest `depth` first (ties in creation order), into its viewport: the part of the screen given
+// by `viewportOrigin` and `viewportSize` in viewport units (0..1, origin lower-left; the default is
+// the whole screen, so a second camera covers the main view while it is on). With
+// `clearBackground` the viewport is filled with `backgroundColor` first; without it the second
+// view's drawings lie over the main picture. Switching a second camera on and off is enabling
+// and disabling it or its object. A ScreenEffects on a second camera's object acts on that
+// camera's picture only; every other one acts on the main picture. Each view works out its
+// own scale from its viewport's height, and the UI is drawn once, over everything.
 class Camera : public Component {
     ENGINE_COMPONENT(Camera)
 public:
@@ -18,6 +31,10 @@ public:
 
     float orthographicSize = 5;
     Color backgroundColor = kDefaultBackground;
+    int depth = 0;                 // order among the second views (larger draws later)
+    Vec2 viewportOrigin{0, 0};     // viewport units
+    Vec2 viewportSize{1, 1};
+    bool clearBackground = true;
 
     // The first active, enabled camera of the current world in creation order. With none, a
     // stand-in camera at the origin with the default size (never nullptr; it belongs to no object).
@@ -26,6 +43,8 @@ public:
     static Camera* FirstActive(const World& world);
     // What the first active camera of `world` sees (the default view when there is none).
     static CameraView MainView(const World& world);
+    // The active, enabled cameras of `world` other than the main one, in drawing order.
+    static std::vector<Camera*> SecondViews(const World& world);
 
     CameraView View() const;
     Vec2 ScreenSize() const;

@@ -7,9 +7,12 @@
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/FilmPlayer.h"
+#include "engine/ParticleSource.h"
 #include "engine/RectTransform.h"
 #include "engine/Body.h"
 #include "engine/ScreenEffects.h"
+#include "engine/ShapeMask.h"
 #include "engine/SpriteView.h"
 #include "engine/TextMesh.h"
 #include "engine/UIButton.h"
@@ -26,9 +29,12 @@ ENGINE_REGISTER_COMPONENT(AudioSource);
 ENGINE_REGISTER_COMPONENT(BoxTrigger);
 ENGINE_REGISTER_COMPONENT(Camera);
 ENGINE_REGISTER_COMPONENT(Canvas);
+ENGINE_REGISTER_COMPONENT(FilmPlayer);
+ENGINE_REGISTER_COMPONENT(ParticleSource);
 ENGINE_REGISTER_COMPONENT(RectTransform);
 ENGINE_REGISTER_COMPONENT(Body);
 ENGINE_REGISTER_COMPONENT(ScreenEffects);
+ENGINE_REGISTER_COMPONENT(ShapeMask);
 ENGINE_REGISTER_COMPONENT(SpriteView);
 ENGINE_REGISTER_COMPONENT(TextMesh);
 ENGINE_REGISTER_COMPONENT(UIButton);
@@ -42,8 +48,8 @@ ENGINE_REGISTER_COMPONENT(UIToggle);
 // the registrations above) even when the engine library is not linked whole.
 bool EngineComponentsRegistered() {
     return Animator_registered_ && AudioSource_registered_ && BoxTrigger_registered_ &&
-           Camera_registered_ && Canvas_registered_ && RectTransform_registered_ && Body_registered_ &&
-           ScreenEffects_registered_ && SpriteView_registered_ && TextMesh_registered_ &&
+           Camera_registered_ && Canvas_registered_ && FilmPlayer_registered_ && ParticleSource_registered_ && RectTransform_registered_ && Body_registered_ &&
+           ScreenEffects_registered_ && ShapeMask_registered_ && SpriteView_registered_ && TextMesh_registered_ &&
            UIButton_registered_ && UIDragArea_registered_ && UIImage_registered_ && UISlider_registered_ &&
            UIText_registered_ && UIToggle_registered_;
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/Camera.h"
+#include "engine/ParticleSource.h"
+#include "engine/ShapeMask.h"
 #include "engine/TriggerArea.h"
 #include "engine/Physics2D.h"
 #include "engine/ScreenEffects.h"
@@ -34,11 +36,13 @@ void AddHitBoxes(const World& world, std::vector<SpriteDraw>& sprites) {
 
 RenderList RenderCollector::Collect(World& world) {
     RenderList list;
-    list.camera = Camera::MainView(world);
+    Camera* mainCamera = Camera::FirstActive(world);
+    list.camera = mainCamera ? mainCamera->View() : CameraView{};
 
     // FindObjectsOfType lists components in creation order, which the stable sort keeps for ties.
     for (const SpriteView* renderer : world.FindObjectsOfType<SpriteView>())
         list.sprites.push_back(renderer->MakeDraw());
+    for (const ParticleSource* source : world.FindObjectsOfType<ParticleSource>()) source->AppendDraws(list.sprites);
     std::stable_sort(list.sprites.begin(), list.sprites.end(),
                      [](const SpriteDraw& a, const SpriteDraw& b) { return a.sortingOrder < b.sortingOrder; });
     if (Physics2D::showHitBoxes) AddHitBoxes(world, list.sprites);
@@ -47,8 +51,25 @@ RenderList RenderCollector::Collect(World& world) {
     std::stable_sort(list.texts.begin(), list.texts.end(),
                      [](const TextDraw& a, const TextDraw& b) { return a.sortingOrder < b.sortingOrder; });
 
-    for (const ScreenEffects* effects : world.FindObjectsOfType<ScreenEffects>())
-        for (const ScreenPassDraw& pass : effects->ActivePasses()) list.passes.push_back(pass);
+    for (const ShapeMask* mask : world.FindObjectsOfType<ShapeMask>()) list.masks.push_back(mask->MakeDraw());
+
+    // Every camera sees the same world; each second view carries its own passes.
+    std::vector<Camera*> secondViews = Camera::SecondViews(world);
+    for (const Camera* camera : secondViews) {
+        WorldPicture picture;
+        picture.camera = camera->View();
+        picture.sprites = list.sprites;
+        picture.texts = list.texts;
+        picture.masks = list.masks;
+        list.overlays.push_back(std::move(picture));
+    }
+    for (const ScreenEffects* effects : world.FindObjectsOfType<ScreenEffects>()) {
+        WorldPicture* picture = &list;
+        const Camera* owner = effects->GetComponent<Camera>();
+        for (size_t i = 0; i < secondViews.size(); ++i)
+            if (secondViews[i] == owner) picture = &list.overlays[i];
+        for (const ScreenPassDraw& pass : effects->ActivePasses()) picture->passes.push_back(pass);
+    }
 
     CollectUIDraws(world, list.ui);
     return list;

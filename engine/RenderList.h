@@ -13,14 +13,31 @@ class World;
 // origin lower-left), scaled to the screen by the backend.
 enum class ShapeKind { Rectangle, Ellipse, Outline };
 
+// Where a sprite shows with respect to the frame's masks.
+enum class MaskMode {
+    None,     // everywhere (masks do not touch it)
+    Inside,   // only inside the masks (nowhere when there is none)
+    Outside,  // only outside the masks (everywhere when there is none)
+};
+
 struct SpriteDraw {
     Vec2 corners[4];      // world-space quad (lower-left, lower-right, upper-right, upper-left)
-    Color color;
+    Color color;          // after the material's tint, negative image and flash
     ShapeKind shape = ShapeKind::Rectangle;
     bool flipX = false;
     int sortingOrder = 0;
     std::string label;    // placeholder art prints its name
     float labelSize = 0.3f;  // world units
+    MaskMode mask = MaskMode::None;
+    float outlineWidth = 0;  // world units; a border around the shape when above 0
+    Color outlineColor{1, 1, 1, 1};
+    float wave = 0;          // world units of sideways sway (0: none)
+};
+
+// A world-space area that sprites with a MaskMode show inside or outside of.
+struct MaskDraw {
+    Vec2 corners[4];      // as SpriteDraw
+    ShapeKind shape = ShapeKind::Rectangle;
 };
 
 struct TextDraw {
@@ -58,14 +75,24 @@ struct CameraView {
     Vec2 center;
     float orthographicSize = 5;  // half the view height in world units
     Color background{0.08f, 0.09f, 0.12f, 1};
+    // The part of the screen the view fills, in viewport units (0..1, origin lower-left).
+    Rect viewport{0, 0, 1, 1};
+    bool clearBackground = true;  // fill the viewport with `background` before drawing
 };
 
-struct RenderList {
+// What one camera draws: the world seen through it and its own full-screen passes.
+struct WorldPicture {
     CameraView camera;
     std::vector<SpriteDraw> sprites;  // sorted by sortingOrder, then submission order
     std::vector<TextDraw> texts;
-    std::vector<UIDraw> ui;           // in drawing order
+    std::vector<MaskDraw> masks;
     std::vector<ScreenPassDraw> passes;
+};
+
+// The main camera's picture, the pictures of the other cameras drawn over it, and the UI on top.
+struct RenderList : WorldPicture {
+    std::vector<UIDraw> ui;               // in drawing order
+    std::vector<WorldPicture> overlays;   // by camera depth, then creation order
 };
 
 }  // namespace engine

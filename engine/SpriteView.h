@@ -12,7 +12,12 @@ namespace engine {
 // turned and mirrored with it (a half turn about y faces it left). There is no art yet, so the
 // quad is placeholder art: a coloured shape with `label` (or the object's name) printed on it.
 //
-// The drawn colour is `color` times the material's "_Color" colour when the material has one.
+// The drawn colour is `color` times the material's "_Color" colour when the material has one,
+// inverted by a negative-image material, then blended toward "_FlashColor" (default white) by
+// "_FlashAmount" (0..1). An outline material adds a border, "_WaveStrength" a sideways sway (see
+// Material). `material` names a material of the library in content; SetMaterial swaps it at run
+// time. `maskMode` ("none", "inside", "outside") shows the sprite only inside or only outside the
+// frame's masks (ShapeMask).
 class SpriteView : public Component {
     ENGINE_COMPONENT(SpriteView)
 public:
@@ -24,9 +29,16 @@ public:
     int sortingOrder = 0;         // larger draws later (on top)
     std::string shape = "rect";   // "rect", "ellipse" or "outline"
     std::string label;            // printed on the shape; empty prints the object's name
+    std::string maskMode = "none";  // "none", "inside" or "outside"
     Material material;            // this renderer's own parameters
 
+    // Puts a copy of the named material of the library on this renderer (its old parameters go
+    // with the old material), or the given material.
+    void SetMaterial(const std::string& materialName);
+    void SetMaterial(const Material& replacement);
+
     ShapeKind shapeKind() const;  // an unknown shape name draws a rectangle (logged once per name)
+    MaskMode maskModeKind() const;  // an unknown name shows everywhere (logged once per name)
     std::string DisplayLabel() const;
     Color DrawColor() const;
 
@@ -36,7 +48,20 @@ public:
     // The corners, colour, shape and label as the frame's draw item.
     SpriteDraw MakeDraw() const;
 
+    void Awake() override;
     void VisitFields(FieldVisitor& v) override;
+
+private:
+    // The content field "material", and the name last put on the renderer: Awake puts on a
+    // material that content named and nothing put on yet.
+    std::string materialName_ = Material::kDefault;
+    std::string appliedMaterialName_ = Material::kDefault;
 };
+
+// The quad of `size` centred on `t` (nullptr: on the origin), as SpriteView::WorldCorners.
+void QuadCorners(const Transform* t, Vec2 size, bool flipX, bool flipY, Vec2 out[4]);
+// A shape name ("rect", "ellipse", "outline") as a kind; an unknown one is a rectangle, logged
+// once per name with `who`.
+ShapeKind ShapeKindFromName(const std::string& shape, const std::string& who);
 
 }  // namespace engine

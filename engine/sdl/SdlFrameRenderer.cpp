@@ -33,20 +33,26 @@ SdlFrameRenderer::SdlFrameRenderer(SDL_Renderer* renderer) : renderer_(renderer)
 
 SdlFrameRenderer::~SdlFrameRenderer() { ReleaseTargets(); }
 
-void SdlFrameRenderer::ReleaseTargets() {
-    for (SDL_Texture*& t : targets_) {
+void SdlFrameRenderer::Release(Targets& targets) {
+    for (SDL_Texture*& t : targets.textures) {
         if (t) SDL_DestroyTexture(t);
         t = nullptr;
     }
-    if (pixelScratch_) SDL_DestroyTexture(pixelScratch_);
-    pixelScratch_ = nullptr;
+    if (targets.scratch) SDL_DestroyTexture(targets.scratch);
+    targets.scratch = nullptr;
+    targets.width = targets.height = 0;
 }
 
-bool SdlFrameRenderer::EnsureTargets(int width, int height) {
+void SdlFrameRenderer::ReleaseTargets() {
+    Release(main_);
+    Release(second_);
+}
+
+bool SdlFrameRenderer::EnsureTargets(Targets& targets, int width, int height) {
     if (!targetsSupported_) return false;
-    if (targets_[0] && width == width_ && height == height_) return true;
-    ReleaseTargets();
-    for (SDL_Texture*& t : targets_) {
+    if (targets.textures[0] && width == targets.width && height == targets.height) return true;
+    Release(targets);
+    for (SDL_Texture*& t : targets.textures) {
         t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
         if (!t) {
             Log::Warning(std::string("cannot make a frame texture, drawing without passes: ") + SDL_GetError());
@@ -56,43 +62,157 @@ bool SdlFrameRenderer::EnsureTargets(int width, int height) {
         }
         SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     }
-    current_ = 0;
+    targets.width = width;
+    targets.height = height;
+    targets.current = 0;
     return true;
 }
 
 Vec2 SdlFrameRenderer::ToPixels(Vec2 world) const {
-    return {(world.x - view_.center.x) * pixelsPerUnit_ + width_ / 2.0f,
-            height_ / 2.0f - (world.y - view_.center.y) * pixelsPerUnit_};
+    return {(world.x - view_.center.x) * pixelsPerUnit_ + area_.w / 2.0f + (drewToTarget_ ? 0 : area_.x),
+            area_.h / 2.0f - (world.y - view_.center.y) * pixelsPerUnit_ + (drewToTarget_ ? 0 : area_.y)};
+}
+
+void SdlFrameRenderer::Clip(const PixelRect* rect) {
+    int dx = drewToTarget_ ? 0 : area_.x, dy = drewToTarget_ ? 0 : area_.y;
+    SDL_Rect r = rect ? SDL_Rect{rect->x + dx, rect->y + dy, rect->w, rect->h} : SDL_Rect{dx, dy, area_.w, area_.h};
+    SDL_RenderSetClipRect(renderer_, &r);
 }
 
 SDL_Texture* SdlFrameRenderer::Draw(const RenderList& frame, int width, int height, double seconds) {
     width = std::max(width, 1);
     height = std::max(height, 1);
-    drewToTarget_ = EnsureTargets(width, height);
+    drewToTarget_ = EnsureTargets(main_, width, height);
     width_ = width;
     height_ = height;
-    view_ = frame.camera;
-    pixelsPerUnit_ = height_ / (2 * std::max(view_.orthographicSize, 1e-3f));
+    seconds_ = seconds;
 
+    DrawPicture(frame, drewToTarget_ ? &main_ : nullptr, {0, 0, width, height}, seconds);
+    for (const WorldPicture& overlay : frame.overlays) {
+        // The viewport in pixels, y down, within the frame.
+        const Rect& vp = overlay.camera.viewport;
+        int left = static_cast<int>(std::lround(Clamp01(vp.x) * width));
+        int right = static_cast<int>(std::lround(Clamp01(vp.x + vp.width) * width));
+        int top = static_cast<int>(std::lround((1 - Clamp01(vp.y + vp.height)) * height));
+        int bottom = static_cast<int>(std::lround((1 - Clamp01(vp.y)) * height));
+        PixelRect area{left, top, right - left, bottom - top};
+        if (area.w < 1 || area.h < 1) continue;
+        if (!drewToTarget_ || !EnsureTargets(second_, area.w, area.h)) {
+            drewToTarget_ = false;
+            DrawPicture(overlay, nullptr, area, seconds);
+            continue;
+        }
+        if (!overlay.camera.clearBackground) {
+            // Start from what the main picture shows there.
+            SDL_SetRenderTarget(renderer_, second_.textures[second_.current]);
+            SDL_RenderSetClipRect(renderer_, nullptr);
+            SDL_Texture* below = main_.textures[main_.current];
+            SDL_SetTextureBlendMode(below, SDL_BLENDMODE_NONE);
+            SDL_Rect src{area.x, area.y, area.w, area.h};
+            SDL_RenderCopy(renderer_, below, &src, nullptr);
+        }
+        DrawPicture(overlay, &second_, area, seconds);
+        SDL_SetRenderTarget(renderer_, main_.textures[main_.current]);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_Texture* picture = second_.textures[second_.current];
+        SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
+        SDL_Rect dst{area.x, area.y, area.w, area.h};
+        SDL_RenderCopy(renderer_, picture, nullptr, &dst);
+    }
+
+    drawing_ = &main_;
+    area_ = {0, 0, width_, height_};
     SDL_SetRenderTarget(renderer_, drewToTarget_ ? Current() : nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SetDrawColor(renderer_, {view_.background.r, view_.background.g, view_.background.b, 1});
-    SDL_RenderClear(renderer_);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    DrawWorld(frame);
-
-    if (drewToTarget_)
-        for (const ScreenPassDraw& pass : frame.passes) DrawPass(pass, seconds);
-
-    SDL_SetRenderTarget(renderer_, drewToTarget_ ? Current() : nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     DrawUI(frame.ui);
     return drewToTarget_ ? Current() : nullptr;
 }
 
+void SdlFrameRenderer::DrawPicture(const WorldPicture& picture, Targets* targets, PixelRect area, double seconds) {
+    drawing_ = targets ? targets : &main_;
+    area_ = area;
+    view_ = picture.camera;
+    pixelsPerUnit_ = area.h / (2 * std::max(view_.orthographicSize, 1e-3f));
+
+    SDL_SetRenderTarget(renderer_, targets ? Current() : nullptr);
+    Clip(nullptr);
+    if (view_.clearBackground) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SetDrawColor(renderer_, {view_.background.r, view_.background.g, view_.background.b, 1});
+        SDL_Rect all{drewToTarget_ ? 0 : area.x, drewToTarget_ ? 0 : area.y, area.w, area.h};
+        SDL_RenderFillRect(renderer_, &all);
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+
+    // The masks' bounding rectangles in this picture's pixels.
+    std::vector<PixelRect> masks;
+    for (const MaskDraw& mask : picture.masks) {
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        for (const Vec2& corner : mask.corners) {
+            Vec2 p = ToPixels(corner);
+            if (!drewToTarget_) p -= Vec2{static_cast<float>(area.x), static_cast<float>(area.y)};
+            x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+        }
+        int left = static_cast<int>(std::floor(std::clamp(x0, 0.0f, static_cast<float>(area.w))));
+        int top = static_cast<int>(std::floor(std::clamp(y0, 0.0f, static_cast<float>(area.h))));
+        int right = static_cast<int>(std::ceil(std::clamp(x1, 0.0f, static_cast<float>(area.w))));
+        int bottom = static_cast<int>(std::ceil(std::clamp(y1, 0.0f, static_cast<float>(area.h))));
+        if (right > left && bottom > top) masks.push_back({left, top, right - left, bottom - top});
+    }
+    insideMasks_ = MaskRegions(masks, area.w, area.h, true);
+    outsideMasks_ = MaskRegions(masks, area.w, area.h, false);
+
+    DrawWorld(picture);
+    Clip(nullptr);
+    if (targets) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        for (const ScreenPassDraw& pass : picture.passes) DrawPass(pass, seconds);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+std::vector<SdlFrameRenderer::PixelRect> SdlFrameRenderer::MaskRegions(const std::vector<PixelRect>& masks, int width,
+                                                                       int height, bool inside) {
+    std::vector<PixelRect> regions;
+    if (width <= 0 || height <= 0) return regions;
+    // Cut the picture along every mask edge; each cell is wholly inside some mask or outside all.
+    std::vector<int> xs{0, width}, ys{0, height};
+    for (const PixelRect& m : masks) {
+        xs.push_back(std::clamp(m.x, 0, width));
+        xs.push_back(std::clamp(m.x + m.w, 0, width));
+        ys.push_back(std::clamp(m.y, 0, height));
+        ys.push_back(std::clamp(m.y + m.h, 0, height));
+    }
+    std::sort(xs.begin(), xs.end());
+    xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+    std::sort(ys.begin(), ys.end());
+    ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
+    for (size_t j = 0; j + 1 < ys.size(); ++j) {
+        int y = ys[j], h = ys[j + 1] - ys[j];
+        int runStart = -1;
+        for (size_t i = 0; i + 1 <= xs.size(); ++i) {
+            bool take = false;
+            if (i + 1 < xs.size()) {
+                int cx2 = xs[i] + xs[i + 1], cy2 = 2 * y + h;  // twice the cell's centre
+                bool covered = false;
+                for (const PixelRect& m : masks)
+                    if (cx2 > 2 * m.x && cx2 < 2 * (m.x + m.w) && cy2 > 2 * m.y && cy2 < 2 * (m.y + m.h)) covered = true;
+                take = covered == inside;
+            }
+            if (take && runStart < 0) runStart = xs[i];
+            if (!take && runStart >= 0) {
+                regions.push_back({runStart, y, xs[i] - runStart, h});
+                runStart = -1;
+            }
+        }
+    }
+    return regions;
+}
+
 // ---- world --------------------------------------------------------------------------------------
 
-void SdlFrameRenderer::DrawWorld(const RenderList& frame) {
+void SdlFrameRenderer::DrawWorld(const WorldPicture& frame) {
     size_t s = 0, t = 0;
     while (s < frame.sprites.size() || t < frame.texts.size()) {
         bool spriteNext = t >= frame.texts.size() ||
@@ -106,28 +226,54 @@ void SdlFrameRenderer::DrawWorld(const RenderList& frame) {
     }
 }
 
-void SdlFrameRenderer::DrawSprite(const SpriteDraw& sprite) {
-    Vec2 p[4];
-    for (int i = 0; i < 4; ++i) p[i] = ToPixels(sprite.corners[i]);
-    SDL_Color color = ToSdl(sprite.color);
+void SdlFrameRenderer::DrawShape(const SpriteDraw& sprite, const Vec2 (&p)[4], Color colour, float grow) {
+    SDL_Color color = ToSdl(colour);
+    Vec2 center = (p[0] + p[2]) / 2;
+    Vec2 axisX = (p[1] - p[0]) / 2, axisY = (p[3] - p[0]) / 2;
+    // An outline grows the shape by `grow` pixels on every side.
+    auto grown = [grow](Vec2 axis) {
+        float length = axis.Length();
+        return length > 1e-4f ? axis * ((length + grow) / length) : axis;
+    };
+    axisX = grown(axisX);
+    axisY = grown(axisY);
+    // A wave moves each height of the shape sideways along a sine that travels up it.
+    const float sway = sprite.wave * pixelsPerUnit_;
+    const Vec2 side = axisX.Normalized();
+    const float t = static_cast<float>(seconds_);
+    auto at = [&](float u, float v) {
+        Vec2 q = center + axisX * u + axisY * v;
+        if (sway > 0) q += side * (sway * std::sin(v * 2 * kPi + t * 6));
+        return q;
+    };
     switch (sprite.shape) {
         case ShapeKind::Rectangle: {
-            SDL_Vertex v[4] = {Vertex(p[0], color), Vertex(p[1], color), Vertex(p[2], color), Vertex(p[3], color)};
-            const int indices[6] = {0, 1, 2, 0, 2, 3};
-            SDL_RenderGeometry(renderer_, nullptr, v, 4, indices, 6);
+            constexpr int kStrips = 12;  // enough for a wave; a still rectangle is the same quad
+            const int strips = sway > 0 ? kStrips : 1;
+            std::vector<SDL_Vertex> v;
+            std::vector<int> indices;
+            for (int i = 0; i <= strips; ++i) {
+                float y = -1 + 2.0f * i / strips;
+                v.push_back(Vertex(at(-1, y), color));
+                v.push_back(Vertex(at(1, y), color));
+            }
+            for (int i = 0; i < strips; ++i) {
+                int b = i * 2;
+                for (int k : {b, b + 1, b + 3, b, b + 3, b + 2}) indices.push_back(k);
+            }
+            SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), indices.data(),
+                               static_cast<int>(indices.size()));
             break;
         }
         case ShapeKind::Ellipse: {
             // Inscribed in the quad: a fan around its centre along the quad's two half axes.
             constexpr int kRim = 40;
-            Vec2 center = (p[0] + p[2]) / 2;
-            Vec2 axisX = (p[1] - p[0]) / 2, axisY = (p[3] - p[0]) / 2;
             SDL_Vertex v[kRim + 1];
             int indices[kRim * 3];
-            v[0] = Vertex(center, color);
+            v[0] = Vertex(at(0, 0), color);
             for (int i = 0; i < kRim; ++i) {
                 float a = 2 * kPi * i / kRim;
-                v[i + 1] = Vertex(center + axisX * std::cos(a) + axisY * std::sin(a), color);
+                v[i + 1] = Vertex(at(std::cos(a), std::sin(a)), color);
                 indices[i * 3] = 0;
                 indices[i * 3 + 1] = i + 1;
                 indices[i * 3 + 2] = (i + 1) % kRim + 1;
@@ -135,18 +281,38 @@ void SdlFrameRenderer::DrawSprite(const SpriteDraw& sprite) {
             SDL_RenderGeometry(renderer_, nullptr, v, kRim + 1, indices, kRim * 3);
             break;
         }
-        case ShapeKind::Outline: DrawOutline(p, sprite.color, 2); break;
+        case ShapeKind::Outline: {
+            const Vec2 q[4] = {at(-1, -1), at(1, -1), at(1, 1), at(-1, 1)};
+            DrawOutline(q, colour, 2 + grow * 2);
+            break;
+        }
     }
-    if (sprite.label.empty()) return;
-    float size = std::max(sprite.labelSize * pixelsPerUnit_, 11.0f);
-    if (sprite.shape == ShapeKind::Outline) {
-        // Outlines mark areas over other shapes: their name goes inside the upper-left corner, in
-        // their own colour, out of the way of the label of what they cover.
-        Vec2 corner{std::min({p[0].x, p[1].x, p[2].x, p[3].x}), std::min({p[0].y, p[1].y, p[2].y, p[3].y})};
-        DrawText(sprite.label, size * 0.8f, corner + Vec2{4, size * 0.5f + 2}, -1, sprite.color, true);
-    } else {
-        DrawText(sprite.label, size, (p[0] + p[2]) / 2, 0, {1, 1, 1, std::max(sprite.color.a, 0.6f)}, true);
+}
+
+void SdlFrameRenderer::DrawSprite(const SpriteDraw& sprite) {
+    Vec2 p[4];
+    for (int i = 0; i < 4; ++i) p[i] = ToPixels(sprite.corners[i]);
+    const std::vector<PixelRect>* regions = nullptr;
+    if (sprite.mask == MaskMode::Inside) regions = &insideMasks_;
+    if (sprite.mask == MaskMode::Outside) regions = &outsideMasks_;
+    const size_t passes = regions ? regions->size() : 1;
+    for (size_t r = 0; r < passes; ++r) {
+        if (regions) Clip(&(*regions)[r]);
+        if (sprite.outlineWidth > 0)
+            DrawShape(sprite, p, sprite.outlineColor, std::max(sprite.outlineWidth * pixelsPerUnit_, 1.0f));
+        DrawShape(sprite, p, sprite.color, 0);
+        if (sprite.label.empty()) continue;
+        float size = std::max(sprite.labelSize * pixelsPerUnit_, 11.0f);
+        if (sprite.shape == ShapeKind::Outline) {
+            // Outlines mark areas over other shapes: their name goes inside the upper-left corner, in
+            // their own colour, out of the way of the label of what they cover.
+            Vec2 corner{std::min({p[0].x, p[1].x, p[2].x, p[3].x}), std::min({p[0].y, p[1].y, p[2].y, p[3].y})};
+            DrawText(sprite.label, size * 0.8f, corner + Vec2{4, size * 0.5f + 2}, -1, sprite.color, true);
+        } else {
+            DrawText(sprite.label, size, (p[0] + p[2]) / 2, 0, {1, 1, 1, std::max(sprite.color.a, 0.6f)}, true);
+        }
     }
+    if (regions) Clip(nullptr);
 }
 
 void SdlFrameRenderer::DrawOutline(const Vec2 (&p)[4], Color color, float thickness) {
@@ -195,7 +361,8 @@ void SdlFrameRenderer::DrawText(const std::string& text, float pixelSize, Vec2 a
 void SdlFrameRenderer::DrawPass(const ScreenPassDraw& pass, double seconds) {
     float s = Clamp01(pass.strength);
     if (s <= 0) return;
-    const float w = static_cast<float>(width_), h = static_cast<float>(height_);
+    const int width = area_.w, height = area_.h;
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
     SDL_Texture* source = Current();
     switch (pass.kind) {
         case ScreenPassKind::Flash: {
@@ -224,9 +391,9 @@ void SdlFrameRenderer::DrawPass(const ScreenPassDraw& pass, double seconds) {
             // Horizontal strips shifted along a sine that travels down the screen.
             constexpr int kStrip = 4;
             float amplitude = 0.025f * w * s;
-            for (int y = 0; y < height_; y += kStrip) {
+            for (int y = 0; y < height; y += kStrip) {
                 float shift = amplitude * std::sin(y / h * 6 * kPi + static_cast<float>(seconds) * 5);
-                SDL_Rect src{0, y, width_, kStrip};
+                SDL_Rect src{0, y, width, kStrip};
                 SDL_FRect dst{shift, static_cast<float>(y), w, static_cast<float>(kStrip)};
                 SDL_RenderCopyF(renderer_, source, &src, &dst);
             }
@@ -268,16 +435,17 @@ void SdlFrameRenderer::DrawPass(const ScreenPassDraw& pass, double seconds) {
 }
 
 void SdlFrameRenderer::ApplyPixelPass(ScreenPassKind kind, float strength) {
-    if (!pixelScratch_) {
-        pixelScratch_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width_, height_);
-        if (!pixelScratch_) {
+    SDL_Texture*& scratch = drawing_->scratch;
+    if (!scratch) {
+        scratch = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, area_.w, area_.h);
+        if (!scratch) {
             Log::Warning(std::string("cannot make a pixel texture for a screen pass: ") + SDL_GetError());
             return;
         }
-        SDL_SetTextureBlendMode(pixelScratch_, SDL_BLENDMODE_NONE);
+        SDL_SetTextureBlendMode(scratch, SDL_BLENDMODE_NONE);
     }
-    const int stride = width_ * 4;
-    pixels_.resize(static_cast<size_t>(stride) * height_);
+    const int stride = area_.w * 4;
+    pixels_.resize(static_cast<size_t>(stride) * area_.h);
     SDL_SetRenderTarget(renderer_, Current());
     if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels_.data(), stride) != 0) return;
     const int keep = static_cast<int>(std::lround((1 - strength) * 256));
@@ -291,8 +459,8 @@ void SdlFrameRenderer::ApplyPixelPass(ScreenPassKind kind, float strength) {
             for (int ch = 0; ch < 3; ++ch) px[ch] = static_cast<uint8_t>((px[ch] * keep + (255 - px[ch]) * take) >> 8);
         }
     }
-    SDL_UpdateTexture(pixelScratch_, nullptr, pixels_.data(), stride);
-    SDL_RenderCopy(renderer_, pixelScratch_, nullptr, nullptr);
+    SDL_UpdateTexture(scratch, nullptr, pixels_.data(), stride);
+    SDL_RenderCopy(renderer_, scratch, nullptr, nullptr);
 }
 
 // ---- UI -----------------------------------------------------------------------------------------
@@ -334,7 +502,7 @@ bool SdlFrameRenderer::ReadLastFrame(std::vector<uint8_t>& rgba, int& width, int
     height = height_;
     rgba.resize(static_cast<size_t>(width_) * height_ * 4);
     SDL_Texture* saved = SDL_GetRenderTarget(renderer_);
-    SDL_SetRenderTarget(renderer_, drewToTarget_ ? Current() : nullptr);
+    SDL_SetRenderTarget(renderer_, drewToTarget_ ? main_.textures[main_.current] : nullptr);
     bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width_ * 4) == 0;
     if (!ok) Log::Error(std::string("cannot read the frame back: ") + SDL_GetError());
     SDL_SetRenderTarget(renderer_, saved);

@@ -12,14 +12,22 @@ struct SDL_Texture;
 namespace engine {
 
 // Draws a RenderList with an SDL_Renderer into a texture of its own:
-//   1. the camera's background, then sprites and world texts merged by sorting order (a sprite's
-//      label right after its shape; ties: sprites first),
-//   2. the full-screen passes, each reading the picture so far (approximations: wave shifts
-//      strips, hue split adds red, green and blue copies apart, radial blur blends enlarged
-//      copies, greyscale and invert work on pixels read back, flash blends a colour over it),
-//   3. the UI on top: the 1920x1080 canvas is scaled to the height of the picture and centred
+//   1. the main camera's picture: its background, then sprites and world texts merged by sorting
+//      order (a sprite's label right after its shape; ties: sprites first),
+//   2. that picture's full-screen passes, each reading the picture so far (approximations: wave
+//      shifts strips, hue split adds red, green and blue copies apart, radial blur blends
+//      enlarged copies, greyscale and invert work on pixels read back, flash blends a colour
+//      over it),
+//   3. each second camera's picture, drawn the same way into a texture the size of its viewport
+//      (starting from what lies there when it does not clear its background) with its own passes,
+//      then copied into its viewport,
+//   4. the UI on top: the 1920x1080 canvas is scaled to the height of the picture and centred
 //      horizontally (on a narrow picture its sides are cut, on a wide one there are margins).
-// Without render-target support it draws straight to the renderer's output and skips the passes.
+// Sprites: an outline material draws a border of its colour behind the shape, a wave sways the
+// shape's horizontal strips along a travelling sine, and a sprite with a mask mode is clipped to
+// the rectangles covered by the masks' bounding boxes (inside) or to the rest of the picture
+// (outside). Without render-target support it draws straight to the renderer's output and skips
+// the passes (second views are clipped to their viewports).
 class SdlFrameRenderer {
 public:
     static constexpr float kCanvasWidth = 1920, kCanvasHeight = 1080;
@@ -37,11 +45,32 @@ public:
 
     SdlTextCache& texts() { return texts_; }
 
+    // The rectangles (pixels, y down) that cover the union of `masks` within a width x height
+    // picture (inside) or the rest of it (outside), without overlaps.
+    struct PixelRect {
+        int x = 0, y = 0, w = 0, h = 0;
+        bool operator==(const PixelRect&) const = default;
+    };
+    static std::vector<PixelRect> MaskRegions(const std::vector<PixelRect>& masks, int width, int height, bool inside);
+
 private:
-    bool EnsureTargets(int width, int height);
+    // Two textures a picture is drawn into and passes flip between, and the pixel pass's scratch.
+    struct Targets {
+        SDL_Texture* textures[2] = {nullptr, nullptr};
+        SDL_Texture* scratch = nullptr;
+        int width = 0, height = 0;
+        int current = 0;
+    };
+
+    bool EnsureTargets(Targets& targets, int width, int height);
+    void Release(Targets& targets);
     void ReleaseTargets();
-    void DrawWorld(const RenderList& frame);
+    // Draws `picture` at width x height into the current texture of `targets` (or, without
+    // targets, straight to the output at `origin`, clipped to its size).
+    void DrawPicture(const WorldPicture& picture, Targets* targets, PixelRect area, double seconds);
+    void DrawWorld(const WorldPicture& picture);
     void DrawSprite(const SpriteDraw& sprite);
+    void DrawShape(const SpriteDraw& sprite, const Vec2 (&p)[4], Color color, float grow);
     void DrawOutline(const Vec2 (&corners)[4], Color color, float thickness);
     // Text centred vertically on `anchor`; align -1 puts its left edge there, 0 its centre,
     // 1 its right edge (pixels, y down).
@@ -50,20 +79,25 @@ private:
     void ApplyPixelPass(ScreenPassKind kind, float strength);
     void DrawUI(const std::vector<UIDraw>& items);
     Vec2 ToPixels(Vec2 world) const;
-    SDL_Texture* Current() const { return targets_[current_]; }
-    SDL_Texture* Other() const { return targets_[1 - current_]; }
-    void Swap() { current_ = 1 - current_; }
+    SDL_Texture* Current() const { return drawing_->textures[drawing_->current]; }
+    SDL_Texture* Other() const { return drawing_->textures[1 - drawing_->current]; }
+    void Swap() { drawing_->current = 1 - drawing_->current; }
+    // Sets the clip rectangle (pixels of the picture being drawn), or the picture's own area.
+    void Clip(const PixelRect* rect);
 
     SDL_Renderer* renderer_;
     SdlTextCache texts_;
     bool targetsSupported_ = false;
-    SDL_Texture* targets_[2] = {nullptr, nullptr};
-    SDL_Texture* pixelScratch_ = nullptr;  // streaming texture for the read-back passes
-    int current_ = 0;
-    int width_ = 0, height_ = 0;
+    Targets main_;      // the whole frame
+    Targets second_;    // a second camera's picture
+    Targets* drawing_ = &main_;  // the targets the picture being drawn uses
+    int width_ = 0, height_ = 0;  // the frame
+    PixelRect area_;              // the picture being drawn: its size, and where it sits without targets
     bool drewToTarget_ = false;
     CameraView view_;
     float pixelsPerUnit_ = 1;
+    double seconds_ = 0;
+    std::vector<PixelRect> insideMasks_, outsideMasks_;  // the picture's mask regions
     std::vector<uint8_t> pixels_;
 };
 

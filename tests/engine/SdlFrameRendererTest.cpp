@@ -1,0 +1,163 @@
+// The SDL renderer's drawing of materials, masks and second views, read back from a software
+// renderer (no window needed).
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/sdl/SdlFrameRenderer.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kSize = 100;  // pixels; the default view is 10 world units high: 10 pixels per unit
+
+class SdlFrameRendererTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_NE(surface_, nullptr) << SDL_GetError();
+        renderer_ = SDL_CreateSoftwareRenderer(surface_);
+        ASSERT_NE(renderer_, nullptr) << SDL_GetError();
+        frames_ = std::make_unique<SdlFrameRenderer>(renderer_);
+    }
+    void TearDown() override {
+        frames_.reset();
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (surface_) SDL_FreeSurface(surface_);
+    }
+
+    // Draws `list` and returns the colour at pixel (x, y), y down.
+    void Draw(const RenderList& list) {
+        frames_->Draw(list, kSize, kSize, 0);
+        ASSERT_TRUE(frames_->ReadLastFrame(pixels_, width_, height_));
+    }
+    Color At(int x, int y) const {
+        const uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+        return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1};
+    }
+
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SdlFrameRenderer> frames_;
+    std::vector<uint8_t> pixels_;
+    int width_ = 0, height_ = 0;
+};
+
+SpriteDraw Square(Vec2 center, float half, Color color) {
+    SpriteDraw s;
+    s.corners[0] = center + Vec2{-half, -half};
+    s.corners[1] = center + Vec2{half, -half};
+    s.corners[2] = center + Vec2{half, half};
+    s.corners[3] = center + Vec2{-half, half};
+    s.color = color;
+    return s;
+}
+
+MaskDraw MaskSquare(Vec2 center, float half) {
+    MaskDraw m;
+    SpriteDraw s = Square(center, half, {});
+    for (int i = 0; i < 4; ++i) m.corners[i] = s.corners[i];
+    return m;
+}
+
+void ExpectColor(Color actual, Color expected, const std::string& what) {
+    EXPECT_NEAR(actual.r, expected.r, 0.02f) << what;
+    EXPECT_NEAR(actual.g, expected.g, 0.02f) << what;
+    EXPECT_NEAR(actual.b, expected.b, 0.02f) << what;
+}
+
+RenderList BlackFrame() {
+    RenderList list;
+    list.camera.background = {0, 0, 0, 1};
+    return list;
+}
+
+}  // namespace
+
+TEST(SdlMaskRegionsTest, CellsCoverTheMasksOrTheRestWithoutOverlaps) {
+    using R = SdlFrameRenderer::PixelRect;
+    const std::vector<R> masks{{10, 10, 20, 20}, {20, 20, 20, 20}};  // two overlapping squares
+    for (bool inside : {true, false}) {
+        std::vector<R> regions = SdlFrameRenderer::MaskRegions(masks, 50, 50, inside);
+        std::vector<int> cover(50 * 50, 0);
+        for (const R& r : regions)
+            for (int y = r.y; y < r.y + r.h; ++y)
+                for (int x = r.x; x < r.x + r.w; ++x) ++cover[y * 50 + x];
+        for (int y = 0; y < 50; ++y)
+            for (int x = 0; x < 50; ++x) {
+                bool inMask = false;
+                for (const R& m : masks) inMask |= x >= m.x && x < m.x + m.w && y >= m.y && y < m.y + m.h;
+                ASSERT_EQ(cover[y * 50 + x], inMask == inside ? 1 : 0) << x << "," << y << " inside=" << inside;
+            }
+    }
+    EXPECT_TRUE(SdlFrameRenderer::MaskRegions({}, 50, 50, true).empty()) << "no mask: nothing is inside";
+    EXPECT_EQ(SdlFrameRenderer::MaskRegions({}, 50, 50, false), (std::vector<R>{{0, 0, 50, 50}}));
+}
+
+TEST_F(SdlFrameRendererTest, MaskedSpritesShowOnlyInsideOrOutsideTheMask) {
+    RenderList list = BlackFrame();
+    SpriteDraw inside = Square({-2.5f, 0}, 2.5f, {1, 0, 0, 1});  // left half, red
+    inside.mask = MaskMode::Inside;
+    SpriteDraw outside = Square({2.5f, 0}, 2.5f, {0, 1, 0, 1});  // right half, green
+    outside.mask = MaskMode::Outside;
+    list.sprites = {inside, outside};
+    list.masks = {MaskSquare({0, 0}, 1)};  // pixels 40..60 both ways
+    Draw(list);
+    ExpectColor(At(45, 50), {1, 0, 0, 1}, "red inside the mask");
+    ExpectColor(At(30, 50), {0, 0, 0, 1}, "red hidden outside the mask");
+    ExpectColor(At(55, 50), {0, 0, 0, 1}, "green hidden inside the mask");
+    ExpectColor(At(70, 50), {0, 1, 0, 1}, "green outside the mask");
+}
+
+TEST_F(SdlFrameRendererTest, OutlineMaterialDrawsABorderBehindTheShape) {
+    RenderList list = BlackFrame();
+    SpriteDraw s = Square({0, 0}, 2, {0, 0, 1, 1});  // pixels 30..70
+    s.outlineWidth = 0.5f;                            // 5 pixels
+    s.outlineColor = {1, 1, 0, 1};
+    list.sprites = {s};
+    Draw(list);
+    ExpectColor(At(50, 50), {0, 0, 1, 1}, "the shape");
+    ExpectColor(At(27, 50), {1, 1, 0, 1}, "the border beside it");
+    ExpectColor(At(50, 72), {1, 1, 0, 1}, "the border below it");
+    ExpectColor(At(20, 50), {0, 0, 0, 1}, "nothing beyond the border");
+}
+
+TEST_F(SdlFrameRendererTest, WaveMovesTheShapeSideways) {
+    RenderList list = BlackFrame();
+    SpriteDraw s = Square({0, 0}, 2, {1, 1, 1, 1});
+    list.sprites = {s};
+    Draw(list);
+    std::vector<uint8_t> still = pixels_;
+    list.sprites[0].wave = 1;  // 10 pixels
+    Draw(list);
+    EXPECT_NE(pixels_, still);
+}
+
+TEST_F(SdlFrameRendererTest, SecondViewFillsItsViewportWithItsOwnPicture) {
+    RenderList list = BlackFrame();
+    list.sprites = {Square({0, 0}, 10, {1, 0, 0, 1})};  // the main view: all red
+    WorldPicture second;
+    second.camera.center = {0, 100};
+    second.camera.background = {0, 0, 1, 1};
+    second.camera.viewport = {0.5f, 0.5f, 0.5f, 0.5f};  // the upper-right quarter
+    second.sprites = list.sprites;
+    second.passes = {{ScreenPassKind::Invert, 1}};
+    list.overlays = {second};
+    Draw(list);
+    ExpectColor(At(20, 70), {1, 0, 0, 1}, "main view outside the viewport");
+    ExpectColor(At(75, 25), {1, 1, 0, 1}, "the second view's blue background, inverted by its own pass");
+
+    list.overlays[0].camera.clearBackground = false;
+    list.overlays[0].camera.center = {0, 0};
+    list.overlays[0].passes.clear();
+    list.overlays[0].sprites = {Square({0, 0}, 1, {0, 1, 0, 1})};  // the quarter's centre, 5 px a unit there
+    Draw(list);
+    ExpectColor(At(75, 25), {0, 1, 0, 1}, "the second view's sprite");
+    ExpectColor(At(60, 10), {1, 0, 0, 1}, "the main picture shows through where it draws nothing");
+}
