@@ -208,8 +208,8 @@ bool 启动参数::写入(全局管理脚本& g, const 预制体池& tables, std
         error = "--time: a number of seconds above 0 (999: no limit)";
         return false;
     }
-    if (血量倍率 && !(*血量倍率 > 0)) {
-        error = "--hp-mult: a number above 0";
+    if (血量倍率 && !(*血量倍率 >= k最小血量倍率 && *血量倍率 <= k最大血量倍率)) {
+        error = "--hp-mult: a number from 0.001 to 500 (health stays between 1 and 10,000,000)";
         return false;
     }
     std::string warStage = 群战关卡.empty() ? "Melvrik战场" : 群战关卡;

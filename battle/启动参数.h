@@ -27,6 +27,10 @@ public:
     std::string 地图;      // practice and test modes: a stage name or its practice number
     std::optional<float> 战斗时间;
     std::optional<float> 血量倍率;  // versus health multiplier; in the war mode the foes' multiplier
+    // The multipliers accepted: the fighters' health (10,000 in versus, 1,500 to 20,000 for the war's
+    // foes) stays between 1 and 10,000,000.
+    static constexpr float k最小血量倍率 = 0.001f;
+    static constexpr float k最大血量倍率 = 500;
     bool 双人 = false;
     bool 手机布局 = false;
     std::string 群战关卡;        // "Melvrik战场" (default) or "Varreth入侵"

@@ -1,6 +1,7 @@
 // The launcher's battle options: the global state each mode gets, as the menus would write it,
 // and the one-line refusal of a bad option.
 #include <array>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -280,6 +281,18 @@ TEST_F(LauncherStateTest, BadOptionsAreRefusedWithWhatIsAllowedAndWriteNothing) 
          "four fighters"},
         {"ladder outside ranked", make([](启动参数& o) { o.天梯积分 = 10; }), "人机小队"},
         {"time of zero", make([](启动参数& o) { o.战斗时间 = 0; }), "above 0"},
+        {"health multiplier past the int range", make([](启动参数& o) { o.血量倍率 = 1e30f; }), "--hp-mult"},
+        {"health multiplier that leaves no health", make([](启动参数& o) { o.血量倍率 = 1e-30f; }), "--hp-mult"},
+        {"infinite health multiplier",
+         make([](启动参数& o) { o.血量倍率 = std::numeric_limits<float>::infinity(); }), "--hp-mult"},
+        {"health multiplier not a number",
+         make([](启动参数& o) { o.血量倍率 = std::numeric_limits<float>::quiet_NaN(); }), "--hp-mult"},
+        {"health multiplier of zero", make([](启动参数& o) { o.血量倍率 = 0; }), "0.001 to 500"},
+        {"war foes' multiplier past the range", make([](启动参数& o) {
+             o.玩法模式 = "群雄大战";
+             o.血量倍率 = 501;
+         }),
+         "--hp-mult"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -288,6 +301,15 @@ TEST_F(LauncherStateTest, BadOptionsAreRefusedWithWhatIsAllowedAndWriteNothing) 
         EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
         EXPECT_EQ(error.find('\n'), std::string::npos) << "one line";
         EXPECT_EQ(global->玩法模式, "untouched");
+    }
+}
+
+TEST_F(LauncherStateTest, HealthMultipliersAtTheEdgesOfTheRangeAreTaken) {
+    for (float multiplier : {启动参数::k最小血量倍率, 启动参数::k最大血量倍率}) {
+        启动参数 o;
+        o.血量倍率 = multiplier;
+        ASSERT_TRUE(Write(o)) << error;
+        EXPECT_EQ(global->对战玩法血量倍率, multiplier);
     }
 }
 
