@@ -5,6 +5,7 @@
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
@@ -236,7 +237,11 @@ public:
 
     // ---- Frame loop and keyboard input (战斗通用事件.cpp) ----
 
-    // The keyboard controls of both sides, bound through 全局管理脚本.电脑按键.
+    // The keyboard controls of both sides: the moves on fixed keys (left, right, up, down of the
+    // own side, then of the opposing side), the actions bound through 全局管理脚本.电脑按键.
+    static constexpr int k移动按键[2][4] = {
+        {'a', 'd', 'w', 's'},
+        {engine::KeyCode::LeftArrow, engine::KeyCode::RightArrow, engine::KeyCode::UpArrow, engine::KeyCode::DownArrow}};
     void 按键检测();
     // Test mode, paused by Tab: runs the battle for one fixed step.
     engine::Routine 单帧步进协程();
