@@ -10,7 +10,7 @@ namespace {
 constexpr const char* kAllowedOptions =
     "--mode, --sub, --own, --enemy, --difficulty, --stage, --time, --hp-mult, --two-player, --war-stage, "
     "--boss, --boss-difficulty, --boss-index, --arena, --bet-side, --stake, --ladder-points, --phone-layout, "
-    "--list, --headless, --frames N, --screenshot FILE, --seed N, --scene NAME, --help";
+    "--computer-own, --list, --headless, --frames N, --screenshot FILE, --seed N, --scene NAME, --help";
 constexpr int kDefaultScreenshotFrame = 60;
 
 bool ParseCount(std::string_view text, uint64_t& out) {
@@ -69,6 +69,8 @@ bool Launcher::Parse(int argc, char** argv, LaunchOptions& options) {
             options.help = true;
         } else if (arg == "--list") {
             options.list = true;
+        } else if (arg == "--computer-own") {
+            options.computerOwn = true;
         } else if (arg == "--frames") {
             if (!whole(number, 1000000000u)) return false;
             options.frames = static_cast<int>(number);
@@ -126,7 +128,7 @@ bool Launcher::Parse(int argc, char** argv, LaunchOptions& options) {
     return true;
 }
 
-void Launcher::PrintHelp() {
+void Launcher::PrintHelp(const std::string& controls) {
     std::printf(
         "usage: inkstorm [options]\n"
         "With no options: a versus battle against the computer on a random stage.\n"
@@ -149,13 +151,20 @@ void Launcher::PrintHelp() {
         "  --stake N            忍术擂台: coins staked (the prize is twice that)\n"
         "  --ladder-points N    a ranked 人机小队 battle at these ladder points\n"
         "  --phone-layout       show the touch buttons and joystick (they work with the mouse)\n"
-        "  --list               list fighters, scrolls, summons, stages and modes\n"
+        "  --computer-own       the own side is computer-controlled too (computer against computer)\n"
+        "  --list               list fighters, scrolls, summons, stages and modes; (占位) marks a row\n"
+        "                       that still plays the placeholder fighter\n"
         "Running:\n"
-        "  --headless           run without a window (fixed 1/60 s frames; until killed without --frames)\n"
+        "  --headless           run without a window (fixed 1/60 s frames); without --frames it exits 0\n"
+        "                       when the result panel opens\n"
         "  --frames N           stop after N frames and exit 0\n"
         "  --screenshot FILE    draw off-screen and write frame N (default %d) to FILE as PNG\n"
         "  --seed N             seed the random generator (default: from the clock)\n"
         "  --scene NAME         the scene to load (default: the battle; also smoke, 按键修改, 主界面, 选人界面)\n"
-        "  --help               show this text\n",
+        "  --help               show this text\n"
+        "When the result panel opens, one line goes to standard output:\n"
+        "  result: OUTCOME frame=N | FIGHTER hp=H normal=N skill=N ultimate=N scroll=N summon=N substitution=N | ...\n"
+        "  (OUTCOME 胜利, 失败 or 平局 for the own side; one segment for every fighter that fought)\n",
         kDefaultScreenshotFrame);
+    std::fputs(controls.c_str(), stdout);
 }

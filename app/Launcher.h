@@ -11,6 +11,7 @@ struct LaunchOptions {
     bool headless = false;
     bool help = false;
     bool list = false;
+    bool computerOwn = false;  // the own side plays under computer control too
     std::optional<int> frames;
     std::string screenshot;
     std::optional<uint64_t> seed;
@@ -24,5 +25,6 @@ public:
 
     // Fills `options`; returns false after one line on stderr naming what is allowed.
     static bool Parse(int argc, char** argv, LaunchOptions& options);
-    static void PrintHelp();
+    // The options, then `controls` (the key layout in force, 启动参数::操作说明).
+    static void PrintHelp(const std::string& controls);
 };

@@ -2,21 +2,26 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <vector>
 
 #include "app/Launcher.h"
 #include "app/SmokeScene.h"
 #include "app/StandInScenes.h"
 #include "battle/启动参数.h"
 #include "battle/启动准备.h"
+#include "battle/战斗报告脚本.h"
 #include "battle/通用战斗场景.h"
 #include "control/按键修改.h"
 #include "control/按键修改场景.h"
 #include "engine/Application.h"
 #include "engine/AudioDevice.h"
+#include "engine/ContentDir.h"
 #include "engine/DataFolder.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
@@ -25,6 +30,7 @@
 #include "engine/World.h"
 #include "engine/sdl/SdlAudioDevice.h"
 #include "engine/sdl/SdlPlatform.h"
+#include "state/全局管理脚本.h"
 #include "state/预制体池.h"
 
 namespace {
@@ -36,13 +42,35 @@ uint64_t SeedFromClock() {
     return static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
-int Run(const LaunchOptions& options) {
+// A refusal: the log lines held back so far are dropped, so the line is the only one.
+int Refuse(int status, const std::string& message) {
+    engine::Log::DropHeldStderr();
+    std::fprintf(stderr, "inkstorm: %s\n", message.c_str());
+    return status;
+}
+
+// The watch that reports each battle's result on stdout (and ends a headless run without a
+// frame count there) and, with --computer-own, hands the own fighter to its computer control.
+void AddBattleReport(engine::World& world, const LaunchOptions& options) {
+    engine::GameObject* holder = world.CreateObject("战斗报告");
+    world.DontDestroyOnLoad(holder);
+    auto* report = holder->AddComponent<战斗报告脚本>();
+    report->己方人机 = options.computerOwn;
+    const bool quitAtResult = options.headless && !options.frames;
+    report->报告 = [quitAtResult](const std::string& line) {
+        std::printf("%s\n", line.c_str());
+        std::fflush(stdout);
+        if (quitAtResult) engine::Application::quitRequested = true;
+    };
+}
+
+int Run(const LaunchOptions& options, uint64_t seed) {
     engine::World world;
     std::string error;
-    if (!启动准备::开始(world, options.battle, error)) {
-        std::fprintf(stderr, "inkstorm: %s\n", error.c_str());
-        return 2;
-    }
+    if (!启动准备::开始(world, options.battle, error)) return Refuse(2, error);
+    engine::Log::ReleaseStderr();
+    engine::Log::Info("inkstorm: scene " + options.scene + ", seed " + std::to_string(seed));
+    AddBattleReport(world, options);
     world.LoadScene(options.scene);
 
     if (options.headless) {
@@ -68,13 +96,35 @@ int Run(const LaunchOptions& options) {
     return 0;
 }
 
+// The controls for --help, from the key layout the global state reads (saved over the defaults).
+std::string Controls() {
+    engine::World world;
+    auto* global = world.CreateObject("全局管理")->AddComponent<全局管理脚本>();
+    return 启动参数::操作说明(*global);
+}
+
+// One line when the content folder is missing or holds nothing; empty when it is there.
+std::string ContentFolderProblem() {
+    const std::string folder = engine::ContentDir::Path();
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec))
+        return "the content folder " + folder + " is missing (set INKSTORM_CONTENT_DIR to the game's content/)";
+    if (engine::Resources::Names().empty())
+        return "the content folder " + folder + " is empty (set INKSTORM_CONTENT_DIR to the game's content/)";
+    return "";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     LaunchOptions options;
     if (!Launcher::Parse(argc, argv, options)) return 2;
+    // Until the battle is written, log lines wait: a refusal below is the only line on stderr.
+    engine::Log::HoldStderr();
     if (options.help) {
-        Launcher::PrintHelp();
+        const std::string controls = Controls();
+        engine::Log::DropHeldStderr();
+        Launcher::PrintHelp(controls);
         return 0;
     }
     if (options.scene.empty()) options.scene = Launcher::kBattleScene;
@@ -83,6 +133,7 @@ int main(int argc, char** argv) {
     if (!engine::Log::OpenFile(logPath)) engine::Log::Warning("cannot open the log file " + logPath);
 
     std::vector<engine::ContentError> contentErrors = engine::Resources::LoadAll();
+    if (std::string problem = ContentFolderProblem(); !problem.empty()) return Refuse(1, problem);
     if (!contentErrors.empty())
         engine::Log::Error("content: " + std::to_string(contentErrors.size()) + " problems (see above)");
 
@@ -96,21 +147,18 @@ int main(int argc, char** argv) {
     });
     Register通用战斗场景();
     if (options.list) {
+        engine::Log::ReleaseStderr();
         预制体池 tables;
         tables.读取表();
         std::fputs(启动参数::列表文本(tables).c_str(), stdout);
         return 0;
     }
-    if (!engine::World::HasScene(options.scene)) {
-        std::fprintf(stderr, "inkstorm: no scene named '%s'\n", options.scene.c_str());
-        return 2;
-    }
+    if (!engine::World::HasScene(options.scene)) return Refuse(2, "no scene named '" + options.scene + "'");
 
     uint64_t seed = options.seed.value_or(SeedFromClock());
     engine::Random::Seed(seed);
-    engine::Log::Info("inkstorm: scene " + options.scene + ", seed " + std::to_string(seed));
 
-    int status = Run(options);
+    int status = Run(options, seed);
     // The scene is gone (its sources stopped their voices); now the sound device may close.
     engine::AudioDevice::Install(nullptr);
     engine::SdlPlatform::QuitSdl();

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "battle/战斗UI管理脚本.h"
+#include "battle/战斗通用事件.h"
+#include "control/按键修改.h"
 #include "engine/Resources.h"
 #include "state/MyTools.h"
 #include "state/全局管理脚本.h"
@@ -59,13 +61,18 @@ bool 可出战(const 角色信息SO& table, int row) {
 }
 
 int 随机角色(const 角色信息SO& fighters) {
-    // A random fighter that has a template to spawn (the first one with a template if the draws
-    // keep missing, as in a table of placeholders).
+    // A random one of the built fighters. A table without any (all placeholders) draws among the
+    // first rows that have a template, else takes the first row with one.
+    const int rows = static_cast<int>(fighters.角色信息.size());
+    std::vector<int> built;
+    for (int row = 0; row < rows; ++row)
+        if (启动参数::已制作(fighters, row)) built.push_back(row);
+    if (!built.empty()) return built[MyTools::生成随机数(0, static_cast<int>(built.size()) - 1)];
     for (int attempt = 0; attempt < 16; ++attempt) {
         int row = MyTools::生成随机数(kFirstRandomFighter, kLastRandomFighter);
         if (可出战(fighters, row)) return row;
     }
-    for (int row = 0; row < static_cast<int>(fighters.角色信息.size()); ++row)
+    for (int row = 0; row < rows; ++row)
         if (可出战(fighters, row)) return row;
     return -1;
 }
@@ -158,6 +165,11 @@ const std::vector<std::string>& 启动参数::地图列表() {
     return stages;
 }
 
+bool 启动参数::已制作(const 角色信息SO& 表, int 行) {
+    const 角色信息类* r = 表.取行(行);
+    return r && r->图标绑定对象 != nullptr && r->图标绑定对象名称 != k占位角色模板;
+}
+
 int 启动参数::查找行(const 角色信息SO& 表, const std::string& 名称) {
     const int rows = static_cast<int>(表.角色信息.size());
     if (是整数(名称)) {
@@ -208,8 +220,8 @@ bool 启动参数::写入(全局管理脚本& g, const 预制体池& tables, std
         error = "--time: a number of seconds above 0 (999: no limit)";
         return false;
     }
-    if (血量倍率 && !(*血量倍率 > 0)) {
-        error = "--hp-mult: a number above 0";
+    if (血量倍率 && !(*血量倍率 >= k最小血量倍率 && *血量倍率 <= k最大血量倍率)) {
+        error = "--hp-mult: a number from 0.001 to 500 (health stays between 1 and 10,000,000)";
         return false;
     }
     std::string warStage = 群战关卡.empty() ? "Melvrik战场" : 群战关卡;
@@ -369,6 +381,7 @@ std::string 启动参数::列表文本(const 预制体池& tables) {
             if (needsTemplate && !r.图标绑定对象) continue;
             out += "  " + std::to_string(row) + " " + r.图标名称;
             if (r.展示名称 != r.图标名称 && !r.展示名称.empty()) out += " (" + r.展示名称 + ")";
+            if (needsTemplate && !已制作(table, static_cast<int>(row))) out += " (占位)";
             out += "\n";
         }
     };
@@ -385,5 +398,41 @@ std::string 启动参数::列表文本(const 预制体池& tables) {
     out += "modes (--mode, then --sub):\n";
     for (const std::string& mode : 玩法模式列表()) out += "  " + mode + ": " + 连接(细分列表(mode)) + "\n";
     out += "difficulties (--difficulty): " + 连接(人机难度列表()) + "\n";
+    return out;
+}
+
+std::string 启动参数::操作说明(const 全局管理脚本& g) {
+    static const char* const kActions[] = {"normal attack", "skill one",     "skill two",     "ultimate",
+                                           "scroll",        "summon",        "sub-skill one", "sub-skill two",
+                                           "substitution"};
+    constexpr int kActionCount = 9;
+    constexpr int kEmoteKey = 18;  // 18 the own side's emote, 19 the opposing side's
+    auto key = [&g](int index) {
+        return index < static_cast<int>(g.电脑按键.size()) ? 按键修改::按键名称(g.电脑按键[index]) : std::string("(none)");
+    };
+    std::string out = "Controls (the key layout in force; change it with --scene 按键修改):\n";
+    const char* const players[] = {"player 1, the own side", "player 2, the opposing side"};
+    for (int side = 0; side < 2; ++side) {
+        const auto& move = 战斗通用事件::k移动按键[side];
+        out += "  " + std::string(players[side]) + ":\n";
+        out += "    move     " + 按键修改::按键名称(move[0]) + " left, " + 按键修改::按键名称(move[1]) + " right, " +
+               按键修改::按键名称(move[2]) + " up, " + 按键修改::按键名称(move[3]) + " down\n";
+        out += "    actions  ";
+        for (int k = 0; k < kActionCount; ++k) {
+            if (k > 0) out += k % 3 == 0 ? ",\n             " : ", ";
+            out += std::string(kActions[k]) + " " + key(side * kActionCount + k);
+        }
+        out += ",\n             emote " + key(kEmoteKey + side) + "\n";
+    }
+    out += "  jump: no key of its own; fighters leave the ground through their moves\n"
+           "  pause: the pause button at the top of the battle screen (mouse or touch) opens the pause\n"
+           "    panel; there is no pause key\n"
+           "  mouse: presses the on-screen buttons (pause, the result panel, the stand-in menus); with\n"
+           "    --phone-layout it also holds the touch buttons and drags the joystick\n"
+           "  touch: the phone layout's action buttons (held to act, as the keys) and the joystick (drag to move)\n"
+           "  practice and test modes: Return restarts; test mode: Tab freezes time, Alt steps one\n"
+           "    frame while frozen, N resets both sides' cooldowns, H heals both, B puts the foe on you, M\n"
+           "    changes the stage, X switches the foe's computer control\n"
+           "  F11: full screen (in the window)\n";
     return out;
 }

@@ -27,6 +27,10 @@ public:
     std::string 地图;      // practice and test modes: a stage name or its practice number
     std::optional<float> 战斗时间;
     std::optional<float> 血量倍率;  // versus health multiplier; in the war mode the foes' multiplier
+    // The multipliers accepted: the fighters' health (10,000 in versus, 1,500 to 20,000 for the war's
+    // foes) stays between 1 and 10,000,000.
+    static constexpr float k最小血量倍率 = 0.001f;
+    static constexpr float k最大血量倍率 = 500;
     bool 双人 = false;
     bool 手机布局 = false;
     std::string 群战关卡;        // "Melvrik战场" (default) or "Varreth入侵"
@@ -48,8 +52,19 @@ public:
     // message naming what is allowed. Random picks use the engine's generator.
     bool 写入(全局管理脚本& 全局, const 预制体池& 表, std::string& 错误) const;
 
-    // The names for --list: fighters, scrolls, summons, stages and modes, one section each.
+    // The names for --list: fighters, scrolls, summons, stages and modes, one section each. A
+    // fighter row that still plays the placeholder fighter is marked "(占位)".
     static std::string 列表文本(const 预制体池& 表);
+
+    // The controls for --help, from the key layout in force (`全局.电脑按键`, the saved layout
+    // over the defaults) and the battle's movement keys: both players' keys, the pause, the mouse
+    // and touch use, and the keys of the practice and test modes.
+    static std::string 操作说明(const 全局管理脚本& 全局);
+
+    // Whether row `行` of the fighter table has a fighter of its own: a template that is not the
+    // placeholder fighter's. Random picks come from these rows.
+    static bool 已制作(const 角色信息SO& 表, int 行);
+    static constexpr const char* k占位角色模板 = "占位角色";
 
     // The row of `表` that `名称` names (its 图标名称 or 展示名称, or a row index), or -1.
     static int 查找行(const 角色信息SO& 表, const std::string& 名称);

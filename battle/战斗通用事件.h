@@ -5,6 +5,7 @@
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
@@ -228,9 +229,19 @@ public:
     // The name of a stage drawn for versus against the computer and the endless mode.
     static std::string 随机地图名称(int 抽签);
 
+    // A fighter's health scaled by a mode's multiplier, truncated to a whole number and kept
+    // between 1 and k血量上限: a huge product saturates instead of overflowing, a tiny one (or
+    // not a number at all) still leaves the fighter standing with 1.
+    static constexpr int k血量上限 = 10'000'000;
+    static int 血量取整(double 乘积);
+
     // ---- Frame loop and keyboard input (战斗通用事件.cpp) ----
 
-    // The keyboard controls of both sides, bound through 全局管理脚本.电脑按键.
+    // The keyboard controls of both sides: the moves on fixed keys (left, right, up, down of the
+    // own side, then of the opposing side), the actions bound through 全局管理脚本.电脑按键.
+    static constexpr int k移动按键[2][4] = {
+        {'a', 'd', 'w', 's'},
+        {engine::KeyCode::LeftArrow, engine::KeyCode::RightArrow, engine::KeyCode::UpArrow, engine::KeyCode::DownArrow}};
     void 按键检测();
     // Test mode, paused by Tab: runs the battle for one fixed step.
     engine::Routine 单帧步进协程();

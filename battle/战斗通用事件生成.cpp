@@ -341,6 +341,12 @@ void 战斗通用事件::角色生成(const std::string& 归属) {
 
 // ---- versus ------------------------------------------------------------------------------------
 
+int 战斗通用事件::血量取整(double 乘积) {
+    if (!(乘积 >= 1)) return 1;
+    if (乘积 >= k血量上限) return k血量上限;
+    return 截断(乘积);
+}
+
 void 战斗通用事件::角色生成in对战(const std::string& 归属) {
     全局管理脚本* g = 全局();
     if (!g) return;
@@ -351,7 +357,7 @@ void 战斗通用事件::角色生成in对战(const std::string& 归属) {
 
     Character* c = 对战登场(*world(), *g, 己方, 归属);
     if (!c) return;
-    c->总血量 = 截断(static_cast<double>(g->对战玩法血量倍率) * c->总血量);
+    c->总血量 = 血量取整(static_cast<double>(g->对战玩法血量倍率) * c->总血量);
     c->当前血量 = 截断(static_cast<double>(R.当前血量比例) * c->总血量);
     c->当前奥义点数 = R.当前奥义点数;
     进场(c, 归属);
@@ -381,7 +387,7 @@ void 战斗通用事件::角色生成in强者对战(const std::string& 归属) {
     Character* c = 对战登场(*world(), *g, 己方, 归属);
     if (!c) return;
     c->强化形态 = "强者";
-    const int 血量 = 截断(static_cast<double>(g->对战玩法血量倍率) * 10000.0 * 1.3);
+    const int 血量 = 血量取整(static_cast<double>(g->对战玩法血量倍率) * 10000.0 * 1.3);
     c->总血量 = 血量;
     c->当前血量 = 血量;
     c->当前奥义点数 = R.当前奥义点数;

@@ -56,7 +56,7 @@ void 设置难度(Character* c, E_人机难度 难度) {
 float U(float a, float b) { return engine::Random::Range(a, b); }
 
 // value × r truncated toward zero.
-int 乘倍率(int 值, float r) { return static_cast<int>(static_cast<float>(值) * r); }
+int 乘倍率(int 值, float r) { return 战斗通用事件::血量取整(static_cast<float>(值) * r); }
 
 // The row `位置` of a roster table, or nullptr (logged).
 const 角色信息类* 表行(const 角色信息SO 预制体池::*table, const std::vector<int>& 阵容, int 序号,

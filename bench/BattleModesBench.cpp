@@ -1,5 +1,5 @@
-// Whole battles of the battle scene, headless, with the real roster tables (every row plays the
-// placeholder fighter) and the placeholder's computer opponent:
+// Whole battles of the battle scene, headless, with the real roster tables (random picks come from
+// the built fighters, the eight of the village group) and their computer controls:
 //   BM_VersusBattle99s   a versus battle of 99 s, computer against computer, from the scene load
 //                        to its result panel (goal: under 1 s of wall time)
 //   BM_WarFrameAtWave30  one frame of a war battle on "Melvrik战场" once wave 30 is on the field
@@ -133,6 +133,7 @@ void BM_WarFrameAtWave30(benchmark::State& state) {
     启动参数 options;
     options.玩法模式 = "群雄大战";
     options.群战关卡 = "Melvrik战场";
+    options.己方阵容 = "Ostellan";  // a placeholder row: the own fighter stands and lets the crowd build
     std::unique_ptr<engine::World> world = BattleWorld(options);
     for (int i = 0; world && i < 60 * 8 && !Running(); ++i) world->Step(kFrame);
     战斗通用事件* d = 战斗通用事件::Instance.Get();

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <string>
 
 namespace engine {
 
@@ -12,6 +13,8 @@ namespace {
 struct LogSinks {
     std::ofstream file;
     LogLevel stderrLevel = LogLevel::Info;
+    bool stderrHeld = false;
+    std::vector<std::string> heldLines;
     std::vector<LogCapture*> captures;
 };
 
@@ -38,7 +41,9 @@ void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
 void Log::Write(LogLevel level, std::string_view message) {
     LogSinks& sinks = Sinks();
     if (level >= sinks.stderrLevel) {
-        std::cerr << "[" << LevelName(level) << "] " << message << '\n';
+        std::string line = std::string("[") + LevelName(level) + "] " + std::string(message) + '\n';
+        if (sinks.stderrHeld) sinks.heldLines.push_back(std::move(line));
+        else std::cerr << line;
     }
     if (sinks.file.is_open()) {
         sinks.file << "[" << LevelName(level) << "] " << message << '\n';
@@ -58,6 +63,21 @@ bool Log::OpenFile(const std::string& path) {
 }
 
 void Log::SetStderrLevel(LogLevel level) { Sinks().stderrLevel = level; }
+
+void Log::HoldStderr() { Sinks().stderrHeld = true; }
+
+void Log::ReleaseStderr() {
+    LogSinks& sinks = Sinks();
+    sinks.stderrHeld = false;
+    for (const std::string& line : sinks.heldLines) std::cerr << line;
+    sinks.heldLines.clear();
+}
+
+void Log::DropHeldStderr() {
+    LogSinks& sinks = Sinks();
+    sinks.stderrHeld = false;
+    sinks.heldLines.clear();
+}
 
 LogCapture::LogCapture() { Sinks().captures.push_back(this); }
 

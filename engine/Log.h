@@ -21,6 +21,12 @@ public:
     static bool OpenFile(const std::string& path);
     // Lines below this level are not written to stderr (they still reach file and captures).
     static void SetStderrLevel(LogLevel level);
+    // While held, the lines meant for stderr wait (file and captures get them at once): a program
+    // that may still refuse its command line with one line of its own holds them until it knows.
+    // ReleaseStderr writes the waiting lines out, DropHeldStderr forgets them; both end the hold.
+    static void HoldStderr();
+    static void ReleaseStderr();
+    static void DropHeldStderr();
 };
 
 struct LogLine {

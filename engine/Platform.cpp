@@ -34,7 +34,7 @@ int RunLoop(World& world, Platform& platform, int maxFrames, float fixedFrameSec
         }
         world.Step(dt);
         AudioDevice::Current().Update(world.time.unscaledDeltaTime);
-        platform.Present(RenderCollector::Collect(world));
+        platform.Present(platform.DrawsFrames() ? RenderCollector::Collect(world) : RenderList{});
         ++frames;
         if (Application::quitRequested) break;
     }

@@ -15,16 +15,22 @@ public:
     virtual bool PollEvents(InputState& input) = 0;
     // Draws one frame.
     virtual void Present(const RenderList& frame) = 0;
+    // Whether Present draws what it is given. A platform that draws nothing is handed an empty
+    // list, so the frame loop does not gather one (RenderCollector::Collect still gives one to
+    // whoever asks).
+    virtual bool DrawsFrames() const { return true; }
     // Seconds on a monotonic clock.
     virtual double WallClockSeconds();
 };
 
 // No window, no drawing: for tests, CI and --headless runs. PollEvents keeps the input's screen
-// size and says quit once RequestQuit was called.
+// size and says quit once RequestQuit was called; Present counts the frames it was handed (empty
+// lists: it draws nothing).
 class NullPlatform : public Platform {
 public:
     bool PollEvents(InputState& input) override;
     void Present(const RenderList& frame) override;
+    bool DrawsFrames() const override { return false; }
 
     void RequestQuit() { quitRequested_ = true; }
     int framesPresented() const { return framesPresented_; }
@@ -36,7 +42,7 @@ private:
 
 // Runs frames until the platform says quit or `maxFrames` frames ran (-1: no limit). Each frame:
 // input.BeginFrame(), PollEvents, world.Step(dt), the audio clock advances by the frame's unscaled
-// time, Present of what the world shows. `fixedFrameSeconds` > 0 makes every frame that long
+// time, Present of what the world shows (an empty list for a platform that draws nothing). `fixedFrameSeconds` > 0 makes every frame that long
 // (repeatable runs); 0 measures dt on the platform's wall clock. Returns the frames run.
 int RunLoop(World& world, Platform& platform, int maxFrames = -1, float fixedFrameSeconds = 0);
 

@@ -807,6 +807,7 @@ void Character::起身() {
 // ---- stages and follow-up windows -------------------------------------------------------------
 
 void Character::攻击转阶段(const std::string& 状态, const std::string& 动画, int 动画帧) {
+    记录出招(状态);
     攻击转阶段保护计时 = 0.1f;
     攻击状态 = 状态;
     是否冲刺 = false;
@@ -821,6 +822,7 @@ void Character::攻击转阶段(const std::string& 状态, const std::string& �
 }
 
 void Character::攻击转阶段(const std::string& 状态, const std::string& 动画, int 动画帧, bool 翻转) {
+    记录出招(状态);
     (void)翻转;  // callers pass false; the facing is left alone either way
     攻击转阶段保护计时 = 0.1f;
     攻击状态 = 状态;
@@ -918,6 +920,7 @@ void Character::使用替身() {
 }
 
 void Character::替身() {
+    ++出招次数.替身;
     是否吸附 = 是否冲刺 = 是否击退 = 是否跳跃 = false;
     替身冷却计时 = std::max(替身冷却, 0.5f);
     当前奥义点数 -= 1;

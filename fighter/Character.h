@@ -177,6 +177,23 @@ public:
     std::string 抓取标志 = "暂无";
     bool 是否可起立 = false;
 
+    // ---- what the fighter did in its battle ------------------------------------------------
+    // Moves started, by kind. A stage whose name holds "奥义" is the ultimate, "替身" the
+    // substitution, one starting with "秘卷" or "通灵" the scroll or the summon, one holding "普攻"
+    // or "技" (whichever comes first) a normal attack or a skill (skills one and two, sub-skills).
+    // A stage counts as a new use when it starts from no move, from a move of another kind or
+    // from its kind's follow-up window; a stage that carries a move on by itself does not.
+    // 替身() counts a substitution too.
+    struct 出招统计 {
+        int 普攻 = 0;
+        int 技能 = 0;
+        int 奥义 = 0;
+        int 秘卷 = 0;
+        int 通灵 = 0;
+        int 替身 = 0;
+    };
+    出招统计 出招次数;
+
     // ---- motion ------------------------------------------------------------------------
     float 移动速度 = 12;
     float 额外移速 = 0;
@@ -338,6 +355,9 @@ public:
     void 技能冷却刷新(float time);
     void 奥义点变动(int 变动值);
     void 替身();
+    // Counts the stage `新状态` into 出招次数 when it starts a new use (called as a stage starts,
+    // before the follow-up windows close).
+    void 记录出招(const std::string& 新状态);
     void 急停();
     void 极难以上人机锁定攻击朝向();
     void 切换攻击();

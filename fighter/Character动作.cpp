@@ -25,6 +25,20 @@ namespace {
 
 constexpr const char* k增益特效 = "buff特效";
 
+// The kind of move a stage belongs to, by its name (see Character::出招统计).
+enum class 出招种类 { 无, 普攻, 技能, 奥义, 秘卷, 通灵, 替身 };
+
+出招种类 种类of(const std::string& 状态) {
+    if (状态.find("奥义") != std::string::npos) return 出招种类::奥义;
+    if (状态.find("替身") != std::string::npos) return 出招种类::替身;
+    if (状态.rfind("秘卷", 0) == 0) return 出招种类::秘卷;
+    if (状态.rfind("通灵", 0) == 0) return 出招种类::通灵;
+    const size_t 普攻 = 状态.find("普攻");
+    const size_t 技 = 状态.find("技");
+    if (普攻 == std::string::npos && 技 == std::string::npos) return 出招种类::无;
+    return 普攻 < 技 ? 出招种类::普攻 : 出招种类::技能;
+}
+
 // The input of this frame, or zero when it is too small to count.
 engine::Vec2 有效输入(const Character& self) {
     return self.输入方向.SqrLength() < 1e-10f ? engine::Vec2{} : self.输入方向;
@@ -119,6 +133,30 @@ void 随机播放(Character& self, std::initializer_list<int> indexes) {
 }  // namespace
 
 // ---- instant moves -----------------------------------------------------------------------------
+
+void Character::记录出招(const std::string& 新状态) {
+    const 出招种类 kind = 种类of(新状态);
+    if (kind == 出招种类::无) return;
+    bool 新招 = 攻击状态 == "无" || 种类of(攻击状态) != kind;
+    switch (kind) {
+        case 出招种类::普攻: 新招 = 新招 || 普攻可接 || 组合技可接; break;
+        case 出招种类::技能: 新招 = 新招 || 一技能可接 || 二技能可接 || 子技能一可接 || 子技能二可接; break;
+        case 出招种类::奥义: 新招 = 新招 || 奥义可接; break;
+        case 出招种类::秘卷:
+        case 出招种类::通灵: 新招 = 新招 || 秘卷通灵可接; break;
+        default: break;
+    }
+    if (!新招) return;
+    switch (kind) {
+        case 出招种类::普攻: ++出招次数.普攻; break;
+        case 出招种类::技能: ++出招次数.技能; break;
+        case 出招种类::奥义: ++出招次数.奥义; break;
+        case 出招种类::秘卷: ++出招次数.秘卷; break;
+        case 出招种类::通灵: ++出招次数.通灵; break;
+        case 出招种类::替身: ++出招次数.替身; break;
+        default: break;
+    }
+}
 
 void Character::水平瞬移(float d1) { 移动根节点(*this, 攻击方向.x * d1, 0); }
 

@@ -1,6 +1,7 @@
 // The launcher's battle options: the global state each mode gets, as the menus would write it,
 // and the one-line refusal of a bad option.
 #include <array>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 
 #include "battle/启动参数.h"
 #include "battle/战斗UI管理脚本.h"
+#include "engine/Input.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/World.h"
@@ -280,6 +282,18 @@ TEST_F(LauncherStateTest, BadOptionsAreRefusedWithWhatIsAllowedAndWriteNothing) 
          "four fighters"},
         {"ladder outside ranked", make([](启动参数& o) { o.天梯积分 = 10; }), "人机小队"},
         {"time of zero", make([](启动参数& o) { o.战斗时间 = 0; }), "above 0"},
+        {"health multiplier past the int range", make([](启动参数& o) { o.血量倍率 = 1e30f; }), "--hp-mult"},
+        {"health multiplier that leaves no health", make([](启动参数& o) { o.血量倍率 = 1e-30f; }), "--hp-mult"},
+        {"infinite health multiplier",
+         make([](启动参数& o) { o.血量倍率 = std::numeric_limits<float>::infinity(); }), "--hp-mult"},
+        {"health multiplier not a number",
+         make([](启动参数& o) { o.血量倍率 = std::numeric_limits<float>::quiet_NaN(); }), "--hp-mult"},
+        {"health multiplier of zero", make([](启动参数& o) { o.血量倍率 = 0; }), "0.001 to 500"},
+        {"war foes' multiplier past the range", make([](启动参数& o) {
+             o.玩法模式 = "群雄大战";
+             o.血量倍率 = 501;
+         }),
+         "--hp-mult"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -291,6 +305,15 @@ TEST_F(LauncherStateTest, BadOptionsAreRefusedWithWhatIsAllowedAndWriteNothing) 
     }
 }
 
+TEST_F(LauncherStateTest, HealthMultipliersAtTheEdgesOfTheRangeAreTaken) {
+    for (float multiplier : {启动参数::k最小血量倍率, 启动参数::k最大血量倍率}) {
+        启动参数 o;
+        o.血量倍率 = multiplier;
+        ASSERT_TRUE(Write(o)) << error;
+        EXPECT_EQ(global->对战玩法血量倍率, multiplier);
+    }
+}
+
 TEST_F(LauncherStateTest, TheListNamesEverySection) {
     const std::string list = 启动参数::列表文本(*tables);
     for (const char* part : {"fighters:", "scrolls:", "summons:", "stages", "modes", "Ulrevin", "地图（决斗场）",
@@ -298,6 +321,57 @@ TEST_F(LauncherStateTest, TheListNamesEverySection) {
         EXPECT_NE(list.find(part), std::string::npos) << part;
     const std::string fighters = list.substr(0, list.find("scrolls:"));
     EXPECT_EQ(fighters.find("暂无"), std::string::npos) << "rows without a fighter are not offered";
+}
+
+TEST_F(LauncherStateTest, TheListMarksEveryRowThatStillPlaysThePlaceholder) {
+    const std::string list = 启动参数::列表文本(*tables);
+    const std::string fighters = list.substr(0, list.find("scrolls:"));
+    int marked = 0;
+    for (size_t row = 0; row < tables->忍者池.角色信息.size(); ++row) {
+        const 角色信息类& r = tables->忍者池.角色信息[row];
+        if (!r.图标绑定对象) continue;
+        const std::string entry = "  " + std::to_string(row) + " " + r.图标名称;
+        const size_t at = fighters.find(entry);
+        ASSERT_NE(at, std::string::npos) << entry;
+        const std::string line = fighters.substr(at, fighters.find('\n', at) - at);
+        const bool placeholder = r.图标绑定对象名称 == "占位角色";
+        EXPECT_EQ(line.find("(占位)") != std::string::npos, placeholder) << line;
+        marked += placeholder;
+    }
+    EXPECT_GT(marked, 0);
+    EXPECT_NE(fighters.find("  0 Ulrevin\n"), std::string::npos) << "a built fighter has no mark";
+    EXPECT_NE(fighters.find("  21 Navrick\n"), std::string::npos);
+}
+
+TEST_F(LauncherStateTest, RandomPicksComeFromTheBuiltFighters) {
+    std::vector<bool> picked(tables->忍者池.角色信息.size(), false);
+    for (int draw = 0; draw < 300; ++draw) {
+        engine::Random::Seed(1000 + draw);
+        启动参数 o;
+        o.玩法模式细分 = "人机小队";
+        ASSERT_TRUE(Write(o)) << error;
+        for (const std::vector<int>* lineup : {&global->己方阵容, &global->敌方阵容})
+            for (int m = 0; m < 3; ++m) {
+                const int row = (*lineup)[m];
+                ASSERT_TRUE(启动参数::已制作(tables->忍者池, row)) << "row " << row;
+                EXPECT_NE(tables->忍者池.取行(row)->图标绑定对象名称, "占位角色");
+                picked[row] = true;
+            }
+    }
+    for (int row : {0, 1, 2, 11, 12, 13, 14, 21}) EXPECT_TRUE(picked[row]) << "built row " << row << " never drawn";
+}
+
+TEST_F(LauncherStateTest, TheControlsNameTheKeyLayoutInForce) {
+    global->电脑按键[0] = 'z';                             // the own normal attack moved to Z
+    global->电脑按键[17] = engine::KeyCode::KeypadPlus;    // the opposing substitution to keypad +
+    const std::string controls = 启动参数::操作说明(*global);
+    for (const char* part :
+         {"normal attack Z", "skill one U", "skill two I", "ultimate O", "scroll K", "summon L", "sub-skill one 7",
+          "sub-skill two 8", "substitution Space", "emote Q", "normal attack Keypad 1", "substitution Keypad +",
+          "emote Keypad 9", "A left, D right, W up, S down", "Left left, Right right, Up up, Down down", "jump:",
+          "pause:", "mouse:", "touch:", "joystick"})
+        EXPECT_NE(controls.find(part), std::string::npos) << part << "\n" << controls;
+    EXPECT_EQ(controls.find("normal attack J"), std::string::npos) << "the moved key is not the default";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // and the endless floors, on the headless engine with fighter templates and roster tables built
 // here.
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <set>
 #include <string>
@@ -237,6 +238,35 @@ TEST_F(SpawningTest, VersusScalesHealthAndAppliesTheCarryOver) {
     EXPECT_EQ(AiOf(foe)->人机难度, E_人机难度::极难);
     EXPECT_EQ(hud_->己方角色.Get(), own);
     EXPECT_EQ(hud_->敌方角色.Get(), foe);
+}
+
+// Health that a multiplier would push past the int range saturates at the ceiling; a vanishing
+// multiplier (or one that is not a number) still spawns the fighter with 1.
+TEST_F(SpawningTest, VersusHealthMultiplierSaturatesBetweenOneAndTheCeiling) {
+    global_->玩法模式 = "忍术对战";
+    struct Case {
+        const char* sub;
+        float multiplier;
+        int health;
+    };
+    const Case cases[] = {
+        {"人机单人", 1e30f, 战斗通用事件::k血量上限},
+        {"人机单人", 1e-30f, 1},
+        {"人机单人", std::numeric_limits<float>::infinity(), 战斗通用事件::k血量上限},
+        {"人机单人", std::numeric_limits<float>::quiet_NaN(), 1},
+        {"人机强者", 1e30f, 战斗通用事件::k血量上限},
+        {"人机强者", 1e-30f, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.sub) + " " + std::to_string(c.multiplier));
+        global_->玩法模式细分 = c.sub;
+        global_->对战玩法血量倍率 = c.multiplier;
+        if (std::string(c.sub) == "人机强者") director_->角色生成in强者对战("己方");
+        else director_->角色生成in对战("己方");
+        ASSERT_NE(Own(), nullptr);
+        EXPECT_EQ(Own()->总血量, c.health);
+        EXPECT_EQ(Own()->当前血量, c.health);
+    }
 }
 
 // The second bout of a squad battle: the next member of each side comes in with what the

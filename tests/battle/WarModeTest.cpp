@@ -109,6 +109,9 @@ TEST_F(WarModeTest, SpawnersConfigureTheirFighters) {
         {"Nerrathin", 1, 16000, "敌方", 16000, 16000, 8, -0.1f, E_人机难度::困难, "霸体", "熊猫"},
         {"武士", 2, 3000, "己方", 10000, 3000, 10, -0.4f, E_人机难度::一般, "禁用", "禁用"},
         {"援助", 2, 10000, "己方", 10000, 10000, 10, 0.1f, E_人机难度::一般, "禁用", "忍犬"},
+        // Multipliers out of all proportion keep health between 1 and the ceiling.
+        {"首领", 1e30f, 6000, "敌方", 10000000, 10000000, 10, -0.4f, E_人机难度::一般, "禁用", "禁用"},
+        {"小怪", 1e-30f, 1300, "敌方", 1, 1, 10, -0.4f, E_人机难度::简单, "禁用", "禁用"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.spawner) + " " + std::to_string(c.r));

@@ -480,3 +480,26 @@ TEST(CoreRoutines, AParentGoesOnInTheFrameItsChildEnds) {
     world.Step(kFrame);
     EXPECT_EQ(s->log, (std::vector<std::string>{"child done", "parent on"}));
 }
+
+// A held stderr keeps its lines back until released, or forgets them; captures see every line.
+TEST(CoreLog, HeldStderrLinesWaitForReleaseOrAreDropped) {
+    engine::LogCapture capture;
+    testing::internal::CaptureStderr();
+    engine::Log::HoldStderr();
+    engine::Log::Info("first");
+    engine::Log::Warning("second");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    testing::internal::CaptureStderr();
+    engine::Log::ReleaseStderr();
+    engine::Log::Error("third");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "[info] first\n[warning] second\n[error] third\n");
+
+    testing::internal::CaptureStderr();
+    engine::Log::HoldStderr();
+    engine::Log::Info("dropped");
+    engine::Log::DropHeldStderr();
+    engine::Log::ReleaseStderr();  // nothing is left to release
+    engine::Log::Info("after");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "[info] after\n");
+    EXPECT_EQ(capture.Lines().size(), 5u);
+}

@@ -55,6 +55,16 @@ public:
     void Present(const RenderList& frame) override { presented.push_back(Labels(frame)); }
 };
 
+// The headless platform, noting what each frame handed it.
+class CountingNullPlatform : public NullPlatform {
+public:
+    std::vector<size_t> spritesPresented;
+    void Present(const RenderList& frame) override {
+        NullPlatform::Present(frame);
+        spritesPresented.push_back(frame.sprites.size());
+    }
+};
+
 }  // namespace
 
 TEST(RenderCollectorTest, SortsBySortingOrderKeepingCreationOrderForTies) {
@@ -329,4 +339,14 @@ TEST(RenderPlatformTest, RunLoopClearsInputPollsStepsAndPresents) {
     EXPECT_EQ(null.framesPresented(), 5);
     null.RequestQuit();
     EXPECT_EQ(RunLoop(world, null, 5, kFrame), 0);
+}
+
+TEST(RenderPlatformTest, APlatformThatDrawsNothingIsHandedNoRenderList) {
+    World world;
+    AddSprite(world, "s");
+    CountingNullPlatform headless;
+    EXPECT_EQ(RunLoop(world, headless, 3, kFrame), 3);
+    EXPECT_EQ(headless.framesPresented(), 3);
+    EXPECT_EQ(headless.spritesPresented, (std::vector<size_t>{0, 0, 0})) << "nothing was gathered";
+    EXPECT_EQ(RenderCollector::Collect(world).sprites.size(), 1u) << "a list is still there for whoever asks";
 }

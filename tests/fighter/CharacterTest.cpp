@@ -803,6 +803,55 @@ TEST_F(CharacterActionTest, ScrollAndSummonStartTheirStageOnlyWhenFreeAndReady) 
     }
 }
 
+// The counts the launcher reports: a stage starting from no move, from another kind of move or
+// from its kind's follow-up window is a new use; a stage carrying the move on is not.
+TEST_F(CharacterActionTest, MovesAreCountedByKindAsTheyStart) {
+    struct Step {
+        const char* stage;
+        bool window;  // the follow-up windows are open as the stage starts
+        Character::出招统计 after;
+    };
+    const Step steps[] = {
+        {"普攻1段", false, {1, 0, 0, 0, 0, 0}},
+        {"普攻2段", false, {1, 0, 0, 0, 0, 0}},   // carried on by the clip
+        {"普攻2段", true, {2, 0, 0, 0, 0, 0}},    // pressed again in the window
+        {"一技能1段", false, {2, 1, 0, 0, 0, 0}},
+        {"一技能2段", false, {2, 1, 0, 0, 0, 0}},
+        {"二技能滑普攻", true, {2, 2, 0, 0, 0, 0}},  // a skill stage, named after what it leads into
+        {"强化普攻", false, {3, 2, 0, 0, 0, 0}},
+        {"c2奥义", false, {3, 2, 1, 0, 0, 0}},
+        {"奥义2", false, {3, 2, 1, 0, 0, 0}},
+        {"秘卷", false, {3, 2, 1, 1, 0, 0}},
+        {"通灵", false, {3, 2, 1, 1, 1, 0}},
+        {"主动替身", false, {3, 2, 1, 1, 1, 1}},
+        {"出场", false, {3, 2, 1, 1, 1, 1}},       // not a move
+        {"子技能1段", false, {3, 3, 1, 1, 1, 1}},
+    };
+    TestFighter* f = Spawn("己方", {0, 0, 0});
+    Frames(1);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.stage);
+        f->普攻可接 = f->一技能可接 = f->二技能可接 = f->奥义可接 = f->秘卷通灵可接 = step.window;
+        f->攻击转阶段(step.stage, step.stage, 0);
+        const Character::出招统计& n = f->出招次数;
+        EXPECT_EQ(n.普攻, step.after.普攻);
+        EXPECT_EQ(n.技能, step.after.技能);
+        EXPECT_EQ(n.奥义, step.after.奥义);
+        EXPECT_EQ(n.秘卷, step.after.秘卷);
+        EXPECT_EQ(n.通灵, step.after.通灵);
+        EXPECT_EQ(n.替身, step.after.替身);
+    }
+    f->攻击状态 = "无";
+    f->普攻可接 = false;
+    f->攻击转阶段("普攻", "普攻", 0, false);
+    EXPECT_EQ(f->出招次数.普攻, 4) << "both ways into a stage count";
+    f->受击状态 = "僵直";
+    f->当前奥义点数 = 1;
+    f->替身冷却计时 = 0;
+    f->使用替身();
+    EXPECT_EQ(f->出招次数.替身, 2);
+}
+
 TEST_F(CharacterActionTest, SubstitutionNeedsAHitStateAPointAndNoCooldown) {
     struct Case {
         const char* hitState;

@@ -1,0 +1,48 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Object.h"
+#include "fighter/Character.h"
+
+class 战斗通用事件;
+
+// The launcher's watch over the battles it starts, on an object kept across scene loads.
+//   - With 己方人机 set, the own fighter plays under its computer control while a battle runs, as
+//     the opposing one does: a battle of computer against computer.
+//   - It notes every fighter that stands in the own or the opposing slot of the global state
+//     during a battle (the members of a team battle one after another) and keeps what each one
+//     last showed, also after it left the field.
+//   - When the result panel opens it hands 报告 one line, once per battle (结果行).
+class 战斗报告脚本 : public engine::Component {
+    ENGINE_COMPONENT(战斗报告脚本)
+public:
+    struct 参战记录 {
+        std::string 名称;  // the fighter's own name (角色名称)
+        int 血量 = 0;
+        Character::出招统计 出招次数;
+    };
+
+    bool 己方人机 = false;
+    std::function<void(const std::string&)> 报告;
+
+    // "result: <outcome> frame=<N> | <fighter> hp=<h> normal=<n> skill=<n> ultimate=<n> scroll=<n>
+    // summon=<n> substitution=<n> | <fighter> ...", one segment per fighter in the order they came in.
+    static std::string 结果行(const std::string& 结果, uint64_t 帧, const std::vector<参战记录>& 参战);
+
+    const std::vector<参战记录>& 参战() const { return 记录_; }
+    bool 已报告() const { return 已报告_; }
+
+    void Update() override;
+
+private:
+    void 记下(Character* 角色);
+
+    engine::Ref<战斗通用事件> 战斗_;
+    std::vector<engine::Ref<Character>> 角色_;
+    std::vector<参战记录> 记录_;
+    bool 已报告_ = false;
+};

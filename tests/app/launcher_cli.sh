@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# The launcher from outside: what a refused option, a missing content folder, --list, --help and a
+# headless computer-against-computer battle print, and their exit codes.
+# Usage: launcher_cli.sh <inkstorm executable>
+set -u
+exe="$1"
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+failures=0
+
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+# run <name> <args...>: runs the game, keeping stdout, stderr and the exit code.
+run() {
+  local name="$1"; shift
+  "$@" > "$scratch/$name.out" 2> "$scratch/$name.err"
+  echo $? > "$scratch/$name.rc"
+}
+
+# refused <name> <code> <text> <args...>: exactly one line on stderr, holding <text>.
+refused() {
+  local name="$1" code="$2" text="$3"; shift 3
+  run "$name" "$@"
+  local rc lines
+  rc="$(cat "$scratch/$name.rc")"
+  lines="$(wc -l < "$scratch/$name.err")"
+  [ "$rc" = "$code" ] || fail "$name: exit code $rc, not $code"
+  [ "$lines" = 1 ] || fail "$name: $lines lines on stderr, not 1: $(cat "$scratch/$name.err")"
+  grep -qF -- "$text" "$scratch/$name.err" || fail "$name: stderr lacks '$text': $(cat "$scratch/$name.err")"
+}
+
+refused bad-own 2 "--own: no fighter 'Nobody'" "$exe" --headless --own Nobody
+refused huge-hp-mult 2 "--hp-mult" "$exe" --headless --hp-mult 1e30
+refused tiny-hp-mult 2 "--hp-mult" "$exe" --headless --hp-mult 1e-30
+refused infinite-hp-mult 2 "--hp-mult" "$exe" --headless --hp-mult inf
+refused unknown-option 2 "unknown option '--nope'" "$exe" --nope
+mkdir -p "$scratch/empty-content"
+refused missing-content 1 "content folder $scratch/nowhere is missing" \
+  env INKSTORM_CONTENT_DIR="$scratch/nowhere" "$exe" --headless --own Nobody
+refused empty-content 1 "content folder $scratch/empty-content is empty" \
+  env INKSTORM_CONTENT_DIR="$scratch/empty-content" "$exe" --headless --own Nobody
+
+run list "$exe" --list
+grep -qE '^  3 六道集结天道 \(六道Varreth\) \(占位\)$' "$scratch/list.out" || fail "list: row 3 is not marked (占位)"
+grep -qE '^  0 Ulrevin$' "$scratch/list.out" || fail "list: row 0 Ulrevin is marked or missing"
+
+run help "$exe" --help
+for part in "--computer-own" "normal attack J" "substitution Space" "normal attack Keypad 1" "A left" "pause:" \
+            "mouse:" "touch:"; do
+  grep -qF -- "$part" "$scratch/help.out" || fail "help lacks '$part'"
+done
+
+run battle "$exe" --headless --computer-own --own Ulrevin --enemy Olvren --seed 1
+[ "$(cat "$scratch/battle.rc")" = 0 ] || fail "battle: exit code $(cat "$scratch/battle.rc")"
+[ "$(wc -l < "$scratch/battle.out")" = 1 ] || fail "battle: stdout is not one line: $(cat "$scratch/battle.out")"
+grep -qE '^result: (胜利|失败|平局) frame=[0-9]+ \| Ulrevin hp=-?[0-9]+ normal=[0-9]+ skill=[0-9]+ ultimate=[0-9]+ scroll=[0-9]+ summon=[0-9]+ substitution=[0-9]+ \| Olvren hp=' \
+  "$scratch/battle.out" || fail "battle: no result line: $(cat "$scratch/battle.out")"
+cat "$scratch/battle.out"
+
+[ "$failures" = 0 ] && echo "launcher_cli: all passed"
+exit "$failures"

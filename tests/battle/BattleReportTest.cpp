@@ -1,0 +1,138 @@
+// The launcher's battle report: the result line when the result panel opens, and the own side
+// under computer control with --computer-own.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "battle/启动参数.h"
+#include "battle/战斗UI管理脚本.h"
+#include "battle/战斗报告脚本.h"
+#include "battle/战斗通用事件.h"
+#include "battle/通用战斗场景.h"
+#include "control/人机控制脚本.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/World.h"
+#include "engine/headless/ScratchDataFolder.h"
+#include "fighter/Character.h"
+#include "state/ObjectPool.h"
+#include "state/全局管理脚本.h"
+#include "state/存档读档脚本.h"
+#include "state/预制体池.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+TEST(BattleReportLineTest, OneSegmentPerFighterInTheGamesNames) {
+    std::vector<战斗报告脚本::参战记录> fought = {
+        {"Ulrevin", 745, {6, 12, 1, 2, 3, 4}},
+        {"Olvren", 0, {2, 14, 0, 0, 0, 1}},
+    };
+    EXPECT_EQ(战斗报告脚本::结果行("失败", 6362, fought),
+              "result: 失败 frame=6362 | Ulrevin hp=745 normal=6 skill=12 ultimate=1 scroll=2 summon=3 "
+              "substitution=4 | Olvren hp=0 normal=2 skill=14 ultimate=0 scroll=0 summon=0 substitution=1");
+    EXPECT_EQ(战斗报告脚本::结果行("平局", 1, {}), "result: 平局 frame=1");
+}
+
+// A versus battle from the launcher's state to its result panel, with the report on an object
+// kept across loads as the launcher puts it.
+class BattleReportTest : public ::testing::TestWithParam<bool> {
+protected:
+    static void SetUpTestSuite() { engine::Resources::LoadAll(); }
+
+    void SetUp() override {
+        engine::Random::Seed(5);
+        ObjectPool::Instance().对象池初始化();
+        存档读档脚本::存档实例玩法 = std::make_shared<存档类玩法>(存档读档脚本::DefaultPlayRecord());
+        存档读档脚本::存档实例基本 = std::make_shared<存档类基本>();
+        Register通用战斗场景();
+        for (const char* name : {"战斗加载场景", "选人界面", "主界面"})
+            engine::World::RegisterScene(name, [](engine::World&) {});
+        world_ = std::make_unique<engine::World>();
+        global_ = world_->CreateObject("全局管理")->AddComponent<全局管理脚本>();
+        tables_ = world_->CreateObject("预制体池")->AddComponent<预制体池>();
+        engine::GameObject* holder = world_->CreateObject("战斗报告");
+        world_->DontDestroyOnLoad(holder);
+        report_ = holder->AddComponent<战斗报告脚本>();
+        report_->报告 = [this](const std::string& line) {
+            lines_.push_back(line);
+            frameOfLine_ = world_->time.frameCount;
+        };
+    }
+
+    void TearDown() override { world_.reset(); }
+
+    战斗通用事件* D() const { return 战斗通用事件::Instance.Get(); }
+
+    engine::LogCapture quiet_;
+    engine::ScratchDataFolder data_{"battle-report"};
+    std::unique_ptr<engine::World> world_;
+    全局管理脚本* global_ = nullptr;
+    预制体池* tables_ = nullptr;
+    战斗报告脚本* report_ = nullptr;
+    std::vector<std::string> lines_;
+    uint64_t frameOfLine_ = 0;
+};
+
+TEST_P(BattleReportTest, TheResultPanelGivesOneLineAndTheOwnSideFollowsTheOption) {
+    const bool computerOwn = GetParam();
+    report_->己方人机 = computerOwn;
+    启动参数 options;
+    options.己方阵容 = "Ulrevin";
+    options.敌方阵容 = "Olvren";
+    options.战斗时间 = 12;
+    std::string error;
+    ASSERT_TRUE(options.写入(*global_, *tables_, error)) << error;
+    world_->LoadScene(k通用战斗场景);
+
+    int ownComputerOn = 0;   // frames of the running battle with the own computer on
+    int ownComputerOff = 0;
+    for (int i = 0; i < 60 * 40 && lines_.empty(); ++i) {
+        world_->Step(kFrame);
+        const 战斗通用事件* d = D();
+        Character* own = global_->己方角色实例.Get();
+        if (d && d->是否战斗状态 && own && own->人机控制器) {
+            if (own->人机控制器->是否启用人机) ++ownComputerOn;
+            else ++ownComputerOff;
+        }
+    }
+    ASSERT_EQ(lines_.size(), 1u) << "the result panel opened once";
+    if (computerOwn) {
+        EXPECT_GT(ownComputerOn, 60 * 10);
+        EXPECT_LE(ownComputerOff, 1) << "at most the frame the battle starts in";
+    } else {
+        EXPECT_EQ(ownComputerOn, 0);
+    }
+
+    const 战斗UI管理脚本* panels = 战斗UI管理脚本::Instance.Get();
+    ASSERT_TRUE(panels && panels->战斗结束面板 && panels->战斗结束面板->activeSelf());
+    const std::string& line = lines_[0];
+    EXPECT_EQ(line.rfind("result: " + D()->战斗结果 + " frame=" + std::to_string(frameOfLine_) + " | ", 0), 0u)
+        << line;
+    const Character* own = global_->己方角色实例.Get();
+    const Character* foe = global_->敌方角色实例.Get();
+    ASSERT_TRUE(own && foe);
+    EXPECT_NE(line.find("| Ulrevin hp=" + std::to_string(own->当前血量) + " normal="), std::string::npos) << line;
+    EXPECT_NE(line.find("| Olvren hp=" + std::to_string(foe->当前血量) + " normal="), std::string::npos) << line;
+    ASSERT_EQ(report_->参战().size(), 2u);
+    EXPECT_GT(report_->参战()[1].出招次数.普攻 + report_->参战()[1].出招次数.技能, 0) << "the computer fought";
+    if (computerOwn)
+        EXPECT_GT(report_->参战()[0].出招次数.普攻 + report_->参战()[0].出招次数.技能, 0) << line;
+    else
+        EXPECT_EQ(report_->参战()[0].出招次数.普攻 + report_->参战()[0].出招次数.技能, 0) << "nobody played";
+
+    for (int i = 0; i < 60; ++i) world_->Step(kFrame);
+    EXPECT_EQ(lines_.size(), 1u) << "one line per battle";
+}
+
+INSTANTIATE_TEST_SUITE_P(OwnSide, BattleReportTest, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "ComputerOwn" : "PlayerOwn";
+                         });
+
+}  // namespace
