@@ -40,7 +40,10 @@ public:
 
     // Objects.
     GameObject* CreateObject(std::string name, Transform* parent = nullptr);
-    // Deep copy of a template or a live object. Handles inside the source tree point into the copy.
+    // Deep copy of a template or a live object (its components with their current field values,
+    // its children active or not). Handles inside the source tree point into the copy. The copy
+    // keeps the source's local placement under `parent`; without one, it stands where the
+    // source stands in the world.
     GameObject* Instantiate(const GameObject& source, Transform* parent = nullptr);
     GameObject* Instantiate(const GameObject& source, Vec3 position, Vec3 eulerAngles,
                             Transform* parent = nullptr);

@@ -641,6 +641,31 @@ TEST(CoreInstantiate, ALiveObjectCopiesWithItsCurrentStateAndItsOwnHooks) {
     EXPECT_FALSE(mark->activeSelf());
 }
 
+TEST(CoreInstantiate, ACopyOfALiveChildAtTheRootStandsWhereTheChildStands) {
+    World world;
+    GameObject* fighter = world.CreateObject("fighter");
+    fighter->transform()->localPosition = {10, 2, 0};
+    fighter->transform()->localEulerAngles = {0, 180, 0};
+    fighter->transform()->localScale = {2, 2, 1};
+    GameObject* sprite = world.CreateObject("sprite", fighter->transform());
+    sprite->transform()->localPosition = {1, 0.5f, 0};
+    GameObject* holder = world.CreateObject("holder");
+    holder->transform()->localPosition = {-5, 0, 0};
+
+    GameObject* atRoot = world.Instantiate(*sprite);
+    EXPECT_EQ(atRoot->parent(), nullptr);
+    EXPECT_EQ(atRoot->transform()->position(), sprite->transform()->position());
+    EXPECT_EQ(atRoot->transform()->position(), Vec3(8, 3, 0));
+    EXPECT_EQ(atRoot->transform()->eulerAngles(), Vec3(0, 180, 0));
+    EXPECT_EQ(atRoot->transform()->lossyScale(), Vec3(2, 2, 1));
+
+    GameObject* held = world.Instantiate(*sprite, holder->transform());
+    EXPECT_EQ(held->transform()->localPosition, Vec3(1, 0.5f, 0)) << "under a parent the local placement stays";
+    GameObject* placed = world.Instantiate(*sprite, {0, 1, 0}, {0, 0, 0});
+    EXPECT_EQ(placed->transform()->position(), Vec3(0, 1, 0));
+    EXPECT_EQ(placed->transform()->lossyScale(), Vec3(2, 2, 1));
+}
+
 // ---- lookups ----------------------------------------------------------------------------------
 
 TEST(CoreFind, AChildByNameIsADirectChildOnlyActiveOrNot) {
