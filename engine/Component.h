@@ -35,6 +35,7 @@ private:
 // A behaviour attached to a GameObject. The engine calls the hooks in a fixed order:
 // Awake and OnEnable at instantiation (or first activation), Start right before the first
 // FixedUpdate or Update, then Update/FixedUpdate/trigger hooks, OnDisable and OnDestroy.
+// The box hooks reach a disabled component too, as long as its object is active.
 // An override calls the base version.
 class Component : public Object {
 public:

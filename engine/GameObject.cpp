@@ -65,7 +65,8 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
         if (activeInHierarchy() && !destroyRequested_) {
             raw->awoken_ = true;
             raw->Awake();
-            if (raw->enabled_ && !raw->destroyed_ && !raw->enableCalled_) {
+            // Awake may have switched the object off: OnEnable then waits for its activation.
+            if (raw->enabled_ && !raw->destroyed_ && !raw->enableCalled_ && activeInHierarchy()) {
                 raw->enableCalled_ = true;
                 raw->OnEnable();
             }

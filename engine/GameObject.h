@@ -42,13 +42,13 @@ public:
     // A new child object (in the same scene, or in the same template tree for a template).
     GameObject* CreateChild(std::string childName);
 
+    // A new component. On an object active in a scene it gets Awake and OnEnable at once, and
+    // Start right before its first FixedUpdate or Update; on an inactive object its hooks wait
+    // for the object's activation. A second transform is refused: the object's own comes back.
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
-        auto component = std::make_unique<T>(std::forward<Args>(args)...);
-        T* raw = component.get();
-        Attach(std::move(component));
-        return raw;
+        return dynamic_cast<T*>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
     }
     // Attaches a component made elsewhere (the content loader's factories).
     Component* AddComponent(std::unique_ptr<Component> component) { return Attach(std::move(component)); }

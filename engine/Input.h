@@ -7,6 +7,9 @@
 namespace engine {
 
 // The game's integer key codes: lower-case ASCII for letters, digits and space, 256+n for keypad n.
+// The digit keys of the main keyboard are their characters ('1' .. '4' are 49 .. 52). The keypad's
+// other keys follow on from its digits: . / * - + Enter are 266 .. 271 (and = is 272), so the
+// keypad's divide, multiply, plus and minus are 267, 268, 270 and 269.
 namespace KeyCode {
 constexpr int Backspace = 8;
 constexpr int Tab = 9;

@@ -222,8 +222,11 @@ void Physics2DWorld::Notify(GameObject* object, Callback kind, TriggerArea* othe
         GameObject* o = objectRef.Get();
         TriggerArea* c = otherRef.Get();
         if (!o || !c || k >= o->components().size()) return;
+        // Every component of an active object hears the hook, a disabled one too; a destroyed
+        // component does not, and an object switched off by an earlier hook stops hearing.
+        if (!o->activeInHierarchy()) return;
         Component* target = o->components()[k].get();
-        if (!target->isActiveAndEnabled()) continue;
+        if (target->beingDestroyed()) continue;
         switch (kind) {
             case Callback::Enter: target->OnBoxEnter(c); break;
             case Callback::Stay: target->OnBoxStay(c); break;

@@ -16,8 +16,9 @@ class World;
 //
 // After each fixed step, Step() finds the overlapping pairs of the registered colliders with a
 // sweep over their boxes sorted by min x, compares them with the pairs of the previous step and
-// calls, on every active enabled component of both objects: OnBoxEnter for a new pair,
-// OnBoxStay for a pair that still overlaps, OnBoxExit for a pair that parted.
+// calls, on every component of both objects while the object is active (enabled or not):
+// OnBoxEnter for a new pair, OnBoxStay for a pair that still overlaps, OnBoxExit for a pair that
+// parted.
 // A collider that is disabled, deactivated or destroyed ends its pairs at once: the other side
 // gets its exit, and so does its own side unless its object is inactive or being destroyed.
 // Destruction outside a frame (scene unload, the world's teardown) ends pairs without calls.
@@ -84,7 +85,7 @@ private:
     Pair* FindPair(const Call& call);
     void FindOverlaps();
     void Deliver(const Call& call);
-    // Calls the hook on every active enabled component of `object`.
+    // Calls the hook on every component of `object` (enabled or not) while it is active.
     static void Notify(GameObject* object, Callback kind, TriggerArea* other);
 
     World& world_;

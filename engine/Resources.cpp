@@ -1,6 +1,7 @@
 #include "engine/Resources.h"
 
 #include "engine/Log.h"
+#include "engine/SoundClipLibrary.h"
 
 namespace engine {
 
@@ -46,6 +47,12 @@ std::vector<std::string> Resources::Names() {
 const TemplateInfo* Resources::Info(const std::string& name) {
     auto it = Store().templates.find(name);
     return it == Store().templates.end() ? nullptr : &it->second.info;
+}
+
+std::string Resources::LoadSound(const std::string& name) {
+    if (SoundClipLibrary::Has(name)) return name;
+    Log::Error("no sound clip named " + name);
+    return {};
 }
 
 const std::vector<std::string>& Resources::SoundList(const std::string& templateName,

@@ -39,6 +39,10 @@ public:
     static bool Has(const std::string& name);
     static std::vector<std::string> Names();  // sorted
     static const TemplateInfo* Info(const std::string& name);
+    // The sound clip named `name` (one SoundClipLibrary knows), as the name that AudioSource and
+    // the audio device play; an empty name, which plays nothing, and one error line when there
+    // is no such clip.
+    static std::string LoadSound(const std::string& name);
 
     // A sound list of a template, or an empty list (and one error line) when it has none.
     static const std::vector<std::string>& SoundList(const std::string& templateName,

@@ -175,8 +175,15 @@ GameObject* World::Copy(const GameObject& source, Transform* parent, const Vec3*
     }
     copy->name = source.name + "(Clone)";
     GameObject* raw = copy.get();
-    // The copy keeps the source's local placement, under `parent` when one is given.
+    // The copy keeps the source's local placement, under `parent` when one is given; a copy of
+    // a child that lands at the root stands where the source stands in the world.
     Adopt(std::move(copy), parent);
+    if (!raw->parent_ && source.parent_) {
+        const Transform* from = source.transform();
+        raw->transform()->localPosition = from->position();
+        raw->transform()->localEulerAngles = from->eulerAngles();
+        raw->transform()->localScale = from->lossyScale();
+    }
     if (position) raw->transform()->SetPosition(*position);
     if (euler) raw->transform()->SetEulerAngles(*euler);
     AttachWorld(*raw);

@@ -40,7 +40,10 @@ public:
 
     // Objects.
     GameObject* CreateObject(std::string name, Transform* parent = nullptr);
-    // Deep copy of a template or a live object. Handles inside the source tree point into the copy.
+    // Deep copy of a template or a live object (its components with their current field values,
+    // its children active or not). Handles inside the source tree point into the copy. The copy
+    // keeps the source's local placement under `parent`; without one, it stands where the
+    // source stands in the world.
     GameObject* Instantiate(const GameObject& source, Transform* parent = nullptr);
     GameObject* Instantiate(const GameObject& source, Vec3 position, Vec3 eulerAngles,
                             Transform* parent = nullptr);
@@ -55,21 +58,21 @@ public:
     // First object by name, active or not.
     GameObject* FindIncludingInactive(std::string_view name) const;
 
+    // The components of type T in the scene, in creation order: the enabled ones of active
+    // objects, and with `includeInactive` every one (disabled, or on an inactive object).
+    // Destroyed components are left out.
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
         for (Component* c : components_)
-            if (c && !c->destroyed_)
-                if (auto* t = dynamic_cast<T*>(c); t && (includeInactive || c->isActiveAndEnabled()))
-                    out.push_back(t);
+            if (auto* t = dynamic_cast<T*>(c); t && Searchable(*c, includeInactive)) out.push_back(t);
         return out;
     }
+    // The first of them, or nullptr.
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
         for (Component* c : components_)
-            if (c && !c->destroyed_)
-                if (auto* t = dynamic_cast<T*>(c); t && (includeInactive || c->isActiveAndEnabled()))
-                    return t;
+            if (auto* t = dynamic_cast<T*>(c); t && Searchable(*c, includeInactive)) return t;
         return nullptr;
     }
 
@@ -122,6 +125,9 @@ private:
         double due;
     };
 
+    static bool Searchable(const Component& c, bool includeInactive) {
+        return !c.destroyed_ && (includeInactive || c.isActiveAndEnabled());
+    }
     GameObject* Copy(const GameObject& source, Transform* parent, const Vec3* position, const Vec3* euler);
     std::unique_ptr<GameObject> CopyTree(const GameObject& source, GameObject* copyParent, CloneContext& context);
     void Adopt(std::unique_ptr<GameObject> object, Transform* parent);

@@ -346,6 +346,20 @@ TEST(ContentTest, MissingTemplateIsNullWithOneErrorLine) {
     EXPECT_TRUE(log.Contains("ContentTest.NoSuchThing"));
 }
 
+TEST(ContentTest, SoundsLoadByNameAndAMissingOneIsEmptyWithOneErrorLine) {
+    ASSERT_TRUE(LoadTemplatesFromString("template: ContentTest.Blocker\nsounds:\n  格挡: [ContentTest.block]\n",
+                                        "blocker.yaml")
+                    .empty());
+    SoundClipLibrary::Register("ContentTest.builtIn", 0.25f);
+    LogCapture log;
+    EXPECT_EQ(Resources::LoadSound("ContentTest.block"), "ContentTest.block") << "a clip of a sound list";
+    EXPECT_EQ(Resources::LoadSound("ContentTest.builtIn"), "ContentTest.builtIn");
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+    EXPECT_EQ(Resources::LoadSound("ContentTest.NoSuchSound"), "");
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains("ContentTest.NoSuchSound"));
+}
+
 TEST(ContentTest, ReplacedTemplateStaysValidForEarlierHolders) {
     ASSERT_TRUE(LoadTemplatesFromString("template: ContentTest.Again\ntag: one\n", "again.yaml").empty());
     const GameObject* first = Resources::Load("ContentTest.Again");

@@ -503,3 +503,232 @@ TEST(CoreLog, HeldStderrLinesWaitForReleaseOrAreDropped) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "[info] after\n");
     EXPECT_EQ(capture.Lines().size(), 5u);
 }
+
+// ---- components added at run time ------------------------------------------------------------
+
+namespace {
+
+// A hook recorder that logs from its very first hook (its log is given at construction), and can
+// switch its own object off in Awake.
+class Witness : public HookRecorder {
+    ENGINE_COMPONENT(Witness)
+public:
+    Witness() = default;
+    Witness(std::vector<std::string>* to, std::string as, bool offInAwake = false) : switchOffInAwake(offInAwake) {
+        log = to;
+        label = std::move(as);
+    }
+    bool switchOffInAwake = false;
+    void Awake() override {
+        HookRecorder::Awake();
+        if (switchOffInAwake) gameObject()->SetActive(false);
+    }
+};
+
+// Adds a witness to its own object in its first Update.
+class LateAdder : public Component {
+    ENGINE_COMPONENT(LateAdder)
+public:
+    std::vector<std::string>* log = nullptr;
+    void Update() override {
+        if (log) gameObject()->AddComponent<Witness>(std::exchange(log, nullptr), "added");
+    }
+};
+
+}  // namespace
+
+TEST(CoreAddComponent, OnALiveObjectAwakeAndEnableRunAtOnceStartBeforeItsFirstUpdate) {
+    std::vector<std::string> log;  // outlives the world, whose teardown still runs hooks
+    World world;
+    GameObject* o = world.CreateObject("o");
+    world.Step(0.02f);  // one whole fixed step
+    auto* w = o->AddComponent<Witness>(&log, "w");
+    EXPECT_EQ(log, (std::vector<std::string>{"w:Awake", "w:OnEnable"}));
+    EXPECT_EQ(o->GetComponent<Witness>(), w);
+    log.clear();
+    world.Step(0.01f);  // no fixed step
+    EXPECT_EQ(log, (std::vector<std::string>{"w:Start", "w:Update"}));
+}
+
+TEST(CoreAddComponent, AddedDuringAnUpdatePassItStartsInTheNextFrame) {
+    std::vector<std::string> log;
+    World world;
+    world.CreateObject("o")->AddComponent<LateAdder>()->log = &log;
+    world.Step(0.01f);
+    EXPECT_EQ(log, (std::vector<std::string>{"added:Awake", "added:OnEnable"}));
+    world.Step(0.01f);  // makes up a fixed step
+    EXPECT_EQ(log, (std::vector<std::string>{"added:Awake", "added:OnEnable", "added:Start", "added:FixedUpdate",
+                                             "added:Update"}));
+}
+
+TEST(CoreAddComponent, OnAnInactiveObjectTheHooksWaitForItsActivation) {
+    std::vector<std::string> log;
+    World world;
+    GameObject* parent = world.CreateObject("parent");
+    GameObject* o = world.CreateObject("o", parent->transform());
+    parent->SetActive(false);
+    o->AddComponent<Witness>(&log, "w");
+    world.Step(kFrame);
+    EXPECT_TRUE(log.empty());
+    parent->SetActive(true);
+    EXPECT_EQ(log, (std::vector<std::string>{"w:Awake", "w:OnEnable"}));
+}
+
+TEST(CoreAddComponent, AnAwakeThatSwitchesItsObjectOffHoldsOnEnableUntilTheObjectIsBack) {
+    std::vector<std::string> log;
+    World world;
+    GameObject* o = world.CreateObject("o");
+    auto* w = o->AddComponent<Witness>(&log, "w", true);
+    EXPECT_EQ(log, (std::vector<std::string>{"w:Awake"}));
+    EXPECT_FALSE(w->isActiveAndEnabled());
+    w->switchOffInAwake = false;
+    o->SetActive(true);
+    EXPECT_EQ(log, (std::vector<std::string>{"w:Awake", "w:OnEnable"}));
+    o->SetActive(false);
+    EXPECT_EQ(log.back(), "w:OnDisable") << "every OnEnable has its OnDisable";
+}
+
+TEST(CoreAddComponent, ASecondTransformGivesBackTheObjectsOwn) {
+    World world;
+    GameObject* o = world.CreateObject("o");
+    LogCapture capture;
+    Transform* t = o->AddComponent<Transform>();
+    EXPECT_EQ(t, o->transform());
+    EXPECT_EQ(o->GetComponents<Transform>().size(), 1u);
+    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "one transform"));
+}
+
+// ---- copies of live objects ------------------------------------------------------------------
+
+namespace {
+
+// State a fighter changes while it plays.
+class Stats : public Component {
+    ENGINE_COMPONENT(Stats)
+public:
+    int health = 100;
+    std::string state = "idle";
+    std::vector<float> timers;
+    Ref<GameObject> self;
+    Ref<Stats> partner;
+};
+
+}  // namespace
+
+TEST(CoreInstantiate, ALiveObjectCopiesWithItsCurrentStateAndItsOwnHooks) {
+    std::vector<std::string> log;
+    World world;
+    GameObject* fighter = world.CreateObject("fighter");
+    GameObject* sprite = world.CreateObject("sprite", fighter->transform());
+    GameObject* mark = world.CreateObject("mark", sprite->transform());
+    auto* stats = fighter->AddComponent<Stats>();
+    world.Step(kFrame);
+    // Changed at run time: field values, a component added late, a disabled one, a child off.
+    stats->health = 37;
+    stats->state = "hit";
+    stats->timers = {0.5f, 1.25f};
+    stats->self = fighter;
+    auto* late = sprite->AddComponent<Stats>();
+    late->partner = stats;
+    stats->partner = late;
+    sprite->AddComponent<Witness>(&log, "off")->SetEnabled(false);
+    mark->AddComponent<Witness>(&log, "mark");
+    mark->SetActive(false);
+    fighter->transform()->localPosition = {4, 1, 0};
+    log.clear();
+
+    GameObject* copy = world.Instantiate(*fighter);
+    auto* copyStats = copy->GetComponent<Stats>();
+    GameObject* copySprite = copy->transform()->Find("sprite")->gameObject();
+    auto* copyLate = copySprite->GetComponent<Stats>();
+    GameObject* copyMark = copySprite->transform()->Find("mark")->gameObject();
+    ASSERT_NE(copyStats, nullptr);
+    ASSERT_NE(copyLate, nullptr);
+    EXPECT_EQ(copyStats->health, 37);
+    EXPECT_EQ(copyStats->state, "hit");
+    EXPECT_EQ(copyStats->timers, (std::vector<float>{0.5f, 1.25f}));
+    EXPECT_EQ(copyStats->self.Get(), copy);
+    EXPECT_EQ(copyStats->partner.Get(), copyLate);
+    EXPECT_EQ(copyLate->partner.Get(), copyStats);
+    EXPECT_FALSE(copySprite->GetComponent<Witness>()->enabled());
+    EXPECT_FALSE(copyMark->activeSelf());
+    EXPECT_EQ(copy->transform()->position(), Vec3(4, 1, 0));
+    // The copy awakes; its disabled component is not enabled and its inactive child sleeps.
+    EXPECT_EQ(log, (std::vector<std::string>{"off:Awake"}));
+
+    // Each goes on on its own.
+    copyStats->health = 5;
+    EXPECT_EQ(stats->health, 37);
+    copyMark->SetActive(true);
+    EXPECT_EQ(log, (std::vector<std::string>{"off:Awake", "mark:Awake", "mark:OnEnable"}));
+    EXPECT_FALSE(mark->activeSelf());
+}
+
+TEST(CoreInstantiate, ACopyOfALiveChildAtTheRootStandsWhereTheChildStands) {
+    World world;
+    GameObject* fighter = world.CreateObject("fighter");
+    fighter->transform()->localPosition = {10, 2, 0};
+    fighter->transform()->localEulerAngles = {0, 180, 0};
+    fighter->transform()->localScale = {2, 2, 1};
+    GameObject* sprite = world.CreateObject("sprite", fighter->transform());
+    sprite->transform()->localPosition = {1, 0.5f, 0};
+    GameObject* holder = world.CreateObject("holder");
+    holder->transform()->localPosition = {-5, 0, 0};
+
+    GameObject* atRoot = world.Instantiate(*sprite);
+    EXPECT_EQ(atRoot->parent(), nullptr);
+    EXPECT_EQ(atRoot->transform()->position(), sprite->transform()->position());
+    EXPECT_EQ(atRoot->transform()->position(), Vec3(8, 3, 0));
+    EXPECT_EQ(atRoot->transform()->eulerAngles(), Vec3(0, 180, 0));
+    EXPECT_EQ(atRoot->transform()->lossyScale(), Vec3(2, 2, 1));
+
+    GameObject* held = world.Instantiate(*sprite, holder->transform());
+    EXPECT_EQ(held->transform()->localPosition, Vec3(1, 0.5f, 0)) << "under a parent the local placement stays";
+    GameObject* placed = world.Instantiate(*sprite, {0, 1, 0}, {0, 0, 0});
+    EXPECT_EQ(placed->transform()->position(), Vec3(0, 1, 0));
+    EXPECT_EQ(placed->transform()->lossyScale(), Vec3(2, 2, 1));
+}
+
+// ---- lookups ----------------------------------------------------------------------------------
+
+TEST(CoreFind, AChildByNameIsADirectChildOnlyActiveOrNot) {
+    World world;
+    GameObject* target = world.CreateObject("target");
+    GameObject* sprite = world.CreateObject("sprite", target->transform());
+    world.CreateObject("mark(Clone)", sprite->transform());  // a grandchild of the target
+    Transform* t = target->transform();
+    EXPECT_EQ(t->Find("mark(Clone)"), nullptr) << "only direct children are looked at";
+
+    GameObject* mark = world.CreateObject("mark(Clone)", t);
+    mark->SetActive(false);
+    EXPECT_EQ(t->Find("mark(Clone)"), mark->transform());
+    EXPECT_EQ(t->Find("sprite/mark(Clone)")->parent(), sprite->transform()) << "a path walks down";
+    EXPECT_EQ(t->Find("other"), nullptr);
+}
+
+TEST(CoreFind, ASceneWideSearchGivesEveryComponentOfATypeInCreationOrder) {
+    World world;
+    GameObject* a = world.CreateObject("a");
+    GameObject* b = world.CreateObject("b");
+    GameObject* off = world.CreateObject("off", b->transform());
+    GameObject* gone = world.CreateObject("gone");
+    auto* sa = a->AddComponent<Stats>();
+    auto* sb = b->AddComponent<Stats>();
+    sb->SetEnabled(false);
+    auto* sOff = off->AddComponent<Stats>();
+    off->SetActive(false);
+    gone->AddComponent<Stats>();
+    auto* sLate = a->AddComponent<Stats>();  // a second one, made last
+    world.Destroy(gone);
+    world.Step(kFrame);
+    a->AddComponent<HookRecorder>();  // another type
+
+    EXPECT_EQ(world.FindObjectsOfType<Stats>(), (std::vector<Stats*>{sa, sLate}));
+    EXPECT_EQ(world.FindObjectsOfType<Stats>(true), (std::vector<Stats*>{sa, sb, sOff, sLate}))
+        << "disabled ones and those of inactive objects too";
+    EXPECT_EQ(world.FindObjectOfType<Stats>(), sa);
+    a->SetActive(false);
+    EXPECT_EQ(world.FindObjectOfType<Stats>(), nullptr);
+    EXPECT_EQ(world.FindObjectOfType<Stats>(true), sa);
+    EXPECT_EQ(world.FindObjectsOfType<Linker>(true), std::vector<Linker*>{});
+}

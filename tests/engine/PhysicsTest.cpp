@@ -127,10 +127,34 @@ TEST(Physics2DTriggers, EveryComponentOfBothObjectsHearsInRegistrationOrder) {
     GameObject* b = SpawnBox(world, "b", {0, 0, 0}, &log);
     TriggerRecorder* sleeping = b->AddComponent<TriggerRecorder>();
     sleeping->log = &log;
-    sleeping->SetEnabled(false);  // disabled components are not called
+    sleeping->SetEnabled(false);  // a disabled component of an active object is called too
 
     world.Step(kFixedStep);
-    EXPECT_EQ(log, (TriggerLog{"a enter b", "a enter b", "b enter a"}));
+    EXPECT_EQ(log, (TriggerLog{"a enter b", "a enter b", "b enter a", "b enter a"}));
+}
+
+TEST(Physics2DTriggers, ADisabledComponentHearsEnterStayAndExitWhileItsObjectIsActive) {
+    World world;
+    TriggerLog log;
+    SpawnBox(world, "hit", {0, 0, 0}, nullptr);
+    GameObject* guard = SpawnBox(world, "guard", {0, 0, 0}, &log);
+    guard->GetComponent<TriggerRecorder>()->SetEnabled(false);
+
+    world.Step(kFixedStep);
+    world.Step(kFixedStep);
+    guard->transform()->localPosition = {5, 0, 0};
+    world.Step(kFixedStep);
+    EXPECT_EQ(log, (TriggerLog{"guard enter hit", "guard stay hit", "guard exit hit"}));
+
+    // Back inside with the object switched off: nothing is heard until it is on again.
+    log.clear();
+    guard->transform()->localPosition = {0, 0, 0};
+    guard->SetActive(false);
+    world.Step(kFixedStep);
+    EXPECT_TRUE(log.empty());
+    guard->SetActive(true);
+    world.Step(kFixedStep);
+    EXPECT_EQ(log, (TriggerLog{"guard enter hit"}));
 }
 
 TEST(Physics2DTriggers, CollidersOfOneObjectDoNotPairThoseOfOneTreeDo) {
