@@ -40,8 +40,7 @@ RenderList RenderCollector::Collect(World& world) {
     list.camera = mainCamera ? mainCamera->View() : CameraView{};
 
     // FindObjectsOfType lists components in creation order, which the stable sort keeps for ties.
-    for (const SpriteView* renderer : world.FindObjectsOfType<SpriteView>())
-        list.sprites.push_back(renderer->MakeDraw());
+    for (const SpriteView* renderer : world.FindObjectsOfType<SpriteView>()) renderer->AppendDraws(list.sprites);
     for (const ParticleSource* source : world.FindObjectsOfType<ParticleSource>()) source->AppendDraws(list.sprites);
     std::stable_sort(list.sprites.begin(), list.sprites.end(),
                      [](const SpriteDraw& a, const SpriteDraw& b) { return a.sortingOrder < b.sortingOrder; });

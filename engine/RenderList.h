@@ -11,7 +11,11 @@ class World;
 // What a frame draws, gathered from the scene and handed to a backend (SDL, or none when
 // headless). World-space items are in world units; UI items in canvas units (1920x1080,
 // origin lower-left), scaled to the screen by the backend.
-enum class ShapeKind { Rectangle, Ellipse, Outline };
+// Rectangle, Ellipse and Outline fill (or trace) the parallelogram of corners 0, 1 and 3.
+// Capsule is a bar with round ends: the band from the middle of edge 0-3 to the middle of edge
+// 1-2, as wide as those edges. Polygon fills the four corners as given (convex; a triangle
+// repeats a corner).
+enum class ShapeKind { Rectangle, Ellipse, Outline, Capsule, Polygon };
 
 // Where a sprite shows with respect to the frame's masks.
 enum class MaskMode {

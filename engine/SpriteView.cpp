@@ -1,6 +1,7 @@
 #include "engine/SpriteView.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "engine/ComponentRegistry.h"
@@ -27,6 +28,44 @@ void QuadCorners(const Transform* t, Vec2 size, bool flipX, bool flipY, Vec2 out
     float hy = size.y / 2 * (flipY ? -1.0f : 1.0f);
     const Vec3 local[4] = {{-hx, -hy, 0}, {hx, -hy, 0}, {hx, hy, 0}, {-hx, hy, 0}};
     for (int i = 0; i < 4; ++i) out[i] = t ? t->TransformPoint(local[i]).xy() : local[i].xy();
+}
+
+SketchPart SketchPart::Bar(Vec2 from, Vec2 to, float width, Color color, ShapeKind shape) {
+    Vec2 along = to - from;
+    float length = along.Length();
+    Vec2 across = length > 1e-6f ? Vec2{-along.y, along.x} * (width / 2 / length) : Vec2{0, width / 2};
+    SketchPart part;
+    part.shape = shape;
+    part.corners[0] = from - across;
+    part.corners[1] = to - across;
+    part.corners[2] = to + across;
+    part.corners[3] = from + across;
+    part.color = color;
+    return part;
+}
+
+SketchPart SketchPart::Disc(Vec2 centre, Vec2 radii, Color color, float angle, ShapeKind shape) {
+    Vec2 ax{std::cos(angle) * radii.x, std::sin(angle) * radii.x};
+    Vec2 ay{-std::sin(angle) * radii.y, std::cos(angle) * radii.y};
+    SketchPart part;
+    part.shape = shape;
+    part.corners[0] = centre - ax - ay;
+    part.corners[1] = centre + ax - ay;
+    part.corners[2] = centre + ax + ay;
+    part.corners[3] = centre - ax + ay;
+    part.color = color;
+    return part;
+}
+
+SketchPart SketchPart::Triangle(Vec2 a, Vec2 b, Vec2 c, Color color) {
+    SketchPart part;
+    part.shape = ShapeKind::Polygon;
+    part.corners[0] = a;
+    part.corners[1] = b;
+    part.corners[2] = c;
+    part.corners[3] = c;
+    part.color = color;
+    return part;
 }
 
 ShapeKind SpriteView::shapeKind() const { return ShapeKindFromName(shape, name()); }
@@ -56,8 +95,9 @@ void SpriteView::Awake() {
 
 std::string SpriteView::DisplayLabel() const { return label.empty() ? name() : label; }
 
-Color SpriteView::DrawColor() const {
-    Color c = color;
+Color SpriteView::DrawColor() const { return Shade(color); }
+
+Color SpriteView::Shade(Color c) const {
     if (material.HasColor("_Color")) {
         Color tint = material.GetColor("_Color");
         c = {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
@@ -91,6 +131,29 @@ SpriteDraw SpriteView::MakeDraw() const {
     }
     draw.wave = std::max(material.GetFloat("_WaveStrength"), 0.0f);
     return draw;
+}
+
+void SpriteView::AppendDraws(std::vector<SpriteDraw>& out) const {
+    SpriteDraw draw = MakeDraw();
+    if (sketch.empty()) {
+        out.push_back(std::move(draw));
+        return;
+    }
+    draw.label.clear();
+    const Transform* t = transform();
+    const float sx = flipX ? -1.0f : 1.0f, sy = flipY ? -1.0f : 1.0f;
+    for (const SketchPart& part : sketch) {
+        SpriteDraw item = draw;
+        item.shape = part.shape;
+        for (int i = 0; i < 4; ++i) {
+            const Vec3 local{part.corners[i].x * sx, part.corners[i].y * sy, 0};
+            item.corners[i] = t ? t->TransformPoint(local).xy() : local.xy();
+        }
+        item.flipX = draw.flipX;
+        item.color = Shade({part.color.r * color.r, part.color.g * color.g, part.color.b * color.b,
+                            part.color.a * color.a});
+        out.push_back(std::move(item));
+    }
 }
 
 void SpriteView::VisitFields(FieldVisitor& v) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Material.h"
@@ -18,6 +19,22 @@ namespace engine {
 // Material). `material` names a material of the library in content; SetMaterial swaps it at run
 // time. `maskMode` ("none", "inside", "outside") shows the sprite only inside or only outside the
 // frame's masks (ShapeMask).
+// One shape of a drawing made of parts (see SpriteView::sketch): corners in the object's local
+// units (before the transform, mirrored with flipX/flipY), a colour multiplied with the view's.
+struct SketchPart {
+    ShapeKind shape = ShapeKind::Rectangle;
+    Vec2 corners[4];
+    Color color = Color::White();
+
+    // A bar from `from` to `to`, `width` across (a capsule unless `shape` says otherwise).
+    static SketchPart Bar(Vec2 from, Vec2 to, float width, Color color, ShapeKind shape = ShapeKind::Capsule);
+    // An ellipse (or rectangle) centred on `centre` with half extents `radii`, turned by `angle`
+    // radians.
+    static SketchPart Disc(Vec2 centre, Vec2 radii, Color color, float angle = 0,
+                           ShapeKind shape = ShapeKind::Ellipse);
+    static SketchPart Triangle(Vec2 a, Vec2 b, Vec2 c, Color color);
+};
+
 class SpriteView : public Component {
     ENGINE_COMPONENT(SpriteView)
 public:
@@ -31,6 +48,10 @@ public:
     std::string label;            // printed on the shape; empty prints the object's name
     std::string maskMode = "none";  // "none", "inside" or "outside"
     Material material;            // this renderer's own parameters
+    // When not empty, the view draws these parts, in order, instead of its one quad (no label):
+    // generated figures and effects rebuild it as they move. Colour, material, mask and sorting
+    // order apply to every part.
+    std::vector<SketchPart> sketch;
 
     // Puts a copy of the named material of the library on this renderer (its old parameters go
     // with the old material), or the given material.
@@ -40,13 +61,17 @@ public:
     ShapeKind shapeKind() const;  // an unknown shape name draws a rectangle (logged once per name)
     MaskMode maskModeKind() const;  // an unknown name shows everywhere (logged once per name)
     std::string DisplayLabel() const;
-    Color DrawColor() const;
+    Color DrawColor() const;  // Shade(color)
+    // `base` after the material: its "_Color" tint, negative image and flash.
+    Color Shade(Color base) const;
 
     // The quad in world space: lower-left, lower-right, upper-right, upper-left of the sprite's own
     // corners after flipX/flipY, so a mirrored sprite lists its corners right to left.
     void WorldCorners(Vec2 out[4]) const;
     // The corners, colour, shape and label as the frame's draw item.
     SpriteDraw MakeDraw() const;
+    // What the frame draws for this view: MakeDraw, or one item per sketch part.
+    void AppendDraws(std::vector<SpriteDraw>& out) const;
 
     void Awake() override;
     void VisitFields(FieldVisitor& v) override;

@@ -286,6 +286,45 @@ void SdlFrameRenderer::DrawShape(const SpriteDraw& sprite, const Vec2 (&p)[4], C
             DrawOutline(q, colour, 2 + grow * 2);
             break;
         }
+        case ShapeKind::Polygon: {
+            // The corners as given, grown from their centre for an outline (no sway).
+            SDL_Vertex v[4];
+            for (int i = 0; i < 4; ++i) {
+                Vec2 from = p[i] - center;
+                float length = from.Length();
+                v[i] = Vertex(center + (length > 1e-4f ? from * ((length + grow) / length) : from), color);
+            }
+            const int indices[6] = {0, 1, 2, 0, 2, 3};
+            SDL_RenderGeometry(renderer_, nullptr, v, 4, indices, 6);
+            break;
+        }
+        case ShapeKind::Capsule: {
+            // A band along axisX with half-discs on both ends, as wide as the quad is tall (no sway).
+            constexpr int kCap = 10;
+            const float radius = axisY.Length();
+            const Vec2 up = radius > 1e-4f ? axisY / radius : Vec2{0, 1};
+            const Vec2 along = axisX.Length() > 1e-4f ? axisX.Normalized() : Vec2{up.y, -up.x};
+            const float half = Vec2::Distance(p[0], p[1]) / 2;
+            SDL_Vertex v[2 * (kCap + 1) + 1];
+            int indices[2 * (kCap + 1) * 3];
+            v[0] = Vertex(center, color);
+            // The rim: the cap at the far end of `along` from -90° to 90°, then the other cap.
+            for (int end = 0; end < 2; ++end) {
+                const Vec2 hub = center + along * (end == 0 ? half : -half);
+                for (int i = 0; i <= kCap; ++i) {
+                    float a = -kPi / 2 + kPi * i / kCap + (end == 0 ? 0 : kPi);
+                    v[1 + end * (kCap + 1) + i] = Vertex(hub + (along * std::cos(a) + up * std::sin(a)) * radius, color);
+                }
+            }
+            constexpr int kRim = 2 * (kCap + 1);
+            for (int i = 0; i < kRim; ++i) {
+                indices[i * 3] = 0;
+                indices[i * 3 + 1] = i + 1;
+                indices[i * 3 + 2] = (i + 1) % kRim + 1;
+            }
+            SDL_RenderGeometry(renderer_, nullptr, v, kRim + 1, indices, kRim * 3);
+            break;
+        }
     }
 }
 

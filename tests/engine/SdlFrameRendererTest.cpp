@@ -161,3 +161,31 @@ TEST_F(SdlFrameRendererTest, SecondViewFillsItsViewportWithItsOwnPicture) {
     ExpectColor(At(75, 25), {0, 1, 0, 1}, "the second view's sprite");
     ExpectColor(At(60, 10), {1, 0, 0, 1}, "the main picture shows through where it draws nothing");
 }
+
+TEST_F(SdlFrameRendererTest, CapsulesHaveRoundEndsAndPolygonsFillTheirOwnCorners) {
+    RenderList list = BlackFrame();
+    // A bar from x -2 to 2 at y 0, 2 units across: pixels 30..70 with round ends out to 20 and 80.
+    SpriteDraw bar;
+    bar.shape = ShapeKind::Capsule;
+    bar.corners[0] = {-2, -1};
+    bar.corners[1] = {2, -1};
+    bar.corners[2] = {2, 1};
+    bar.corners[3] = {-2, 1};
+    bar.color = {1, 0, 0, 1};
+    // A triangle in the upper left corner of the view: (-5, 5), (-1, 5), (-5, 1).
+    SpriteDraw triangle;
+    triangle.shape = ShapeKind::Polygon;
+    triangle.corners[0] = {-5, 5};
+    triangle.corners[1] = {-1, 5};
+    triangle.corners[2] = {-5, 1};
+    triangle.corners[3] = {-5, 1};
+    triangle.color = {0, 1, 0, 1};
+    list.sprites = {bar, triangle};
+    Draw(list);
+    ExpectColor(At(50, 50), {1, 0, 0, 1}, "the middle of the bar");
+    ExpectColor(At(75, 50), {1, 0, 0, 1}, "the round end past the bar's own length");
+    ExpectColor(At(78, 42), {0, 0, 0, 1}, "the corner the round end cuts off");
+    ExpectColor(At(15, 50), {0, 0, 0, 1}, "past the round end");
+    ExpectColor(At(3, 3), {0, 1, 0, 1}, "inside the triangle");
+    ExpectColor(At(35, 35), {0, 0, 0, 1}, "beyond the triangle's long side");
+}

@@ -492,3 +492,45 @@ children:
     EXPECT_EQ(particles->maxParticles, 12);
     EXPECT_EQ(particles->startColor, Color(1, 128 / 255.0f, 0, 1));
 }
+
+// ---- drawings made of parts ---------------------------------------------------------------------
+
+TEST(SketchTest, PartsReplaceTheQuadFollowTheTransformAndTakeTheViewsColourAndFlash) {
+    World world;
+    SpriteView* view = AddSprite(world, "Figure", {0.5f, 1, 1, 0.5f});
+    view->transform()->SetPosition({10, 2, 0});
+    view->sortingOrder = 7;
+    view->sketch = {SketchPart::Bar({0, 0}, {2, 0}, 0.5f, {1, 0.5f, 1, 1}),
+                    SketchPart::Disc({0, 1}, {0.25f, 0.25f}, Color::White()),
+                    SketchPart::Triangle({0, 0}, {1, 0}, {0, 1}, {0, 0, 1, 1})};
+    RenderList list = RenderCollector::Collect(world);
+    ASSERT_EQ(list.sprites.size(), 3u) << "one draw per part, no quad of its own";
+    EXPECT_EQ(list.sprites[0].shape, ShapeKind::Capsule);
+    EXPECT_EQ(list.sprites[1].shape, ShapeKind::Ellipse);
+    EXPECT_EQ(list.sprites[2].shape, ShapeKind::Polygon);
+    for (const SpriteDraw& d : list.sprites) {
+        EXPECT_EQ(d.sortingOrder, 7);
+        EXPECT_TRUE(d.label.empty()) << "a drawing prints no name on itself";
+    }
+    // The bar runs from x 10 to 12 at y 2, a quarter unit to each side.
+    EXPECT_NEAR(list.sprites[0].corners[0].x, 10, 1e-4f);
+    EXPECT_NEAR(list.sprites[0].corners[0].y, 1.75f, 1e-4f);
+    EXPECT_NEAR(list.sprites[0].corners[2].x, 12, 1e-4f);
+    EXPECT_NEAR(list.sprites[0].corners[2].y, 2.25f, 1e-4f);
+    ExpectColor(list.sprites[0].color, {0.5f, 0.5f, 1, 0.5f}, "part colour times the view's");
+    EXPECT_EQ(list.sprites[2].corners[3], list.sprites[2].corners[2]) << "a triangle repeats its last corner";
+
+    // Facing left mirrors every part about the object; a flash lies over each part's colour.
+    view->flipX = true;
+    view->material.SetFloat("_FlashAmount", 1);
+    list = RenderCollector::Collect(world);
+    ASSERT_EQ(list.sprites.size(), 3u);
+    EXPECT_NEAR(list.sprites[0].corners[1].x, 8, 1e-4f);
+    EXPECT_TRUE(list.sprites[0].flipX);
+    ExpectColor(list.sprites[1].color, {1, 1, 1, 0.5f}, "a full flash turns every part white");
+
+    view->sketch.clear();
+    list = RenderCollector::Collect(world);
+    ASSERT_EQ(list.sprites.size(), 1u) << "without parts the view is its labelled quad again";
+    EXPECT_EQ(list.sprites[0].label, "Figure");
+}
