@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Camera.h"
+#include "engine/DrawHook.h"
 #include "engine/ParticleSource.h"
 #include "engine/ShapeMask.h"
 #include "engine/TriggerArea.h"
@@ -35,6 +36,8 @@ void AddHitBoxes(const World& world, std::vector<SpriteDraw>& sprites) {
 }  // namespace
 
 RenderList RenderCollector::Collect(World& world) {
+    for (DrawHook* hook : world.FindObjectsOfType<DrawHook>()) hook->BeforeDraw();
+
     RenderList list;
     Camera* mainCamera = Camera::FirstActive(world);
     list.camera = mainCamera ? mainCamera->View() : CameraView{};

@@ -5,7 +5,7 @@ namespace engine {
 
 class World;
 
-// Gathers what a frame draws from a world:
+// Gathers what a frame draws from a world, after calling every active, enabled DrawHook:
 //   camera   the first active camera's view (the default view when there is none),
 //   sprites  every active, enabled SpriteView and the particles of every active, enabled
 //            ParticleSource, by sortingOrder, ties in creation order (a source's particles

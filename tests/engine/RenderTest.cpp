@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Physics2D.h"
 #include "engine/Platform.h"
+#include "engine/DrawHook.h"
 #include "engine/RenderCollector.h"
 #include "engine/ScreenEffects.h"
 #include "engine/SpriteView.h"
@@ -349,4 +350,31 @@ TEST(RenderPlatformTest, APlatformThatDrawsNothingIsHandedNoRenderList) {
     EXPECT_EQ(headless.framesPresented(), 3);
     EXPECT_EQ(headless.spritesPresented, (std::vector<size_t>{0, 0, 0})) << "nothing was gathered";
     EXPECT_EQ(RenderCollector::Collect(world).sprites.size(), 1u) << "a list is still there for whoever asks";
+}
+
+// Readies its view's drawing only when a frame is drawn.
+class PoseCounter : public DrawHook {
+    ENGINE_COMPONENT(PoseCounter)
+public:
+    int calls = 0;
+    void BeforeDraw() override {
+        ++calls;
+        if (auto* view = GetComponent<SpriteView>()) view->sketch = {SketchPart::Disc({0, 0}, {1, 1}, Color::White())};
+    }
+};
+
+TEST(RenderPlatformTest, DrawHooksRunBeforeADrawnFrameAndNotInAHeadlessOne) {
+    World world;
+    SpriteView* view = AddSprite(world, "figure");
+    auto* hook = view->gameObject()->AddComponent<PoseCounter>();
+    CountingNullPlatform headless;
+    RunLoop(world, headless, 3, kFrame);
+    EXPECT_EQ(hook->calls, 0) << "a headless run readies nothing";
+    RenderList list = RenderCollector::Collect(world);
+    EXPECT_EQ(hook->calls, 1);
+    ASSERT_EQ(list.sprites.size(), 1u);
+    EXPECT_EQ(list.sprites[0].shape, ShapeKind::Ellipse) << "the hook ran before the views were gathered";
+    hook->SetEnabled(false);
+    RenderCollector::Collect(world);
+    EXPECT_EQ(hook->calls, 1) << "a disabled hook is left out";
 }
