@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr double kPeak = 0.8;  // of full scale
+constexpr double kPeak = 0.6;  // of full scale: room for a few at once
 
 // White noise of its own (the game's random numbers stay untouched), -1..1.
 class Noise {

@@ -38,7 +38,7 @@ public:
     static constexpr int kSampleRate = 22050;
 
     // The waveform of `kind`: always the same samples (its noise has a fixed seed), peaking at
-    // about 80 % of full scale, fading in and out without a click.
+    // 60 % of full scale (several play at once), fading in and out without a click.
     static SynthClip Make(SoundKind kind, int sampleRate = kSampleRate);
     // How long the clip of `kind` lasts.
     static float Seconds(SoundKind kind);

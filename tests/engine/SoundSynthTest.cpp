@@ -55,9 +55,9 @@ TEST(SoundSynthTest, EveryKindIsAudibleBoundedAndOfItsLength) {
         EXPECT_LE(SoundSynth::Seconds(kind), 1.0f);  // a few hundred ms, not music
 
         const Measure m = Measured(clip);
-        EXPECT_GT(m.peak, 0.7);   // loud enough next to the others
-        EXPECT_LT(m.peak, 0.85);  // headroom: several play at once
-        EXPECT_GT(m.rms, 0.05);   // a body, not one spike
+        EXPECT_GT(m.peak, 0.55);  // loud enough next to the others
+        EXPECT_LT(m.peak, 0.65);  // headroom: several play at once
+        EXPECT_GT(m.rms, 0.04);   // a body, not one spike
         // Fades in and out: the edges do not click.
         EXPECT_LT(std::abs(clip.samples.front()), 300);
         EXPECT_LT(std::abs(clip.samples.back()), 300);
