@@ -25,6 +25,7 @@
 #include "engine/World.h"
 #include "engine/sdl/SdlAudioDevice.h"
 #include "engine/sdl/SdlPlatform.h"
+#include "state/音效替身.h"
 #include "state/预制体池.h"
 
 namespace {
@@ -85,6 +86,8 @@ int main(int argc, char** argv) {
     std::vector<engine::ContentError> contentErrors = engine::Resources::LoadAll();
     if (!contentErrors.empty())
         engine::Log::Error("content: " + std::to_string(contentErrors.size()) + " problems (see above)");
+    // Clips without a file sound like their kind (a hit, a whoosh, ...).
+    音效替身::分配();
 
     engine::World::RegisterScene("smoke", BuildSmokeScene);
     Register按键修改Scene();
