@@ -31,6 +31,7 @@
 #include "engine/sdl/SdlAudioDevice.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "state/全局管理脚本.h"
+#include "state/音效替身.h"
 #include "state/预制体池.h"
 
 namespace {
@@ -136,6 +137,8 @@ int main(int argc, char** argv) {
     if (std::string problem = ContentFolderProblem(); !problem.empty()) return Refuse(1, problem);
     if (!contentErrors.empty())
         engine::Log::Error("content: " + std::to_string(contentErrors.size()) + " problems (see above)");
+    // Clips without a file sound like their kind (a hit, a whoosh, ...).
+    音效替身::分配();
 
     engine::World::RegisterScene("smoke", BuildSmokeScene);
     Register按键修改Scene();

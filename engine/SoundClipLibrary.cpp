@@ -1,32 +1,67 @@
 #include "engine/SoundClipLibrary.h"
 
 #include <map>
+#include <set>
 
 namespace engine {
 
 namespace {
-std::map<std::string, float>& Lengths() {
-    static std::map<std::string, float> lengths;
-    return lengths;
+struct Library {
+    std::map<std::string, float> lengths;
+    std::map<std::string, SoundKind> standIns;
+    SoundClipLibrary::Resolver resolver;
+    std::set<std::string> asked;  // names the resolver has answered
+};
+
+Library& The() {
+    static Library library;
+    return library;
+}
+
+// Asks the resolver about a name nothing knows yet, once.
+void Resolve(const std::string& name) {
+    Library& l = The();
+    if (!l.resolver || l.lengths.count(name) || l.standIns.count(name)) return;
+    if (!l.asked.insert(name).second) return;
+    if (std::optional<SoundKind> kind = l.resolver(name)) SoundClipLibrary::SetStandIn(name, *kind);
 }
 }  // namespace
 
 void SoundClipLibrary::Register(const std::string& name, float lengthSeconds) {
-    Lengths()[name] = lengthSeconds > 0 ? lengthSeconds : 0;
+    The().lengths[name] = lengthSeconds > 0 ? lengthSeconds : 0;
 }
 
-bool SoundClipLibrary::Has(const std::string& name) { return Lengths().count(name) != 0; }
+bool SoundClipLibrary::Has(const std::string& name) { return Length(name).has_value(); }
 
 std::optional<float> SoundClipLibrary::Length(const std::string& name) {
-    auto it = Lengths().find(name);
-    if (it == Lengths().end()) return std::nullopt;
+    Resolve(name);
+    auto it = The().lengths.find(name);
+    if (it == The().lengths.end()) return std::nullopt;
     return it->second;
 }
 
 std::vector<std::string> SoundClipLibrary::Names() {
     std::vector<std::string> names;
-    for (const auto& [name, length] : Lengths()) names.push_back(name);
+    for (const auto& [name, length] : The().lengths) names.push_back(name);
     return names;
+}
+
+void SoundClipLibrary::SetStandIn(const std::string& name, SoundKind kind) {
+    Library& l = The();
+    l.standIns[name] = kind;
+    l.lengths.emplace(name, SoundSynth::Seconds(kind));  // keeps a length content gave
+}
+
+std::optional<SoundKind> SoundClipLibrary::StandIn(const std::string& name) {
+    Resolve(name);
+    auto it = The().standIns.find(name);
+    if (it == The().standIns.end()) return std::nullopt;
+    return it->second;
+}
+
+void SoundClipLibrary::SetResolver(Resolver resolver) {
+    The().resolver = std::move(resolver);
+    The().asked.clear();
 }
 
 }  // namespace engine

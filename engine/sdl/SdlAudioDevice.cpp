@@ -8,6 +8,7 @@
 
 #include "engine/ContentDir.h"
 #include "engine/Log.h"
+#include "engine/SoundClipLibrary.h"
 
 namespace engine {
 
@@ -31,6 +32,13 @@ SdlAudioDevice::SdlAudioDevice() {
     }
     Mix_AllocateChannels(kChannels);
     opened_ = true;
+    for (SoundKind kind : kAllSoundKinds) {
+        const std::vector<uint8_t> wave = SoundSynth::WaveFile(SoundSynth::Make(kind));
+        // The mixer converts the samples to the device's format and keeps its own copy.
+        Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wave.data(), static_cast<int>(wave.size())), 1);
+        if (!chunk) Log::Warning(std::string("cannot make the ") + SoundSynth::Name(kind) + " sound: " + Mix_GetError());
+        generated_[kind] = chunk;
+    }
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
@@ -38,12 +46,14 @@ SdlAudioDevice::~SdlAudioDevice() {
     Mix_HaltChannel(-1);
     for (auto& [name, chunk] : chunks_)
         if (chunk) Mix_FreeChunk(chunk);
+    for (auto& [kind, chunk] : generated_)
+        if (chunk) Mix_FreeChunk(chunk);
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-Mix_Chunk* SdlAudioDevice::Load(const std::string& clip) {
+Mix_Chunk* SdlAudioDevice::FileChunk(const std::string& clip) {
     if (auto it = chunks_.find(clip); it != chunks_.end()) return it->second;
     Mix_Chunk* chunk = nullptr;
     const std::string base = ContentDir::FilePath("audio/" + clip);
@@ -54,13 +64,26 @@ Mix_Chunk* SdlAudioDevice::Load(const std::string& clip) {
         if (chunk) break;
         Log::Warning("cannot read sound file " + base + extension + ": " + Mix_GetError());
     }
-    if (!chunk) Log::Warning("no sound file for clip " + clip + " (" + base + ".wav or .ogg)");
     chunks_[clip] = chunk;
     return chunk;
 }
 
+Mix_Chunk* SdlAudioDevice::Load(const std::string& clip, bool loop) {
+    if (Mix_Chunk* file = FileChunk(clip)) return file;
+    if (!loop) {
+        if (std::optional<SoundKind> kind = SoundClipLibrary::StandIn(clip)) {
+            auto it = generated_.find(*kind);
+            if (it != generated_.end() && it->second) return it->second;
+        }
+    }
+    if (warnedNoSound_.insert(clip).second)
+        Log::Warning("no sound file for clip " + clip + " (" + ContentDir::FilePath("audio/" + clip) +
+                     ".wav or .ogg)" + (loop ? "" : " and no stand-in"));
+    return nullptr;
+}
+
 int SdlAudioDevice::Play(const std::string& clip, float volume, bool loop) {
-    Mix_Chunk* chunk = opened_ ? Load(clip) : nullptr;
+    Mix_Chunk* chunk = opened_ ? Load(clip, loop) : nullptr;
     Voice voice;
     if (chunk) {
         voice.channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
@@ -100,6 +123,11 @@ void SdlAudioDevice::SetVolume(int voice, float volume) {
 
 bool SdlAudioDevice::VoicePlays(const Voice& voice) const {
     return voice.channel >= 0 ? Mix_Playing(voice.channel) != 0 : silent_.IsPlaying(voice.silentVoice);
+}
+
+int SdlAudioDevice::ChannelOf(int voice) const {
+    auto it = voices_.find(voice);
+    return it == voices_.end() ? -1 : it->second.channel;
 }
 
 bool SdlAudioDevice::IsPlaying(int voice) const {

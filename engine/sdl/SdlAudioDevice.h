@@ -5,16 +5,19 @@
 
 #include "engine/AudioDevice.h"
 #include "engine/SilentAudioDevice.h"
+#include "engine/SoundSynth.h"
 
 struct Mix_Chunk;
 
 namespace engine {
 
 // Plays clips with SDL2_mixer. A clip `name` is the file <content dir>/audio/<name>.wav, or .ogg
-// (content dir: engine/ContentDir.h); files are loaded once and kept. A clip without a file (one
-// warning per name), or every clip when no sound device opened, keeps its clock silently like the
-// headless player: it "plays" for the length SoundClipLibrary knows. Pausing holds the mixer
-// channel (or the silent clock) where it is.
+// (content dir: engine/ContentDir.h); files are loaded once and kept. A one-shot clip without a
+// file plays its stand-in (SoundClipLibrary::StandIn): every kind of SoundSynth is made once when
+// the device opens. A clip with neither (one warning per name), a looping clip without a file
+// (music stays silent unless it has one), or every clip when no sound device opened, keeps its
+// clock silently like the headless player: it "plays" for the length SoundClipLibrary knows.
+// Pausing holds the mixer channel (or the silent clock) where it is.
 class SdlAudioDevice : public AudioDevice {
 public:
     static constexpr int kChannels = 32;
@@ -33,17 +36,22 @@ public:
     void Update(float seconds) override;
 
     bool opened() const { return opened_; }
+    // The mixer channel a voice sounds on, or -1 when it plays silently (or is unknown).
+    int ChannelOf(int voice) const;
 
 private:
     struct Voice {
         int channel = -1;      // a mixer channel, or -1 for a silent voice
         int silentVoice = -1;  // the voice of silent_ otherwise
     };
-    Mix_Chunk* Load(const std::string& clip);
+    Mix_Chunk* FileChunk(const std::string& clip);
+    Mix_Chunk* Load(const std::string& clip, bool loop);
     bool VoicePlays(const Voice& voice) const;
 
     bool opened_ = false;
     std::map<std::string, Mix_Chunk*> chunks_;  // nullptr: no file
+    std::map<SoundKind, Mix_Chunk*> generated_;   // the stand-ins, made when the device opened
+    std::set<std::string> warnedNoSound_;
     std::map<int, Voice> voices_;
     int nextVoice_ = 0;
     SilentAudioDevice silent_;

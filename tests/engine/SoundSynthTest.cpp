@@ -1,0 +1,254 @@
+// The made-up sounds: their samples measured (nobody can listen here), their stand-in entries in
+// the clip library, and the SDL player sounding them through the dummy audio driver.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Log.h"
+#include "engine/SoundClipLibrary.h"
+#include "engine/SoundSynth.h"
+#include "engine/sdl/SdlAudioDevice.h"
+
+namespace engine {
+namespace {
+
+struct Measure {
+    double peak = 0;  // 0..1 of full scale
+    double rms = 0;
+    double crossingsPerSecond = 0;
+};
+
+Measure Measured(const SynthClip& clip, size_t from = 0, size_t to = SIZE_MAX) {
+    Measure m;
+    to = std::min(to, clip.samples.size());
+    if (to <= from) return m;
+    double sum = 0;
+    int crossings = 0;
+    for (size_t i = from; i < to; ++i) {
+        const double v = clip.samples[i] / 32768.0;
+        m.peak = std::max(m.peak, std::abs(v));
+        sum += v * v;
+        if (i > from && (clip.samples[i - 1] < 0) != (clip.samples[i] < 0)) ++crossings;
+    }
+    m.rms = std::sqrt(sum / (to - from));
+    m.crossingsPerSecond = crossings * static_cast<double>(clip.sampleRate) / (to - from);
+    return m;
+}
+
+TEST(SoundSynthTest, EveryKindIsAudibleBoundedAndOfItsLength) {
+    for (SoundKind kind : kAllSoundKinds) {
+        SCOPED_TRACE(SoundSynth::Name(kind));
+        const SynthClip clip = SoundSynth::Make(kind);
+        EXPECT_EQ(clip.sampleRate, SoundSynth::kSampleRate);
+        EXPECT_NEAR(clip.Seconds(), SoundSynth::Seconds(kind), 1.0 / clip.sampleRate);
+        EXPECT_GE(SoundSynth::Seconds(kind), 0.03f);
+        EXPECT_LE(SoundSynth::Seconds(kind), 1.0f);  // a few hundred ms, not music
+
+        const Measure m = Measured(clip);
+        EXPECT_GT(m.peak, 0.55);  // loud enough next to the others
+        EXPECT_LT(m.peak, 0.65);  // headroom: several play at once
+        EXPECT_GT(m.rms, 0.04);   // a body, not one spike
+        // Fades in and out: the edges do not click.
+        EXPECT_LT(std::abs(clip.samples.front()), 300);
+        EXPECT_LT(std::abs(clip.samples.back()), 300);
+
+        EXPECT_EQ(SoundSynth::Make(kind).samples, clip.samples);  // the same every time
+    }
+}
+
+TEST(SoundSynthTest, LowThudsAreLowAndTicksAndClanksAreBright) {
+    auto rate = [](SoundKind kind) { return Measured(SoundSynth::Make(kind)).crossingsPerSecond; };
+    for (SoundKind low : {SoundKind::Land, SoundKind::HeavyHit}) {
+        SCOPED_TRACE(SoundSynth::Name(low));
+        EXPECT_LT(rate(low), 600);
+        EXPECT_LT(rate(low), rate(SoundKind::Hit));
+    }
+    for (SoundKind bright : {SoundKind::Block, SoundKind::UiClick}) {
+        SCOPED_TRACE(SoundSynth::Name(bright));
+        EXPECT_GT(rate(bright), 1500);
+    }
+    // A hit is over well before a heavy hit has faded.
+    EXPECT_LT(SoundSynth::Seconds(SoundKind::Hit), SoundSynth::Seconds(SoundKind::HeavyHit));
+}
+
+TEST(SoundSynthTest, TheStartStingRisesAndTheEndStingFalls) {
+    for (SoundKind sting : {SoundKind::StartSting, SoundKind::EndSting}) {
+        SCOPED_TRACE(SoundSynth::Name(sting));
+        const SynthClip clip = SoundSynth::Make(sting);
+        const size_t tenth = clip.samples.size() / 10;
+        // The first note against the last one.
+        const double first = Measured(clip, tenth / 4, tenth).crossingsPerSecond;
+        const double last = Measured(clip, clip.samples.size() - 4 * tenth, clip.samples.size() - 2 * tenth)
+                                .crossingsPerSecond;
+        if (sting == SoundKind::StartSting)
+            EXPECT_GT(last, first * 1.2);
+        else
+            EXPECT_LT(last * 1.2, first);
+    }
+}
+
+TEST(SoundSynthTest, TheWaveFileReadsBackAsTheSameSamples) {
+    const SynthClip clip = SoundSynth::Make(SoundKind::Block);
+    const std::vector<uint8_t> file = SoundSynth::WaveFile(clip);
+    ASSERT_EQ(file.size(), 44 + clip.samples.size() * 2);
+
+    SDL_AudioSpec spec{};
+    Uint8* data = nullptr;
+    Uint32 bytes = 0;
+    ASSERT_NE(SDL_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1, &spec, &data, &bytes),
+              nullptr)
+        << SDL_GetError();
+    EXPECT_EQ(spec.freq, clip.sampleRate);
+    EXPECT_EQ(spec.channels, 1);
+    EXPECT_EQ(spec.format, AUDIO_S16LSB);
+    ASSERT_EQ(bytes, clip.samples.size() * 2);
+    for (size_t i = 0; i < clip.samples.size(); i += 97) {
+        const int16_t read = static_cast<int16_t>(data[2 * i] | (data[2 * i + 1] << 8));
+        ASSERT_EQ(read, clip.samples[i]) << "sample " << i;
+    }
+    SDL_FreeWAV(data);
+}
+
+// Names are prefixed: the library is shared by every test of the process.
+class StandInTest : public ::testing::Test {
+protected:
+    void TearDown() override { SoundClipLibrary::SetResolver({}); }
+};
+
+TEST_F(StandInTest, AStandInMakesAClipOfItsKindsLengthAndKeepsALengthContentGave) {
+    SoundClipLibrary::SetStandIn("StandInTest.new", SoundKind::Land);
+    EXPECT_EQ(SoundClipLibrary::StandIn("StandInTest.new"), SoundKind::Land);
+    EXPECT_EQ(SoundClipLibrary::Length("StandInTest.new"), SoundSynth::Seconds(SoundKind::Land));
+
+    SoundClipLibrary::Register("StandInTest.listed", 0.3f);
+    SoundClipLibrary::SetStandIn("StandInTest.listed", SoundKind::Hit);
+    EXPECT_EQ(SoundClipLibrary::Length("StandInTest.listed"), 0.3f);
+    EXPECT_EQ(SoundClipLibrary::StandIn("StandInTest.listed"), SoundKind::Hit);
+
+    SoundClipLibrary::Register("StandInTest.plain", 1);
+    EXPECT_FALSE(SoundClipLibrary::StandIn("StandInTest.plain").has_value());
+}
+
+TEST_F(StandInTest, TheResolverIsAskedOnceAboutEachUnknownName) {
+    int asked = 0;
+    SoundClipLibrary::SetResolver([&](const std::string& name) -> std::optional<SoundKind> {
+        ++asked;
+        if (name == "StandInTest.swing") return SoundKind::Whoosh;
+        return std::nullopt;
+    });
+    EXPECT_TRUE(SoundClipLibrary::Has("StandInTest.swing"));
+    EXPECT_EQ(SoundClipLibrary::StandIn("StandInTest.swing"), SoundKind::Whoosh);
+    EXPECT_EQ(SoundClipLibrary::Length("StandInTest.swing"), SoundSynth::Seconds(SoundKind::Whoosh));
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(SoundClipLibrary::Has("StandInTest.nothing"));
+    EXPECT_FALSE(SoundClipLibrary::StandIn("StandInTest.nothing").has_value());
+    EXPECT_EQ(asked, 2);
+
+    SoundClipLibrary::Register("StandInTest.known", 1);
+    EXPECT_TRUE(SoundClipLibrary::Has("StandInTest.known"));
+    EXPECT_FALSE(SoundClipLibrary::StandIn("StandInTest.known").has_value());
+    EXPECT_EQ(asked, 2);  // a registered name is not asked about
+
+    SoundClipLibrary::SetResolver({});
+    EXPECT_FALSE(SoundClipLibrary::Has("StandInTest.other"));
+}
+
+// The SDL player on the dummy driver: it mixes into nothing, but its channels, chunks and volumes
+// are those of a real device.
+class SdlStandInTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        device_ = std::make_unique<SdlAudioDevice>();
+        if (!device_->opened()) GTEST_SKIP() << "no audio device, not even the dummy one";
+    }
+    void TearDown() override {
+        device_.reset();
+        SoundClipLibrary::SetResolver({});
+    }
+
+    // The chunk a voice sounds, or nullptr.
+    const Mix_Chunk* ChunkOf(int voice) const {
+        const int channel = device_->ChannelOf(voice);
+        return channel < 0 ? nullptr : Mix_GetChunk(channel);
+    }
+
+    std::unique_ptr<SdlAudioDevice> device_;
+};
+
+TEST_F(SdlStandInTest, AOneShotWithoutAFileSoundsItsStandInAtItsVolume) {
+    SoundClipLibrary::Register("SdlStandInTest.hit", 0.3f);
+    SoundClipLibrary::SetStandIn("SdlStandInTest.hit", SoundKind::Hit);
+    SoundClipLibrary::SetStandIn("SdlStandInTest.land", SoundKind::Land);
+    LogCapture log;
+    const int hit = device_->Play("SdlStandInTest.hit", 0.5f, false);
+    const int land = device_->Play("SdlStandInTest.land", 1, false);
+    ASSERT_GE(device_->ChannelOf(hit), 0);
+    ASSERT_GE(device_->ChannelOf(land), 0);
+    EXPECT_TRUE(device_->IsPlaying(hit));
+    EXPECT_EQ(Mix_Volume(device_->ChannelOf(hit), -1), MIX_MAX_VOLUME / 2);
+    EXPECT_EQ(Mix_Volume(device_->ChannelOf(land), -1), MIX_MAX_VOLUME);
+    device_->SetVolume(land, 0.25f);
+    EXPECT_EQ(Mix_Volume(device_->ChannelOf(land), -1), MIX_MAX_VOLUME / 4);
+    EXPECT_NE(ChunkOf(hit), ChunkOf(land));  // each kind its own sound
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+
+    // A second clip of the same kind shares the kind's sound.
+    SoundClipLibrary::SetStandIn("SdlStandInTest.hit2", SoundKind::Hit);
+    EXPECT_EQ(ChunkOf(device_->Play("SdlStandInTest.hit2", 1, false)), ChunkOf(hit));
+}
+
+TEST_F(SdlStandInTest, MusicAndClipsWithoutAStandInPlaySilentlyWithOneWarning) {
+    SoundClipLibrary::Register("SdlStandInTest.music", 2);
+    SoundClipLibrary::SetStandIn("SdlStandInTest.loop", SoundKind::Whoosh);
+    SoundClipLibrary::Register("SdlStandInTest.plain", 0.5f);
+    LogCapture log;
+    const int music = device_->Play("SdlStandInTest.music", 1, true);
+    const int loop = device_->Play("SdlStandInTest.loop", 1, true);  // a looping clip is music
+    const int plain = device_->Play("SdlStandInTest.plain", 1, false);
+    device_->Play("SdlStandInTest.plain", 1, false);
+    for (int voice : {music, loop, plain}) {
+        EXPECT_EQ(device_->ChannelOf(voice), -1);
+        EXPECT_TRUE(device_->IsPlaying(voice));  // its clock runs
+    }
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 3);  // once per name
+}
+
+TEST_F(SdlStandInTest, AFileUnderTheContentFolderWinsOverTheStandIn) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "SdlStandInTest";
+    std::filesystem::create_directories(folder / "audio");
+    SynthClip longer = SoundSynth::Make(SoundKind::EndSting);
+    {
+        std::ofstream out(folder / "audio" / "SdlStandInTest.filed.wav", std::ios::binary);
+        const std::vector<uint8_t> wave = SoundSynth::WaveFile(longer);
+        out.write(reinterpret_cast<const char*>(wave.data()), static_cast<std::streamsize>(wave.size()));
+    }
+    const char* before = std::getenv("INKSTORM_CONTENT_DIR");
+    const std::string saved = before ? before : "";
+    setenv("INKSTORM_CONTENT_DIR", folder.c_str(), 1);
+    SoundClipLibrary::SetStandIn("SdlStandInTest.filed", SoundKind::UiClick);
+    SoundClipLibrary::SetStandIn("SdlStandInTest.click", SoundKind::UiClick);
+    const int filed = device_->Play("SdlStandInTest.filed", 1, false);
+    const int click = device_->Play("SdlStandInTest.click", 1, false);
+    if (before) setenv("INKSTORM_CONTENT_DIR", saved.c_str(), 1);
+    else unsetenv("INKSTORM_CONTENT_DIR");
+    std::filesystem::remove_all(folder);
+
+    ASSERT_NE(ChunkOf(filed), nullptr);
+    ASSERT_NE(ChunkOf(click), nullptr);
+    // The file's end sting is far longer than the stand-in's click, whatever the output format.
+    EXPECT_GT(ChunkOf(filed)->alen, 10 * ChunkOf(click)->alen);
+}
+
+}  // namespace
+}  // namespace engine
