@@ -1,5 +1,6 @@
 #include "battle/HUD布局.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,12 +13,15 @@
 #include "engine/Animator.h"
 #include "engine/AudioSource.h"
 #include "engine/Canvas.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/UIButton.h"
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
 #include "engine/World.h"
+
+ENGINE_REGISTER_COMPONENT(HUD可视区域);
 
 namespace {
 
@@ -36,6 +40,29 @@ const Color kOverlay{0, 0, 0, 0.6f};
 const Color kPortrait{0.55f, 0.5f, 0.62f, 1};
 // Icons stay narrower than the 100 units between the desktop rows' slots at scale 1.1.
 constexpr float kIcon = 90;
+// Placeholder art prints an image's label; " " prints nothing (the HUD writes its own captions).
+const char* const kNoLabel = " ";
+
+// The desktop skill rows hang beside the status group: the row's centre lies this far in from
+// the visible area's side edge and this far below its top edge (mirrored for the opposing side).
+constexpr float kDesktopRowInset = 365;
+constexpr float kDesktopRowDrop = 230;
+// The phone joystick's centre lies this far in from the visible area's left and bottom edges.
+constexpr Vec2 kStickInset{300, 260};
+// The own panel's pivot from the visible area's lower-right corner.
+constexpr Vec2 kOwnPanelInset{200, 260};
+
+// Caption of each action icon: the phone's (in the icon) and the desktop's (one word, beside it).
+struct 图标名称 {
+    const char* 对象;
+    const char* 手机;
+    const char* 电脑;
+};
+constexpr 图标名称 kIconCaptions[] = {
+    {"通灵图标", "通灵", "灵"},       {"秘卷图标", "秘卷", "卷"},       {"替身图标", "替身", "替"},
+    {"一技能图标", "一技能", "一"},   {"二技能图标", "二技能", "二"},   {"奥义图标", "奥义", "奥"},
+    {"子技能一图标", "子技一", "子一"}, {"子技能二图标", "子技二", "子二"}, {"普攻图标", "普攻", "攻"},
+};
 
 GameObject* 控件(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size) {
     GameObject* o = parent->CreateChild(name);
@@ -117,10 +144,12 @@ struct 状态控件 {
 
     w.头像 = 图片控件(group, "角色头像", {ax, 1}, {x(100), -100}, {150, 150}, "头像", kPortrait);
     w.名称 = 文字控件(group, "角色名称", {ax, 1}, {x(100), -196}, {220, 40}, "", 30);
-    w.头像2 = 图片控件(group, "角色头像2", {ax, 1}, {x(62), -260}, {70, 70}, "", kPortrait);
-    w.头像3 = 图片控件(group, "角色头像3", {ax, 1}, {x(140), -260}, {70, 70}, "", kPortrait);
+    // The team portraits 100 apart, so that the names printed on them stay apart.
+    w.头像2 = 图片控件(group, "角色头像2", {ax, 1}, {x(55), -260}, {70, 70}, "", kPortrait);
+    w.头像3 = 图片控件(group, "角色头像3", {ax, 1}, {x(155), -260}, {70, 70}, "", kPortrait);
     w.叉2 = 图片控件(w.头像2->gameObject(), "战败红叉", {0.5f, 0.5f}, {0, 0}, {70, 70}, "败", {0.9f, 0.1f, 0.1f, 0.75f});
     w.叉3 = 图片控件(w.头像3->gameObject(), "战败红叉", {0.5f, 0.5f}, {0, 0}, {70, 70}, "败", {0.9f, 0.1f, 0.1f, 0.75f});
+    w.叉2->label = w.叉3->label = kNoLabel;  // red over the portrait, whose name stays readable
     for (UIImage* small : {w.头像2, w.头像3, w.叉2, w.叉3}) small->gameObject()->SetActive(false);
 
     // The protection frame sits behind the health bar and shows as a coloured rim.
@@ -148,7 +177,7 @@ struct 状态控件 {
         pip->gameObject()->SetActive(k < 4);  // the base total until a fighter is bound
     }
 
-    w.连击文本 = 文字控件(group, "连击文本", {ax, 1}, {x(330), -470}, {320, 80}, "", 60);
+    w.连击文本 = 文字控件(group, "连击文本", {ax, 1}, {x(330), -400}, {320, 80}, "", 60);
     动画器(w.连击文本->gameObject(), {片段("连击文本静止", 0.1f, true), 片段("连击文本动画", 0.3f, false)}, "连击文本静止");
 
     w.摸头 = 控件(group, "摸头", {ax, 1}, {x(230), -40}, {90, 60});
@@ -157,30 +186,40 @@ struct 状态控件 {
     return w;
 }
 
-// One action icon of a control panel, with its cooldown overlay and number (hidden overlay, empty
-// number) and, when asked, its yellow bar (empty).
+// One action icon of a control panel, drawn in this order: the icon, its yellow bar (empty) along
+// its bottom edge, the waiting team-mate's portrait (hidden; the scroll and summon slots), the
+// cooldown overlay (hidden), the caption and the cooldown number (empty).
 struct 图标控件 {
     UIImage* 图标 = nullptr;
     UIImage* 冷却图层 = nullptr;
     UIImage* 黄条 = nullptr;
+    UIImage* 位头像 = nullptr;
     UIText* 冷却文本 = nullptr;
 };
 
 图标控件 创建图标(GameObject* panel, const std::string& name, const std::string& sprite, Vec2 position, float size,
-                  Color color, bool cooldown, bool yellow) {
+                  Color color, bool cooldown, bool yellow, const std::string& portrait = "") {
     图标控件 w{};
     GameObject* icon = 控件(panel, name, {0.5f, 0.5f}, position, {size, size});
     w.图标 = 图片(icon, sprite, color, true);
+    w.图标->label = kNoLabel;
     if (yellow) {
-        w.黄条 = 图片控件(icon, "黄条", {0.5f, 0}, {0, -12}, {size - 10, 12}, "", kYellow);
+        w.黄条 = 图片控件(icon, "黄条", {0.5f, 0}, {0, 6}, {size - 10, 10}, "", kYellow);
         w.黄条->SetFillAmount(0);
+    }
+    if (!portrait.empty()) {
+        w.位头像 = 图片控件(icon, portrait, {0.5f, 0.5f}, {0, 0}, {size, size}, "", kPortrait);
+        w.位头像->label = kNoLabel;
+        w.位头像->gameObject()->SetActive(false);
     }
     if (cooldown) {
         GameObject* overlay = icon->CreateChild("冷却图层");
         w.冷却图层 = 图片(overlay, "", kOverlay);
         overlay->SetActive(false);
-        w.冷却文本 = 文字(icon->CreateChild("冷却文本"), "", size * 0.5f);
     }
+    for (const 图标名称& caption : kIconCaptions)
+        if (name == caption.对象) 文字控件(icon, "名称", {0.5f, 1}, {0, -16}, {size, 24}, caption.手机, 20);
+    if (cooldown) w.冷却文本 = 文字控件(icon, "冷却文本", {0.5f, 0.5f}, {0, -10}, {size, 48}, "", size * 0.45f);
     return w;
 }
 
@@ -195,8 +234,10 @@ struct 面板控件 {
 面板控件 创建控制面板(GameObject* panel, bool phone) {
     auto at = [phone](Vec2 onPhone, Vec2 onDesktop) { return phone ? onPhone : onDesktop; };
     面板控件 w;
-    w.通灵 = 创建图标(panel, "通灵图标", "通灵", at({-34, 297}, {-250, 0}), kIcon, {0.75f, 0.55f, 0.35f, 1}, true, false);
-    w.秘卷 = 创建图标(panel, "秘卷图标", "秘卷", at({-34, 215}, {-150, 0}), kIcon, {0.6f, 0.5f, 0.85f, 1}, true, true);
+    w.通灵 = 创建图标(panel, "通灵图标", "通灵", at({-34, 297}, {-250, 0}), kIcon, {0.75f, 0.55f, 0.35f, 1}, true, false,
+                      "通灵位头像");
+    w.秘卷 = 创建图标(panel, "秘卷图标", "秘卷", at({-34, 215}, {-150, 0}), kIcon, {0.6f, 0.5f, 0.85f, 1}, true, true,
+                      "秘卷位头像");
     w.替身 = 创建图标(panel, "替身图标", "替身", at({-253, -7}, {-50, 0}), kIcon, {0.45f, 0.6f, 0.75f, 1}, true, false);
     w.一技能 = 创建图标(panel, "一技能图标", "一技能", at({-149, -7}, {50, 0}), kIcon, {0.85f, 0.45f, 0.3f, 1}, true, true);
     w.二技能 = 创建图标(panel, "二技能图标", "二技能", at({-139, 100}, {150, 0}), kIcon, {0.85f, 0.6f, 0.25f, 1}, true, true);
@@ -212,17 +253,16 @@ struct 面板控件 {
     // caller.
     if (!phone) w.普攻 = 创建图标(panel, "普攻图标", "普攻", {350, 0}, kIcon, {0.85f, 0.3f, 0.25f, 1}, false, true);
 
+    // The charge pips: a column along the scroll icon's right edge, clear of its caption and number.
     GameObject* scroll = w.秘卷.图标->gameObject();
     for (int k = 0; k < 3; ++k) {
-        UIImage* pip = 图片控件(scroll, "充能点" + std::to_string(k + 1), {0, 1}, {16 + 34.0f * static_cast<float>(k), 14},
-                                {24, 24}, "", {0.5f, 0.5f, 0.5f, 1});
+        UIImage* pip = 图片控件(scroll, "充能点" + std::to_string(k + 1), {1, 0.5f}, {-10, 24 - 24.0f * static_cast<float>(k)},
+                                {14, 14}, "", {0.5f, 0.5f, 0.5f, 1});
         pip->gameObject()->SetActive(false);
         w.充能点.push_back(pip);
     }
-    w.秘卷位头像 = 图片控件(scroll, "秘卷位头像", {0.5f, 0.5f}, {0, 0}, {90, 90}, "", kPortrait);
-    w.通灵位头像 = 图片控件(w.通灵.图标->gameObject(), "通灵位头像", {0.5f, 0.5f}, {0, 0}, {90, 90}, "", kPortrait);
-    w.秘卷位头像->gameObject()->SetActive(false);
-    w.通灵位头像->gameObject()->SetActive(false);
+    w.秘卷位头像 = w.秘卷.位头像;
+    w.通灵位头像 = w.通灵.位头像;
     return w;
 }
 
@@ -305,11 +345,22 @@ void 绑定面板(显示UI脚本& h, const 面板控件& p, bool own) {
     canvasObject->AddComponent<engine::Canvas>()->sortingOrder = 10;
     auto* hud = canvasObject->AddComponent<显示UI脚本>();
 
-    // Status groups on the two top corners.
-    GameObject* ownStatus = 控件(canvasObject, "己方状态面板", {0.5f, 0.5f}, {0, 0},
+    // The visible area first: every group below hangs from its edges.
+    GameObject* area = 控件(canvasObject, "可视区域", {0.5f, 0.5f}, {0, 0},
+                            {engine::Canvas::kReferenceWidth, engine::Canvas::kReferenceHeight});
+    area->AddComponent<HUD可视区域>();
+    const float areaWidth = area->GetComponent<engine::RectTransform>()->size.x;
+
+    // Status groups on the two top corners, each laid out on a reference-size rect hung by its
+    // corner, which the area shrinks on screens narrower than 16:9 (the bars keep clear of the
+    // timer in the middle).
+    GameObject* ownStatus = 控件(area, "己方状态面板", {0, 1}, {0, 0},
                                  {engine::Canvas::kReferenceWidth, engine::Canvas::kReferenceHeight});
-    GameObject* otherStatus = 控件(canvasObject, "敌方状态面板", {0.5f, 0.5f}, {0, 0},
+    GameObject* otherStatus = 控件(area, "敌方状态面板", {1, 1}, {0, 0},
                                    {engine::Canvas::kReferenceWidth, engine::Canvas::kReferenceHeight});
+    ownStatus->GetComponent<engine::RectTransform>()->pivot = {0, 1};
+    otherStatus->GetComponent<engine::RectTransform>()->pivot = {1, 1};
+    area->GetComponent<HUD可视区域>()->缩放对象 = {ownStatus, otherStatus};
     状态控件 own = 创建状态面板(ownStatus, 1);
     状态控件 other = 创建状态面板(otherStatus, -1);
     绑定状态(*hud, own, true);
@@ -321,9 +372,10 @@ void 绑定面板(显示UI脚本& h, const 面板控件& p, bool own) {
     hud->己方至高标 = mark;
 
     // Control panels: zero-size anchors, so their icons sit at their local positions. The own
-    // panel hangs from the bottom-right corner, the opposing one on the upper right.
-    GameObject* ownPanel = 控件(canvasObject, "己方UI面板", {1, 0}, {-200, 260}, {0, 0});
-    GameObject* otherPanel = 控件(canvasObject, "敌方UI面板", {0.5f, 0.5f}, {700, 180}, {0, 0});
+    // panel hangs from the bottom-right corner; the opposing one from the top-right corner, its
+    // desktop row beside the opposing status group (the own desktop row mirrors it on the left).
+    GameObject* ownPanel = 控件(area, "己方UI面板", {1, 0}, {-kOwnPanelInset.x, kOwnPanelInset.y}, {0, 0});
+    GameObject* otherPanel = 控件(area, "敌方UI面板", {1, 1}, {-kDesktopRowInset, -kDesktopRowDrop}, {0, 0});
     otherPanel->transform()->localScale = {0.45f, 0.45f, 1};
     面板控件 ownIcons = 创建控制面板(ownPanel, true);
     面板控件 otherIcons = 创建控制面板(otherPanel, false);
@@ -339,17 +391,89 @@ void 绑定面板(显示UI脚本& h, const 面板控件& p, bool own) {
     GameObject* normalAttack = 手机操作布局::创建普攻按键(ownPanel, "己方普攻", "己方", {-10, -40}, 140);
     hud->己方普攻 = normalAttack;
     hud->己方普攻图标 = normalAttack->GetComponent<UIImage>();
-    UIImage* normalBar = 图片控件(normalAttack, "黄条", {0.5f, 0}, {0, -12}, {110, 12}, "", kYellow);
+    UIImage* normalBar = 图片控件(normalAttack, "黄条", {0.5f, 0}, {0, 10}, {100, 10}, "", kYellow);
     normalBar->SetFillAmount(0);
     hud->己方普攻黄条 = normalBar;
-    hud->虚拟摇杆 = 手机操作布局::创建虚拟摇杆(ownPanel, {-1420, 0});
+    // The joystick near the lower-left corner of the screen the battle starts on.
+    hud->虚拟摇杆 = 手机操作布局::创建虚拟摇杆(
+        ownPanel, {-(areaWidth - kOwnPanelInset.x - kStickInset.x), kStickInset.y - kOwnPanelInset.y});
 
-    hud->字幕显示文本 = 文字控件(canvasObject, "字幕", {0.5f, 0}, {0, 150}, {1400, 64}, "", 44);
+    // The subtitle along the bottom edge, below the result panel's buttons.
+    hud->字幕显示文本 = 文字控件(area, "字幕", {0.5f, 0}, {0, 40}, {1400, 64}, "", 44);
 
     // Mob health bars live in the world, under one layer at the origin.
     GameObject* barLayer = world.CreateObject("血条层");
     hud->血条层 = barLayer->transform();
     return hud;
+}
+
+engine::GameObject* HUD布局::可视区域(engine::GameObject* 画布) {
+    if (!画布) return nullptr;
+    auto* area = 画布->GetComponentInChildren<HUD可视区域>(true);
+    return area ? area->gameObject() : 画布;
+}
+
+void HUD布局::图标文字布局(显示UI脚本& HUD, const std::string& 设备类型) {
+    const bool desktop = 设备类型 == "电脑";
+    if (!desktop && 设备类型 != "手机") return;
+    for (engine::GameObject* panel : {HUD.己方UI面板.Get(), HUD.敌方UI面板.Get()}) {
+        if (!panel) continue;
+        // The opposing panel keeps its desktop rows in both layouts.
+        const bool rows = desktop || panel == HUD.敌方UI面板.Get();
+        for (const auto& icon : panel->children()) {
+            for (const 图标名称& caption : kIconCaptions) {
+                if (icon->name != caption.对象) continue;
+                const bool below = rows && (icon->name == "子技能一图标" || icon->name == "子技能二图标");
+                for (const auto& child : icon->children()) {
+                    auto* rect = child->GetComponent<engine::RectTransform>();
+                    auto* text = child->GetComponent<UIText>();
+                    if (!rect || !text) continue;
+                    if (child->name == "名称") {
+                        text->text = rows ? caption.电脑 : caption.手机;
+                        // Rows: 24 canvas units at the rows' scale (0.45 x 1.1) beside the icon.
+                        text->fontSize = rows ? 48 : 20;
+                        rect->anchor = {0.5f, rows ? (below ? 0.0f : 1.0f) : 1.0f};
+                        rect->anchoredPosition = {0, rows ? (below ? -30.0f : 30.0f) : -16.0f};
+                        rect->size = {kIcon, rows ? 56.0f : 24.0f};
+                    } else if (child->name == "冷却文本") {
+                        text->fontSize = rows ? 56 : kIcon * 0.45f;
+                        rect->anchoredPosition = {0, rows ? 0.0f : -10.0f};
+                    }
+                }
+            }
+        }
+    }
+}
+
+// ---- visible area --------------------------------------------------------------------------------
+
+engine::Rect HUD可视区域::可见画布(engine::Vec2 屏幕尺寸) {
+    const float scale = engine::Canvas::ScaleFor(屏幕尺寸);
+    const float width = std::min(engine::Canvas::kReferenceWidth, 屏幕尺寸.x / scale);
+    return {(engine::Canvas::kReferenceWidth - width) / 2, 0, width, engine::Canvas::kReferenceHeight};
+}
+
+void HUD可视区域::Awake() {
+    Component::Awake();
+    适应();
+}
+
+void HUD可视区域::Update() {
+    Component::Update();
+    适应();
+}
+
+void HUD可视区域::适应() {
+    auto* rect = GetComponent<engine::RectTransform>();
+    const engine::World* w = world();
+    if (!rect || !w) return;
+    const engine::Rect visible = 可见画布(w->input.screenSize);
+    rect->anchor = {0.5f, 0.5f};
+    rect->anchoredPosition = {0, 0};
+    rect->size = {visible.width, visible.height};
+    const float scale = visible.width / engine::Canvas::kReferenceWidth;
+    for (const auto& o : 缩放对象)
+        if (o) o->transform()->localScale = {scale, scale, 1};
 }
 
 战斗玩法宝箱脚本* HUD布局::创建宝箱面板(engine::GameObject* 画布) {
@@ -383,10 +507,11 @@ void 绑定面板(显示UI脚本& h, const 面板控件& p, bool own) {
 
 engine::GameObject* HUD布局::创建过场展示(engine::GameObject* 画布) {
     if (!画布) return nullptr;
-    GameObject* show = 控件(画布, "过场展示", {0.5f, 0.5f}, {0, 120}, {900, 260});
-    图片(show, "开始战斗", {0.95f, 0.85f, 0.55f, 0.95f});
-    // Placeholder art: the picture's word, large, across the banner.
-    文字控件(show, "文字", {0.5f, 0.5f}, {0, 0}, {900, 260}, "开始战斗", 150, {0.45f, 0.08f, 0.05f, 1});
+    // Above the middle: the result panel's portraits, reward and buttons come below it.
+    GameObject* show = 控件(画布, "过场展示", {0.5f, 0.5f}, {0, 100}, {900, 200});
+    // Placeholder art: the picture's word, large, across the banner (in place of the printed name).
+    图片(show, "开始战斗", {0.95f, 0.85f, 0.55f, 0.95f})->label = kNoLabel;
+    文字控件(show, "文字", {0.5f, 0.5f}, {0, 0}, {900, 220}, "开始战斗", 130, {0.45f, 0.08f, 0.05f, 1});
     auto* store = show->AddComponent<贴图存储脚本>();
     // Entries 1 (the result is in), 3 (win), 4 (loss) and 5 (draw) are the ones the battle end shows.
     store->贴图 = {"开始战斗", "胜负已分", "开始战斗", "胜利", "失败", "平局"};

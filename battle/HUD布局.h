@@ -1,5 +1,11 @@
 #pragma once
 #include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
 
 namespace engine {
 class GameObject;
@@ -14,6 +20,10 @@ class 战斗玩法宝箱脚本;
 // cooldown overlays and numbers, scroll-charge pips, combo texts, emotes, subtitles), the two
 // control panels with their touch buttons, the normal-attack button and the joystick, and a
 // world-space layer for the mob health bars.
+//
+// Everything is laid out on the canvas's visible area (HUD可视区域), anchored to its corners and
+// edges, so that nothing falls off a screen narrower than 16:9. The first child of the canvas is
+// that area; the scene puts its other panels there too.
 class HUD布局 {
 public:
     // The HUD of the battle scene in `world`; returns its script (already Instance when it is the
@@ -33,6 +43,35 @@ public:
     // Shows or hides the show's image and its word (which then reads the image's sprite).
     static void 过场展示可见(engine::GameObject* 过场展示, bool 可见);
 
+    // The visible area of the HUD's canvas (the object the scene's panels go on), or the canvas
+    // itself when it has none.
+    static engine::GameObject* 可视区域(engine::GameObject* 画布);
+
+    // Places the captions and cooldown numbers of the own and opposing action icons for the
+    // device layout ("手机": captions in the icons' top part, large enough on a phone; "电脑": one
+    // short word above each icon of the skill row and below each sub-skill icon, since the
+    // desktop row is too narrow to hold both in an icon).
+    static void 图标文字布局(显示UI脚本& HUD, const std::string& 设备类型);
+
     // The states of the ultimate-point animator are made for these totals.
     static constexpr int kMaxUltimatePoints = 8;
+};
+
+// Keeps its object's rect on the part of the canvas the screen shows: the whole canvas on a
+// screen of 16:9 or wider, the middle band of full height on a narrower one (the canvas fits the
+// screen's height), and scales the objects of 缩放对象 by the band's share of the canvas width.
+// Set when it wakes and every frame.
+class HUD可视区域 : public engine::Component {
+    ENGINE_COMPONENT(HUD可视区域)
+public:
+    std::vector<engine::Ref<engine::GameObject>> 缩放对象;
+
+    // The visible part of the reference canvas on a screen of `屏幕尺寸` pixels.
+    static engine::Rect 可见画布(engine::Vec2 屏幕尺寸);
+
+    void Awake() override;
+    void Update() override;
+
+private:
+    void 适应();
 };

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/HUD布局.h"
 #include "battle/战斗通用事件.h"
 #include "battle/显示UI脚本.h"
 #include "control/人机控制脚本.h"
@@ -62,9 +63,11 @@ void 两侧冷却重置() {
 
 // ---- placeholder widgets ----
 
-engine::GameObject* 控件(engine::GameObject* parent, const std::string& name, engine::Vec2 position, engine::Vec2 size) {
+engine::GameObject* 控件(engine::GameObject* parent, const std::string& name, engine::Vec2 position, engine::Vec2 size,
+                        engine::Vec2 anchor = {0.5f, 0.5f}) {
     engine::GameObject* o = parent->CreateChild(name);
     auto* rect = o->AddComponent<engine::RectTransform>();
+    rect->anchor = anchor;
     rect->anchoredPosition = position;
     rect->size = size;
     return o;
@@ -87,12 +90,28 @@ engine::GameObject* 面板(engine::GameObject* parent, const std::string& name, 
 }
 
 engine::UIButton* 按钮(engine::GameObject* parent, const std::string& name, engine::Vec2 position,
-                       const std::string& caption, engine::Vec2 size = {300, 90}) {
-    engine::GameObject* o = 控件(parent, name, position, size);
+                       const std::string& caption, engine::Vec2 size = {300, 90}, engine::Vec2 anchor = {0.5f, 0.5f}) {
+    engine::GameObject* o = 控件(parent, name, position, size, anchor);
     auto* image = o->AddComponent<engine::UIImage>();
     image->color = {0.2f, 0.3f, 0.45f, 0.95f};
     文字(o, "文字", {0, 0}, size, caption, size.y >= 90 ? 38 : 30);
     return o->AddComponent<engine::UIButton>();
+}
+
+// The shown buttons of the result panel as one row centred on the panel, in their order, their
+// centres kResultButtonStep apart (the director shows the ones a mode offers).
+constexpr float kResultButtonStep = 240;
+
+void 结束按钮排列(const engine::GameObject* panel, const std::vector<engine::Ref<engine::UIButton>>& buttons) {
+    if (!panel || !panel->activeSelf()) return;
+    std::vector<engine::RectTransform*> shown;
+    for (const auto& button : buttons)
+        if (button && button->gameObject()->activeSelf())
+            if (auto* rect = button->GetComponent<engine::RectTransform>()) shown.push_back(rect);
+    if (shown.empty()) return;
+    const float first = -kResultButtonStep * static_cast<float>(shown.size() - 1) / 2;
+    for (size_t i = 0; i < shown.size(); ++i)
+        shown[i]->anchoredPosition = {first + kResultButtonStep * static_cast<float>(i), 0};
 }
 
 }  // namespace
@@ -153,6 +172,7 @@ void 战斗UI管理脚本::连接按钮() {
 void 战斗UI管理脚本::Update() {
     Component::Update();
     if (Instance.Get() != this) return;
+    结束按钮排列(战斗结束面板.Get(), 战斗结束按钮);
     const 全局管理脚本* g = 全局();
     const std::string mode = g ? g->玩法模式 : std::string();
 
@@ -388,18 +408,21 @@ void 战斗UI管理脚本::设置按钮文字颜色(engine::UIButton* button, fl
 
 战斗UI管理脚本* 战斗UI管理脚本::创建战斗面板(engine::GameObject* 画布) {
     if (!画布) return nullptr;
-    engine::GameObject* root = 控件(画布, "战斗UI", {0, 0}, {1920, 1080});
+    // A plain object: it fills the canvas's visible area, whose edges the widgets hang from.
+    engine::GameObject* root = HUD布局::可视区域(画布)->CreateChild("战斗UI");
     auto* panels = root->AddComponent<战斗UI管理脚本>();
 
-    panels->玩法模式文本 = 文字(root, "玩法模式文本", {0, 360}, {600, 60}, "", 36);  // below the timer and the pause button
-
-    engine::UIButton* pause = 按钮(root, "暂停按钮", {0, 430}, "", {90, 90});
+    // The top middle, between the health bars: the battle timer (the director's), the pause
+    // button below it, then the mode label.
+    engine::UIButton* pause = 按钮(root, "暂停按钮", {0, -120}, "", {70, 70}, {0.5f, 1});
+    panels->玩法模式文本 = 文字(root, "玩法模式文本", {0, -190}, {400, 44}, "", 32);
+    panels->玩法模式文本->gameObject()->GetComponent<engine::RectTransform>()->anchor = {0.5f, 1};
     panels->暂停按钮 = pause;
     panels->暂停按钮img = pause->gameObject()->GetComponent<engine::UIImage>();
     panels->暂停按钮img->sprite = panels->运行贴图;
 
     // Practice tools down the left edge, below the HUD.
-    engine::GameObject* tools = 控件(root, "辅助功能面板", {-855, -40}, {170, 400});
+    engine::GameObject* tools = 控件(root, "辅助功能面板", {105, -40}, {170, 400}, {0, 0.5f});
     panels->辅助功能面板 = tools;
     const engine::Vec2 toolSize{170, 68};
     panels->复位按钮 = 按钮(tools, "复位按钮", {0, 160}, "复位", toolSize);
@@ -418,26 +441,28 @@ void 战斗UI管理脚本::设置按钮文字颜色(engine::UIButton* button, fl
     panels->切换设备按钮 = 按钮(pausePanel, "切换设备按钮", {0, -220}, "切换设备");
     pausePanel->SetActive(false);
 
-    engine::GameObject* endPanel = 控件(root, "战斗结束面板", {0, -300}, {1400, 200});
+    // The result, from the top: the banner (the scene's result show), the portraits, the reward
+    // and the buttons (laid out as a centred row of the shown ones, see 结束按钮排列).
+    engine::GameObject* endPanel = 控件(root, "战斗结束面板", {0, -420}, {1000, 90});
     panels->战斗结束面板 = endPanel;
     const char* endNames[4] = {"再战按钮", "退出按钮", "复活按钮", "继续按钮"};
     const char* endCaptions[4] = {"再战", "退出", "复活（10金币）", "继续"};
     for (int i = 0; i < 4; ++i) {
-        engine::UIButton* b = 按钮(endPanel, endNames[i], {-510.0f + 340.0f * i, 0}, endCaptions[i]);
+        engine::UIButton* b = 按钮(endPanel, endNames[i], {-360.0f + kResultButtonStep * i, 0}, endCaptions[i], {220, 76});
         b->gameObject()->SetActive(false);
         panels->战斗结束按钮.push_back(b);
     }
     endPanel->SetActive(false);
 
-    engine::GameObject* rewardPanel = 面板(root, "奖励结算面板", {0, -120}, {600, 160}, {0, 0, 0, 0.6f});
+    engine::GameObject* rewardPanel = 面板(root, "奖励结算面板", {0, -250}, {440, 170}, {0, 0, 0, 0.6f});
     panels->奖励结算面板 = rewardPanel;
-    panels->奖励结算文本 = 文字(rewardPanel, "奖励结算文本", {0, 20}, {560, 100}, "", 40);
-    panels->奖励说明文本 = 文字(rewardPanel, "奖励说明文本", {0, -55}, {560, 40}, "", 26);
+    panels->奖励结算文本 = 文字(rewardPanel, "奖励结算文本", {0, 25}, {420, 100}, "", 40);
+    panels->奖励说明文本 = 文字(rewardPanel, "奖励说明文本", {0, -60}, {420, 36}, "", 26);
     rewardPanel->SetActive(false);
 
     engine::Ref<engine::UIImage>* portraits[3] = {&panels->结算头像1, &panels->结算头像2, &panels->结算头像3};
     for (int i = 0; i < 3; ++i) {
-        engine::GameObject* o = 面板(root, "结算头像" + std::to_string(i + 1), {-220.0f + 220.0f * i, 120}, {180, 180},
+        engine::GameObject* o = 面板(root, "结算头像" + std::to_string(i + 1), {-180.0f + 180.0f * i, -90}, {150, 150},
                                      engine::Color::White());
         *portraits[i] = o->GetComponent<engine::UIImage>();
         o->SetActive(false);

@@ -581,6 +581,7 @@ void 显示UI脚本::图标显示模式(const std::string& 设备类型) {
         if (engine::GameObject* o = 己方普攻.Get()) o->SetActive(false);
         if (engine::GameObject* o = 虚拟摇杆.Get()) o->SetActive(false);
         设置本地位置(otherPanel, {初始敌方UI水平位置, 初始敌方UI竖直位置, 0});
+        HUD布局::图标文字布局(*this, 设备类型);
         return;
     }
     if (设备类型 != "手机") return;
@@ -622,6 +623,7 @@ void 显示UI脚本::图标显示模式(const std::string& 设备类型) {
         ownPanel->transform()->localScale = {1, 1, 1};
     }
     设置本地位置(otherPanel, {-初始敌方UI水平位置, 初始敌方UI竖直位置, 0});
+    HUD布局::图标文字布局(*this, 设备类型);
 }
 
 void 显示UI脚本::小队头像显示() {

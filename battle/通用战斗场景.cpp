@@ -71,19 +71,21 @@ void 确保单例(engine::World& world, const char* name) {
     world.CreateObject(name)->AddComponent<T>();
 }
 
-// The war panel: its first child image shows the stage picture, chosen from its sprite store.
+// The war panel: its first child image shows the stage picture, chosen from its sprite store, with
+// the wave written on it. It sits in the top middle below the mode label, clear of both status
+// groups; the endless floor panel takes the same place.
 GameObject* 创建群战模式面板(GameObject* 画布) {
-    GameObject* panel = 控件(画布, "群战模式面板", {0, 1}, {260, -200}, {360, 120});
-    GameObject* picture = 控件(panel, "关卡图", {0.5f, 0.5f}, {0, 0}, {340, 100});
-    图片(picture, "Melvrik战场", {0.35f, 0.45f, 0.3f, 0.9f});
+    GameObject* panel = 控件(画布, "群战模式面板", {0.5f, 1}, {0, -265}, {360, 100});
+    GameObject* picture = 控件(panel, "关卡图", {0.5f, 0.5f}, {0, 0}, {340, 90});
+    图片(picture, "Melvrik战场", {0.35f, 0.45f, 0.3f, 0.9f})->label = " ";  // the wave is its text
     panel->AddComponent<贴图存储脚本>()->贴图 = {"Varreth入侵", "Melvrik战场"};
-    文字(控件(panel, "文字", {0.5f, 0.5f}, {0, 0}, {340, 60}), "群雄大战", 36);
+    文字(控件(picture, "文字", {0.5f, 0.5f}, {0, 0}, {340, 60}), "群雄大战", 36);
     panel->SetActive(false);
     return panel;
 }
 
 GameObject* 创建无尽层数面板(GameObject* 画布) {
-    GameObject* panel = 控件(画布, "无尽层数面板", {0, 1}, {260, -200}, {360, 80});
+    GameObject* panel = 控件(画布, "无尽层数面板", {0.5f, 1}, {0, -265}, {360, 70});
     图片(panel, "", {0, 0, 0, 0.5f});
     文字(控件(panel, "层数文本", {0.5f, 0.5f}, {0, 0}, {340, 60}), "当前层数：", 36);
     panel->SetActive(false);
@@ -118,7 +120,7 @@ void Build通用战斗场景(engine::World& world) {
     world.CreateObject("秘卷通灵功能")->AddComponent<秘卷通灵功能>();
 
     显示UI脚本* hud = HUD布局::创建战斗HUD(world);
-    GameObject* 画布 = hud->gameObject();
+    GameObject* 画布 = HUD布局::可视区域(hud->gameObject());
     战斗UI管理脚本* panels = 战斗UI管理脚本::创建战斗面板(画布);
     GameObject* show = HUD布局::创建过场展示(画布);
     if (panels) panels->过场展示 = show;
@@ -132,7 +134,8 @@ void Build通用战斗场景(engine::World& world) {
     director->无尽层数面板 = 创建无尽层数面板(画布);
     if (chest) director->群战宝箱面板 = chest->gameObject();
     director->奥义图 = 创建奥义图(画布);
-    director->战斗倒计时文本 = 文字(控件(画布, "战斗倒计时", {0.5f, 1}, {0, -60}, {200, 80}), "", 60);
+    // Top middle, above the pause button.
+    director->战斗倒计时文本 = 文字(控件(画布, "战斗倒计时", {0.5f, 1}, {0, -45}, {200, 70}), "", 60);
 }
 
 void Register通用战斗场景() { engine::World::RegisterScene(k通用战斗场景, Build通用战斗场景); }

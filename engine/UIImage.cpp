@@ -19,6 +19,7 @@ void UIImage::SetFillAmount(float amount) { fillAmount_ = ClampFill(amount); }
 void UIImage::VisitFields(FieldVisitor& v) {
     Component::VisitFields(v);
     v.Field("sprite", sprite);
+    v.Field("label", label);
     v.Field("color", color);
     v.Field("fillAmount", fillAmount_);
     v.Field("raycastTarget", raycastTarget);
@@ -32,7 +33,7 @@ UIDraw UIImage::Draw() const {
     draw.rect = CanvasRect();
     draw.color = color;
     draw.fillAmount = fillAmount();
-    draw.label = sprite;
+    draw.label = label.empty() ? sprite : label;
     return draw;
 }
 

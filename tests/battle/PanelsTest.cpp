@@ -589,9 +589,14 @@ TEST_F(PanelsScenarioTest, TheResultBannerShowsItsWordOnScreen) {
 
         std::vector<engine::UIDraw> draws;
         engine::CollectUIDraws(world, draws);
+        // The banner's image (its word is the text printed on it, not the image's own label).
+        const engine::Rect shown = image->CanvasRect();
         size_t at = draws.size();
         for (size_t i = 0; i < draws.size(); ++i)
-            if (draws[i].kind == engine::UIDrawKind::Image && draws[i].label == c.word) at = i;
+            if (draws[i].kind == engine::UIDrawKind::Image && draws[i].rect.x == shown.x &&
+                draws[i].rect.y == shown.y && draws[i].rect.width == shown.width && draws[i].fillAmount > 0 &&
+                draws[i].color.a > 0.5f)
+                at = i;
         ASSERT_LT(at, draws.size()) << "the banner is drawn";
         const engine::Rect r = draws[at].rect;
         EXPECT_GT(r.width, 0);

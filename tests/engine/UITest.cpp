@@ -466,6 +466,16 @@ TEST(UIImageTest, FillAmountIsClamped) {
     }
 }
 
+
+TEST(UIImageTest, PlaceholderArtPrintsTheLabelOrElseTheSpriteName) {
+    UIImage image;
+    image.sprite = "Ulrevin一技能";
+    EXPECT_EQ(image.Draw().label, "Ulrevin一技能");
+    image.label = "一";
+    EXPECT_EQ(image.Draw().label, "一");
+    image.sprite = "Ulrevin沙暴";  // a new sprite keeps the label
+    EXPECT_EQ(image.Draw().label, "一");
+}
 TEST(UICanvasTest, ScreenMapsToTheCanvasByHeightCentredHorizontally) {
     struct Case {
         Vec2 screenSize;

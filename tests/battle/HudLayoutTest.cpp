@@ -1,0 +1,314 @@
+// The battle HUD's layout as a player sees it: the draw list of the real battle scene, mid-fight
+// and with the result panel open, in the modes that show extra labels, with the desktop and the
+// phone layout on screens of several shapes. Nothing a player reads may lie under something else,
+// and nothing may fall outside the part of the canvas the screen shows.
+//
+// What counts as drawn ink:
+// - an image: its rect, when its colour is not clear and its fill is above 0;
+// - a text: an estimate of the ink of its line (CJK glyphs 0.85 of the font size wide, Latin
+//   0.55, 0.8 of the font size high), placed in its rect by its alignment;
+// - the sprite name printed on an image (placeholder art): a text of min(0.4 x height, 24)
+//   centred on the image.
+// A text may lie on an image of its own widget: an image on the text's object or above it, or an
+// image below the drawn widget that holds the text (an icon's overlay under its number). Two texts
+// never overlap.
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "BattleDriver.h"
+#include "battle/HUD布局.h"
+#include "battle/启动参数.h"
+#include "battle/战斗UI管理脚本.h"
+#include "battle/战斗通用事件.h"
+#include "battle/显示UI脚本.h"
+#include "battle/通用战斗场景.h"
+#include "engine/Canvas.h"
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/RenderCollector.h"
+#include "engine/Resources.h"
+#include "engine/UIImage.h"
+#include "engine/UIText.h"
+#include "engine/World.h"
+#include "engine/headless/ScratchDataFolder.h"
+#include "fighter/Character.h"
+#include "state/ObjectPool.h"
+#include "state/全局管理脚本.h"
+#include "state/存档类基本.h"
+#include "state/存档类玩法.h"
+#include "state/存档读档脚本.h"
+#include "state/预制体池.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Rect;
+
+struct Ink {
+    bool text = false;
+    Rect rect;
+    const GameObject* owner = nullptr;  // the object whose component draws it
+    std::string what;                   // for messages
+};
+
+// Width of the widest line in units of the font size, and the number of lines.
+std::pair<float, int> LineWidth(const std::string& s) {
+    float widest = 0, width = 0;
+    int lines = 1;
+    for (size_t i = 0; i < s.size();) {
+        auto c = static_cast<unsigned char>(s[i]);
+        size_t length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        if (c == '\n') {
+            ++lines;
+            width = 0;
+        } else {
+            width += c < 0x80 ? (c == ' ' ? 0.3f : 0.55f) : 0.85f;
+        }
+        widest = std::max(widest, width);
+        i += length;
+    }
+    return {widest, lines};
+}
+
+Rect TextInk(const std::string& text, float fontSize, Rect box, int alignment) {
+    auto [width, lines] = LineWidth(text);
+    float w = width * fontSize, h = (static_cast<float>(lines) - 0.2f) * fontSize;
+    float left = alignment < 0 ? box.x : alignment > 0 ? box.x + box.width - w : box.x + (box.width - w) / 2;
+    return {left, box.y + (box.height - h) / 2, w, h};
+}
+
+bool Blank(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
+
+std::string Path(const GameObject* o) {
+    std::string out;
+    for (; o; o = o->parent()) out = "/" + o->name + out;
+    return out;
+}
+
+std::string Describe(const Rect& r) {
+    std::ostringstream s;
+    s << "[" << r.x << ", " << r.y << " " << r.width << "x" << r.height << "]";
+    return s.str();
+}
+
+bool IsAncestorOrSelf(const GameObject* a, const GameObject* b) {
+    for (; b; b = b->parent())
+        if (a == b) return true;
+    return false;
+}
+
+bool HasImage(const GameObject* o) { return o && o->GetComponent<engine::UIImage>(); }
+
+// The image belongs to the text's widget: it is drawn on the text's object or above it, or it lies
+// below the drawn widget that holds the text (the text's object when it draws an image, else its
+// parent when that does).
+bool SameWidget(const Ink& text, const Ink& image) {
+    if (IsAncestorOrSelf(image.owner, text.owner)) return true;
+    const GameObject* widget = HasImage(text.owner) ? text.owner : text.owner->parent();
+    return HasImage(widget) && IsAncestorOrSelf(widget, image.owner);
+}
+
+float OverlapArea(const Rect& a, const Rect& b) {
+    float w = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
+    float h = std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
+    return w > 0 && h > 0 ? w * h : 0;
+}
+
+// The drawn ink of the world's canvases, in drawing order, checked against the frame's draw list.
+std::vector<Ink> CollectInk(engine::World& world) {
+    std::vector<Ink> out;
+    std::vector<engine::UIDraw> drawn;
+    for (engine::Canvas* canvas : engine::Canvas::ActiveCanvases(world))
+        for (GameObject* object : canvas->ObjectsInDrawOrder())
+            for (const auto& c : object->components()) {
+                if (!c->isActiveAndEnabled()) continue;
+                if (auto* image = dynamic_cast<const engine::UIImage*>(c.get())) {
+                    engine::UIDraw d = image->Draw();
+                    drawn.push_back(d);
+                    if (d.color.a > 0.01f && d.fillAmount > 0)
+                        out.push_back({false, {d.rect.x, d.rect.y, d.rect.width * d.fillAmount, d.rect.height}, object,
+                                       "image " + Path(object)});
+                    if (!Blank(d.label)) {
+                        float size = std::min(d.rect.height * 0.4f, 24.0f);
+                        out.push_back({true, TextInk(d.label, size, d.rect, 0), object,
+                                       "label '" + d.label + "' of " + Path(object)});
+                    }
+                } else if (auto* text = dynamic_cast<const engine::UIText*>(c.get())) {
+                    engine::UIDraw d = text->Draw();
+                    drawn.push_back(d);
+                    if (!Blank(d.text) && d.color.a > 0.01f)
+                        out.push_back({true, TextInk(d.text, d.fontSize, d.rect, d.alignment), object,
+                                       "text '" + d.text + "' of " + Path(object)});
+                }
+            }
+    // The same items as the frame the backend gets.
+    std::vector<engine::UIDraw> frame = engine::RenderCollector::Collect(world).ui;
+    EXPECT_EQ(frame.size(), drawn.size());
+    for (size_t i = 0; i < std::min(frame.size(), drawn.size()); ++i) {
+        EXPECT_EQ(frame[i].rect.x, drawn[i].rect.x);
+        EXPECT_EQ(frame[i].rect.y, drawn[i].rect.y);
+    }
+    return out;
+}
+
+// Every fault of the drawn ink, one line each.
+std::vector<std::string> Faults(const std::vector<Ink>& ink, Rect visible) {
+    std::vector<std::string> faults;
+    constexpr float kTouch = 4;  // square canvas units: ink that only touches does not count
+    for (size_t i = 0; i < ink.size(); ++i) {
+        const Ink& a = ink[i];
+        // Backdrops as wide as the canvas may run past a narrow screen's edges.
+        if (a.rect.width < engine::Canvas::kReferenceWidth - 1) {
+            const float slack = 1;
+            if (a.rect.x < visible.x - slack || a.rect.x + a.rect.width > visible.x + visible.width + slack ||
+                a.rect.y < -slack || a.rect.y + a.rect.height > visible.height + slack)
+                faults.push_back(a.what + " " + Describe(a.rect) + " leaves the screen " + Describe(visible));
+        }
+        if (!a.text) continue;
+        for (size_t j = 0; j < ink.size(); ++j) {
+            const Ink& b = ink[j];
+            if (i == j || (b.text && j < i)) continue;
+            if (!b.text && SameWidget(a, b)) continue;
+            if (OverlapArea(a.rect, b.rect) > kTouch)
+                faults.push_back(a.what + " " + Describe(a.rect) + " overlaps " + b.what + " " + Describe(b.rect));
+        }
+    }
+    return faults;
+}
+
+struct LayoutCase {
+    const char* label;
+    const char* mode;
+    const char* sub;
+    const char* device;  // 电脑 or 手机
+    engine::Vec2 screen;
+    bool twoPlayers = false;
+};
+
+void PrintTo(const LayoutCase& c, std::ostream* out) { *out << c.label; }
+
+class HudLayoutTest : public ::testing::TestWithParam<LayoutCase> {
+protected:
+    static void SetUpTestSuite() { engine::Resources::LoadAll(); }
+
+    void SetUp() override {
+        engine::Random::Seed(77);
+        ObjectPool::Instance().对象池初始化();
+        存档读档脚本::存档实例玩法 = std::make_shared<存档类玩法>(存档读档脚本::DefaultPlayRecord());
+        存档读档脚本::存档实例玩法->无尽试炼当前层 = 12;
+        存档读档脚本::存档实例基本 = std::make_shared<存档类基本>();
+        Register通用战斗场景();
+        for (const char* name : {"战斗加载场景", "选人界面", "主界面"})
+            engine::World::RegisterScene(name, [](engine::World&) {});
+        world_ = std::make_unique<engine::World>();
+        driver_.world = world_.get();
+        g_ = world_->CreateObject("全局管理")->AddComponent<全局管理脚本>();
+        pool_ = world_->CreateObject("预制体池")->AddComponent<预制体池>();
+    }
+    void TearDown() override { world_.reset(); }
+
+    // The battle of the case, running, with what a fight shows: combo counters, a subtitle,
+    // cooldown numbers on every icon, the sub-skill icons.
+    void StartMidFight(const LayoutCase& c) {
+        启动参数 options;
+        options.玩法模式 = c.mode;
+        options.玩法模式细分 = c.sub;
+        options.双人 = c.twoPlayers;
+        std::string error;
+        ASSERT_TRUE(options.写入(*g_, *pool_, error)) << error;
+        g_->设备显示类型 = c.device;
+        world_->input.screenSize = c.screen;
+        world_->LoadScene(k通用战斗场景);
+        ASSERT_TRUE(driver_.RunUntil([&] { return driver_.Running(); }, 60 * 8));
+        driver_.Run(1);
+        显示UI脚本* hud = 显示UI脚本::Instance.Get();
+        ASSERT_NE(hud, nullptr);
+        for (int i = 0; i < 12; ++i) {
+            hud->连击统计更新("己方");
+            hud->连击统计更新("敌方");
+        }
+        hud->字幕显示("幻分身之术！", 5);
+        for (Character* f : {g_->己方角色实例.Get(), g_->敌方角色实例.Get()}) {
+            if (!f) continue;
+            f->一技能冷却计时 = f->二技能冷却计时 = f->奥义冷却计时 = 12;
+            f->替身冷却计时 = f->秘卷冷却计时 = f->通灵冷却计时 = 15;
+            hud->子技能启用(f, f->角色归属, "", "");
+        }
+        world_->Step(BattleDriver::kFrame);
+        hud->冷却UI更新("己方");
+        hud->冷却UI更新("敌方");
+    }
+
+    void ExpectNoFaults(const char* moment) {
+        std::vector<std::string> faults = Faults(CollectInk(*world_), HUD可视区域::可见画布(GetParam().screen));
+        std::string all;
+        for (const std::string& f : faults) all += "\n  " + f;
+        EXPECT_TRUE(faults.empty()) << moment << ":" << all;
+    }
+
+    std::unique_ptr<engine::World> world_;
+    engine::ScratchDataFolder data_{"hud-layout"};
+    全局管理脚本* g_ = nullptr;
+    预制体池* pool_ = nullptr;
+    BattleDriver driver_;
+};
+
+TEST_P(HudLayoutTest, NothingReadOverlapsMidFight) {
+    StartMidFight(GetParam());
+    ExpectNoFaults("mid-fight");
+}
+
+TEST_P(HudLayoutTest, TheResultPanelIsCentredAndClear) {
+    StartMidFight(GetParam());
+    战斗通用事件* d = driver_.D();
+    ASSERT_NE(d, nullptr);
+    // The foe falls in every bout (a squad has three); the war ends when the own fighter falls.
+    driver_.strikeFoe = true;
+    if (Character* foe = g_->敌方角色实例.Get()) foe->当前血量 = 0;
+    if (std::string(GetParam().mode) == "群雄大战")
+        if (Character* own = g_->己方角色实例.Get()) own->当前血量 = 0;
+    ASSERT_TRUE(driver_.RunUntil([&] { return driver_.ResultPanelShown(); }, 60 * 90));
+    driver_.Run(3);  // the result banner and the reward have come
+    ExpectNoFaults("result panel");
+
+    // The shown buttons sit as a row centred on the screen.
+    float left = 1e9f, right = -1e9f;
+    int shown = 0;
+    for (const auto& button : driver_.Panels()->战斗结束按钮) {
+        if (!button || !button->gameObject()->activeInHierarchy()) continue;
+        Rect r = button->GetComponent<engine::UIImage>()->CanvasRect();
+        left = std::min(left, r.x);
+        right = std::max(right, r.x + r.width);
+        ++shown;
+    }
+    ASSERT_GT(shown, 0);
+    EXPECT_NEAR((left + right) / 2, engine::Canvas::kReferenceWidth / 2, 1) << shown << " buttons from " << left
+                                                                            << " to " << right;
+}
+
+const LayoutCase kLayouts[] = {
+    {"versus_desktop", "忍术对战", "人机单人", "电脑", {1280, 720}},
+    {"versus_desktop_16_10", "忍术对战", "人机单人", "电脑", {1280, 800}},
+    {"versus_two_players_desktop", "忍术对战", "玩家单人", "电脑", {1920, 1080}, true},
+    {"versus_phone_wide", "忍术对战", "人机单人", "手机", {2400, 1080}},
+    {"versus_phone_4_3", "忍术对战", "人机单人", "手机", {1600, 1200}},
+    {"squad_desktop", "忍术对战", "人机小队", "电脑", {1920, 1080}},
+    {"war_desktop", "群雄大战", "", "电脑", {1920, 1080}},
+    {"war_phone_4_3", "群雄大战", "", "手机", {1600, 1200}},
+    {"endless_desktop", "无尽试炼", "", "电脑", {1280, 720}},
+    {"endless_phone_wide", "无尽试炼", "", "手机", {2400, 1080}},
+    {"endless_squad_phone_4_3", "无尽试炼", "无尽小队", "手机", {1600, 1200}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Layouts, HudLayoutTest, ::testing::ValuesIn(kLayouts),
+                         [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.label); });
+
+}  // namespace
