@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include "BattleFixture.h"
 #include "BattleDriver.h"
 #include "battle/启动参数.h"
 #include "battle/战斗UI管理脚本.h"
@@ -86,13 +87,8 @@ protected:
 
     void SetUp() override {
         engine::Random::Seed(20261227);
-        ObjectPool::Instance().对象池初始化();
-        存档读档脚本::存档实例玩法 = std::make_shared<存档类玩法>(存档读档脚本::DefaultPlayRecord());
+        PrepareBattleScene();
         存档读档脚本::存档实例玩法->无尽试炼当前层 = 12;
-        存档读档脚本::存档实例基本 = std::make_shared<存档类基本>();
-        Register通用战斗场景();
-        for (const char* name : {"战斗加载场景", "选人界面", "主界面"})
-            engine::World::RegisterScene(name, [](engine::World&) {});
 
         world_ = std::make_unique<engine::World>();
         driver_.world = world_.get();

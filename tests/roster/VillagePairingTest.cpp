@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/battle/BattleFixture.h"
 #include "battle/启动参数.h"
 #include "battle/战斗UI管理脚本.h"
 #include "battle/战斗通用事件.h"
@@ -101,12 +102,7 @@ protected:
     // A fresh world with the global state and the tables, as the game starts with.
     void Fresh() {
         world_.reset();
-        ObjectPool::Instance().对象池初始化();
-        存档读档脚本::存档实例玩法 = std::make_shared<存档类玩法>(存档读档脚本::DefaultPlayRecord());
-        存档读档脚本::存档实例基本 = std::make_shared<存档类基本>();
-        Register通用战斗场景();
-        for (const char* name : {"战斗加载场景", "选人界面", "主界面"})
-            engine::World::RegisterScene(name, [](engine::World&) {});
+        PrepareBattleScene();
         world_ = std::make_unique<engine::World>();
         g_ = world_->CreateObject("全局管理")->AddComponent<全局管理脚本>();
         pool_ = world_->CreateObject("预制体池")->AddComponent<预制体池>();
