@@ -24,7 +24,7 @@ public:
 };
 
 struct LogLine {
-    LogLevel level;
+    LogLevel level = LogLevel::Info;
     std::string message;
 };
 

@@ -119,7 +119,7 @@ private:
     };
     struct PendingDestroy {
         ObjectId target;
-        double due;
+        double due = 0;
     };
 
     GameObject* Copy(const GameObject& source, Transform* parent, const Vec3* position, const Vec3* euler);

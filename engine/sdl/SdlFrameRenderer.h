@@ -54,7 +54,7 @@ private:
     SDL_Texture* Other() const { return targets_[1 - current_]; }
     void Swap() { current_ = 1 - current_; }
 
-    SDL_Renderer* renderer_;
+    SDL_Renderer* renderer_ = nullptr;
     SdlTextCache texts_;
     bool targetsSupported_ = false;
     SDL_Texture* targets_[2] = {nullptr, nullptr};
