@@ -131,10 +131,10 @@ std::vector<UIImage*> 条(GameObject* parent, const std::string& name, Vec2 anch
 // The widgets of one side's status group (portrait, bars, points, combo), mirrored for the
 // opposing side: `dir` is 1 on the left edge and -1 on the right.
 struct 状态控件 {
-    UIImage *头像, *头像2, *头像3, *叉2, *叉3, *血条, *白条, *能量条;
-    UIText *名称, *连击文本;
-    engine::Animator *奥义点, *保护值显示框;
-    GameObject* 摸头;
+    UIImage *头像 = nullptr, *头像2 = nullptr, *头像3 = nullptr, *叉2 = nullptr, *叉3 = nullptr, *血条 = nullptr, *白条 = nullptr, *能量条 = nullptr;
+    UIText *名称 = nullptr, *连击文本 = nullptr;
+    engine::Animator *奥义点 = nullptr, *保护值显示框 = nullptr;
+    GameObject* 摸头 = nullptr;
 };
 
 状态控件 创建状态面板(GameObject* group, float dir) {

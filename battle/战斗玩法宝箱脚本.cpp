@@ -22,8 +22,8 @@ namespace {
 constexpr const char* k小宝箱 = "小宝箱";
 
 struct 宝箱效果 {
-    const char* 名称;
-    const char* 描述;
+    const char* 名称 = nullptr;
+    const char* 描述 = nullptr;
 };
 
 // "小宝箱" effects 1 to 6.

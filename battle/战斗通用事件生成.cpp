@@ -273,8 +273,8 @@ void 应用祝福(Character* c, const 存档类玩法& r, bool 小队) {
 }
 
 struct 层数强度 {
-    int A, B;
-    float C, D;
+    int A = 0, B = 0;
+    float C = 0, D = 0;
 };
 
 层数强度 敌方强度(int f) {

@@ -35,30 +35,30 @@ using engine::UIText;
 
 // The widgets of one side, resolved for the length of one call.
 struct 侧控件 {
-    UIImage* 头像;
-    UIText* 名称;
-    UIImage* 血条;
-    UIImage* 白条;
-    UIImage* 能量条;
-    engine::Animator* 奥义点;
-    engine::Animator* 保护值显示框;
-    engine::GameObject* 摸头;
-    UIImage *一技能图标, *一技能冷却图层, *一技能黄条;
-    UIText* 一技能冷却文本;
-    UIImage *二技能图标, *二技能冷却图层, *二技能黄条;
-    UIText* 二技能冷却文本;
-    UIImage *奥义图标, *奥义冷却图层, *奥义黄条;
-    UIText* 奥义冷却文本;
-    UIImage *普攻图标, *普攻黄条;
-    UIImage *替身图标, *替身冷却图层;
-    UIText* 替身冷却文本;
-    UIImage *秘卷图标, *秘卷冷却图层, *秘卷黄条;
-    UIText* 秘卷冷却文本;
-    UIImage *通灵图标, *通灵冷却图层;
-    UIText* 通灵冷却文本;
-    UIImage *子技能一图标, *子技能二图标;
-    const std::vector<Ref<UIImage>>* 秘卷充能点;
-    UIText* 连击文本;
+    UIImage* 头像 = nullptr;
+    UIText* 名称 = nullptr;
+    UIImage* 血条 = nullptr;
+    UIImage* 白条 = nullptr;
+    UIImage* 能量条 = nullptr;
+    engine::Animator* 奥义点 = nullptr;
+    engine::Animator* 保护值显示框 = nullptr;
+    engine::GameObject* 摸头 = nullptr;
+    UIImage *一技能图标 = nullptr, *一技能冷却图层 = nullptr, *一技能黄条 = nullptr;
+    UIText* 一技能冷却文本 = nullptr;
+    UIImage *二技能图标 = nullptr, *二技能冷却图层 = nullptr, *二技能黄条 = nullptr;
+    UIText* 二技能冷却文本 = nullptr;
+    UIImage *奥义图标 = nullptr, *奥义冷却图层 = nullptr, *奥义黄条 = nullptr;
+    UIText* 奥义冷却文本 = nullptr;
+    UIImage *普攻图标 = nullptr, *普攻黄条 = nullptr;
+    UIImage *替身图标 = nullptr, *替身冷却图层 = nullptr;
+    UIText* 替身冷却文本 = nullptr;
+    UIImage *秘卷图标 = nullptr, *秘卷冷却图层 = nullptr, *秘卷黄条 = nullptr;
+    UIText* 秘卷冷却文本 = nullptr;
+    UIImage *通灵图标 = nullptr, *通灵冷却图层 = nullptr;
+    UIText* 通灵冷却文本 = nullptr;
+    UIImage *子技能一图标 = nullptr, *子技能二图标 = nullptr;
+    const std::vector<Ref<UIImage>>* 秘卷充能点 = nullptr;
+    UIText* 连击文本 = nullptr;
 };
 
 侧控件 控件of(const 显示UI脚本& h, bool 己方) {

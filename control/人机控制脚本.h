@@ -133,7 +133,7 @@ public:
 private:
     // The five difficulty parameters as the template set them.
     struct 难度参数 {
-        float 思考间隔, 动作承诺时间, 锁定刷新间隔, 替身判定间隔, 替身触发概率;
+        float 思考间隔 = 0, 动作承诺时间 = 0, 锁定刷新间隔 = 0, 替身判定间隔 = 0, 替身触发概率 = 0;
     };
     难度参数 模板参数{0.12f, 0.2f, 0.15f, 0.3f, 0};
 

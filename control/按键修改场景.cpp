@@ -33,9 +33,9 @@ const Color kHintText{0.72f, 0.75f, 0.82f, 1};
 // One control of the phone layout: its name (shown on the image and in the scale label), its
 // default spot in the frame of the own button panel, its image size and colour.
 struct ControlPlace {
-    const char* name;
+    const char* name = nullptr;
     Vec2 spot;
-    float size;
+    float size = 0;
     Color color;
 };
 

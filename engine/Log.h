@@ -30,7 +30,7 @@ public:
 };
 
 struct LogLine {
-    LogLevel level;
+    LogLevel level = LogLevel::Info;
     std::string message;
 };
 

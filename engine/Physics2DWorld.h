@@ -49,8 +49,8 @@ private:
     enum class Callback { Enter, Stay, Exit };
 
     struct Entry {
-        TriggerArea* collider;  // nullptr once unregistered (a hole until squeezed out)
-        uint64_t order;
+        TriggerArea* collider = nullptr;  // nullptr once unregistered (a hole until squeezed out)
+        uint64_t order = 0;
     };
     // `a` < `b` are the registration orders of the two colliders.
     struct Pair {
@@ -60,17 +60,17 @@ private:
     };
     struct SweptBox {
         Bounds2D bounds;
-        uint64_t order;
-        TriggerArea* collider;
-        const GameObject* object;
+        uint64_t order = 0;
+        TriggerArea* collider = nullptr;
+        const GameObject* object = nullptr;
     };
     struct Found {
-        uint64_t a, b;
-        TriggerArea* first;
-        TriggerArea* second;
+        uint64_t a = 0, b = 0;
+        TriggerArea* first = nullptr;
+        TriggerArea* second = nullptr;
     };
     struct Call {
-        Callback kind;
+        Callback kind = Callback::Enter;
         Pair pair;
         size_t index = 0;  // where the pair sat in pairs_ when the call was made (enter, stay)
     };

@@ -69,7 +69,7 @@ struct UIDraw {
 enum class ScreenPassKind { Invert, Greyscale, Flash, RadialBlur, Wave, HueSplit };
 
 struct ScreenPassDraw {
-    ScreenPassKind kind;
+    ScreenPassKind kind = ScreenPassKind::Invert;
     float strength = 1;      // 0..1
     Color color{1, 1, 1, 1}; // Flash
     Vec2 center{0.5f, 0.5f}; // RadialBlur, viewport units

@@ -95,7 +95,7 @@ struct NextFrame {
 
 // Scaled seconds: stands still while the time scale is 0.
 struct Seconds {
-    float seconds;
+    float seconds = 0;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const;
     void await_resume() const noexcept {}
@@ -103,7 +103,7 @@ struct Seconds {
 
 // Unscaled seconds of frame time.
 struct RealSeconds {
-    float seconds;
+    float seconds = 0;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const;
     void await_resume() const noexcept {}
@@ -111,7 +111,7 @@ struct RealSeconds {
 
 // Wall-clock seconds (the asynchronous delays). Simulated from the frame time when headless.
 struct WallSeconds {
-    float seconds;
+    float seconds = 0;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const;
     void await_resume() const noexcept {}

@@ -122,7 +122,7 @@ private:
     };
     struct PendingDestroy {
         ObjectId target;
-        double due;
+        double due = 0;
     };
 
     static bool Searchable(const Component& c, bool includeInactive) {

@@ -298,8 +298,8 @@ void Attack::给豆判定(const std::string& 类型) {
 
 bool Attack::滤镜参数(const std::string& 名称, float& r, float& g, float& b, float& amount) {
     struct Row {
-        const char* name;
-        float r, g, b, amount;
+        const char* name = nullptr;
+        float r = 0, g = 0, b = 0, amount = 0;
     };
     static const Row rows[] = {
         {"闪白", 1, 1, 1, 0.7f},

@@ -18,9 +18,9 @@
 // tour can tell which rows never fired.
 template <class 脚本>
 struct 帧事件行 {
-    const char* 片段;
-    int 帧;
-    void (*动作)(脚本&);
+    const char* 片段 = nullptr;
+    int 帧 = 0;
+    void (*动作)(脚本&) = nullptr;
 };
 
 // Runs the matching rows; returns whether any row matched.

@@ -10,9 +10,9 @@ ENGINE_REGISTER_COMPONENT(负面效果脚本);
 namespace {
 
 struct Kind {
-    const char* name;
-    float interval;
-    float flashAmount;
+    const char* name = nullptr;
+    float interval = 0;
+    float flashAmount = 0;
     engine::Color flashColor;
 };
 

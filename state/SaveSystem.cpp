@@ -18,10 +18,10 @@ namespace {
 
 // A section file with its log lines.
 struct Section {
-    const char* file;
-    const char* written;      // after a write
-    const char* read;         // after a read
-    const char* readFailed;   // stem of the missing and damaged lines
+    const char* file = nullptr;
+    const char* written = nullptr;      // after a write
+    const char* read = nullptr;         // after a read
+    const char* readFailed = nullptr;   // stem of the missing and damaged lines
 };
 
 const Section kBase{SaveSystem::kBaseFile, "基本存档完成！！", "基本部分读档完成！！", "基本部分读档失败"};

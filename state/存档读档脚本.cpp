@@ -17,8 +17,8 @@ namespace {
 // Where each unlock flag of the global state lives in 是否解锁奖励. 是否解锁Korvalt and
 // 是否解锁Wardrell have no place and are never saved.
 struct RewardFlag {
-    size_t index;
-    bool 全局管理脚本::*flag;
+    size_t index = 0;
+    bool 全局管理脚本::*flag = nullptr;
 };
 
 constexpr std::array<RewardFlag, 47> kRewardFlags = {{
@@ -73,8 +73,8 @@ constexpr std::array<RewardFlag, 47> kRewardFlags = {{
 
 // Where each counter of the global state lives in 奖池抽奖次数, in the order they are read.
 struct RewardCounter {
-    size_t index;
-    int& (*value)(全局管理脚本&);
+    size_t index = 0;
+    int& (*value)(全局管理脚本&) = nullptr;
 };
 
 const std::array<RewardCounter, 8> kRewardCounters = {{

@@ -159,8 +159,8 @@ void Oskarn脚本::Oskarn检测() {
 
 void Oskarn脚本::Oskarn攻击(int 类型) {
     struct 选项 {
-        const char* 片段;
-        const char* 状态;
+        const char* 片段 = nullptr;
+        const char* 状态 = nullptr;
     };
     static constexpr 选项 k类型0[] = {{"卖萌", "攻击"}, {"待机2", "待机"}, {"待机", "待机"}};
     static constexpr 选项 k类型1[] = {{"三连击", "攻击"}, {"甩尾", "攻击"}, {"卖萌", "攻击"}, {"雷球", "攻击"}};

@@ -36,10 +36,10 @@ using engine::Vec2;
 // ---- catalogue data ------------------------------------------------------------------------
 
 struct 充能秘卷 {
-    const char* 名称;
-    int 初始充能点;
-    int 总充能点;
-    float 充能时间;  // seconds per charge
+    const char* 名称 = nullptr;
+    int 初始充能点 = 0;
+    int 总充能点 = 0;
+    float 充能时间 = 0;  // seconds per charge
 };
 constexpr 充能秘卷 k充能秘卷表[] = {
     {"水缚术", 1, 2, 22},
@@ -53,10 +53,10 @@ constexpr float k一次充能 = -1;  // the cost column of a scroll that spends 
 // The plain scrolls: one attack effect of the scroll's own template and clip at base x + k x
 // facing, then an optional sound. Scrolls with more to them are handled by name in 执行秘卷.
 struct 普通秘卷 {
-    const char* 名称;
-    float 冷却;  // k一次充能 for one charge
-    float 偏移;
-    const char* 音效;  // "" for none
+    const char* 名称 = nullptr;
+    float 冷却 = 0;  // k一次充能 for one charge
+    float 偏移 = 0;
+    const char* 音效 = nullptr;  // "" for none
 };
 constexpr 普通秘卷 k普通秘卷表[] = {
     {"雷电击", 15, 3, ""},     {"水缚术", k一次充能, 4, "秘卷通用"},
@@ -70,12 +70,12 @@ constexpr 普通秘卷 k普通秘卷表[] = {
 // The plain summons: cooldown, then one attack effect (template, clip) at base x + k x facing,
 // then the sound "秘卷通用" when the row says so.
 struct 普通通灵 {
-    const char* 名称;
-    float 冷却;
-    const char* 模板;
-    const char* 动画;
-    float 偏移;
-    bool 音效;
+    const char* 名称 = nullptr;
+    float 冷却 = 0;
+    const char* 模板 = nullptr;
+    const char* 动画 = nullptr;
+    float 偏移 = 0;
+    bool 音效 = false;
 };
 constexpr 普通通灵 k普通通灵表[] = {
     {"西瓜", 30, "西瓜", "西瓜", 3, true},

@@ -198,7 +198,7 @@ void 新春红包(脚本& s) {
 // ---- Tendrisk and Zestrin ------------------------------------------------------------------
 
 struct 偏移 {
-    float dx, dy;
+    float dx = 0, dy = 0;
 };
 
 void 三连特效(脚本& s, const char* 动画, std::initializer_list<偏移> at) {
@@ -397,12 +397,12 @@ void Welmark名字(脚本& s) {
 // One stage of the evolving summon: the marker that selects it, the markers it leaves, the clip,
 // the summon cooldown and the HUD icon (an entry of 图标贴图).
 struct Quorvask阶段 {
-    const char* 标志;  // "" for the stage chosen when no marker is present
-    const char* 移除;  // "" for none
-    const char* 添加;  // "" for none
-    const char* 片段;
-    float 冷却;
-    int 图标;
+    const char* 标志 = nullptr;  // "" for the stage chosen when no marker is present
+    const char* 移除 = nullptr;  // "" for none
+    const char* 添加 = nullptr;  // "" for none
+    const char* 片段 = nullptr;
+    float 冷却 = 0;
+    int 图标 = 0;
 };
 constexpr Quorvask阶段 kQuorvask阶段[] = {
     {"Quorvask4", "Quorvask4", "", "Quorvask4", 20, 0},

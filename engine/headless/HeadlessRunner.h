@@ -12,13 +12,13 @@ namespace engine {
 // Input that a scenario plays into the world, frame by frame (frame numbers count from 1).
 struct ScriptedInput {
     struct KeyEvent {
-        int code;
-        bool down;
+        int code = 0;
+        bool down = false;
     };
     struct PointerEvent {
-        int id;  // -1 the mouse (button 0), >= 0 a finger
+        int id = 0;  // -1 the mouse (button 0), >= 0 a finger
         Vec2 position;
-        bool down;
+        bool down = false;
     };
     std::map<uint64_t, std::vector<KeyEvent>> keys;
     std::map<uint64_t, std::vector<PointerEvent>> pointers;
@@ -37,7 +37,7 @@ public:
     explicit HeadlessRunner(World& world, float frameSeconds = 1.0f / 60.0f);
 
     ScriptedInput script;
-    float frameSeconds;
+    float frameSeconds = 1.0f / 60.0f;
     // Called after every frame (e.g. to record state).
     std::function<void(World&)> afterFrame;
 

@@ -85,7 +85,7 @@ private:
     // Sets the clip rectangle (pixels of the picture being drawn), or the picture's own area.
     void Clip(const PixelRect* rect);
 
-    SDL_Renderer* renderer_;
+    SDL_Renderer* renderer_ = nullptr;
     SdlTextCache texts_;
     bool targetsSupported_ = false;
     Targets main_;      // the whole frame

@@ -45,7 +45,7 @@ private:
         std::string key;
         Text text;
     };
-    SDL_Renderer* renderer_;
+    SDL_Renderer* renderer_ = nullptr;
     TTF_Font* font_ = nullptr;
     bool ttfStarted_ = false;
     int fontSize_ = 0;

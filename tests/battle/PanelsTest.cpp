@@ -297,13 +297,14 @@ TEST_F(PanelsTest, TestModeKeys) {
     EXPECT_TRUE(P()->是否人机启用);
 
     // M: the next practice stage and a fresh scene; Return: a fresh scene.
-    const 战斗UI管理脚本* before = P();
+    // A handle, not an address: the fresh scene's panels may well take the old ones' memory.
+    const engine::Ref<战斗UI管理脚本> before = P();
     g->演练模式地图序号 = 2;
     runner.script.TapKey('m', 11);
     runner.Run(4);
     EXPECT_EQ(g->演练模式地图序号, 3);
     ASSERT_NE(P(), nullptr);
-    EXPECT_NE(P(), before);
+    EXPECT_EQ(before, nullptr) << "the old scene's panels are gone";
     EXPECT_FALSE(P()->是否人机启用) << "the practice flags live as long as the scene";
     EXPECT_EQ(world.activeSceneName(), kPanelScene);
 
@@ -333,15 +334,15 @@ TEST_F(PanelsTest, ResultButtonsLeaveForTheStandInScenes) {
         g->玩法模式 = c.mode;
         g->玩法模式细分 = c.sub;
         Load();
-        const 战斗UI管理脚本* before = P();
+        const engine::Ref<战斗UI管理脚本> before = P();  // a handle: a reload may reuse the address
         world.time.timeScale = 0;
         Press(P()->战斗结束按钮[c.button]);
         EXPECT_EQ(world.activeSceneName(), c.scene);
         if (c.button == 3 && std::string(c.scene) == kPanelScene) {
-            EXPECT_EQ(P(), before) << "continue outside the endless mode does nothing";
+            EXPECT_EQ(before.Get(), P()) << "continue outside the endless mode does nothing";
         }
         if (c.button == 0 && std::string(c.scene) == kPanelScene) {
-            EXPECT_NE(P(), before) << "a rematch in practice reloads the scene";
+            EXPECT_EQ(before, nullptr) << "a rematch in practice reloads the scene";
         }
         if (c.button == 1) {
             EXPECT_EQ(TimeScale(), 1);

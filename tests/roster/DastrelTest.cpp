@@ -1,6 +1,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -578,6 +579,8 @@ protected:
             if (fx->当前片段() == clip) return fx;
         return nullptr;
     }
+    // The boxes seen so far, by id: a spent box's memory goes to the next one, its id does not.
+    using SeenBoxes = std::unordered_set<engine::ObjectId, engine::ObjectIdHash>;
     std::vector<攻击框*> BoxesOf(const Dastrel特效脚本* fx) const {
         std::vector<攻击框*> out;
         for (攻击框* b : Boxes())
@@ -598,11 +601,11 @@ TEST_P(DastrelAirFlameTest, TheAirFlameCountsForTheSkillThatThrewIt) {
     foe->底座位置->SetPosition({60, -2, 0});
     Dastrel特效脚本* fx = Spawn(3, "空中飞炎", 2.5f, GetParam().特殊序号);
     ASSERT_NE(fx, nullptr);
-    std::set<攻击框*> seen;
+    SeenBoxes seen;
     bool second = false;
     for (int i = 0; i < 40; ++i) {
         for (攻击框* b : BoxesOf(fx)) {
-            if (!seen.insert(b).second) continue;
+            if (!seen.insert(b->Id()).second) continue;
             EXPECT_EQ(b->给豆类型, GetParam().给豆类型);
             if (b->吸附水平位置 != 0 && b->对浮空参数 == 1) {
                 second = true;
@@ -625,11 +628,11 @@ TEST_F(DastrelEffectTest, TheFarBlackFlamesStayInsideTheStageAndTheNearOnesDoNot
     Dastrel特效脚本* fx = Spawn(2, "二技能黑炎生成", 0.5f);
     ASSERT_NE(fx, nullptr);
     std::vector<float> xs;
-    std::set<攻击框*> seen;
+    SeenBoxes seen;
     bool lingering = false;
     for (int i = 0; i < 30; ++i) {
         for (攻击框* b : BoxesOf(fx))
-            if (seen.insert(b).second) xs.push_back(b->transform()->position().x);
+            if (seen.insert(b->Id()).second) xs.push_back(b->transform()->position().x);
         for (Dastrel特效脚本* other : arena.world.FindObjectsOfType<Dastrel特效脚本>())
             lingering = lingering || other->当前片段() == "二技能黑炎持续";
         arena.Frames(1);
@@ -656,11 +659,11 @@ TEST_P(DastrelLoopTest, TheBlackFlameLoopsRepeatTheirMiddleHitAFixedNumberOfTime
     fx->循环次数 = 7;
     arena.Frames(2);
     EXPECT_EQ(fx->循环次数, 0) << "label 1 resets the counter";
-    std::set<攻击框*> middle;
+    SeenBoxes middle;
     int top = 0;
     for (int i = 0; i < 200 && fx->gameObject()->activeInHierarchy(); ++i) {
         for (攻击框* b : BoxesOf(fx))
-            if (b->攻击伤害 == GetParam().次伤害) middle.insert(b);
+            if (b->攻击伤害 == GetParam().次伤害) middle.insert(b->Id());
         top = std::max(top, fx->循环次数);
         arena.Frames(1);
     }

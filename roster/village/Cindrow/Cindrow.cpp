@@ -388,7 +388,7 @@ void Cindrow::攻击人机(人机控制脚本* 人机, bool 追击) {
     }
     // Distances: skill two, skill one, skill one from the listed stages (h, v), normal attack (h, v).
     struct 距离 {
-        float 二技能, 一技能, 接一技能h, 接一技能v, 普攻h, 普攻v;
+        float 二技能 = 0, 一技能 = 0, 接一技能h = 0, 接一技能v = 0, 普攻h = 0, 普攻v = 0;
     };
     if (!是Velgrim()) {
         const 距离 d = 追击 ? 距离{14, 18, 10, 2, 40, 3} : 距离{16, 12, 10, 2, 20, 3};

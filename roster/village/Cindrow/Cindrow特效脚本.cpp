@@ -163,8 +163,8 @@ const 特效行 k特效帧表[] = {
 };
 
 struct 彩蛋行 {
-    const char* 对象名;
-    const char* 字幕;
+    const char* 对象名 = nullptr;
+    const char* 字幕 = nullptr;
 };
 
 // The line each opponent gets from the ultimate's last hit.

@@ -61,10 +61,10 @@ void Mostrell::霸体更新() {
 void Mostrell::使用普攻() {
     if (受击状态 != "无") return;
     struct 行 {
-        const char* 当前;
-        bool 需可接;
-        const char* 下一;
-        const char* 冷却技能;  // the skill whose cooldown the follow-up restarts, or nullptr
+        const char* 当前 = nullptr;
+        bool 需可接 = false;
+        const char* 下一 = nullptr;
+        const char* 冷却技能 = nullptr;  // the skill whose cooldown the follow-up restarts, or nullptr
     };
     static constexpr 行 k普攻表[] = {
         {"无", false, "普攻1段", nullptr},           {"普攻1段", true, "普攻2段", nullptr},
