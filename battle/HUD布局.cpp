@@ -54,9 +54,9 @@ constexpr Vec2 kOwnPanelInset{200, 260};
 
 // Caption of each action icon: the phone's (in the icon) and the desktop's (one word, beside it).
 struct 图标名称 {
-    const char* 对象;
-    const char* 手机;
-    const char* 电脑;
+    const char* 对象 = nullptr;
+    const char* 手机 = nullptr;
+    const char* 电脑 = nullptr;
 };
 constexpr 图标名称 kIconCaptions[] = {
     {"通灵图标", "通灵", "灵"},       {"秘卷图标", "秘卷", "卷"},       {"替身图标", "替身", "替"},

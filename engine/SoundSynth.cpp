@@ -22,7 +22,7 @@ public:
     }
 
 private:
-    uint32_t state_;
+    uint32_t state_ = 1;
 };
 
 // One-pole low-pass: `amount` 0..1 of the way to the input per sample.

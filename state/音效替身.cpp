@@ -11,8 +11,8 @@ using engine::SoundKind;
 namespace {
 
 struct 词条 {
-    const char* 词;
-    SoundKind 种类;
+    const char* 词 = nullptr;
+    SoundKind 种类 = SoundKind::Hit;
     bool 整名 = false;  // the whole name, not a word in it
 };
 
