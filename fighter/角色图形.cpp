@@ -8,9 +8,11 @@
 #include "engine/Animator.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
+#include "engine/Physics2D.h"
 #include "engine/Transform.h"
 #include "fighter/Character.h"
 #include "state/ObjectPool.h"
+#include "state/全局管理脚本.h"
 #include "state/预制体池.h"
 
 ENGINE_REGISTER_COMPONENT(角色图形);
@@ -159,31 +161,30 @@ float 缓动(float t) { return t * t * (3 - 2 * t); }
     return 帧.back().姿;
 }
 
-// An attack: ready, wind-up before the first strike, a strike on every strike time (wound up
-// halfway again between two strikes that lie apart), held a moment after the last, then the
-// recovery by the clip's end.
+// An attack: ready, wind-up before the first strike, a strike held a moment on every strike time
+// (wound up partly again between two strikes that lie apart), then the recovery by the clip's end.
+// A strike on the clip's first frame has no wind-up.
 std::vector<关键帧> 攻击轨道(const std::vector<float>& 时刻, 出招式 式) {
-    static const std::vector<float> 默认{0.33f};
-    const std::vector<float>& s = 时刻.empty() ? 默认 : 时刻;
-    const 出招姿势& m = k出招[static_cast<int>(式)];
-    constexpr float k蓄力时长 = 0.2f, k保持 = 0.12f, k出手 = 0.04f;
-    std::vector<关键帧> 帧;
-    const float first = std::clamp(s.front(), 0.0f, 1.0f);
-    if (first > k蓄力时长 + 0.02f) 帧.push_back({0, k站立});
-    帧.push_back({std::max(0.0f, first - k蓄力时长), m.蓄力});
-    帧.push_back({first, m.出击});
-    float last = first;
-    for (size_t i = 1; i < s.size(); ++i) {
-        const float at = std::clamp(s[i], last, 1.0f);
-        if (at - last > 2 * k出手) {
-            帧.push_back({(last + at) / 2, 插值(m.出击, m.蓄力, 0.6f)});
-            帧.push_back({at, m.出击});
-        }
-        last = at;
+    // Strike times in order inside the clip; strikes closer than a frame or so are one.
+    std::vector<float> s;
+    for (float t : 时刻.empty() ? std::vector<float>{0.33f} : 时刻) {
+        t = std::clamp(t, 0.0f, 1.0f);
+        if (s.empty() || t - s.back() >= 0.02f) s.push_back(std::max(t, s.empty() ? 0.0f : s.back()));
     }
-    const float hold = std::min(1.0f, last + k保持);
-    帧.push_back({hold, m.出击});
-    if (hold < 1) 帧.push_back({1, k收势});
+    const 出招姿势& m = k出招[static_cast<int>(式)];
+    constexpr float k蓄力时长 = 0.2f, k保持 = 0.12f, k最短蓄力 = 0.05f;
+    std::vector<关键帧> 帧;
+    if (s.front() > k蓄力时长 + 0.02f) 帧.push_back({0, k站立});
+    if (s.front() >= k最短蓄力) 帧.push_back({std::max(0.0f, s.front() - k蓄力时长), m.蓄力});
+    for (size_t i = 0; i < s.size(); ++i) {
+        const bool more = i + 1 < s.size();
+        const float at = s[i], next = more ? s[i + 1] : 1.0f;
+        const float hold = more ? std::min(k保持, (next - at) * 0.4f) : std::min(k保持, 1 - at);
+        帧.push_back({at, m.出击});
+        帧.push_back({at + hold, m.出击});
+        if (more && next - (at + hold) > 0.04f) 帧.push_back({(at + hold + next) / 2, 插值(m.出击, m.蓄力, 0.6f)});
+    }
+    if (帧.back().时间 < 1) 帧.push_back({1, k收势});
     return 帧;
 }
 
@@ -329,7 +330,9 @@ float 姿势差(const 姿势& a, const 姿势& b) {
     if (类别 == 动作类别::攻击) return 播放轨道(攻击轨道(时刻, 式), std::clamp(时间, 0.0f, 1.0f));
     const 轨道& track = 类别轨道(类别);
     const float t = track.循环 ? 时间 - std::floor(时间) : std::clamp(时间, 0.0f, 1.0f);
-    return 播放轨道(track.帧, t);
+    姿势 p = 播放轨道(track.帧, t);
+    p.着地 = 类别 != 动作类别::跳起 && 类别 != 动作类别::跳落 && 类别 != 动作类别::浮空 && 类别 != 动作类别::抓取;
+    return p;
 }
 
 // ---- colours --------------------------------------------------------------------------------------
@@ -387,8 +390,10 @@ void 画出(const 姿势& 姿, const 配色& 色, float 身高, Vec2 脚底, 饰
     const float H = 身高;
     const Vec2 hip0{0, k大腿 + k小腿};
     const Vec2 hip = hip0 + 姿.重心;
-    // Figure space (feet at the origin, one figure height = 1) to the sprite's local units.
-    auto at = [&](Vec2 p) { return 脚底 + (hip + 旋转(p - hip, 姿.转身)) * H; };
+    // Figure space (feet at the origin, one figure height = 1) to the sprite's local units; a
+    // figure on the floor is lifted or lowered so that its lowest part rests on it.
+    Vec2 lift{0, 0};
+    auto at = [&](Vec2 p) { return 脚底 + (hip + 旋转(p - hip, 姿.转身) + lift) * H; };
     const float alpha = 1 - 0.85f * engine::Clamp01(姿.烟雾);
     auto tone = [&](Color c, float shade = 1) { return Color{c.r * shade, c.g * shade, c.b * shade, c.a * alpha}; };
     auto bar = [&](Vec2 a, Vec2 b, float w, Color c) { out.push_back(SketchPart::Bar(at(a), at(b), w * H, c)); };
@@ -426,6 +431,20 @@ void 画出(const 姿势& 姿, const 配色& 色, float 身高, Vec2 脚底, 饰
         bar(a.节, a.端, 0.06f, tone(色.衣, shade * 0.92f));
         disc(a.端, 0.038f, tone(色.肤, shade));
     };
+
+    if (姿.着地) {
+        float lowest = 1e9f;
+        auto low = [&](Vec2 p, float r) { lowest = std::min(lowest, (hip + 旋转(p - hip, 姿.转身)).y - r); };
+        for (int i = 0; i < 2; ++i) {
+            const 肢 l = leg(i);
+            low(l.节, 0.035f);
+            low(l.端, 0.03f);
+        }
+        low(hip, 0.08f);
+        low(neck, 0.08f);
+        low(head, k头);
+        lift.y = -lowest;
+    }
 
     constexpr float kFar = 0.68f;
     drawArm(1, kFar);
@@ -492,10 +511,21 @@ void 角色图形::准备() {
     }
     if (配色行_ < 0) 配色_ = 组内配色(0, 1, static_cast<float>(std::hash<std::string>{}(模板) % 1000) / 1000.0f);
 
-    // The base ring keeps its shape but loses the object's name printed on it.
-    if (c)
-        if (engine::SpriteView* ring = c->底座贴图.Get(); ring && ring != 贴图_.Get() && ring->sketch.empty())
-            ring->sketch.push_back(SketchPart::Disc({0, 0}, ring->size * 0.5f, Color::White(), 0, ring->shapeKind()));
+}
+
+void 角色图形::底座名牌(Character& c) {
+    // The base ring prints the fighter's name in the debug view only; otherwise it keeps its shape
+    // as a drawing of one part, which carries no label.
+    engine::SpriteView* ring = c.底座贴图.Get();
+    if (!ring || ring == 贴图_.Get()) return;
+    const 全局管理脚本* g = 全局管理脚本::Instance.Get();
+    const bool debugView = engine::Physics2D::showHitBoxes || (g && g->是否显示判定框);
+    ring->sketch.clear();
+    if (debugView) {
+        if (ring->label.empty()) ring->label = c.角色名称;
+    } else {
+        ring->sketch.push_back(SketchPart::Disc({0, 0}, ring->size * 0.5f, Color::White(), 0, ring->shapeKind()));
+    }
 }
 
 void 角色图形::BeforeDraw() {
@@ -503,6 +533,7 @@ void 角色图形::BeforeDraw() {
     engine::SpriteView* view = 贴图_.Get();
     Character* c = 角色_.Get();
     if (!view || !c) return;
+    底座名牌(*c);
 
     图形状态 状态;
     状态.受击状态 = c->受击状态;

@@ -64,6 +64,7 @@ struct 姿势 {
     engine::Vec2 重心;    // the hip moved from its standing place, in figure heights
     float 转身 = 0;       // the whole figure turned about the hip, counter-clockwise positive
     float 烟雾 = 0;       // 0..1: how much of the figure is hidden in a substitution puff
+    bool 着地 = true;     // the lowest of the feet, knees and body rests on the floor (false: airborne)
 };
 
 姿势 插值(const 姿势& a, const 姿势& b, float t);
@@ -113,7 +114,8 @@ void 画出(const 姿势& 姿, const 配色& 色, float 身高, engine::Vec2 脚
 // its normalised time and state, and redraws the sprite's sketch. The fighter base adds one to
 // its body sprite. Height from the fighter's 角色体型 (entry 0, standing), colours from the
 // fighter's row in the fighter table; facing, alpha and flash come from the sprite's own
-// transform, colour and material. The base ring below the fighter drops its name label too.
+// transform, colour and material. The fighter's name shows on the base ring below it in the
+// debug view (Physics2D::showHitBoxes or 全局管理脚本.是否显示判定框) and nowhere otherwise.
 class 角色图形 : public engine::DrawHook {
     ENGINE_COMPONENT(角色图形)
 public:
@@ -125,6 +127,7 @@ public:
 
 private:
     void 准备();
+    void 底座名牌(Character& c);
 
     bool 已准备_ = false;
     engine::Ref<Character> 角色_;
