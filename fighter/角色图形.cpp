@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <numeric>
 
 #include "engine/Animator.h"
@@ -80,8 +81,9 @@ const 姿势 k翻滚 = P(0.2f, 0.1f, {2.0f, 2.6f}, {0.6f, 0.6f}, {1.3f, 0.9f}, {
 const 姿势 k仰落 = P(0, -0.2f, {2.2f, 2.8f}, {0.3f, 0.3f}, {0.6f, 0.2f}, {-0.4f, -0.3f}, {0, 0}, 1.6f);
 const 姿势 k着地 = P(0.1f, 0.3f, {0.9f, 1.4f}, {0.5f, 0.5f}, {0.6f, 0.4f}, {-0.6f, -0.4f}, {0, -0.36f}, 1.57f);
 const 姿势 k躺 = P(0, 0.15f, {0.25f, -0.15f}, {0.4f, 0.3f}, {0.15f, -0.1f}, {-0.3f, -0.1f}, {0, -0.41f}, 1.57f);
-const 姿势 k被抓A = P(-0.1f, 0.35f, {1.0f, 0.6f}, {1.2f, 1.5f}, {0.3f, -0.1f}, {-0.5f, -0.2f}, {0, 0.02f}, 0.15f);
-const 姿势 k被抓B = P(-0.05f, 0.25f, {0.6f, 1.0f}, {1.5f, 1.1f}, {-0.1f, 0.35f}, {-0.2f, -0.6f}, {0, 0.02f}, 0.08f);
+// Held: lifted by the collar, head thrown back, arms clawing up and legs kicking in turn.
+const 姿势 k被抓A = P(-0.25f, -0.45f, {2.5f, 2.0f}, {0.5f, 0.9f}, {0.65f, 0.2f}, {-1.1f, -0.7f}, {0, 0.05f}, 0.25f);
+const 姿势 k被抓B = P(-0.2f, -0.35f, {2.0f, 2.6f}, {0.9f, 0.4f}, {0.2f, 0.7f}, {-0.6f, -1.2f}, {0, 0.05f}, 0.2f);
 const 姿势 k跪 = P(0.4f, -0.1f, {0.6f, 0.2f}, {0.4f, 0.4f}, {1.4f, 0.2f}, {-1.5f, -2.3f}, {0, -0.2f});
 const 姿势 k跪倒 = P(0.9f, 0.4f, {0.1f, 0}, {0.2f, 0.2f}, {1.3f, 1.2f}, {-2.0f, -2.0f}, {0, -0.22f});
 const 姿势 k倒地 = P(0, -0.2f, {2.8f, 2.6f}, {0.1f, 0.1f}, {0, 0.1f}, {-0.1f, -0.2f}, {0, -0.41f}, -1.57f);
@@ -360,7 +362,13 @@ float 配色差(const 配色& a, const 配色& b) {
     配色 c;
     c.衣 = Hsv(hue, 0.62f, value);
     c.裤 = Hsv(hue + 0.03f, 0.4f, 0.3f + 0.08f * static_cast<float>(slot % 3));
-    c.饰 = Hsv(hue + 0.5f, 0.75f, 0.95f);
+    // The headband and sash from a few plain colours, the first in turn that stands off the torso
+    // (a colour from the wheel would repeat another member's torso).
+    static const Color k饰色[] = {{0.95f, 0.95f, 0.92f}, {0.12f, 0.12f, 0.14f}, {0.96f, 0.78f, 0.18f},
+                                  {0.82f, 0.12f, 0.16f}, {0.2f, 0.38f, 0.86f}};
+    constexpr int k饰色数 = static_cast<int>(std::size(k饰色));
+    c.饰 = k饰色[序 % k饰色数];
+    for (int k = 1; k < k饰色数 && 色距(c.饰, c.衣) < 0.45f; ++k) c.饰 = k饰色[(序 + k) % k饰色数];
     c.肤 = k肤色[序 % 3];
     c.发 = k发色[序 % 4];
     return c;
