@@ -511,10 +511,22 @@ void 角色图形::准备() {
     std::string 模板;
     if (c)
         if (engine::GameObject* root = c->底座对象()) 模板 = ObjectPool::KeyOf(root->name);
-    if (预制体池* pools = 预制体池::Instance.Get()) {
+    if (预制体池* pools = 预制体池::Instance.Get(); pools && c && !模板.empty()) {
         const auto& rows = pools->忍者池.角色信息;
-        for (size_t i = 0; i < rows.size() && 配色行_ < 0; ++i)
-            if (!模板.empty() && rows[i].图标绑定对象名称 == 模板) 配色行_ = static_cast<int>(i);
+        auto madeFrom = [&](int row) {
+            return row >= 0 && row < static_cast<int>(rows.size()) && rows[row].图标绑定对象名称 == 模板;
+        };
+        // Rows that share a template (the placeholder fighter's) are told apart by the lineup
+        // entry of the fighter's side that is on stage; otherwise the first row made from it.
+        if (const 全局管理脚本* g = 全局管理脚本::Instance.Get()) {
+            const int side = c->角色归属 == "己方" ? 0 : c->角色归属 == "敌方" ? 1 : -1;
+            const std::vector<int>& lineup = side == 0 ? g->己方阵容 : g->敌方阵容;
+            const int slot = side >= 0 && side < static_cast<int>(g->双方当前登场位.size()) ? g->双方当前登场位[side] : -1;
+            if (side >= 0 && slot >= 0 && slot < static_cast<int>(lineup.size()) && madeFrom(lineup[slot]))
+                配色行_ = lineup[slot];
+        }
+        for (int i = 0; i < static_cast<int>(rows.size()) && 配色行_ < 0; ++i)
+            if (madeFrom(i)) 配色行_ = i;
         if (配色行_ >= 0) 配色_ = 角色配色(pools->忍者池, 配色行_);
     }
     if (配色行_ < 0) 配色_ = 组内配色(0, 1, static_cast<float>(std::hash<std::string>{}(模板) % 1000) / 1000.0f);

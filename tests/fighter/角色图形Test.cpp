@@ -18,6 +18,7 @@
 #include "engine/headless/HeadlessRunner.h"
 #include "fighter/Character.h"
 #include "state/ObjectPool.h"
+#include "state/全局管理脚本.h"
 #include "state/角色信息SO.h"
 #include "state/预制体池.h"
 
@@ -308,6 +309,48 @@ TEST_F(FigureComponentTest, AKnockedDownFighterLiesLowAndWideAndGetsUpTall) {
     EXPECT_LT(lying.maxY - lying.minY, 0.35f * height);
     EXPECT_GT(lying.maxX - lying.minX, 0.8f * height);
     EXPECT_GT(standing.maxY - standing.minY, 0.85f * height);
+}
+
+// Two placeholder fighters of different rows: each side's figure takes the row its lineup put on
+// stage, so they do not look alike.
+TEST_F(FigureComponentTest, PlaceholderFightersOfDifferentRowsTakeTheRowOfTheirSidesLineup) {
+    全局管理脚本* g = world_.CreateObject("全局管理")->AddComponent<全局管理脚本>();
+    ASSERT_EQ(全局管理脚本::Instance.Get(), g);
+    const auto& rows = tables_->忍者池.角色信息;
+    std::vector<int> placeholders;
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i)
+        if (rows[i].图标绑定对象名称 == "占位角色") placeholders.push_back(i);
+    ASSERT_GE(placeholders.size(), 3u);
+    g->己方阵容 = {placeholders[1], placeholders[2]};
+    g->敌方阵容 = {placeholders[2]};
+    g->双方当前登场位 = {0, 0};
+    Character* own = Spawn("占位角色", -3);
+    Character* foe = Spawn("占位角色", 3);
+    Character* other = Spawn("占位角色", 6);  // a fighter of neither side
+    own->角色归属 = "己方";
+    foe->角色归属 = "敌方";
+    engine::RenderCollector::Collect(world_);
+    EXPECT_EQ(FigureOf(own)->配色行(), placeholders[1]);
+    EXPECT_EQ(FigureOf(foe)->配色行(), placeholders[2]);
+    EXPECT_EQ(FigureOf(other)->配色行(), placeholders[0]);
+    EXPECT_GT(配色差(FigureOf(own)->当前配色(), FigureOf(foe)->当前配色()), kDistinctColours);
+}
+
+// A clone of a drawn fighter (a shadow clone, a pooled copy) draws its own body, not the original's.
+TEST_F(FigureComponentTest, ACloneOfADrawnFighterDrawsItsOwnBody) {
+    Character* original = Spawn("占位角色", 0);
+    engine::RenderCollector::Collect(world_);
+    engine::GameObject* copy = world_.Instantiate(*original->底座对象());
+    copy->SetActive(true);
+    Character* clone = copy->GetComponentInChildren<Character>();
+    ASSERT_NE(clone, nullptr);
+    ASSERT_NE(clone->角色贴图.Get(), original->角色贴图.Get());
+    EXPECT_EQ(clone->角色贴图->gameObject()->GetComponents<角色图形>().size(), 1u);
+    clone->角色贴图->sketch.clear();
+    original->角色贴图->sketch.clear();
+    engine::RenderCollector::Collect(world_);
+    EXPECT_FALSE(clone->角色贴图->sketch.empty());
+    EXPECT_FALSE(original->角色贴图->sketch.empty());
 }
 
 bool AnyDrawLabelled(const engine::RenderList& list, const std::string& text) {
