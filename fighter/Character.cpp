@@ -16,6 +16,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "fighter/角色图形.h"
 #include "fighter/战斗对象缓存.h"
 #include "state/ObjectPool.h"
 #include "summon/秘卷通灵功能.h"
@@ -189,6 +190,9 @@ std::string Character::当前片段名() const {
 void Character::Awake() {
     Component::Awake();
     查找组件();
+    // The body sprite is drawn as the fighter's figure.
+    if (engine::SpriteView* body = 角色贴图.Get(); body && !body->gameObject()->GetComponent<角色图形>())
+        body->gameObject()->AddComponent<角色图形>();
     战斗对象缓存::注册角色(this);
 }
 

@@ -1,0 +1,585 @@
+#include "fighter/角色图形.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <iterator>
+#include <numeric>
+
+#include "engine/Animator.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Physics2D.h"
+#include "engine/Transform.h"
+#include "fighter/Character.h"
+#include "state/ObjectPool.h"
+#include "state/全局管理脚本.h"
+#include "state/预制体池.h"
+
+ENGINE_REGISTER_COMPONENT(角色图形);
+
+using engine::Color;
+using engine::SketchPart;
+using engine::Vec2;
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+
+bool 含(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
+bool 开头(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+// `name` itself or `name` followed by a form suffix ("待机（炎刀）").
+bool 是基本片段(const std::string& s, const char* name) {
+    if (!开头(s, name)) return false;
+    const std::string rest = s.substr(std::char_traits<char>::length(name));
+    return rest.empty() || 开头(rest, "（");
+}
+
+// ---- key poses ----------------------------------------------------------------------------------
+
+姿势 P(float 躯干, float 头, std::array<float, 2> 上臂, std::array<float, 2> 前臂, std::array<float, 2> 大腿,
+       std::array<float, 2> 小腿, Vec2 重心 = {}, float 转身 = 0, float 烟雾 = 0) {
+    姿势 p;
+    p.躯干 = 躯干;
+    p.头 = 头;
+    for (int i = 0; i < 2; ++i) {
+        p.上臂[i] = 上臂[i];
+        p.前臂[i] = 前臂[i];
+        p.大腿[i] = 大腿[i];
+        p.小腿[i] = 小腿[i];
+    }
+    p.重心 = 重心;
+    p.转身 = 转身;
+    p.烟雾 = 烟雾;
+    return p;
+}
+
+姿势 带烟(姿势 p, float 烟雾) {
+    p.烟雾 = 烟雾;
+    return p;
+}
+
+// The guard stance every action starts from and settles back to.
+const 姿势 k站立 = P(0.08f, -0.05f, {0.5f, 0.3f}, {1.6f, 1.7f}, {0.25f, -0.2f}, {-0.3f, -0.15f}, {0, -0.03f});
+const 姿势 k吸气 = P(0.02f, -0.08f, {0.58f, 0.38f}, {1.5f, 1.6f}, {0.25f, -0.2f}, {-0.22f, -0.1f}, {0, -0.015f});
+const 姿势 k迈步A = P(0.22f, -0.1f, {-0.6f, 0.7f}, {1.2f, 1.3f}, {0.65f, -0.5f}, {-0.25f, -0.9f}, {0, -0.04f});
+const 姿势 k过步A = P(0.22f, -0.1f, {0.05f, 0.05f}, {1.3f, 1.3f}, {0.05f, 0.15f}, {-0.3f, -1.3f}, {0, -0.01f});
+const 姿势 k迈步B = P(0.22f, -0.1f, {0.7f, -0.6f}, {1.3f, 1.2f}, {-0.5f, 0.65f}, {-0.9f, -0.25f}, {0, -0.04f});
+const 姿势 k过步B = P(0.22f, -0.1f, {0.05f, 0.05f}, {1.3f, 1.3f}, {0.15f, 0.05f}, {-1.3f, -0.3f}, {0, -0.01f});
+const 姿势 k冲刺A = P(0.65f, -0.45f, {-1.4f, -1.1f}, {0.2f, 0.3f}, {1.0f, -0.6f}, {-0.6f, -0.9f}, {0.03f, -0.1f});
+const 姿势 k冲刺B = P(0.65f, -0.45f, {-1.1f, -1.4f}, {0.3f, 0.2f}, {-0.6f, 1.0f}, {-0.9f, -0.6f}, {0.03f, -0.1f});
+const 姿势 k跳起 = P(0.1f, 0, {2.4f, 2.0f}, {0.3f, 0.3f}, {1.3f, 0.5f}, {-1.7f, -1.0f});
+const 姿势 k跳落 = P(0.05f, 0.05f, {1.5f, -1.0f}, {0.3f, 0.3f}, {0.45f, -0.1f}, {-0.5f, -0.2f});
+const 姿势 k收势 = P(0.12f, 0, {0.35f, 0.2f}, {1.2f, 1.3f}, {0.3f, -0.25f}, {-0.35f, -0.2f}, {0, -0.05f});
+const 姿势 k结印 = P(0.05f, 0.12f, {0.6f, 0.75f}, {2.2f, 2.0f}, {0.15f, -0.15f}, {-0.1f, -0.1f}, {0, -0.02f});
+const 姿势 k蹲 = P(0.5f, -0.2f, {0.3f, 0.2f}, {0.6f, 0.6f}, {1.4f, 1.0f}, {-2.3f, -2.0f}, {0, -0.2f});
+const 姿势 k胜利 = P(-0.05f, -0.2f, {2.9f, 0.3f}, {0.2f, 1.7f}, {0.12f, -0.12f}, {0, 0});
+const 姿势 k后仰 = P(-0.45f, -0.5f, {-0.6f, -0.9f}, {0.6f, 0.5f}, {0.3f, -0.4f}, {-0.5f, -0.1f}, {-0.05f, -0.04f});
+const 姿势 k护身 = P(0.3f, 0.2f, {0.4f, 0.3f}, {1.8f, 1.8f}, {0.3f, -0.3f}, {-0.5f, -0.3f}, {-0.02f, -0.07f});
+const 姿势 k腾空 = P(-0.3f, -0.4f, {1.8f, 2.4f}, {0.4f, 0.4f}, {0.7f, 0.3f}, {-0.8f, -0.5f}, {0, 0}, 0.5f);
+const 姿势 k翻滚 = P(0.2f, 0.1f, {2.0f, 2.6f}, {0.6f, 0.6f}, {1.3f, 0.9f}, {-1.3f, -1.0f}, {0, 0}, 1.3f);
+const 姿势 k仰落 = P(0, -0.2f, {2.2f, 2.8f}, {0.3f, 0.3f}, {0.6f, 0.2f}, {-0.4f, -0.3f}, {0, 0}, 1.6f);
+const 姿势 k着地 = P(0.1f, 0.3f, {0.9f, 1.4f}, {0.5f, 0.5f}, {0.6f, 0.4f}, {-0.6f, -0.4f}, {0, -0.36f}, 1.57f);
+const 姿势 k躺 = P(0, 0.15f, {0.25f, -0.15f}, {0.4f, 0.3f}, {0.15f, -0.1f}, {-0.3f, -0.1f}, {0, -0.41f}, 1.57f);
+// Held: lifted by the collar, head thrown back, arms clawing up and legs kicking in turn.
+const 姿势 k被抓A = P(-0.25f, -0.45f, {2.5f, 2.0f}, {0.5f, 0.9f}, {0.65f, 0.2f}, {-1.1f, -0.7f}, {0, 0.05f}, 0.25f);
+const 姿势 k被抓B = P(-0.2f, -0.35f, {2.0f, 2.6f}, {0.9f, 0.4f}, {0.2f, 0.7f}, {-0.6f, -1.2f}, {0, 0.05f}, 0.2f);
+const 姿势 k跪 = P(0.4f, -0.1f, {0.6f, 0.2f}, {0.4f, 0.4f}, {1.4f, 0.2f}, {-1.5f, -2.3f}, {0, -0.2f});
+const 姿势 k跪倒 = P(0.9f, 0.4f, {0.1f, 0}, {0.2f, 0.2f}, {1.3f, 1.2f}, {-2.0f, -2.0f}, {0, -0.22f});
+const 姿势 k倒地 = P(0, -0.2f, {2.8f, 2.6f}, {0.1f, 0.1f}, {0, 0.1f}, {-0.1f, -0.2f}, {0, -0.41f}, -1.57f);
+
+// Wind-up and strike of each way of striking.
+struct 出招姿势 {
+    姿势 蓄力;
+    姿势 出击;
+};
+const 出招姿势 k出招[] = {
+    // 直拳: the near fist drawn back, then thrown straight.
+    {P(-0.1f, 0, {-0.6f, 0.7f}, {1.9f, 1.7f}, {0.3f, -0.3f}, {-0.4f, -0.1f}, {-0.03f, -0.05f}),
+     P(0.3f, -0.2f, {1.55f, 0.1f}, {0.05f, 1.9f}, {0.6f, -0.45f}, {-0.3f, 0}, {0.06f, -0.07f})},
+    // 横扫: the arm raised behind the head, then swept down and across.
+    {P(-0.2f, -0.1f, {2.6f, 2.2f}, {0.6f, 0.8f}, {0.3f, -0.3f}, {-0.3f, -0.2f}, {-0.03f, -0.03f}),
+     P(0.45f, -0.3f, {0.9f, 0.4f}, {0.1f, 0.6f}, {0.7f, -0.5f}, {-0.5f, -0.1f}, {0.05f, -0.1f})},
+    // 踢: the near knee chambered, then the leg snapped out.
+    {P(-0.05f, 0, {0.8f, 0.2f}, {1.5f, 1.6f}, {1.2f, -0.1f}, {-1.8f, -0.1f}, {0, 0}),
+     P(-0.35f, 0.1f, {0.9f, -0.6f}, {1.2f, 0.6f}, {1.75f, -0.1f}, {-0.05f, -0.05f}, {0.03f, 0})},
+    // 上勾: crouched low, then the fist driven upward.
+    {P(0.35f, -0.2f, {-0.2f, 0.5f}, {1.2f, 1.6f}, {0.5f, -0.5f}, {-0.9f, -0.4f}, {0, -0.12f}),
+     P(-0.15f, -0.3f, {2.8f, 0.4f}, {0.2f, 1.6f}, {0.2f, -0.3f}, {-0.1f, -0.3f}, {0.02f, 0.02f})},
+    // 双手: both hands raised high, then thrust forward together.
+    {P(-0.25f, -0.2f, {3.0f, 2.9f}, {0.2f, 0.3f}, {0.3f, -0.3f}, {-0.2f, -0.2f}),
+     P(0.35f, -0.25f, {1.5f, 1.4f}, {0, 0.05f}, {0.7f, -0.6f}, {-0.4f, 0}, {0.06f, -0.1f})},
+};
+
+struct 关键帧 {
+    float 时间;
+    姿势 姿;
+};
+
+struct 轨道 {
+    std::vector<关键帧> 帧;
+    bool 循环 = false;
+};
+
+// The tracks of the kinds that do not depend on the clip's strikes (an attack builds its own).
+const 轨道& 类别轨道(动作类别 类别) {
+    static const std::array<轨道, k动作类别数> 表 = [] {
+        std::array<轨道, k动作类别数> t;
+        auto set = [&](动作类别 k, 轨道 track) { t[static_cast<int>(k)] = std::move(track); };
+        set(动作类别::待机, {{{0, k站立}, {0.5f, k吸气}, {1, k站立}}, true});
+        set(动作类别::行走, {{{0, k迈步A}, {0.25f, k过步A}, {0.5f, k迈步B}, {0.75f, k过步B}, {1, k迈步A}}, true});
+        set(动作类别::冲刺, {{{0, k冲刺A}, {0.5f, k冲刺B}, {1, k冲刺A}}, true});
+        set(动作类别::跳起, {{{0, k跳起}}});
+        set(动作类别::跳落, {{{0, k跳落}}});
+        set(动作类别::攻击, {{{0, k站立}}});
+        set(动作类别::结印, {{{0, k站立}, {0.2f, k结印}, {0.85f, k结印}, {1, k站立}}});
+        set(动作类别::出场, {{{0, k蹲}, {0.4f, k结印}, {0.8f, k结印}, {1, k站立}}});
+        set(动作类别::胜利, {{{0, k站立}, {0.3f, k胜利}}});
+        set(动作类别::僵直, {{{0, k站立}, {0.15f, k后仰}, {0.6f, k后仰}, {1, k护身}}});
+        set(动作类别::浮空, {{{0, k腾空}, {0.5f, k翻滚}, {1, k仰落}}});
+        set(动作类别::躺地, {{{0, k着地}, {0.3f, k躺}}});
+        set(动作类别::抓取, {{{0, k被抓A}, {0.5f, k被抓B}, {1, k被抓A}}, true});
+        set(动作类别::起身, {{{0, k躺}, {0.45f, k跪}, {1, k站立}}});
+        set(动作类别::替身, {{{0, 带烟(k蹲, 1)}, {0.5f, 带烟(k蹲, 0.5f)}, {1, k站立}}});
+        set(动作类别::死亡, {{{0, k后仰}, {0.35f, k跪倒}, {0.7f, k倒地}}});
+        return t;
+    }();
+    return 表[static_cast<int>(类别)];
+}
+
+// Smoothed between two keys so joints ease in and out.
+float 缓动(float t) { return t * t * (3 - 2 * t); }
+
+姿势 播放轨道(const std::vector<关键帧>& 帧, float t) {
+    if (帧.empty()) return k站立;
+    if (t <= 帧.front().时间) return 帧.front().姿;
+    for (size_t i = 1; i < 帧.size(); ++i) {
+        if (t <= 帧[i].时间) {
+            const float span = 帧[i].时间 - 帧[i - 1].时间;
+            const float u = span > 1e-6f ? (t - 帧[i - 1].时间) / span : 1;
+            return 插值(帧[i - 1].姿, 帧[i].姿, 缓动(u));
+        }
+    }
+    return 帧.back().姿;
+}
+
+// An attack: ready, wind-up before the first strike, a strike held a moment on every strike time
+// (wound up partly again between two strikes that lie apart), then the recovery by the clip's end.
+// A strike on the clip's first frame has no wind-up.
+std::vector<关键帧> 攻击轨道(const std::vector<float>& 时刻, 出招式 式) {
+    // Strike times in order inside the clip; strikes closer than a frame or so are one.
+    std::vector<float> s;
+    for (float t : 时刻.empty() ? std::vector<float>{0.33f} : 时刻) {
+        t = std::clamp(t, 0.0f, 1.0f);
+        if (s.empty() || t - s.back() >= 0.02f) s.push_back(std::max(t, s.empty() ? 0.0f : s.back()));
+    }
+    const 出招姿势& m = k出招[static_cast<int>(式)];
+    constexpr float k蓄力时长 = 0.2f, k保持 = 0.12f, k最短蓄力 = 0.05f;
+    std::vector<关键帧> 帧;
+    if (s.front() > k蓄力时长 + 0.02f) 帧.push_back({0, k站立});
+    if (s.front() >= k最短蓄力) 帧.push_back({std::max(0.0f, s.front() - k蓄力时长), m.蓄力});
+    for (size_t i = 0; i < s.size(); ++i) {
+        const bool more = i + 1 < s.size();
+        const float at = s[i], next = more ? s[i + 1] : 1.0f;
+        const float hold = more ? std::min(k保持, (next - at) * 0.4f) : std::min(k保持, 1 - at);
+        帧.push_back({at, m.出击});
+        帧.push_back({at + hold, m.出击});
+        if (more && next - (at + hold) > 0.04f) 帧.push_back({(at + hold + next) / 2, 插值(m.出击, m.蓄力, 0.6f)});
+    }
+    if (帧.back().时间 < 1) 帧.push_back({1, k收势});
+    return 帧;
+}
+
+// ---- colours ------------------------------------------------------------------------------------
+
+Color Hsv(float h, float s, float v, float a = 1) {
+    h = h - std::floor(h);
+    const float c = v * s;
+    const float hp = h * 6;
+    const float x = c * (1 - std::fabs(std::fmod(hp, 2.0f) - 1));
+    float r = 0, g = 0, b = 0;
+    if (hp < 1) r = c, g = x;
+    else if (hp < 2) r = x, g = c;
+    else if (hp < 3) g = c, b = x;
+    else if (hp < 4) g = x, b = c;
+    else if (hp < 5) r = x, b = c;
+    else r = c, b = x;
+    const float m = v - c;
+    return {r + m, g + m, b + m, a};
+}
+
+float 色距(Color a, Color b) {
+    const float dr = a.r - b.r, dg = a.g - b.g, db = a.b - b.b;
+    return std::sqrt(dr * dr + dg * dg + db * db);
+}
+
+uint32_t 文字散列(const std::string& s) {
+    uint32_t h = 2166136261u;
+    for (unsigned char c : s) h = (h ^ c) * 16777619u;
+    return h;
+}
+
+float 起始色相Of(const std::string& 组) { return static_cast<float>(文字散列(组) % 1000) / 1000.0f; }
+
+// ---- drawing ------------------------------------------------------------------------------------
+
+// Body proportions, in figure heights.
+constexpr float k大腿 = 0.245f, k小腿 = 0.235f, k躯干 = 0.29f, k颈 = 0.035f, k头 = 0.095f;
+constexpr float k上臂 = 0.17f, k前臂 = 0.16f, k肩 = 0.9f;
+
+Vec2 下向(float a) { return {std::sin(a), -std::cos(a)}; }
+Vec2 上向(float a) { return {std::sin(a), std::cos(a)}; }
+Vec2 旋转(Vec2 v, float a) {
+    const float c = std::cos(a), s = std::sin(a);
+    return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
+}  // namespace
+
+// ---- kinds ----------------------------------------------------------------------------------------
+
+const char* 类别名(动作类别 类别) {
+    static const char* const names[k动作类别数] = {"待机", "行走", "冲刺", "跳起", "跳落", "攻击", "结印", "出场",
+                                                 "胜利", "僵直", "浮空", "躺地", "抓取", "起身", "替身", "死亡"};
+    return names[static_cast<int>(类别)];
+}
+
+动作类别 判断类别(const 图形状态& 状态) {
+    const std::string& 片段 = 状态.片段;
+    const std::string& 受击 = 状态.受击状态;
+    if (受击 == "死亡" || 含(片段, "死亡")) return 动作类别::死亡;
+    if (含(片段, "替身")) return 动作类别::替身;
+    if (受击 == "抓取") return 动作类别::抓取;
+    if (受击 == "躺地") return 含(片段, "起身") ? 动作类别::起身 : 动作类别::躺地;
+    if (受击 == "浮空") return 动作类别::浮空;
+    if (受击 == "僵直") return 动作类别::僵直;
+
+    // Clips whose kind their name tells.
+    struct 名类 {
+        const char* 名;
+        动作类别 类;
+    };
+    static const 名类 k名表[] = {
+        {"起身", 动作类别::起身},     {"胜利", 动作类别::胜利},     {"出场", 动作类别::出场},
+        {"抓取受击", 动作类别::抓取}, {"躺地", 动作类别::躺地},     {"空中受击", 动作类别::浮空},
+        {"弹地", 动作类别::浮空},     {"地面受击", 动作类别::僵直}, {"受击动作", 动作类别::僵直},
+    };
+    for (const 名类& e : k名表)
+        if (是基本片段(片段, e.名)) return e.类;
+    if (开头(片段, "秘卷") || 开头(片段, "通灵")) return 动作类别::结印;
+    if (片段 == "下落") return 动作类别::浮空;
+
+    const bool 基本 = 是基本片段(片段, "待机") || 是基本片段(片段, "移动");
+    if (状态.攻击状态 != "无" && !基本) return 动作类别::攻击;
+    if (状态.跳跃) return 状态.下落速度 > 0 ? 动作类别::跳起 : 动作类别::跳落;
+    if (状态.冲刺) return 动作类别::冲刺;
+    if (是基本片段(片段, "移动")) return 动作类别::行走;
+    return 动作类别::待机;
+}
+
+出招式 判断出招式(const std::string& 片段) {
+    if (含(片段, "奥义")) return 出招式::双手;
+    static constexpr 出招式 k轮换[] = {出招式::直拳, 出招式::横扫, 出招式::踢, 出招式::上勾};
+    const size_t at = 片段.find("段");
+    if (at != std::string::npos && at > 0 && 片段[at - 1] >= '1' && 片段[at - 1] <= '9') {
+        const int stage = 片段[at - 1] - '1';
+        const int offset = 含(片段, "技能") ? 1 : 0;
+        return k轮换[(stage + offset) % 4];
+    }
+    return k轮换[文字散列(片段) % 4];
+}
+
+std::vector<float> 出招时刻(const engine::AnimationClip& 片段) {
+    std::vector<float> out;
+    const float length = 片段.length > 0 ? 片段.length : 1;
+    for (const engine::ClipEvent& e : 片段.events)
+        if (e.function == "A动画事件") out.push_back(std::clamp(e.time / length, 0.0f, 1.0f));
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
+
+// ---- poses ----------------------------------------------------------------------------------------
+
+姿势 插值(const 姿势& a, const 姿势& b, float t) {
+    using engine::Lerp;
+    姿势 p;
+    p.躯干 = Lerp(a.躯干, b.躯干, t);
+    p.头 = Lerp(a.头, b.头, t);
+    for (int i = 0; i < 2; ++i) {
+        p.上臂[i] = Lerp(a.上臂[i], b.上臂[i], t);
+        p.前臂[i] = Lerp(a.前臂[i], b.前臂[i], t);
+        p.大腿[i] = Lerp(a.大腿[i], b.大腿[i], t);
+        p.小腿[i] = Lerp(a.小腿[i], b.小腿[i], t);
+    }
+    p.重心 = {Lerp(a.重心.x, b.重心.x, t), Lerp(a.重心.y, b.重心.y, t)};
+    p.转身 = Lerp(a.转身, b.转身, t);
+    p.烟雾 = Lerp(a.烟雾, b.烟雾, t);
+    return p;
+}
+
+float 姿势差(const 姿势& a, const 姿势& b) {
+    float d = std::max({std::fabs(a.躯干 - b.躯干), std::fabs(a.头 - b.头), std::fabs(a.重心.x - b.重心.x),
+                        std::fabs(a.重心.y - b.重心.y), std::fabs(a.转身 - b.转身), std::fabs(a.烟雾 - b.烟雾)});
+    for (int i = 0; i < 2; ++i)
+        d = std::max({d, std::fabs(a.上臂[i] - b.上臂[i]), std::fabs(a.前臂[i] - b.前臂[i]),
+                      std::fabs(a.大腿[i] - b.大腿[i]), std::fabs(a.小腿[i] - b.小腿[i])});
+    return d;
+}
+
+姿势 计算姿势(动作类别 类别, float 时间, const std::vector<float>& 时刻, 出招式 式) {
+    if (!std::isfinite(时间)) 时间 = 0;
+    if (类别 == 动作类别::攻击) return 播放轨道(攻击轨道(时刻, 式), std::clamp(时间, 0.0f, 1.0f));
+    const 轨道& track = 类别轨道(类别);
+    const float t = track.循环 ? 时间 - std::floor(时间) : std::clamp(时间, 0.0f, 1.0f);
+    姿势 p = 播放轨道(track.帧, t);
+    p.着地 = 类别 != 动作类别::跳起 && 类别 != 动作类别::跳落 && 类别 != 动作类别::浮空 && 类别 != 动作类别::抓取;
+    return p;
+}
+
+// ---- colours --------------------------------------------------------------------------------------
+
+float 配色差(const 配色& a, const 配色& b) {
+    return std::max({色距(a.衣, b.衣), 色距(a.裤, b.裤), 色距(a.饰, b.饰), 色距(a.肤, b.肤), 色距(a.发, b.发)});
+}
+
+配色 组内配色(int 序, int 组大小, float 起始色相) {
+    const int n = std::max(组大小, 1);
+    序 = ((序 % n) + n) % n;
+    // A stride near half the group, coprime with its size: the next member sits far around the wheel.
+    int stride = 1;
+    for (int s = (n - 1) / 2; s >= 1; --s)
+        if (std::gcd(s, n) == 1) {
+            stride = s;
+            break;
+        }
+    const int slot = (序 * stride) % n;
+    const float hue = 起始色相 + static_cast<float>(slot) / static_cast<float>(n);
+    // Neighbours on the wheel also differ in brightness.
+    const float value = slot % 2 == 0 ? 0.88f : 0.68f;
+    static const Color k肤色[] = {{0.96f, 0.82f, 0.68f}, {0.86f, 0.66f, 0.5f}, {0.66f, 0.47f, 0.34f}};
+    static const Color k发色[] = {{0.1f, 0.09f, 0.1f}, {0.36f, 0.22f, 0.12f}, {0.85f, 0.85f, 0.82f}, {0.42f, 0.1f, 0.1f}};
+    配色 c;
+    c.衣 = Hsv(hue, 0.62f, value);
+    c.裤 = Hsv(hue + 0.03f, 0.4f, 0.3f + 0.08f * static_cast<float>(slot % 3));
+    // The headband and sash from a few plain colours, the first in turn that stands off the torso
+    // (a colour from the wheel would repeat another member's torso).
+    static const Color k饰色[] = {{0.95f, 0.95f, 0.92f}, {0.12f, 0.12f, 0.14f}, {0.96f, 0.78f, 0.18f},
+                                  {0.82f, 0.12f, 0.16f}, {0.2f, 0.38f, 0.86f}};
+    constexpr int k饰色数 = static_cast<int>(std::size(k饰色));
+    c.饰 = k饰色[序 % k饰色数];
+    for (int k = 1; k < k饰色数 && 色距(c.饰, c.衣) < 0.45f; ++k) c.饰 = k饰色[(序 + k) % k饰色数];
+    c.肤 = k肤色[序 % 3];
+    c.发 = k发色[序 % 4];
+    return c;
+}
+
+配色 角色配色(const 角色信息SO& 表, int 位置) {
+    const int size = static_cast<int>(表.角色信息.size());
+    if (位置 < 0 || 位置 >= size) return 组内配色(0, 1, 起始色相Of(std::to_string(位置)));
+    const std::string& 组 = 表.角色信息[位置].介绍文案;
+    int 序 = 0, 组大小 = 0;
+    for (int i = 0; i < size; ++i) {
+        if (表.角色信息[i].介绍文案 != 组) continue;
+        if (i < 位置) ++序;
+        ++组大小;
+    }
+    return 组内配色(序, 组大小, 起始色相Of(组));
+}
+
+// ---- drawing --------------------------------------------------------------------------------------
+
+饰物 角色饰物(const std::string& 角色名称, const std::string& 特殊形态) {
+    if (角色名称 == "Dastrel") return 特殊形态 == "炎刀" ? 饰物::炎刀 : 饰物::雷刀;
+    return 饰物::无;
+}
+
+void 画出(const 姿势& 姿, const 配色& 色, float 身高, Vec2 脚底, 饰物 物, std::vector<SketchPart>& out) {
+    const float H = 身高;
+    const Vec2 hip0{0, k大腿 + k小腿};
+    const Vec2 hip = hip0 + 姿.重心;
+    // Figure space (feet at the origin, one figure height = 1) to the sprite's local units; a
+    // figure on the floor is lifted or lowered so that its lowest part rests on it.
+    Vec2 lift{0, 0};
+    auto at = [&](Vec2 p) { return 脚底 + (hip + 旋转(p - hip, 姿.转身) + lift) * H; };
+    const float alpha = 1 - 0.85f * engine::Clamp01(姿.烟雾);
+    auto tone = [&](Color c, float shade = 1) { return Color{c.r * shade, c.g * shade, c.b * shade, c.a * alpha}; };
+    auto bar = [&](Vec2 a, Vec2 b, float w, Color c) { out.push_back(SketchPart::Bar(at(a), at(b), w * H, c)); };
+    auto disc = [&](Vec2 c, float r, Color col) {
+        out.push_back(SketchPart::Disc(at(c), {r * H, r * H}, col));
+    };
+
+    const Vec2 neck = hip + 上向(姿.躯干) * k躯干;
+    const Vec2 shoulder = hip + 上向(姿.躯干) * (k躯干 * k肩);
+    const Vec2 head = neck + 上向(姿.躯干 + 姿.头) * (k颈 + k头);
+    struct 肢 {
+        Vec2 根, 节, 端;
+        float 端角;
+    };
+    auto arm = [&](int i) {
+        const float a = 姿.躯干 + 姿.上臂[i], f = a + 姿.前臂[i];
+        const Vec2 elbow = shoulder + 下向(a) * k上臂;
+        return 肢{shoulder, elbow, elbow + 下向(f) * k前臂, f};
+    };
+    auto leg = [&](int i) {
+        const float t = 姿.大腿[i], s = t + 姿.小腿[i];
+        const Vec2 knee = hip + 下向(t) * k大腿;
+        return 肢{hip, knee, knee + 下向(s) * k小腿, s};
+    };
+    auto drawLeg = [&](int i, float shade) {
+        const 肢 l = leg(i);
+        bar(l.根, l.节, 0.075f, tone(色.裤, shade));
+        bar(l.节, l.端, 0.065f, tone(色.裤, shade));
+        // The foot points forward of the shin.
+        bar(l.端, l.端 + 下向(l.端角 + kPi / 2) * 0.07f, 0.05f, tone(Color{0.15f, 0.14f, 0.16f}, shade));
+    };
+    auto drawArm = [&](int i, float shade) {
+        const 肢 a = arm(i);
+        bar(a.根, a.节, 0.07f, tone(色.衣, shade));
+        bar(a.节, a.端, 0.06f, tone(色.衣, shade * 0.92f));
+        disc(a.端, 0.038f, tone(色.肤, shade));
+    };
+
+    if (姿.着地) {
+        float lowest = 1e9f;
+        auto low = [&](Vec2 p, float r) { lowest = std::min(lowest, (hip + 旋转(p - hip, 姿.转身)).y - r); };
+        for (int i = 0; i < 2; ++i) {
+            const 肢 l = leg(i);
+            low(l.节, 0.035f);
+            low(l.端, 0.03f);
+        }
+        low(hip, 0.08f);
+        low(neck, 0.08f);
+        low(head, k头);
+        lift.y = -lowest;
+    }
+
+    constexpr float kFar = 0.68f;
+    drawArm(1, kFar);
+    drawLeg(1, kFar);
+    // Torso, and the sash at the waist.
+    bar(hip, neck, 0.16f, tone(色.衣));
+    bar(hip + 上向(姿.躯干 + kPi / 2) * 0.075f, hip - 上向(姿.躯干 + kPi / 2) * 0.075f, 0.045f, tone(色.饰));
+    drawLeg(0, 1);
+    // Head: hair behind, face, the eye on the facing side, the headband with its tails.
+    const float ha = 姿.躯干 + 姿.头;
+    disc(head + 上向(ha) * 0.012f - 上向(ha + kPi / 2) * 0.015f, k头 * 1.02f, tone(色.发));
+    disc(head + 上向(ha + kPi / 2) * 0.008f, k头 * 0.9f, tone(色.肤));
+    disc(head + 上向(ha + kPi / 2) * 0.05f + 上向(ha) * 0.01f, 0.014f, tone(Color{0.08f, 0.08f, 0.1f}));
+    const Vec2 bandBack = head + 上向(ha) * 0.035f - 上向(ha + kPi / 2) * 0.085f;
+    const Vec2 bandFront = head + 上向(ha) * 0.035f + 上向(ha + kPi / 2) * 0.085f;
+    bar(bandBack, bandFront, 0.032f, tone(色.饰));
+    bar(bandBack, bandBack + Vec2{-0.09f, -0.03f}, 0.022f, tone(色.饰, 0.85f));
+    bar(bandBack, bandBack + Vec2{-0.07f, -0.07f}, 0.022f, tone(色.饰, 0.75f));
+
+    // The blade in the near hand, along the forearm, under the hand.
+    if (物 != 饰物::无) {
+        const 肢 a = arm(0);
+        const Vec2 dir = 下向(a.端角);
+        const Vec2 across = 下向(a.端角 + kPi / 2);
+        const Color blade = 物 == 饰物::雷刀 ? Color{0.78f, 0.9f, 1.0f} : Color{0.2f, 0.1f, 0.26f};
+        const Color edge = 物 == 饰物::雷刀 ? Color{0.45f, 0.75f, 1.0f} : Color{0.62f, 0.28f, 0.9f};
+        bar(a.端 - dir * 0.05f, a.端 + dir * 0.43f, 0.04f, tone(edge));
+        bar(a.端, a.端 + dir * 0.42f, 0.022f, tone(blade));
+        bar(a.端 - across * 0.035f, a.端 + across * 0.035f, 0.02f, tone(Color{0.3f, 0.26f, 0.2f}));
+    }
+    drawArm(0, 1);
+
+    // The substitution puff: a ring of smoke round the body that thins as the figure shows.
+    if (姿.烟雾 > 0.01f) {
+        const float s = engine::Clamp01(姿.烟雾);
+        const Vec2 centre = hip + 上向(姿.躯干) * 0.15f;
+        for (int k = 0; k < 7; ++k) {
+            const float angle = static_cast<float>(k) * 2 * kPi / 7;
+            const Vec2 p = centre + Vec2{std::cos(angle), std::sin(angle) * 1.2f} * (0.14f + 0.22f * (1 - s));
+            const float r = 0.11f * (0.6f + 0.6f * s);
+            out.push_back(SketchPart::Disc(at(p), {r * H, r * H}, Color{0.93f, 0.93f, 0.9f, 0.85f * s}));
+        }
+    }
+}
+
+// ---- the component --------------------------------------------------------------------------------
+
+void 角色图形::准备() {
+    已准备_ = true;
+    贴图_ = GetComponent<engine::SpriteView>();
+    角色_ = gameObject()->GetComponentInParent<Character>();
+    Character* c = 角色_.Get();
+
+    // The colours: the row of the fighter table whose template this fighter was made from.
+    配色行_ = -1;
+    std::string 模板;
+    if (c)
+        if (engine::GameObject* root = c->底座对象()) 模板 = ObjectPool::KeyOf(root->name);
+    if (预制体池* pools = 预制体池::Instance.Get(); pools && c && !模板.empty()) {
+        const auto& rows = pools->忍者池.角色信息;
+        auto madeFrom = [&](int row) {
+            return row >= 0 && row < static_cast<int>(rows.size()) && rows[row].图标绑定对象名称 == 模板;
+        };
+        // Rows that share a template (the placeholder fighter's) are told apart by the lineup
+        // entry of the fighter's side that is on stage; otherwise the first row made from it.
+        if (const 全局管理脚本* g = 全局管理脚本::Instance.Get()) {
+            const int side = c->角色归属 == "己方" ? 0 : c->角色归属 == "敌方" ? 1 : -1;
+            const std::vector<int>& lineup = side == 0 ? g->己方阵容 : g->敌方阵容;
+            const int slot = side >= 0 && side < static_cast<int>(g->双方当前登场位.size()) ? g->双方当前登场位[side] : -1;
+            if (side >= 0 && slot >= 0 && slot < static_cast<int>(lineup.size()) && madeFrom(lineup[slot]))
+                配色行_ = lineup[slot];
+        }
+        for (int i = 0; i < static_cast<int>(rows.size()) && 配色行_ < 0; ++i)
+            if (madeFrom(i)) 配色行_ = i;
+        if (配色行_ >= 0) 配色_ = 角色配色(pools->忍者池, 配色行_);
+    }
+    if (配色行_ < 0) 配色_ = 组内配色(0, 1, static_cast<float>(std::hash<std::string>{}(模板) % 1000) / 1000.0f);
+
+}
+
+void 角色图形::底座名牌(Character& c) {
+    // The base ring prints the fighter's name in the debug view only; otherwise it keeps its shape
+    // as a drawing of one part, which carries no label.
+    engine::SpriteView* ring = c.底座贴图.Get();
+    if (!ring || ring == 贴图_.Get()) return;
+    const 全局管理脚本* g = 全局管理脚本::Instance.Get();
+    const bool debugView = engine::Physics2D::showHitBoxes || (g && g->是否显示判定框);
+    ring->sketch.clear();
+    if (debugView) {
+        if (ring->label.empty()) ring->label = c.角色名称;
+    } else {
+        ring->sketch.push_back(SketchPart::Disc({0, 0}, ring->size * 0.5f, Color::White(), 0, ring->shapeKind()));
+    }
+}
+
+void 角色图形::BeforeDraw() {
+    if (!已准备_) 准备();
+    engine::SpriteView* view = 贴图_.Get();
+    Character* c = 角色_.Get();
+    if (!view || !c) return;
+    底座名牌(*c);
+
+    图形状态 状态;
+    状态.受击状态 = c->受击状态;
+    状态.攻击状态 = c->攻击状态;
+    状态.跳跃 = c->是否跳跃;
+    状态.下落速度 = c->下落速度;
+    状态.冲刺 = c->是否冲刺;
+    float 时间 = 0;
+    engine::ClipPtr clip;
+    if (engine::Animator* animator = c->角色动画.Get()) {
+        clip = animator->CurrentClip();
+        时间 = animator->NormalizedTime();
+    }
+    if (clip) 状态.片段 = clip->name;
+    if (clip != 缓存片段_) {
+        缓存片段_ = clip;
+        缓存时刻_ = clip ? 出招时刻(*clip) : std::vector<float>{};
+        缓存式_ = 判断出招式(状态.片段);
+    }
+    const 动作类别 类别 = 判断类别(状态);
+    const 姿势 姿 = 计算姿势(类别, 时间, 缓存时刻_, 缓存式_);
+
+    const float 身高 = !c->角色体型.empty() && c->角色体型[0] > 0 ? c->角色体型[0] : 4.5f;
+    Vec2 脚底{0, 0};
+    if (engine::Transform* feet = c->角色位置.Get(); feet && feet != transform())
+        脚底.y = feet->position().y - transform()->position().y;
+    view->sketch.clear();
+    画出(姿, 配色_, 身高, 脚底, 角色饰物(c->角色名称, c->特殊形态), view->sketch);
+}

@@ -1,0 +1,140 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/AnimationClip.h"
+#include "engine/DrawHook.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+#include "engine/SpriteView.h"
+
+class Character;
+class 角色信息SO;
+
+// A fighter drawn as a jointed figure: head, torso, two arms and two legs (and the fighter's
+// weapon where it has one), posed from the clip that plays. The pieces below are pure so that
+// tests (and clones of a figure) can call them directly; the component at the end puts them
+// together before every drawn frame.
+
+// ---- what the figure is doing -------------------------------------------------------------------
+
+enum class 动作类别 {
+    待机, 行走, 冲刺, 跳起, 跳落, 攻击, 结印, 出场, 胜利,
+    僵直, 浮空, 躺地, 抓取, 起身, 替身, 死亡,
+};
+inline constexpr int k动作类别数 = static_cast<int>(动作类别::死亡) + 1;
+const char* 类别名(动作类别 类别);
+
+// The way an attack stage strikes.
+enum class 出招式 { 直拳, 横扫, 踢, 上勾, 双手 };
+
+// What the kind of a figure's action is read from.
+struct 图形状态 {
+    std::string 片段;            // the clip the animator plays
+    std::string 受击状态 = "无";
+    std::string 攻击状态 = "无";
+    bool 跳跃 = false;
+    float 下落速度 = 0;          // positive while rising
+    bool 冲刺 = false;
+};
+
+// The hit state decides first (dead, grabbed, lying, airborne, stunned), then a clip of a known
+// kind by its name (substitution, getting up, victory, entrance, scroll and summon, the hit
+// clips), then a running move (an attack), then the motion: jumping, dashing, walking, idle.
+动作类别 判断类别(const 图形状态& 状态);
+// The stage's strike: both hands for an ultimate, else by the stage number of the clip name
+// (skills offset from normal stages) or, without one, by the name itself.
+出招式 判断出招式(const std::string& 片段);
+// The times (normalised to the clip's length, in order) at which the clip calls A动画事件: the
+// frames where a move spawns what strikes.
+std::vector<float> 出招时刻(const engine::AnimationClip& 片段);
+
+// ---- pose -----------------------------------------------------------------------------------------
+
+// Joint angles in radians. Limbs hang straight down at 0 and swing toward the facing side for a
+// positive angle; index 0 is the near limb, 1 the far one.
+struct 姿势 {
+    float 躯干 = 0;       // lean of the torso about the hip, forward positive
+    float 头 = 0;         // tilt of the head on the torso
+    float 上臂[2]{};      // on the torso
+    float 前臂[2]{};      // elbow bend on the upper arm, forward positive
+    float 大腿[2]{};
+    float 小腿[2]{};      // knee bend on the thigh; negative folds the foot back
+    engine::Vec2 重心;    // the hip moved from its standing place, in figure heights
+    float 转身 = 0;       // the whole figure turned about the hip, counter-clockwise positive
+    float 烟雾 = 0;       // 0..1: how much of the figure is hidden in a substitution puff
+    bool 着地 = true;     // the lowest of the feet, knees and body rests on the floor (false: airborne)
+};
+
+姿势 插值(const 姿势& a, const 姿势& b, float t);
+// The largest difference between two poses over every joint and offset.
+float 姿势差(const 姿势& a, const 姿势& b);
+
+// The pose of a kind at normalised time `时间`. The looping kinds (idle, walk, dash, held) repeat
+// every 1; the others hold their last pose past 1. An attack winds up before its first strike
+// time, strikes on each of `出招时刻` (an attack without one strikes at a third of its clip) and
+// recovers toward idle by its end.
+姿势 计算姿势(动作类别 类别, float 时间, const std::vector<float>& 出招时刻 = {}, 出招式 式 = 出招式::直拳);
+
+// ---- colours ---------------------------------------------------------------------------------------
+
+struct 配色 {
+    engine::Color 衣;    // torso and arms
+    engine::Color 裤;    // legs
+    engine::Color 饰;    // headband and sash
+    engine::Color 肤;    // head and hands
+    engine::Color 发;
+};
+// How far apart two schemes look (0: the same; the largest distance of their colours in RGB).
+float 配色差(const 配色& a, const 配色& b);
+
+// The scheme of row `位置` of the fighter table. The rows that share a description (介绍文案) make
+// a group; the members of a group spread over the colour wheel in table order, each next one far
+// from the one before, so no two in a group look alike. A position outside the table gets the
+// scheme of a group of one.
+配色 角色配色(const 角色信息SO& 表, int 位置);
+// Member `序` of a group of `组大小` whose wheel starts at `起始色相` (0..1).
+配色 组内配色(int 序, int 组大小, float 起始色相);
+
+// ---- drawing ---------------------------------------------------------------------------------------
+
+enum class 饰物 { 无, 雷刀, 炎刀 };
+// What a fighter carries in its hand: the two-blade fighter its current blade (by its form).
+饰物 角色饰物(const std::string& 角色名称, const std::string& 特殊形态);
+
+// The figure as sketch parts, `身高` tall, feet centred on `脚底` (in the sprite's local units,
+// facing +x), appended to `out`.
+void 画出(const 姿势& 姿, const 配色& 色, float 身高, engine::Vec2 脚底, 饰物 物,
+          std::vector<engine::SketchPart>& out);
+
+// ---- the component --------------------------------------------------------------------------------
+
+// On the fighter's body sprite (角色图片): before each drawn frame it reads the fighter's clip,
+// its normalised time and state, and redraws the sprite's sketch. The fighter base adds one to
+// its body sprite. Height from the fighter's 角色体型 (entry 0, standing), colours from the
+// fighter's row in the fighter table; facing, alpha and flash come from the sprite's own
+// transform, colour and material. The fighter's name shows on the base ring below it in the
+// debug view (Physics2D::showHitBoxes or 全局管理脚本.是否显示判定框) and nowhere otherwise.
+class 角色图形 : public engine::DrawHook {
+    ENGINE_COMPONENT(角色图形)
+public:
+    void BeforeDraw() override;
+
+    // The fighter-table row this figure's colours came from (-1 when none was found).
+    int 配色行() const { return 配色行_; }
+    const 配色& 当前配色() const { return 配色_; }
+
+private:
+    void 准备();
+    void 底座名牌(Character& c);
+
+    bool 已准备_ = false;
+    engine::Ref<Character> 角色_;
+    engine::Ref<engine::SpriteView> 贴图_;
+    配色 配色_{};
+    int 配色行_ = -1;
+    engine::ClipPtr 缓存片段_;
+    std::vector<float> 缓存时刻_;
+    出招式 缓存式_ = 出招式::直拳;
+};
