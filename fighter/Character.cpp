@@ -17,6 +17,7 @@
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "fighter/战斗对象缓存.h"
+#include "fighter/牵制连线.h"
 #include "state/ObjectPool.h"
 #include "summon/秘卷通灵功能.h"
 
@@ -190,6 +191,7 @@ void Character::Awake() {
     Component::Awake();
     查找组件();
     战斗对象缓存::注册角色(this);
+    if (!GetComponent<牵制连线>()) gameObject()->AddComponent<牵制连线>();
 }
 
 void Character::查找组件() {
