@@ -67,6 +67,8 @@ void 牵制连线::BeforeDraw() {
         视图_ = view;
     }
     view->sketch.clear();
+    // No line: nothing shows (an empty sketch would draw the view's own quad).
+    view->SetEnabled(!lines.empty());
     const engine::Transform* t = view->transform();
     auto local = [t](Vec2 world) { return t->InverseTransformPoint({world.x, world.y, 0}).xy(); };
     for (const 线段& line : lines) {

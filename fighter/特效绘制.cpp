@@ -44,17 +44,19 @@ void 场(std::vector<SketchPart>& out, Vec2 half, engine::ShapeKind shape, float
     out.push_back(SketchPart::Disc({}, half, 乘(1, 0.35f * a), 0, shape));
     out.push_back(SketchPart::Disc({}, half * 0.7f, 乘(1, 0.25f * a), 0, shape));
     const float rim = std::clamp(std::min(half.x, half.y) * 0.12f, 0.04f, 0.25f);
+    // The rim runs just inside the edge, so the field stays within its sprite.
+    const Vec2 edge = half - Vec2{rim / 2, rim / 2};
     const float phase = t * 2 - std::floor(t * 2);
     if (shape == engine::ShapeKind::Ellipse) {
         constexpr int kSegments = 16;
         for (int i = 0; i < kSegments; ++i) {
             const float a0 = 2 * kPi * i / kSegments, a1 = 2 * kPi * (i + 1) / kSegments;
-            out.push_back(SketchPart::Bar({half.x * std::cos(a0), half.y * std::sin(a0)},
-                                          {half.x * std::cos(a1), half.y * std::sin(a1)}, rim, 乘(1, 0.9f * a)));
+            out.push_back(SketchPart::Bar({edge.x * std::cos(a0), edge.y * std::sin(a0)},
+                                          {edge.x * std::cos(a1), edge.y * std::sin(a1)}, rim, 乘(1, 0.9f * a)));
         }
         out.push_back(SketchPart::Disc({}, half * phase, 乘(1, 0.3f * a * (1 - phase)), 0, shape));
     } else {
-        const Vec2 c[4] = {{-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}};
+        const Vec2 c[4] = {{-edge.x, -edge.y}, {edge.x, -edge.y}, {edge.x, edge.y}, {-edge.x, edge.y}};
         for (int i = 0; i < 4; ++i)
             out.push_back(SketchPart::Bar(c[i], c[(i + 1) % 4], rim, 乘(1, 0.9f * a), engine::ShapeKind::Rectangle));
         const float y = -half.y + 2 * half.y * phase;
@@ -95,7 +97,7 @@ void 火花(std::vector<SketchPart>& out, const std::string& kind, int variant, 
             out.push_back(SketchPart::Disc(Vec2{std::cos(angle), std::sin(angle)} * ring,
                                            {r * 0.13f, r * 0.13f}, 乘(1, a)));
         }
-        out.push_back(SketchPart::Disc({}, Vec2{r, r} * (0.55f * (1 - p) + 0.05f), 乘(1, 0.8f * a)));
+        out.push_back(SketchPart::Disc({}, Vec2{r, r} * (0.35f * (1 - p) + 0.05f), 乘(1, 0.8f * a)));
         return;
     }
     if (kind == "弹墙") {
