@@ -9,6 +9,7 @@
 #include "engine/SpriteView.h"
 #include "engine/Transform.h"
 #include "fighter/Character.h"
+#include "fighter/特效绘制.h"
 #include "fighter/纯吸附脚本.h"
 
 ENGINE_REGISTER_COMPONENT(牵制连线);
@@ -63,7 +64,7 @@ void 牵制连线::BeforeDraw() {
         if (lines.empty()) return;
         engine::GameObject* child = gameObject()->CreateChild("牵制连线");
         view = child->AddComponent<engine::SpriteView>();
-        view->sortingOrder = 12;
+        view->sortingOrder = 特效绘制::k前景排序 - 1;  // over the fighters, under the sparks
         视图_ = view;
     }
     view->sketch.clear();

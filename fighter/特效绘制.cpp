@@ -77,7 +77,8 @@ void 射线(std::vector<SketchPart>& out, float r, int count, float from, float 
 
 // The burst of a spark kind at the origin, `p` the clip's normalised time.
 void 火花(std::vector<SketchPart>& out, const std::string& kind, int variant, Vec2 half, float a, float p) {
-    const float r = std::max(half.x, half.y);
+    // The bursts open a little past the spark's sprite, so they read at a glance.
+    const float r = std::max(half.x, half.y) * 1.4f;
     const float turn = 0.3f * static_cast<float>(variant);
     if (kind == "斩击") {
         // One long cut (the box turns the spark at random) with two thinner ones beside it.
@@ -188,9 +189,14 @@ void 特效绘制::找视图() {
             break;
         }
     主视图_ = main;
+    主视图排序_ = main ? main->sortingOrder : 0;
     其他视图_.clear();
+    其他视图排序_.clear();
     for (engine::SpriteView* view : root->GetComponentsInChildren<engine::SpriteView>(true))
-        if (view != main && 属于(*view, this, root)) 其他视图_.emplace_back(view);
+        if (view != main && 属于(*view, this, root)) {
+            其他视图_.emplace_back(view);
+            其他视图排序_.push_back(view->sortingOrder);
+        }
 }
 
 float 特效绘制::片段时间(bool& 循环) const {
@@ -253,6 +259,15 @@ void 特效绘制::BeforeDraw() {
     else if (纯特效_ && !火花类型.empty()) 形态_ = 形态::火花;
     else if (fx && 已移动_) 形态_ = 形态::飞行物;
     else 形态_ = 形态::场;
+
+    // Sparks lie over the fighters they hit; attack effects and walls sort by their depth on the
+    // floor as the fighters do, their own orders breaking ties; other pure effects keep theirs.
+    int 排序 = 0;
+    if (形态_ == 形态::火花) 排序 = k前景排序;
+    else if (fx || 墙_) 排序 = -static_cast<int>((fx ? fx->底座变换() : transform())->position().y * 100);
+    if (main) main->sortingOrder = 主视图排序_ + 排序;
+    for (size_t i = 0; i < 其他视图_.size(); ++i)
+        if (engine::SpriteView* view = 其他视图_[i].Get()) view->sortingOrder = 其他视图排序_[i] + 排序;
 
     if (main) {
         main->sketch.clear();

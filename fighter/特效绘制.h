@@ -26,7 +26,8 @@ class 墙体框;
 //           impact bar, "自定义" rays) that opens over the clip;
 //   墙      a wall box: a translucent pane over its footprint, up to its height band, coloured
 //           by its wall kind.
-// Everything fades in at the start of the effect's clip and out toward its end (a wall: over its
+// Sparks draw over the fighters; attack effects and walls sort by their depth on the floor as
+// the fighters do (their own sorting orders break ties). Everything fades in at the start of the effect's clip and out toward its end (a wall: over its
 // life). The drawing is the sketch of the effect's sprites, so the game's own colours, alpha,
 // flip and material still apply; the main sprite (the first on the script's object or below it)
 // takes the form, the other sprites of the effect's tree their plain shape without a label.
@@ -37,6 +38,9 @@ class 特效绘制 : public engine::DrawHook {
     ENGINE_COMPONENT(特效绘制)
 public:
     enum class 形态 { 场, 飞行物, 火花, 墙 };
+    // Added to a spark's sorting order: above every fighter (fighters sort by -100 x their
+    // depth on the floor).
+    static constexpr int k前景排序 = 100000;
 
     // The spark kind and variant a hit gave this pure effect for its current use; "" when it is
     // no spark. Cleared when the effect goes back to its pool.
@@ -69,6 +73,9 @@ private:
     engine::Ref<engine::GameObject> 底座_;
     engine::Ref<engine::SpriteView> 主视图_;
     std::vector<engine::Ref<engine::SpriteView>> 其他视图_;
+    // The sorting orders the sprites had: the drawing puts them in front by depth or kind.
+    int 主视图排序_ = 0;
+    std::vector<int> 其他视图排序_;
     bool 已找视图_ = false;
     形态 形态_ = 形态::场;
     // Motion of the root between two drawn frames of the same use.
