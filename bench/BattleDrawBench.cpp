@@ -1,7 +1,7 @@
 // Drawing one battle frame: the battle scene of BattleFrameBench with 30 drawn effects (8
 // travelling and 4 standing attack effects, 4 walls, 6 auras and 8 hit sparks of the four kinds)
 // and a pull line, gathered (the draw hooks that shape every effect, then the render list) and
-// drawn at 1280 x 720 by the SDL renderer into a software renderer's surface, off-screen. Goal:
+// drawn at 1280 x 720 (and 640 x 360) by the SDL renderer into a software renderer's surface, off-screen. Goal:
 // under 2 ms per frame. Results: bench/RESULTS.md.
 #ifdef INKSTORM_BATTLE_BENCH
 
@@ -27,6 +27,10 @@ using battle_bench::BattleScene;
 using battle_bench::kFrame;
 
 constexpr int kWidth = 1280, kHeight = 720;
+
+// The benchmark's picture size: its argument is the height (16:9).
+int Height(const benchmark::State& state) { return static_cast<int>(state.range(0)); }
+int Width(const benchmark::State& state) { return Height(state) * 16 / 9; }
 
 // The shared scene and 16 more drawn effects: 4 more travelling, 4 standing, 8 sparks; the battle
 // camera; a pull on the opposing fighter.
@@ -68,7 +72,7 @@ void BM_BattleDrawFrame(benchmark::State& state) {
         state.SkipWithError("the base fighter template did not load");
         return;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, Width(state), Height(state), 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     if (!renderer) {
         state.SkipWithError("no software renderer");
@@ -81,7 +85,7 @@ void BM_BattleDrawFrame(benchmark::State& state) {
         double seconds = 0;
         for (auto _ : state) {
             const engine::RenderList list = engine::RenderCollector::Collect(scene.world);
-            frames.Draw(list, kWidth, kHeight, seconds);
+            frames.Draw(list, Width(state), Height(state), seconds);
             sprites = list.sprites.size();
             seconds += kFrame;
         }
@@ -91,7 +95,26 @@ void BM_BattleDrawFrame(benchmark::State& state) {
     state.counters["drawnEffects"] = scene.drawnEffects;
     state.counters["sprites"] = static_cast<double>(sprites);
 }
-BENCHMARK(BM_BattleDrawFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleDrawFrame)->Arg(720)->Arg(360)->Unit(benchmark::kMicrosecond);
+
+// The renderer's fixed cost: an empty picture (background only) at the same size.
+void BM_EmptyFrameDraw(benchmark::State& state) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (!renderer) {
+        state.SkipWithError("no software renderer");
+        if (surface) SDL_FreeSurface(surface);
+        return;
+    }
+    {
+        engine::SdlFrameRenderer frames(renderer);
+        const engine::RenderList empty;
+        for (auto _ : state) frames.Draw(empty, kWidth, kHeight, 0);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}
+BENCHMARK(BM_EmptyFrameDraw)->Unit(benchmark::kMicrosecond);
 
 // The gathering alone: the draw hooks and the render list, without the pixels.
 void BM_BattleGatherFrame(benchmark::State& state) {

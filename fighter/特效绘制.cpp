@@ -41,8 +41,8 @@ engine::ShapeKind 视图形状(const engine::SpriteView& view) {
 // A translucent field filling `half` around the origin: a faint body, a brighter inner layer, a
 // rim and a ripple that runs once per half clip.
 void 场(std::vector<SketchPart>& out, Vec2 half, engine::ShapeKind shape, float a, float t) {
-    out.push_back(SketchPart::Disc({}, half, 乘(1, 0.35f * a), 0, shape));
-    out.push_back(SketchPart::Disc({}, half * 0.7f, 乘(1, 0.25f * a), 0, shape));
+    // Parts are few and plain: every one costs a software renderer its whole bounding box.
+    out.push_back(SketchPart::Disc({}, half, 乘(1, 0.4f * a), 0, shape));
     const float rim = std::clamp(std::min(half.x, half.y) * 0.12f, 0.04f, 0.25f);
     // The rim runs just inside the edge, so the field stays within its sprite.
     const Vec2 edge = half - Vec2{rim / 2, rim / 2};
@@ -50,9 +50,11 @@ void 场(std::vector<SketchPart>& out, Vec2 half, engine::ShapeKind shape, float
     if (shape == engine::ShapeKind::Ellipse) {
         constexpr int kSegments = 16;
         for (int i = 0; i < kSegments; ++i) {
-            const float a0 = 2 * kPi * i / kSegments, a1 = 2 * kPi * (i + 1) / kSegments;
+            // Each segment overlaps the next a little, so the ring has no gaps.
+            const float a0 = 2 * kPi * (i - 0.1f) / kSegments, a1 = 2 * kPi * (i + 1.1f) / kSegments;
             out.push_back(SketchPart::Bar({edge.x * std::cos(a0), edge.y * std::sin(a0)},
-                                          {edge.x * std::cos(a1), edge.y * std::sin(a1)}, rim, 乘(1, 0.9f * a)));
+                                          {edge.x * std::cos(a1), edge.y * std::sin(a1)}, rim, 乘(1, 0.9f * a),
+                                          engine::ShapeKind::Rectangle));
         }
         out.push_back(SketchPart::Disc({}, half * phase, 乘(1, 0.3f * a * (1 - phase)), 0, shape));
     } else {
@@ -65,13 +67,15 @@ void 场(std::vector<SketchPart>& out, Vec2 half, engine::ShapeKind shape, float
     }
 }
 
-// Rays from the centre, opening with the clip's time p.
+// Spikes from the centre, opening with the clip's time p.
 void 射线(std::vector<SketchPart>& out, float r, int count, float from, float to, float start, float a, float p) {
-    const float width = std::max(r * 0.16f * (1 - p), 0.03f);
+    const float width = std::max(r * 0.2f * (1 - p), 0.04f);
     for (int i = 0; i < count; ++i) {
         const float angle = start + (to - from) * (count > 1 ? static_cast<float>(i) / (count - 1) : 0.5f) + from;
-        const Vec2 d{std::cos(angle), std::sin(angle)};
-        out.push_back(SketchPart::Bar(d * (r * (0.15f + 0.35f * p)), d * (r * (0.5f + 0.7f * p)), width, 乘(1, a)));
+        const Vec2 d{std::cos(angle), std::sin(angle)}, n{-d.y, d.x};
+        const Vec2 base = d * (r * (0.15f + 0.35f * p));
+        out.push_back(SketchPart::Triangle(base + n * (width / 2), d * (r * (0.5f + 0.7f * p)), base - n * (width / 2),
+                                           乘(1, a)));
     }
 }
 
@@ -95,8 +99,8 @@ void 火花(std::vector<SketchPart>& out, const std::string& kind, int variant, 
         const float ring = r * (0.3f + 0.8f * p);
         for (int i = 0; i < kBeads; ++i) {
             const float angle = 2 * kPi * i / kBeads + turn + p;
-            out.push_back(SketchPart::Disc(Vec2{std::cos(angle), std::sin(angle)} * ring,
-                                           {r * 0.13f, r * 0.13f}, 乘(1, a)));
+            out.push_back(SketchPart::Disc(Vec2{std::cos(angle), std::sin(angle)} * ring, {r * 0.11f, r * 0.11f},
+                                           乘(1, a), angle + kPi / 4, engine::ShapeKind::Rectangle));
         }
         out.push_back(SketchPart::Disc({}, Vec2{r, r} * (0.35f * (1 - p) + 0.05f), 乘(1, 0.8f * a)));
         return;
@@ -303,10 +307,10 @@ void 特效绘制::画飞行物(engine::SpriteView& view, float a, Vec2 d, float
         const float scale = std::max(std::fabs(view.transform()->lossyScale().x), 1e-3f);
         const float length = std::clamp(速度 * 0.12f, 0.5f, 3.0f) / scale + along * 0.4f;
         out.push_back(SketchPart::Bar(d * (-along * 0.3f), d * (-along * 0.3f - length), across * 0.5f, 乘(1, 0.3f * a)));
-        for (int i = 1; i <= 4; ++i) {
-            const float k = static_cast<float>(i) / 4;
-            out.push_back(SketchPart::Disc(d * (-along * 0.4f - length * k), Vec2{across, across} * (0.7f - 0.14f * i),
-                                           乘(1, (0.55f - 0.11f * i) * a)));
+        for (int i = 1; i <= 3; ++i) {
+            const float k = static_cast<float>(i) / 3;
+            out.push_back(SketchPart::Disc(d * (-along * 0.4f - length * k), Vec2{across, across} * (0.7f - 0.18f * i),
+                                           乘(1, (0.55f - 0.14f * i) * a)));
         }
     }
     // The body, pointed at the front, with a bright core.
