@@ -142,13 +142,15 @@ void SpriteView::AppendDraws(std::vector<SpriteDraw>& out) const {
     draw.label.clear();
     const Transform* t = transform();
     const float sx = flipX ? -1.0f : 1.0f, sy = flipY ? -1.0f : 1.0f;
+    // The transform is affine: where the origin and the two unit axes land place every corner,
+    // so the world matrix is built three times per view rather than four times per part.
+    const Vec2 origin = t ? t->TransformPoint({0, 0, 0}).xy() : Vec2{};
+    const Vec2 ax = t ? t->TransformPoint({sx, 0, 0}).xy() - origin : Vec2{sx, 0};
+    const Vec2 ay = t ? t->TransformPoint({0, sy, 0}).xy() - origin : Vec2{0, sy};
     for (const SketchPart& part : sketch) {
         SpriteDraw item = draw;
         item.shape = part.shape;
-        for (int i = 0; i < 4; ++i) {
-            const Vec3 local{part.corners[i].x * sx, part.corners[i].y * sy, 0};
-            item.corners[i] = t ? t->TransformPoint(local).xy() : local.xy();
-        }
+        for (int i = 0; i < 4; ++i) item.corners[i] = origin + ax * part.corners[i].x + ay * part.corners[i].y;
         item.flipX = draw.flipX;
         item.color = Shade({part.color.r * color.r, part.color.g * color.g, part.color.b * color.b,
                             part.color.a * color.a});

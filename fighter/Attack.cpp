@@ -16,6 +16,7 @@
 #include "engine/World.h"
 #include "fighter/Character.h"
 #include "fighter/攻击特效脚本.h"
+#include "fighter/特效绘制.h"
 #include "fighter/纯特效脚本.h"
 #include "state/ObjectPool.h"
 #include "state/音频管理脚本.h"
@@ -272,6 +273,11 @@ void Attack::抓取攻击效果(Character* 敌人, const std::string& 攻击效�
     } else {
         return;  // no grab: no spark, no block settlement, the target stays listed
     }
+    // The hold is drawn from the grabber's body; a hold that follows an effect is drawn from it.
+    if (敌人->受击状态 == "抓取" && !(攻击效果 == "跟随抓取" && 绑定过特效())) {
+        engine::SpriteView* body = owner->角色贴图.Get();
+        敌人->抓取来源 = body ? body->transform() : owner->transform();
+    }
     生成命中特效(敌人, 命中特效类型);
     敌人->格挡结算();
     移出列表(敌人);
@@ -368,6 +374,7 @@ void Attack::生成命中特效(Character* 敌人, const std::string& 类型) {
         if (!spark) return;
         放置(spark);
         播放状态(spark, "打击特效" + std::to_string(命中特效参数));
+        特效绘制::标记火花(spark, 类型, 命中特效参数);
         if (命中特效参数 >= 5 && 命中特效参数 <= 7)
             spark->transform()->SetEulerAngles({0, 击退方向 == -1 ? 180.0f : 0.0f, 0});
     } else if (类型 == "斩击") {
@@ -375,6 +382,7 @@ void Attack::生成命中特效(Character* 敌人, const std::string& 类型) {
         if (!spark) return;
         放置(spark);
         播放状态(spark, "斩击特效" + std::to_string(命中特效参数));
+        特效绘制::标记火花(spark, 类型, 命中特效参数);
         随机z角(spark);
     } else if (类型 == "属性") {
         engine::GameObject* spark = 取出(特效模板(2));
@@ -383,6 +391,7 @@ void Attack::生成命中特效(Character* 敌人, const std::string& 类型) {
         spark->transform()->SetParent(敌人->transform(), true);
         if (纯特效脚本* pure = spark->GetComponentInChildren<纯特效脚本>()) pure->初始化(nullptr, spark);
         播放状态(spark, "属性特效" + std::to_string(命中特效参数));
+        特效绘制::标记火花(spark, 类型, 命中特效参数);
     } else if (类型 == "自定义") {
         const engine::GameObject* tpl = nullptr;
         if (绑定过特效()) {
@@ -394,6 +403,7 @@ void Attack::生成命中特效(Character* 敌人, const std::string& 类型) {
         if (!spark) return;
         放置(spark);
         随机z角(spark);
+        特效绘制::标记火花(spark, 类型, 命中特效参数);
     }
 }
 

@@ -18,6 +18,7 @@
 #include "engine/World.h"
 #include "fighter/角色图形.h"
 #include "fighter/战斗对象缓存.h"
+#include "fighter/牵制连线.h"
 #include "state/ObjectPool.h"
 #include "summon/秘卷通灵功能.h"
 
@@ -194,6 +195,7 @@ void Character::Awake() {
     if (engine::SpriteView* body = 角色贴图.Get(); body && !body->gameObject()->GetComponent<角色图形>())
         body->gameObject()->AddComponent<角色图形>();
     战斗对象缓存::注册角色(this);
+    if (!GetComponent<牵制连线>()) gameObject()->AddComponent<牵制连线>();
 }
 
 void Character::查找组件() {

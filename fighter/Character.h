@@ -233,6 +233,9 @@ public:
     engine::Ref<engine::Transform> 跟随抓取绑定位置;
     float 跟随抓取计时 = 0;
     engine::Vec2 跟随抓取偏移位置;
+    // What holds the fighter in its current grab (the grabber's body, or the effect it follows),
+    // when a grab box set it; the picture draws the hold as a line from it.
+    engine::Ref<engine::Transform> 抓取来源;
 
     // ---- armour and invincibility ------------------------------------------------------
     int 霸体等级 = 0;

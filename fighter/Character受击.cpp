@@ -176,6 +176,7 @@ engine::Routine Character::自身卡肉协程(float 自身卡肉时间) {
 void Character::抓取(float 抓取高度, const std::string& 受击动作, float 抓取时间, const std::string& 标志,
                      int 抓取方向) {
     if (!(抓取时间 > 0) || 霸体等级 > 2) return;
+    抓取来源 = nullptr;
     跟随抓取绑定位置 = nullptr;
     跟随抓取绑定对象 = nullptr;
     跟随抓取计时 = 0;
@@ -188,6 +189,7 @@ void Character::抓取(float 抓取高度, const std::string& 受击动作, floa
 void Character::跟随抓取(engine::Transform* 抓取绑定位置, const std::string& 受击动作, float 抓取时间,
                          const std::string& 标志, int 抓取方向, engine::Vec2 抓取位置) {
     if (!(抓取时间 > 0) || 霸体等级 > 2) return;
+    抓取来源 = nullptr;
     跟随抓取绑定对象 = nullptr;
     跟随抓取绑定位置 = 抓取绑定位置;
     跟随抓取偏移位置 = 抓取位置;
@@ -208,6 +210,7 @@ void Character::跟随抓取(Character* 抓取绑定对象, const std::string& �
                          const std::string& 标志, int 抓取方向, engine::Vec2 抓取位置) {
     if (!(抓取时间 > 0) || 霸体等级 > 2) return;
     // From the next frame the upkeep keeps the fighter on the grabber's base and height.
+    抓取来源 = nullptr;
     跟随抓取绑定对象 = 抓取绑定对象;
     跟随抓取绑定位置 = 抓取绑定对象 ? 抓取绑定对象->底座位置.Get() : nullptr;
     跟随抓取偏移位置 = 抓取位置;

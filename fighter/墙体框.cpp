@@ -14,6 +14,7 @@
 #include "fighter/Character.h"
 #include "fighter/攻击特效脚本.h"
 #include "fighter/纯特效脚本.h"
+#include "fighter/特效绘制.h"
 #include "state/ObjectPool.h"
 #include "state/音频管理脚本.h"
 
@@ -55,6 +56,7 @@ void 墙体框::Awake() {
     Component::Awake();
     if (碰撞组件 == nullptr) 碰撞组件 = GetComponent<engine::BoxTrigger>();
     if (攻击框位置 == nullptr) 攻击框位置 = transform();
+    if (!GetComponent<特效绘制>()) gameObject()->AddComponent<特效绘制>();
     if (弹墙命中特效 == nullptr && !弹墙命中特效名称.empty() && engine::Resources::Has(弹墙命中特效名称))
         弹墙命中特效 = engine::Resources::Load(弹墙命中特效名称);
 }
@@ -183,4 +185,5 @@ void 墙体框::生成命中特效(Character* 敌人) {
     spark->transform()->SetPosition({sprite.x, sprite.y + 0.5f + jitter, sprite.z});
     if (纯特效脚本* pure = spark->GetComponentInChildren<纯特效脚本>()) pure->初始化(nullptr, spark);
     if (auto* animator = spark->GetComponentInChildren<engine::Animator>()) animator->Play("弹墙特效", 0, 0);
+    特效绘制::标记火花(spark, "弹墙", 0);
 }

@@ -14,6 +14,7 @@
 #include "engine/World.h"
 #include "fighter/Attack.h"
 #include "fighter/Character.h"
+#include "fighter/特效绘制.h"
 #include "state/ObjectPool.h"
 #include "state/音频管理脚本.h"
 
@@ -65,6 +66,7 @@ void 攻击特效脚本::Awake() {
     Component::Awake();
     if (特效底座 == nullptr) 特效底座 = EffectRootOf(gameObject());
     if (底座碰撞 == nullptr && 特效底座 != nullptr) 底座碰撞 = 特效底座->GetComponent<engine::BoxTrigger>();
+    if (!GetComponent<特效绘制>()) gameObject()->AddComponent<特效绘制>();
     if (通用特效预制体.empty())
         for (const std::string& name : 通用特效预制体名称)
             通用特效预制体.push_back(name.empty() ? nullptr : engine::Resources::Load(name));

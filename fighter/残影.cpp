@@ -71,6 +71,7 @@ void 残影::Update() {
     copy->label = source->label;
     copy->flipX = source->flipX;
     copy->flipY = source->flipY;
+    copy->sketch = source->sketch;  // a drawn figure leaves a copy of its pose
     copy->sortingOrder = source->sortingOrder - 1;
     copy->color = ghostColor;
     ghostList.push_back(ghost);

@@ -9,6 +9,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "fighter/Character.h"
+#include "fighter/牵制连线.h"
 
 ENGINE_REGISTER_COMPONENT(纯吸附脚本);
 
@@ -35,6 +36,7 @@ void 纯吸附脚本::VisitFields(engine::FieldVisitor& v) {
 void 纯吸附脚本::Awake() {
     Component::Awake();
     if (吸附位置 == nullptr) 吸附位置 = 吸附位置路径.empty() ? transform() : transform()->Find(吸附位置路径);
+    if (!GetComponent<牵制连线>()) gameObject()->AddComponent<牵制连线>();
 }
 
 void 纯吸附脚本::OnEnable() {

@@ -7,6 +7,7 @@
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "fighter/Character.h"
+#include "fighter/特效绘制.h"
 #include "state/ObjectPool.h"
 #include "state/音频管理脚本.h"
 
@@ -28,6 +29,7 @@ void 纯特效脚本::VisitFields(engine::FieldVisitor& v) {
 void 纯特效脚本::Awake() {
     Component::Awake();
     if (贴图 == nullptr) 贴图 = gameObject()->GetComponentInChildren<engine::SpriteView>(true);
+    if (!GetComponent<特效绘制>()) gameObject()->AddComponent<特效绘制>();
     const std::string key = ObjectPool::KeyOf(gameObject()->name);
     if (特效音频.empty() && engine::Resources::HasSoundList(key, "特效音频"))
         特效音频 = engine::Resources::SoundList(key, "特效音频");

@@ -248,6 +248,16 @@ void SdlFrameRenderer::DrawShape(const SpriteDraw& sprite, const Vec2 (&p)[4], C
     };
     switch (sprite.shape) {
         case ShapeKind::Rectangle: {
+            // A still rectangle that lies square to the picture is a filled rectangle: software
+            // renderers fill those much faster than the two triangles of the quad.
+            if (!(sway > 0) && std::fabs(axisX.y) < 1e-3f && std::fabs(axisY.x) < 1e-3f) {
+                const float w = std::fabs(axisX.x), h = std::fabs(axisY.y);
+                const SDL_FRect r{center.x - w, center.y - h, 2 * w, 2 * h};
+                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+                SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+                SDL_RenderFillRectF(renderer_, &r);
+                break;
+            }
             constexpr int kStrips = 12;  // enough for a wave; a still rectangle is the same quad
             const int strips = sway > 0 ? kStrips : 1;
             std::vector<SDL_Vertex> v;
@@ -266,19 +276,22 @@ void SdlFrameRenderer::DrawShape(const SpriteDraw& sprite, const Vec2 (&p)[4], C
             break;
         }
         case ShapeKind::Ellipse: {
-            // Inscribed in the quad: a fan around its centre along the quad's two half axes.
-            constexpr int kRim = 40;
-            SDL_Vertex v[kRim + 1];
-            int indices[kRim * 3];
+            // Inscribed in the quad: a fan around its centre along the quad's two half axes, with
+            // fewer triangles for a small ellipse (its rim stays within half a pixel or so).
+            constexpr int kMaxRim = 40;
+            const float radius = std::max(axisX.Length(), axisY.Length());
+            const int rim = std::clamp(static_cast<int>(radius * 0.6f), 12, kMaxRim);
+            SDL_Vertex v[kMaxRim + 1];
+            int indices[kMaxRim * 3];
             v[0] = Vertex(at(0, 0), color);
-            for (int i = 0; i < kRim; ++i) {
-                float a = 2 * kPi * i / kRim;
+            for (int i = 0; i < rim; ++i) {
+                float a = 2 * kPi * i / rim;
                 v[i + 1] = Vertex(at(std::cos(a), std::sin(a)), color);
                 indices[i * 3] = 0;
                 indices[i * 3 + 1] = i + 1;
-                indices[i * 3 + 2] = (i + 1) % kRim + 1;
+                indices[i * 3 + 2] = (i + 1) % rim + 1;
             }
-            SDL_RenderGeometry(renderer_, nullptr, v, kRim + 1, indices, kRim * 3);
+            SDL_RenderGeometry(renderer_, nullptr, v, rim + 1, indices, rim * 3);
             break;
         }
         case ShapeKind::Outline: {
@@ -300,13 +313,14 @@ void SdlFrameRenderer::DrawShape(const SpriteDraw& sprite, const Vec2 (&p)[4], C
         }
         case ShapeKind::Capsule: {
             // A band along axisX with half-discs on both ends, as wide as the quad is tall (no sway).
-            constexpr int kCap = 10;
+            constexpr int kMaxCap = 10;
             const float radius = axisY.Length();
+            const int kCap = std::clamp(static_cast<int>(radius * 0.3f), 3, kMaxCap);  // fewer when small
             const Vec2 up = radius > 1e-4f ? axisY / radius : Vec2{0, 1};
             const Vec2 along = axisX.Length() > 1e-4f ? axisX.Normalized() : Vec2{up.y, -up.x};
             const float half = Vec2::Distance(p[0], p[1]) / 2;
-            SDL_Vertex v[2 * (kCap + 1) + 1];
-            int indices[2 * (kCap + 1) * 3];
+            SDL_Vertex v[2 * (kMaxCap + 1) + 1];
+            int indices[2 * (kMaxCap + 1) * 3];
             v[0] = Vertex(center, color);
             // The rim: the cap at the far end of `along` from -90° to 90°, then the other cap.
             for (int end = 0; end < 2; ++end) {
@@ -316,7 +330,7 @@ void SdlFrameRenderer::DrawShape(const SpriteDraw& sprite, const Vec2 (&p)[4], C
                     v[1 + end * (kCap + 1) + i] = Vertex(hub + (along * std::cos(a) + up * std::sin(a)) * radius, color);
                 }
             }
-            constexpr int kRim = 2 * (kCap + 1);
+            const int kRim = 2 * (kCap + 1);
             for (int i = 0; i < kRim; ++i) {
                 indices[i * 3] = 0;
                 indices[i * 3 + 1] = i + 1;

@@ -1,0 +1,347 @@
+#include "fighter/特效绘制.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Animator.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "fighter/Character.h"
+#include "fighter/墙体框.h"
+#include "fighter/攻击特效脚本.h"
+#include "fighter/纯特效脚本.h"
+
+ENGINE_REGISTER_COMPONENT(特效绘制);
+
+using engine::Color;
+using engine::SketchPart;
+using engine::Vec2;
+
+namespace {
+
+constexpr float kPi = 3.14159265f;
+// Root speed (world units per second) from which an attack effect counts as travelling.
+constexpr float k移动速度 = 1.0f;
+// Seconds a wall takes to fade in and to fade out.
+constexpr float k墙淡入 = 0.15f, k墙淡出 = 0.25f;
+
+Color 乘(float shade, float a) { return {shade, shade, shade, std::clamp(a, 0.0f, 1.0f)}; }
+
+Vec2 旋转(Vec2 v, float angle) {
+    const float c = std::cos(angle), s = std::sin(angle);
+    return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
+engine::ShapeKind 视图形状(const engine::SpriteView& view) {
+    return view.shape == "ellipse" ? engine::ShapeKind::Ellipse : engine::ShapeKind::Rectangle;
+}
+
+// A translucent field filling `half` around the origin: a faint body, a brighter inner layer, a
+// rim and a ripple that runs once per half clip.
+void 场(std::vector<SketchPart>& out, Vec2 half, engine::ShapeKind shape, float a, float t) {
+    // Parts are few and plain: every one costs a software renderer its whole bounding box.
+    out.push_back(SketchPart::Disc({}, half, 乘(1, 0.4f * a), 0, shape));
+    const float rim = std::clamp(std::min(half.x, half.y) * 0.12f, 0.04f, 0.25f);
+    // The rim runs just inside the edge, so the field stays within its sprite.
+    const Vec2 edge = half - Vec2{rim / 2, rim / 2};
+    const float phase = t * 2 - std::floor(t * 2);
+    if (shape == engine::ShapeKind::Ellipse) {
+        constexpr int kSegments = 16;
+        for (int i = 0; i < kSegments; ++i) {
+            // Each segment overlaps the next a little, so the ring has no gaps.
+            const float a0 = 2 * kPi * (i - 0.1f) / kSegments, a1 = 2 * kPi * (i + 1.1f) / kSegments;
+            out.push_back(SketchPart::Bar({edge.x * std::cos(a0), edge.y * std::sin(a0)},
+                                          {edge.x * std::cos(a1), edge.y * std::sin(a1)}, rim, 乘(1, 0.9f * a),
+                                          engine::ShapeKind::Rectangle));
+        }
+        out.push_back(SketchPart::Disc({}, half * phase, 乘(1, 0.3f * a * (1 - phase)), 0, shape));
+    } else {
+        const Vec2 c[4] = {{-edge.x, -edge.y}, {edge.x, -edge.y}, {edge.x, edge.y}, {-edge.x, edge.y}};
+        for (int i = 0; i < 4; ++i)
+            out.push_back(SketchPart::Bar(c[i], c[(i + 1) % 4], rim, 乘(1, 0.9f * a), engine::ShapeKind::Rectangle));
+        const float y = -half.y + 2 * half.y * phase;
+        out.push_back(SketchPart::Bar({-half.x * 0.9f, y}, {half.x * 0.9f, y}, rim * 1.5f,
+                                      乘(1, 0.45f * a * (1 - phase)), engine::ShapeKind::Rectangle));
+    }
+}
+
+// Spikes from the centre, opening with the clip's time p.
+void 射线(std::vector<SketchPart>& out, float r, int count, float from, float to, float start, float a, float p) {
+    const float width = std::max(r * 0.2f * (1 - p), 0.04f);
+    for (int i = 0; i < count; ++i) {
+        const float angle = start + (to - from) * (count > 1 ? static_cast<float>(i) / (count - 1) : 0.5f) + from;
+        const Vec2 d{std::cos(angle), std::sin(angle)}, n{-d.y, d.x};
+        const Vec2 base = d * (r * (0.15f + 0.35f * p));
+        out.push_back(SketchPart::Triangle(base + n * (width / 2), d * (r * (0.5f + 0.7f * p)), base - n * (width / 2),
+                                           乘(1, a)));
+    }
+}
+
+// The burst of a spark kind at the origin, `p` the clip's normalised time.
+void 火花(std::vector<SketchPart>& out, const std::string& kind, int variant, Vec2 half, float a, float p) {
+    // The bursts open a little past the spark's sprite, so they read at a glance.
+    const float r = std::max(half.x, half.y) * 1.4f;
+    const float turn = 0.3f * static_cast<float>(variant);
+    if (kind == "斩击") {
+        // One long cut (the box turns the spark at random) with two thinner ones beside it.
+        const float reach = half.x * std::min(1.0f, 0.3f + p * 2.5f);
+        const float w = std::max(half.y * 0.9f * (1 - p), 0.04f);
+        out.push_back(SketchPart::Bar({-reach, 0}, {reach, 0}, w, 乘(1, a)));
+        out.push_back(SketchPart::Bar({-reach * 0.7f, half.y * 0.9f}, {reach * 0.6f, half.y * 0.9f}, w * 0.4f, 乘(1, 0.7f * a)));
+        out.push_back(SketchPart::Bar({-reach * 0.5f, -half.y * 0.9f}, {reach * 0.8f, -half.y * 0.9f}, w * 0.4f, 乘(1, 0.7f * a)));
+        return;
+    }
+    if (kind == "属性") {
+        // A ring that widens, with a glow that shrinks inside it.
+        constexpr int kBeads = 12;
+        const float ring = r * (0.3f + 0.8f * p);
+        for (int i = 0; i < kBeads; ++i) {
+            const float angle = 2 * kPi * i / kBeads + turn + p;
+            out.push_back(SketchPart::Disc(Vec2{std::cos(angle), std::sin(angle)} * ring, {r * 0.11f, r * 0.11f},
+                                           乘(1, a), angle + kPi / 4, engine::ShapeKind::Rectangle));
+        }
+        out.push_back(SketchPart::Disc({}, Vec2{r, r} * (0.35f * (1 - p) + 0.05f), 乘(1, 0.8f * a)));
+        return;
+    }
+    if (kind == "弹墙") {
+        // Rays to both sides of an upright impact bar.
+        射线(out, r, 4, -0.6f, 0.6f, 0, a, p);
+        射线(out, r, 4, kPi - 0.6f, kPi + 0.6f, 0, a, p);
+        out.push_back(SketchPart::Bar({0, -r * (0.5f + 0.4f * p)}, {0, r * (0.5f + 0.4f * p)},
+                                      std::max(r * 0.18f * (1 - p), 0.05f), 乘(1, a), engine::ShapeKind::Rectangle));
+        return;
+    }
+    // "打击", "自定义" and anything else: a star of rays round a white-hot core.
+    out.push_back(SketchPart::Disc({}, Vec2{r, r} * (0.6f + 0.5f * p), 乘(1, 0.3f * a)));
+    射线(out, r, 8, 0, 2 * kPi * 7 / 8, turn, a, p);
+    out.push_back(SketchPart::Disc({}, Vec2{r, r} * (0.45f * (1 - p) + 0.1f), 乘(1, a)));
+    out.push_back(SketchPart::Disc({}, Vec2{r, r} * (0.25f * (1 - p) + 0.05f), 乘(1, a)));
+}
+
+// The plain shape of a secondary sprite.
+void 平面(std::vector<SketchPart>& out, const engine::SpriteView& view, float a) {
+    out.push_back(SketchPart::Disc({}, view.size * 0.5f, 乘(1, a), 0, 视图形状(view)));
+}
+
+// Is `view` drawn by the hook `self`: no other effect drawing or fighter between it and `root`?
+bool 属于(const engine::SpriteView& view, const 特效绘制* self, const engine::GameObject* root) {
+    for (const engine::GameObject* o = view.gameObject(); o; o = o->parent()) {
+        if (const auto* hook = o->GetComponent<特效绘制>(); hook && hook != self) return false;
+        if (o->GetComponent<Character>()) return false;
+        if (o == root) return true;
+    }
+    return true;
+}
+
+}  // namespace
+
+float 特效绘制::淡入淡出(float t, bool 循环) {
+    if (!(t >= 0)) t = 0;
+    if (循环) return t >= 1 ? 1.0f : std::clamp(t / 0.12f, 0.0f, 1.0f);
+    const float in = std::clamp(t / 0.12f, 0.0f, 1.0f);
+    const float out = 1 - 0.75f * std::clamp((t - 0.75f) / 0.25f, 0.0f, 1.0f);
+    return in * out;
+}
+
+void 特效绘制::标记火花(engine::GameObject* spark, const std::string& 类型, int 参数) {
+    if (!spark) return;
+    if (auto* hook = spark->GetComponentInChildren<特效绘制>(true)) {
+        hook->火花类型 = 类型;
+        hook->火花参数 = 参数;
+    }
+}
+
+void 特效绘制::OnEnable() {
+    DrawHook::OnEnable();
+    出现时刻_ = engine::Time::time();
+}
+
+void 特效绘制::OnDisable() {
+    // A pooled effect ends its use: the next one starts afresh.
+    火花类型.clear();
+    火花参数 = 0;
+    有记录_ = false;
+    已移动_ = false;
+    DrawHook::OnDisable();
+}
+
+void 特效绘制::找视图() {
+    已找视图_ = true;
+    engine::GameObject* self = gameObject();
+    攻击特效_ = self->GetComponent<攻击特效脚本>();
+    纯特效_ = self->GetComponent<纯特效脚本>();
+    墙_ = self->GetComponent<墙体框>();
+    engine::GameObject* root = self;
+    if (攻击特效脚本* fx = 攻击特效_.Get()) {
+        if (engine::GameObject* base = fx->特效底座.Get()) root = base;
+        动画_ = fx->特效动画.Get();
+    }
+    底座_ = root;
+    if (!动画_) 动画_ = self->GetComponentInChildren<engine::Animator>(true);
+    if (!动画_) 动画_ = root->GetComponentInChildren<engine::Animator>(true);
+
+    if (墙_ && !self->GetComponent<engine::SpriteView>()) {
+        auto* view = self->AddComponent<engine::SpriteView>();
+        view->sortingOrder = 4;
+    }
+    engine::SpriteView* main = nullptr;
+    for (engine::SpriteView* view : self->GetComponentsInChildren<engine::SpriteView>(true))
+        if (属于(*view, this, self)) {
+            main = view;
+            break;
+        }
+    主视图_ = main;
+    主视图排序_ = main ? main->sortingOrder : 0;
+    其他视图_.clear();
+    其他视图排序_.clear();
+    for (engine::SpriteView* view : root->GetComponentsInChildren<engine::SpriteView>(true))
+        if (view != main && 属于(*view, this, root)) {
+            其他视图_.emplace_back(view);
+            其他视图排序_.push_back(view->sortingOrder);
+        }
+}
+
+float 特效绘制::片段时间(bool& 循环) const {
+    循环 = false;
+    const engine::Animator* animator = 动画_.Get();
+    if (!animator) return 0.5f;
+    const engine::ClipPtr clip = animator->CurrentClip();
+    if (!clip) return 0.5f;
+    循环 = clip->loop;
+    return animator->NormalizedTime();
+}
+
+void 特效绘制::BeforeDraw() {
+    if (!已找视图_) 找视图();
+    engine::SpriteView* main = 主视图_.Get();
+
+    // Where the root went since the last drawn frame of this use.
+    攻击特效脚本* fx = 攻击特效_.Get();
+    engine::Vec2 方向{1, 0};
+    float 速度 = 0;
+    if (fx) {
+        if (fx->出池代数 != 记录代数_) {
+            记录代数_ = fx->出池代数;
+            有记录_ = false;
+            已移动_ = false;
+        }
+        const Vec2 here = fx->底座变换()->position().xy();
+        const float now = engine::Time::time();
+        if (有记录_ && now > 上次时刻_) 速度_ = (here - 上次位置_) / (now - 上次时刻_);
+        else if (!有记录_) 速度_ = {};
+        有记录_ = true;
+        上次位置_ = here;
+        上次时刻_ = now;
+        Vec2 v = 速度_;
+        if (!fx->是否停止移动 && fx->水平移动速度 != 0)
+            v.x = fx->水平移动速度 * static_cast<float>(fx->攻击方向 == 0 ? 1 : fx->攻击方向);
+        if (!fx->是否落地 && fx->竖直移动速度 != 0) v.y = fx->竖直移动速度;
+        速度 = v.Length();
+        if (速度 >= k移动速度 || fx->是否飞行物) 已移动_ = true;
+        if (main && 速度 > 0) {
+            // The travel in the sprite's own units: the root's turn and mirror apply.
+            const engine::Transform* t = main->transform();
+            const engine::Vec3 p = t->position();
+            const Vec2 local = (t->InverseTransformPoint(p + engine::Vec3{v.x, v.y, 0}) - t->InverseTransformPoint(p)).xy();
+            if (local.SqrLength() > 1e-8f) 方向 = local.Normalized();
+            if (main->flipX) 方向.x = -方向.x;
+            if (main->flipY) 方向.y = -方向.y;
+        }
+    }
+
+    bool 循环 = false;
+    const float t = 片段时间(循环);
+    float a = 淡入淡出(t, 循环);
+    if (墙体框* wall = 墙_.Get()) {
+        const float age = engine::Time::time() - 出现时刻_;
+        a = std::clamp(age / k墙淡入, 0.0f, 1.0f) * std::clamp((wall->持续时间 - age) / k墙淡出, 0.0f, 1.0f);
+    }
+
+    if (墙_) 形态_ = 形态::墙;
+    else if (纯特效_ && !火花类型.empty()) 形态_ = 形态::火花;
+    else if (fx && 已移动_) 形态_ = 形态::飞行物;
+    else 形态_ = 形态::场;
+
+    // Sparks lie over the fighters they hit; attack effects and walls sort by their depth on the
+    // floor as the fighters do, their own orders breaking ties; other pure effects keep theirs.
+    int 排序 = 0;
+    if (形态_ == 形态::火花) 排序 = k前景排序;
+    else if (fx || 墙_) 排序 = -static_cast<int>((fx ? fx->底座变换() : transform())->position().y * 100);
+    if (main) main->sortingOrder = 主视图排序_ + 排序;
+    for (size_t i = 0; i < 其他视图_.size(); ++i)
+        if (engine::SpriteView* view = 其他视图_[i].Get()) view->sortingOrder = 其他视图排序_[i] + 排序;
+
+    if (main) {
+        main->sketch.clear();
+        switch (形态_) {
+            case 形态::墙: 画墙(*main); break;
+            case 形态::火花: {
+                // A spark flares at once and dies away with its clip.
+                const float p = std::clamp(t, 0.0f, 1.0f);
+                火花(main->sketch, 火花类型, 火花参数, main->size * 0.5f, std::min(1.0f, p / 0.05f) * (1 - 0.85f * p * p), p);
+                break;
+            }
+            case 形态::飞行物: 画飞行物(*main, a, 方向, 速度 >= k移动速度 ? 速度 : 0); break;
+            case 形态::场: 场(main->sketch, main->size * 0.5f, 视图形状(*main), a, t); break;
+        }
+        if (形态_ == 形态::墙)
+            for (SketchPart& part : main->sketch) part.color.a *= a;
+    }
+    for (const engine::Ref<engine::SpriteView>& ref : 其他视图_)
+        if (engine::SpriteView* view = ref.Get()) {
+            view->sketch.clear();
+            平面(view->sketch, *view, a);
+        }
+}
+
+void 特效绘制::画飞行物(engine::SpriteView& view, float a, Vec2 d, float 速度) {
+    std::vector<SketchPart>& out = view.sketch;
+    const Vec2 half = view.size * 0.5f;
+    const float along = std::max(half.x, 0.1f), across = std::max(half.y, 0.1f);
+    const float angle = std::atan2(d.y, d.x);
+    const Vec2 n{-d.y, d.x};
+    // The trail: a streak and shrinking puffs behind, longer the faster it goes.
+    if (速度 > 0) {
+        const float scale = std::max(std::fabs(view.transform()->lossyScale().x), 1e-3f);
+        const float length = std::clamp(速度 * 0.12f, 0.5f, 3.0f) / scale + along * 0.4f;
+        out.push_back(SketchPart::Bar(d * (-along * 0.3f), d * (-along * 0.3f - length), across * 0.5f, 乘(1, 0.3f * a)));
+        for (int i = 1; i <= 3; ++i) {
+            const float k = static_cast<float>(i) / 3;
+            out.push_back(SketchPart::Disc(d * (-along * 0.4f - length * k), Vec2{across, across} * (0.7f - 0.18f * i),
+                                           乘(1, (0.55f - 0.14f * i) * a)));
+        }
+    }
+    // The body, pointed at the front, with a bright core.
+    out.push_back(SketchPart::Disc({}, {along * 0.7f, across * 0.6f}, 乘(1, 0.85f * a), angle));
+    out.push_back(SketchPart::Triangle(d * along, d * (along * 0.25f) + n * (across * 0.55f),
+                                       d * (along * 0.25f) - n * (across * 0.55f), 乘(1, 0.85f * a)));
+    out.push_back(SketchPart::Disc(d * (along * 0.15f), {along * 0.35f, across * 0.3f}, 乘(1, a), angle));
+}
+
+void 特效绘制::画墙(engine::SpriteView& view) {
+    墙体框* wall = 墙_.Get();
+    if (!wall) return;
+    if (wall->墙体类型 == "反弹") view.color = {1.0f, 0.63f, 0.25f, 0.7f};
+    else if (wall->墙体类型 == "阻挡") view.color = {0.63f, 0.75f, 0.9f, 0.7f};
+    else if (wall->墙体类型 == "阻挡攻击") view.color = {0.5f, 0.88f, 1.0f, 0.7f};
+    else view.color = {0.75f, 0.75f, 0.75f, 0.5f};
+    // The object is a unit square scaled to the footprint; the pane rises to the top of the band.
+    const float depth = std::max(std::fabs(wall->transform()->lossyScale().y), 1e-3f);
+    const float top = wall->对空范围.size() >= 2 ? std::clamp(wall->对空范围[1], 0.0f, 8.0f) : 0.0f;
+    const float up = 0.5f + top / depth;
+    std::vector<SketchPart>& out = view.sketch;
+    out.push_back(SketchPart::Bar({0, -0.5f}, {0, up}, 1.0f, 乘(1, 0.3f), engine::ShapeKind::Rectangle));
+    out.push_back(SketchPart::Disc({}, {0.5f, 0.5f}, 乘(0.8f, 0.45f), 0, engine::ShapeKind::Rectangle));
+    out.push_back(SketchPart::Bar({-0.45f, -0.5f}, {-0.45f, up}, 0.1f, 乘(1, 0.9f), engine::ShapeKind::Rectangle));
+    out.push_back(SketchPart::Bar({0.45f, -0.5f}, {0.45f, up}, 0.1f, 乘(1, 0.9f), engine::ShapeKind::Rectangle));
+    const float age = engine::Time::time() - 出现时刻_;
+    for (int i = 0; i < 3; ++i) {
+        float phase = age * 0.7f + static_cast<float>(i) / 3;
+        phase -= std::floor(phase);
+        const float y = -0.5f + (up + 0.5f) * phase;
+        out.push_back(SketchPart::Bar({-0.45f, y}, {0.45f, y}, 0.08f * (up + 0.5f) / 4, 乘(1, 0.5f * (1 - phase)),
+                                      engine::ShapeKind::Rectangle));
+    }
+}

@@ -1,0 +1,89 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/DrawHook.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+#include "engine/SpriteView.h"
+
+namespace engine {
+class Animator;
+class GameObject;
+}  // namespace engine
+
+class 攻击特效脚本;
+class 纯特效脚本;
+class 墙体框;
+
+// Draws an effect object by what it is, before each drawn frame (a headless run never calls it):
+//   飞行物  an attack effect that travels (its travel runs, or its root moves): a pointed form
+//           facing where it goes with a short trail behind it;
+//   场      an attack effect that stays where it is, and every pure effect that is no spark: a
+//           translucent field of its sprite's size and shape with a bright rim and a ripple;
+//   火花    a pure effect a hit (or a wall's bounce) started as its spark: a burst of the box
+//           row's spark kind ("打击" rays, "斩击" a cut, "属性" a ring, "弹墙" rays and an
+//           impact bar, "自定义" rays) that opens over the clip;
+//   墙      a wall box: a translucent pane over its footprint, up to its height band, coloured
+//           by its wall kind.
+// Sparks draw over the fighters; attack effects and walls sort by their depth on the floor as
+// the fighters do (their own sorting orders break ties). Everything fades in at the start of the effect's clip and out toward its end (a wall: over its
+// life). The drawing is the sketch of the effect's sprites, so the game's own colours, alpha,
+// flip and material still apply; the main sprite (the first on the script's object or below it)
+// takes the form, the other sprites of the effect's tree their plain shape without a label.
+// Sprites under another effect or a fighter within the tree are theirs to draw.
+//
+// The effect scripts and the wall box add this component to their object when they wake.
+class 特效绘制 : public engine::DrawHook {
+    ENGINE_COMPONENT(特效绘制)
+public:
+    enum class 形态 { 场, 飞行物, 火花, 墙 };
+    // Added to a spark's sorting order: above every fighter (fighters sort by -100 x their
+    // depth on the floor).
+    static constexpr int k前景排序 = 100000;
+
+    // The spark kind and variant a hit gave this pure effect for its current use; "" when it is
+    // no spark. Cleared when the effect goes back to its pool.
+    std::string 火花类型;
+    int 火花参数 = 0;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void BeforeDraw() override;
+
+    // What the last drawn frame showed this effect as.
+    形态 当前形态() const { return 形态_; }
+    // The opacity of the fade at normalised clip time t: up over the first 12 %, down to a
+    // quarter over the last 25 % (a clip that does not loop holds that quarter past its end); a
+    // looping clip fades in on its first pass only.
+    static float 淡入淡出(float t, bool 循环);
+    // Marks `spark` (a pure effect just taken from its pool) as the spark of kind `类型`.
+    static void 标记火花(engine::GameObject* spark, const std::string& 类型, int 参数);
+
+private:
+    void 找视图();
+    void 画飞行物(engine::SpriteView& view, float a, engine::Vec2 方向, float 速度);
+    void 画墙(engine::SpriteView& view);
+    float 片段时间(bool& 循环) const;
+
+    engine::Ref<攻击特效脚本> 攻击特效_;
+    engine::Ref<纯特效脚本> 纯特效_;
+    engine::Ref<墙体框> 墙_;
+    engine::Ref<engine::Animator> 动画_;
+    engine::Ref<engine::GameObject> 底座_;
+    engine::Ref<engine::SpriteView> 主视图_;
+    std::vector<engine::Ref<engine::SpriteView>> 其他视图_;
+    // The sorting orders the sprites had: the drawing puts them in front by depth or kind.
+    int 主视图排序_ = 0;
+    std::vector<int> 其他视图排序_;
+    bool 已找视图_ = false;
+    形态 形态_ = 形态::场;
+    // Motion of the root between two drawn frames of the same use.
+    int 记录代数_ = -1;
+    bool 已移动_ = false;
+    bool 有记录_ = false;
+    engine::Vec2 上次位置_;
+    float 上次时刻_ = 0;
+    engine::Vec2 速度_;
+    float 出现时刻_ = 0;
+};
