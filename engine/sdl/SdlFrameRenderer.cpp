@@ -24,6 +24,12 @@ void SetDrawColor(SDL_Renderer* r, Color c) {
     SDL_SetRenderDrawColor(r, s.r, s.g, s.b, s.a);
 }
 
+// Shapes of an opaque colour replace what lies below (the same pixels as blending them), which the
+// software renderer fills in place; translucent ones it blends through a scratch surface per triangle.
+void SetFillBlend(SDL_Renderer* r, SDL_Color c) {
+    SDL_SetRenderDrawBlendMode(r, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
 }  // namespace
 
 SdlFrameRenderer::SdlFrameRenderer(SDL_Renderer* renderer) : renderer_(renderer), texts_(renderer) {
@@ -228,6 +234,7 @@ void SdlFrameRenderer::DrawWorld(const WorldPicture& frame) {
 
 void SdlFrameRenderer::DrawShape(const SpriteDraw& sprite, const Vec2 (&p)[4], Color colour, float grow) {
     SDL_Color color = ToSdl(colour);
+    SetFillBlend(renderer_, color);
     Vec2 center = (p[0] + p[2]) / 2;
     Vec2 axisX = (p[1] - p[0]) / 2, axisY = (p[3] - p[0]) / 2;
     // An outline grows the shape by `grow` pixels on every side.
@@ -253,26 +260,24 @@ void SdlFrameRenderer::DrawShape(const SpriteDraw& sprite, const Vec2 (&p)[4], C
             if (!(sway > 0) && std::fabs(axisX.y) < 1e-3f && std::fabs(axisY.x) < 1e-3f) {
                 const float w = std::fabs(axisX.x), h = std::fabs(axisY.y);
                 const SDL_FRect r{center.x - w, center.y - h, 2 * w, 2 * h};
-                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
                 SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
                 SDL_RenderFillRectF(renderer_, &r);
                 break;
             }
             constexpr int kStrips = 12;  // enough for a wave; a still rectangle is the same quad
             const int strips = sway > 0 ? kStrips : 1;
-            std::vector<SDL_Vertex> v;
-            std::vector<int> indices;
+            SDL_Vertex v[2 * (kStrips + 1)];
+            int indices[6 * kStrips];
             for (int i = 0; i <= strips; ++i) {
                 float y = -1 + 2.0f * i / strips;
-                v.push_back(Vertex(at(-1, y), color));
-                v.push_back(Vertex(at(1, y), color));
+                v[2 * i] = Vertex(at(-1, y), color);
+                v[2 * i + 1] = Vertex(at(1, y), color);
             }
             for (int i = 0; i < strips; ++i) {
-                int b = i * 2;
-                for (int k : {b, b + 1, b + 3, b, b + 3, b + 2}) indices.push_back(k);
+                const int b = i * 2, quad[6] = {b, b + 1, b + 3, b, b + 3, b + 2};
+                for (int k = 0; k < 6; ++k) indices[i * 6 + k] = quad[k];
             }
-            SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), indices.data(),
-                               static_cast<int>(indices.size()));
+            SDL_RenderGeometry(renderer_, nullptr, v, 2 * (strips + 1), indices, 6 * strips);
             break;
         }
         case ShapeKind::Ellipse: {
@@ -370,6 +375,7 @@ void SdlFrameRenderer::DrawSprite(const SpriteDraw& sprite) {
 
 void SdlFrameRenderer::DrawOutline(const Vec2 (&p)[4], Color color, float thickness) {
     SDL_Color c = ToSdl(color);
+    SetFillBlend(renderer_, c);
     SDL_Vertex v[16];
     int indices[24];
     for (int e = 0; e < 4; ++e) {
@@ -529,7 +535,9 @@ void SdlFrameRenderer::DrawUI(const std::vector<UIDraw>& items) {
         if (item.kind == UIDrawKind::Image) {
             float fill = Clamp01(item.fillAmount);
             if (fill > 0) {
-                SetDrawColor(renderer_, item.color);
+                SDL_Color c = ToSdl(item.color);
+                SetFillBlend(renderer_, c);
+                SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
                 SDL_FRect r{left, top, w * fill, h};
                 SDL_RenderFillRectF(renderer_, &r);
             }
