@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -215,7 +216,12 @@ TEST_F(SdlFrameRendererTest, OpaqueShapesCoverAndTranslucentOnesBlendWhateverCam
                         Square({2.5f, 0}, 2.4f, {0, 0, 1, 1}), shape({2.5f, 0}, {1, 0, 0, 0.5f})};
         Draw(list);
         ExpectColor(At(25, 50), {1, 0, 0, 1}, what + ": opaque");
-        ExpectColor(At(75, 50), {0.5f, 0, 0.5f, 1}, what + ": half transparent");
+        // Everywhere well inside, once: no triangle seam blends twice or leaves a gap.
+        int uneven = 0;
+        for (int y = 40; y <= 60; ++y)
+            for (int x = 65; x <= 85; ++x)
+                if (std::abs(At(x, y).r - 0.5f) > 0.02f || std::abs(At(x, y).b - 0.5f) > 0.02f) ++uneven;
+        EXPECT_EQ(uneven, 0) << what << ": half transparent";
         ExpectColor(At(53, 28), {0, 0, 1, 1}, what + ": the square past its corner");
     }
 }
