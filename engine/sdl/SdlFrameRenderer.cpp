@@ -24,6 +24,26 @@ void SetDrawColor(SDL_Renderer* r, Color c) {
     SDL_SetRenderDrawColor(r, s.r, s.g, s.b, s.a);
 }
 
+// Shapes of an opaque colour replace what lies below (the same pixels as blending them), which the
+// software renderer fills in place; translucent ones it blends through a scratch surface per triangle.
+void SetFillBlend(SDL_Renderer* r, SDL_Color c) {
+    SDL_SetRenderDrawBlendMode(r, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
+// Triangles that fill the convex outline of vertices 0 .. count - 1 (in order around it),
+// zigzagging from one end to the other: thin triangles with small bounding boxes, which the
+// software renderer walks (a fan from the centre has large, overlapping ones). Returns the index
+// count, 3 * (count - 2).
+int FillConvex(int count, int* indices) {
+    int n = 0, lo = 1, hi = count - 1, a = 0, b = lo++;
+    for (int k = 2; k < count; ++k) {
+        const int c = k % 2 ? lo++ : hi--;
+        indices[n++] = a, indices[n++] = b, indices[n++] = c;
+        a = b, b = c;
+    }
+    return n;
+}
+
 }  // namespace
 
 SdlFrameRenderer::SdlFrameRenderer(SDL_Renderer* renderer) : renderer_(renderer), texts_(renderer) {
@@ -228,6 +248,7 @@ void SdlFrameRenderer::DrawWorld(const WorldPicture& frame) {
 
 void SdlFrameRenderer::DrawShape(const SpriteDraw& sprite, const Vec2 (&p)[4], Color colour, float grow) {
     SDL_Color color = ToSdl(colour);
+    SetFillBlend(renderer_, color);
     Vec2 center = (p[0] + p[2]) / 2;
     Vec2 axisX = (p[1] - p[0]) / 2, axisY = (p[3] - p[0]) / 2;
     // An outline grows the shape by `grow` pixels on every side.
@@ -253,45 +274,39 @@ void SdlFrameRenderer::DrawShape(const SpriteDraw& sprite, const Vec2 (&p)[4], C
             if (!(sway > 0) && std::fabs(axisX.y) < 1e-3f && std::fabs(axisY.x) < 1e-3f) {
                 const float w = std::fabs(axisX.x), h = std::fabs(axisY.y);
                 const SDL_FRect r{center.x - w, center.y - h, 2 * w, 2 * h};
-                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
                 SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
                 SDL_RenderFillRectF(renderer_, &r);
                 break;
             }
             constexpr int kStrips = 12;  // enough for a wave; a still rectangle is the same quad
             const int strips = sway > 0 ? kStrips : 1;
-            std::vector<SDL_Vertex> v;
-            std::vector<int> indices;
+            SDL_Vertex v[2 * (kStrips + 1)];
+            int indices[6 * kStrips];
             for (int i = 0; i <= strips; ++i) {
                 float y = -1 + 2.0f * i / strips;
-                v.push_back(Vertex(at(-1, y), color));
-                v.push_back(Vertex(at(1, y), color));
+                v[2 * i] = Vertex(at(-1, y), color);
+                v[2 * i + 1] = Vertex(at(1, y), color);
             }
             for (int i = 0; i < strips; ++i) {
-                int b = i * 2;
-                for (int k : {b, b + 1, b + 3, b, b + 3, b + 2}) indices.push_back(k);
+                const int b = i * 2, quad[6] = {b, b + 1, b + 3, b, b + 3, b + 2};
+                for (int k = 0; k < 6; ++k) indices[i * 6 + k] = quad[k];
             }
-            SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), indices.data(),
-                               static_cast<int>(indices.size()));
+            SDL_RenderGeometry(renderer_, nullptr, v, 2 * (strips + 1), indices, 6 * strips);
             break;
         }
         case ShapeKind::Ellipse: {
-            // Inscribed in the quad: a fan around its centre along the quad's two half axes, with
-            // fewer triangles for a small ellipse (its rim stays within half a pixel or so).
+            // Inscribed in the quad: rim points along the quad's two half axes, fewer for a small
+            // ellipse (its rim stays within half a pixel or so).
             constexpr int kMaxRim = 40;
             const float radius = std::max(axisX.Length(), axisY.Length());
             const int rim = std::clamp(static_cast<int>(radius * 0.6f), 12, kMaxRim);
-            SDL_Vertex v[kMaxRim + 1];
+            SDL_Vertex v[kMaxRim];
             int indices[kMaxRim * 3];
-            v[0] = Vertex(at(0, 0), color);
             for (int i = 0; i < rim; ++i) {
                 float a = 2 * kPi * i / rim;
-                v[i + 1] = Vertex(at(std::cos(a), std::sin(a)), color);
-                indices[i * 3] = 0;
-                indices[i * 3 + 1] = i + 1;
-                indices[i * 3 + 2] = (i + 1) % rim + 1;
+                v[i] = Vertex(at(std::cos(a), std::sin(a)), color);
             }
-            SDL_RenderGeometry(renderer_, nullptr, v, rim + 1, indices, rim * 3);
+            SDL_RenderGeometry(renderer_, nullptr, v, rim, indices, FillConvex(rim, indices));
             break;
         }
         case ShapeKind::Outline: {
@@ -319,24 +334,18 @@ void SdlFrameRenderer::DrawShape(const SpriteDraw& sprite, const Vec2 (&p)[4], C
             const Vec2 up = radius > 1e-4f ? axisY / radius : Vec2{0, 1};
             const Vec2 along = axisX.Length() > 1e-4f ? axisX.Normalized() : Vec2{up.y, -up.x};
             const float half = Vec2::Distance(p[0], p[1]) / 2;
-            SDL_Vertex v[2 * (kMaxCap + 1) + 1];
+            SDL_Vertex v[2 * (kMaxCap + 1)];
             int indices[2 * (kMaxCap + 1) * 3];
-            v[0] = Vertex(center, color);
             // The rim: the cap at the far end of `along` from -90° to 90°, then the other cap.
             for (int end = 0; end < 2; ++end) {
                 const Vec2 hub = center + along * (end == 0 ? half : -half);
                 for (int i = 0; i <= kCap; ++i) {
                     float a = -kPi / 2 + kPi * i / kCap + (end == 0 ? 0 : kPi);
-                    v[1 + end * (kCap + 1) + i] = Vertex(hub + (along * std::cos(a) + up * std::sin(a)) * radius, color);
+                    v[end * (kCap + 1) + i] = Vertex(hub + (along * std::cos(a) + up * std::sin(a)) * radius, color);
                 }
             }
             const int kRim = 2 * (kCap + 1);
-            for (int i = 0; i < kRim; ++i) {
-                indices[i * 3] = 0;
-                indices[i * 3 + 1] = i + 1;
-                indices[i * 3 + 2] = (i + 1) % kRim + 1;
-            }
-            SDL_RenderGeometry(renderer_, nullptr, v, kRim + 1, indices, kRim * 3);
+            SDL_RenderGeometry(renderer_, nullptr, v, kRim, indices, FillConvex(kRim, indices));
             break;
         }
     }
@@ -370,6 +379,7 @@ void SdlFrameRenderer::DrawSprite(const SpriteDraw& sprite) {
 
 void SdlFrameRenderer::DrawOutline(const Vec2 (&p)[4], Color color, float thickness) {
     SDL_Color c = ToSdl(color);
+    SetFillBlend(renderer_, c);
     SDL_Vertex v[16];
     int indices[24];
     for (int e = 0; e < 4; ++e) {
@@ -529,7 +539,9 @@ void SdlFrameRenderer::DrawUI(const std::vector<UIDraw>& items) {
         if (item.kind == UIDrawKind::Image) {
             float fill = Clamp01(item.fillAmount);
             if (fill > 0) {
-                SetDrawColor(renderer_, item.color);
+                SDL_Color c = ToSdl(item.color);
+                SetFillBlend(renderer_, c);
+                SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
                 SDL_FRect r{left, top, w * fill, h};
                 SDL_RenderFillRectF(renderer_, &r);
             }

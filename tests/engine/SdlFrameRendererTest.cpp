@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -188,4 +189,39 @@ TEST_F(SdlFrameRendererTest, CapsulesHaveRoundEndsAndPolygonsFillTheirOwnCorners
     ExpectColor(At(15, 50), {0, 0, 0, 1}, "past the round end");
     ExpectColor(At(3, 3), {0, 1, 0, 1}, "inside the triangle");
     ExpectColor(At(35, 35), {0, 0, 0, 1}, "beyond the triangle's long side");
+}
+
+TEST_F(SdlFrameRendererTest, OpaqueShapesCoverAndTranslucentOnesBlendWhateverCameBefore) {
+    // Each kind over a blue square: an opaque red one replaces it, a half-transparent red one after
+    // it (the draw before it opaque) mixes the two.
+    struct Case {
+        ShapeKind shape;
+        bool turned;  // a quarter of a right angle off square (drawn as triangles, not a filled box)
+    };
+    for (Case c : {Case{ShapeKind::Rectangle, false}, Case{ShapeKind::Rectangle, true}, Case{ShapeKind::Ellipse, false},
+                   Case{ShapeKind::Polygon, true}, Case{ShapeKind::Capsule, false}}) {
+        const std::string what = "shape " + std::to_string(static_cast<int>(c.shape)) + (c.turned ? " turned" : "");
+        RenderList list = BlackFrame();
+        auto shape = [&](Vec2 center, Color color) {
+            SpriteDraw s = Square(center, 2, color);
+            s.shape = c.shape;
+            if (c.turned)
+                for (Vec2& corner : s.corners) {
+                    Vec2 d = corner - center;
+                    corner = center + Vec2{d.x * 0.924f - d.y * 0.383f, d.x * 0.383f + d.y * 0.924f};
+                }
+            return s;
+        };
+        list.sprites = {Square({-2.5f, 0}, 2.4f, {0, 0, 1, 1}), shape({-2.5f, 0}, {1, 0, 0, 1}),
+                        Square({2.5f, 0}, 2.4f, {0, 0, 1, 1}), shape({2.5f, 0}, {1, 0, 0, 0.5f})};
+        Draw(list);
+        ExpectColor(At(25, 50), {1, 0, 0, 1}, what + ": opaque");
+        // Everywhere well inside, once: no triangle seam blends twice or leaves a gap.
+        int uneven = 0;
+        for (int y = 40; y <= 60; ++y)
+            for (int x = 65; x <= 85; ++x)
+                if (std::abs(At(x, y).r - 0.5f) > 0.02f || std::abs(At(x, y).b - 0.5f) > 0.02f) ++uneven;
+        EXPECT_EQ(uneven, 0) << what << ": half transparent";
+        ExpectColor(At(53, 28), {0, 0, 1, 1}, what + ": the square past its corner");
+    }
 }
