@@ -108,6 +108,14 @@ protected:
     战斗通用事件* d_ = nullptr;
 };
 
+// A new world with the global state and the tables, as the game starts with.
+inline std::unique_ptr<engine::World> StartingWorld(全局管理脚本*& global, 预制体池*& tables) {
+    auto world = std::make_unique<engine::World>();
+    global = world->CreateObject("全局管理")->AddComponent<全局管理脚本>();
+    tables = world->CreateObject("预制体池")->AddComponent<预制体池>();
+    return world;
+}
+
 // Fresh play and basic records and the battle scene with the scenes it leads to as empty stubs.
 inline void PrepareBattleScene() {
     ObjectPool::Instance().对象池初始化();

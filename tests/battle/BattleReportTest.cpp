@@ -49,9 +49,7 @@ protected:
     void SetUp() override {
         engine::Random::Seed(5);
         PrepareBattleScene();
-        world_ = std::make_unique<engine::World>();
-        global_ = world_->CreateObject("全局管理")->AddComponent<全局管理脚本>();
-        tables_ = world_->CreateObject("预制体池")->AddComponent<预制体池>();
+        world_ = StartingWorld(global_, tables_);
         engine::GameObject* holder = world_->CreateObject("战斗报告");
         world_->DontDestroyOnLoad(holder);
         report_ = holder->AddComponent<战斗报告脚本>();

@@ -90,10 +90,8 @@ protected:
         PrepareBattleScene();
         存档读档脚本::存档实例玩法->无尽试炼当前层 = 12;
 
-        world_ = std::make_unique<engine::World>();
+        world_ = StartingWorld(g_, pool_);
         driver_.world = world_.get();
-        g_ = world_->CreateObject("全局管理")->AddComponent<全局管理脚本>();
-        pool_ = world_->CreateObject("预制体池")->AddComponent<预制体池>();
         SaveManager::SetRankPoint(0);
         SaveManager::SetWinStreak(0);
     }

@@ -103,9 +103,7 @@ protected:
     void Fresh() {
         world_.reset();
         PrepareBattleScene();
-        world_ = std::make_unique<engine::World>();
-        g_ = world_->CreateObject("全局管理")->AddComponent<全局管理脚本>();
-        pool_ = world_->CreateObject("预制体池")->AddComponent<预制体池>();
+        world_ = StartingWorld(g_, pool_);
     }
     void TearDown() override {
         world_.reset();
