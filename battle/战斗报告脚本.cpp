@@ -66,9 +66,14 @@ void 战斗报告脚本::Update() {
         记录_[i].出招次数 = c->出招次数;
     }
 
+    // The own computer plays at the level the opposing one was given (the battle's difficulty).
     if (己方人机 && global && director->是否战斗状态 && director->战斗结果.empty())
         if (Character* own = global->己方角色实例.Get())
-            if (人机控制脚本* ai = own->人机控制器.Get()) ai->是否启用人机 = true;
+            if (人机控制脚本* ai = own->人机控制器.Get()) {
+                ai->是否启用人机 = true;
+                if (const Character* foe = global->敌方角色实例.Get())
+                    if (const 人机控制脚本* theirs = foe->人机控制器.Get()) ai->人机难度 = theirs->人机难度;
+            }
 
     if (!已报告_ && 结果面板已开(*director)) {
         已报告_ = true;

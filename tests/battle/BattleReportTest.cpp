@@ -20,6 +20,7 @@
 #include "engine/World.h"
 #include "engine/headless/ScratchDataFolder.h"
 #include "fighter/Character.h"
+#include "state/E_人机难度.h"
 #include "state/ObjectPool.h"
 #include "state/全局管理脚本.h"
 #include "state/存档读档脚本.h"
@@ -80,21 +81,31 @@ TEST_P(BattleReportTest, TheResultPanelGivesOneLineAndTheOwnSideFollowsTheOption
     options.己方阵容 = "Ulrevin";
     options.敌方阵容 = "Olvren";
     options.战斗时间 = 12;
+    options.人机难度 = "困难";
     std::string error;
     ASSERT_TRUE(options.写入(*global_, *tables_, error)) << error;
     world_->LoadScene(k通用战斗场景);
 
     int ownComputerOn = 0;   // frames of the running battle with the own computer on
     int ownComputerOff = 0;
+    int levelsApart = 0;     // of those, frames where the two computers play at different levels
     for (int i = 0; i < 60 * 40 && lines_.empty(); ++i) {
         world_->Step(kFrame);
         const 战斗通用事件* d = D();
         Character* own = global_->己方角色实例.Get();
+        Character* foe = global_->敌方角色实例.Get();
         if (d && d->是否战斗状态 && own && own->人机控制器) {
+            if (foe && foe->人机控制器) {
+                // the battle's level is not the controller's default one
+                EXPECT_EQ(foe->人机控制器->人机难度, E_人机难度::困难);
+                if (own->人机控制器->是否启用人机 && own->人机控制器->人机难度 != foe->人机控制器->人机难度)
+                    ++levelsApart;
+            }
             if (own->人机控制器->是否启用人机) ++ownComputerOn;
             else ++ownComputerOff;
         }
     }
+    EXPECT_EQ(levelsApart, 0) << "the own computer plays at the opposing one's level";
     ASSERT_EQ(lines_.size(), 1u) << "the result panel opened once";
     if (computerOwn) {
         EXPECT_GT(ownComputerOn, 60 * 10);
