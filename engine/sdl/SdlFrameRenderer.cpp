@@ -19,6 +19,8 @@ SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte
 
 SDL_Vertex Vertex(Vec2 p, SDL_Color c) { return SDL_Vertex{{p.x, p.y}, c, {0, 0}}; }
 
+Rgba8 ToRgba8(SDL_Color c) { return {c.r, c.g, c.b, c.a}; }
+
 void SetDrawColor(SDL_Renderer* r, Color c) {
     SDL_Color s = ToSdl(c);
     SDL_SetRenderDrawColor(r, s.r, s.g, s.b, s.a);
@@ -48,6 +50,9 @@ int FillConvex(int count, int* indices) {
 
 SdlFrameRenderer::SdlFrameRenderer(SDL_Renderer* renderer) : renderer_(renderer), texts_(renderer) {
     targetsSupported_ = SDL_RenderTargetSupported(renderer_) == SDL_TRUE;
+    SDL_RendererInfo info;
+    softwareRenderer_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    softwareFills_ = softwareRenderer_;
     if (!targetsSupported_) Log::Warning("the SDL renderer cannot draw into textures: screen passes are off");
 }
 
@@ -60,6 +65,8 @@ void SdlFrameRenderer::Release(Targets& targets) {
     }
     if (targets.scratch) SDL_DestroyTexture(targets.scratch);
     targets.scratch = nullptr;
+    if (targets.canvas) SDL_FreeSurface(targets.canvas);
+    targets.canvas = nullptr;
     targets.width = targets.height = 0;
 }
 
@@ -97,6 +104,40 @@ void SdlFrameRenderer::Clip(const PixelRect* rect) {
     int dx = drewToTarget_ ? 0 : area_.x, dy = drewToTarget_ ? 0 : area_.y;
     SDL_Rect r = rect ? SDL_Rect{rect->x + dx, rect->y + dy, rect->w, rect->h} : SDL_Rect{dx, dy, area_.w, area_.h};
     SDL_RenderSetClipRect(renderer_, &r);
+    if (painting_) canvas_.SetClip(r.x, r.y, r.w, r.h);
+}
+
+bool SdlFrameRenderer::StartCanvas(Targets& targets, bool clear) {
+    SDL_Surface*& canvas = targets.canvas;
+    if (canvas && (canvas->w != area_.w || canvas->h != area_.h)) {
+        SDL_FreeSurface(canvas);
+        canvas = nullptr;
+    }
+    if (!canvas) {
+        canvas = SDL_CreateRGBSurfaceWithFormat(0, area_.w, area_.h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!canvas) {
+            Log::Warning(std::string("cannot make the picture's pixels, drawing shapes through SDL: ") + SDL_GetError());
+            softwareFills_ = false;
+            return false;
+        }
+    }
+    // Without a clear the picture starts from what its texture holds.
+    if (!clear && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, canvas->pixels, canvas->pitch) != 0)
+        return false;
+    canvas_.pixels = static_cast<uint32_t*>(canvas->pixels);
+    canvas_.width = canvas->w;
+    canvas_.height = canvas->h;
+    canvas_.pitch = canvas->pitch / 4;
+    canvas_.SetClip(0, 0, -1, -1);
+    painting_ = true;
+    return true;
+}
+
+void SdlFrameRenderer::FinishCanvas() {
+    if (!painting_) return;
+    painting_ = false;
+    const SDL_Surface* canvas = drawing_->canvas;
+    SDL_UpdateTexture(Current(), nullptr, canvas->pixels, canvas->pitch);
 }
 
 SDL_Texture* SdlFrameRenderer::Draw(const RenderList& frame, int width, int height, double seconds) {
@@ -156,8 +197,11 @@ void SdlFrameRenderer::DrawPicture(const WorldPicture& picture, Targets* targets
     pixelsPerUnit_ = area.h / (2 * std::max(view_.orthographicSize, 1e-3f));
 
     SDL_SetRenderTarget(renderer_, targets ? Current() : nullptr);
+    if (targets && softwareFills_) StartCanvas(*targets, view_.clearBackground);
     Clip(nullptr);
-    if (view_.clearBackground) {
+    if (view_.clearBackground && painting_) {
+        software_fill::Clear(canvas_, ToRgba8(ToSdl({view_.background.r, view_.background.g, view_.background.b, 1})));
+    } else if (view_.clearBackground) {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SetDrawColor(renderer_, {view_.background.r, view_.background.g, view_.background.b, 1});
         SDL_Rect all{drewToTarget_ ? 0 : area.x, drewToTarget_ ? 0 : area.y, area.w, area.h};
@@ -184,6 +228,7 @@ void SdlFrameRenderer::DrawPicture(const WorldPicture& picture, Targets* targets
     outsideMasks_ = MaskRegions(masks, area.w, area.h, false);
 
     DrawWorld(picture);
+    FinishCanvas();
     Clip(nullptr);
     if (targets) {
         SDL_RenderSetClipRect(renderer_, nullptr);
@@ -248,7 +293,8 @@ void SdlFrameRenderer::DrawWorld(const WorldPicture& frame) {
 
 void SdlFrameRenderer::DrawShape(const SpriteDraw& sprite, const Vec2 (&p)[4], Color colour, float grow) {
     SDL_Color color = ToSdl(colour);
-    SetFillBlend(renderer_, color);
+    const Rgba8 fill = ToRgba8(color);
+    if (!painting_) SetFillBlend(renderer_, color);
     Vec2 center = (p[0] + p[2]) / 2;
     Vec2 axisX = (p[1] - p[0]) / 2, axisY = (p[3] - p[0]) / 2;
     // An outline grows the shape by `grow` pixels on every side.
@@ -274,12 +320,24 @@ void SdlFrameRenderer::DrawShape(const SpriteDraw& sprite, const Vec2 (&p)[4], C
             if (!(sway > 0) && std::fabs(axisX.y) < 1e-3f && std::fabs(axisY.x) < 1e-3f) {
                 const float w = std::fabs(axisX.x), h = std::fabs(axisY.y);
                 const SDL_FRect r{center.x - w, center.y - h, 2 * w, 2 * h};
+                if (painting_) {
+                    software_fill::FillRect(canvas_, r.x, r.y, r.w, r.h, fill);
+                    break;
+                }
                 SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
                 SDL_RenderFillRectF(renderer_, &r);
                 break;
             }
             constexpr int kStrips = 12;  // enough for a wave; a still rectangle is the same quad
             const int strips = sway > 0 ? kStrips : 1;
+            if (painting_) {
+                for (int i = 0; i < strips; ++i) {
+                    const float y0 = -1 + 2.0f * i / strips, y1 = -1 + 2.0f * (i + 1) / strips;
+                    const Vec2 strip[4] = {at(-1, y0), at(1, y0), at(1, y1), at(-1, y1)};
+                    software_fill::FillConvex(canvas_, strip, 4, fill);
+                }
+                break;
+            }
             SDL_Vertex v[2 * (kStrips + 1)];
             int indices[6 * kStrips];
             for (int i = 0; i <= strips; ++i) {
@@ -300,6 +358,20 @@ void SdlFrameRenderer::DrawShape(const SpriteDraw& sprite, const Vec2 (&p)[4], C
             constexpr int kMaxRim = 40;
             const float radius = std::max(axisX.Length(), axisY.Length());
             const int rim = std::clamp(static_cast<int>(radius * 0.6f), 12, kMaxRim);
+            if (painting_ && !(sway > 0)) {
+                software_fill::FillEllipse(canvas_, center, axisX, axisY, fill);
+                break;
+            }
+            if (painting_) {
+                // A swaying rim, filled row by row between its outermost crossings.
+                Vec2 q[kMaxRim];
+                for (int i = 0; i < rim; ++i) {
+                    float a = 2 * kPi * i / rim;
+                    q[i] = at(std::cos(a), std::sin(a));
+                }
+                software_fill::FillConvex(canvas_, q, rim, fill);
+                break;
+            }
             SDL_Vertex v[kMaxRim];
             int indices[kMaxRim * 3];
             for (int i = 0; i < rim; ++i) {
@@ -317,10 +389,16 @@ void SdlFrameRenderer::DrawShape(const SpriteDraw& sprite, const Vec2 (&p)[4], C
         case ShapeKind::Polygon: {
             // The corners as given, grown from their centre for an outline (no sway).
             SDL_Vertex v[4];
+            Vec2 q[4];
             for (int i = 0; i < 4; ++i) {
                 Vec2 from = p[i] - center;
                 float length = from.Length();
-                v[i] = Vertex(center + (length > 1e-4f ? from * ((length + grow) / length) : from), color);
+                q[i] = center + (length > 1e-4f ? from * ((length + grow) / length) : from);
+                v[i] = Vertex(q[i], color);
+            }
+            if (painting_) {
+                software_fill::FillConvex(canvas_, q, 4, fill);
+                break;
             }
             const int indices[6] = {0, 1, 2, 0, 2, 3};
             SDL_RenderGeometry(renderer_, nullptr, v, 4, indices, 6);
@@ -334,6 +412,10 @@ void SdlFrameRenderer::DrawShape(const SpriteDraw& sprite, const Vec2 (&p)[4], C
             const Vec2 up = radius > 1e-4f ? axisY / radius : Vec2{0, 1};
             const Vec2 along = axisX.Length() > 1e-4f ? axisX.Normalized() : Vec2{up.y, -up.x};
             const float half = Vec2::Distance(p[0], p[1]) / 2;
+            if (painting_) {
+                software_fill::FillCapsule(canvas_, center + along * half, center - along * half, radius, fill);
+                break;
+            }
             SDL_Vertex v[2 * (kMaxCap + 1)];
             int indices[2 * (kMaxCap + 1) * 3];
             // The rim: the cap at the far end of `along` from -90° to 90°, then the other cap.
@@ -379,7 +461,7 @@ void SdlFrameRenderer::DrawSprite(const SpriteDraw& sprite) {
 
 void SdlFrameRenderer::DrawOutline(const Vec2 (&p)[4], Color color, float thickness) {
     SDL_Color c = ToSdl(color);
-    SetFillBlend(renderer_, c);
+    if (!painting_) SetFillBlend(renderer_, c);
     SDL_Vertex v[16];
     int indices[24];
     for (int e = 0; e < 4; ++e) {
@@ -393,10 +475,15 @@ void SdlFrameRenderer::DrawOutline(const Vec2 (&p)[4], Color color, float thickn
         v[e * 4 + 1] = Vertex(b + n, c);
         v[e * 4 + 2] = Vertex(b - n, c);
         v[e * 4 + 3] = Vertex(a - n, c);
+        if (painting_) {
+            const Vec2 side[4] = {a + n, b + n, b - n, a - n};
+            software_fill::FillConvex(canvas_, side, 4, ToRgba8(c));
+            continue;
+        }
         const int quad[6] = {0, 1, 2, 0, 2, 3};
         for (int i = 0; i < 6; ++i) indices[e * 6 + i] = e * 4 + quad[i];
     }
-    SDL_RenderGeometry(renderer_, nullptr, v, 16, indices, 24);
+    if (!painting_) SDL_RenderGeometry(renderer_, nullptr, v, 16, indices, 24);
 }
 
 void SdlFrameRenderer::DrawText(const std::string& text, float pixelSize, Vec2 anchor, int align, Color color,
@@ -406,6 +493,39 @@ void SdlFrameRenderer::DrawText(const std::string& text, float pixelSize, Vec2 a
     float w = t.width * t.scale, h = t.height * t.scale;
     float left = align < 0 ? anchor.x : (align > 0 ? anchor.x - w : anchor.x - w / 2);
     SDL_FRect dst{left, anchor.y - h / 2, w, h};
+    if (painting_ && t.surface) {
+        // Placed as the software renderer places a copy: each of x, y, w and h cut to a whole pixel.
+        SDL_Surface* canvas = drawing_->canvas;
+        const SDL_Rect clip{canvas_.clipLeft, canvas_.clipTop, canvas_.clipRight - canvas_.clipLeft,
+                            canvas_.clipBottom - canvas_.clipTop};
+        SDL_SetClipRect(canvas, &clip);
+        const int tw = static_cast<int>(w), th = static_cast<int>(h);
+        if (tw <= 0 || th <= 0) return;
+        // A smoothly scaled text (as the texture would be) is stretched first, then blended.
+        SDL_ScaleMode mode = SDL_ScaleModeNearest;
+        SDL_GetTextureScaleMode(t.texture, &mode);
+        SDL_Surface* source = t.surface;
+        SDL_Surface* stretched = nullptr;
+        if ((tw != t.width || th != t.height) && mode != SDL_ScaleModeNearest) {
+            stretched = SDL_CreateRGBSurfaceWithFormat(0, tw, th, 32, t.surface->format->format);
+            if (stretched && SDL_SoftStretchLinear(t.surface, nullptr, stretched, nullptr) == 0) source = stretched;
+        }
+        SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_BLEND);
+        auto copy = [&](float x, float y, SDL_Color c) {
+            SDL_Rect to{static_cast<int>(x), static_cast<int>(y), tw, th};
+            SDL_SetSurfaceColorMod(source, c.r, c.g, c.b);
+            SDL_SetSurfaceAlphaMod(source, c.a);
+            if (source->w == tw && source->h == th) SDL_BlitSurface(source, nullptr, canvas, &to);
+            else SDL_BlitScaled(source, nullptr, canvas, &to);
+        };
+        if (shadow) {
+            float offset = std::max(1.0f, pixelSize / 16);
+            copy(dst.x + offset, dst.y + offset, {0, 0, 0, ToByte(color.a * 0.8f)});
+        }
+        copy(dst.x, dst.y, ToSdl(color));
+        if (stretched) SDL_FreeSurface(stretched);
+        return;
+    }
     if (shadow) {
         float offset = std::max(1.0f, pixelSize / 16);
         SDL_FRect behind{dst.x + offset, dst.y + offset, w, h};

@@ -5,8 +5,10 @@
 #include "engine/Math.h"
 #include "engine/RenderList.h"
 #include "engine/sdl/SdlTextCache.h"
+#include "engine/sdl/SoftwareFill.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
@@ -28,6 +30,10 @@ namespace engine {
 // the rectangles covered by the masks' bounding boxes (inside) or to the rest of the picture
 // (outside). Without render-target support it draws straight to the renderer's output and skips
 // the passes (second views are clipped to their viewports).
+// On a software renderer each camera's picture (background, shapes and world texts, in the same
+// order) is drawn into pixels of its own by the scanline fills of SoftwareFill.h and handed to the
+// picture's texture before its passes: SDL's software triangles cost far more, above all the
+// translucent ones. Other renderers draw the shapes as SDL geometry.
 class SdlFrameRenderer {
 public:
     static constexpr float kCanvasWidth = 1920, kCanvasHeight = 1080;
@@ -45,6 +51,11 @@ public:
 
     SdlTextCache& texts() { return texts_; }
 
+    // Whether world pictures are filled by the renderer's own scanline fills (on by default for a
+    // software renderer; only a software renderer can have them). Off, they go through SDL's geometry.
+    bool softwareFills() const { return softwareFills_; }
+    void SetSoftwareFills(bool on) { softwareFills_ = on && softwareRenderer_; }
+
     // The rectangles (pixels, y down) that cover the union of `masks` within a width x height
     // picture (inside) or the rest of it (outside), without overlaps.
     struct PixelRect {
@@ -58,6 +69,7 @@ private:
     struct Targets {
         SDL_Texture* textures[2] = {nullptr, nullptr};
         SDL_Texture* scratch = nullptr;
+        SDL_Surface* canvas = nullptr;  // the picture's pixels for the software fills
         int width = 0, height = 0;
         int current = 0;
     };
@@ -72,6 +84,10 @@ private:
     void DrawSprite(const SpriteDraw& sprite);
     void DrawShape(const SpriteDraw& sprite, const Vec2 (&p)[4], Color color, float grow);
     void DrawOutline(const Vec2 (&corners)[4], Color color, float thickness);
+    // Starts drawing the picture into the canvas of `targets` (false: no canvas, draw through SDL);
+    // FinishCanvas hands the pixels to the picture's texture.
+    bool StartCanvas(Targets& targets, bool clear);
+    void FinishCanvas();
     // Text centred vertically on `anchor`; align -1 puts its left edge there, 0 its centre,
     // 1 its right edge (pixels, y down).
     void DrawText(const std::string& text, float pixelSize, Vec2 anchor, int align, Color color, bool shadow);
@@ -88,6 +104,10 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SdlTextCache texts_;
     bool targetsSupported_ = false;
+    bool softwareRenderer_ = false;
+    bool softwareFills_ = false;
+    bool painting_ = false;  // the picture being drawn goes into canvas_
+    PixelTarget canvas_;
     Targets main_;      // the whole frame
     Targets second_;    // a second camera's picture
     Targets* drawing_ = &main_;  // the targets the picture being drawn uses

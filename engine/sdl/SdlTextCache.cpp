@@ -29,7 +29,10 @@ SdlTextCache::SdlTextCache(SDL_Renderer* renderer) : renderer_(renderer) {
 }
 
 SdlTextCache::~SdlTextCache() {
-    for (Entry& e : entries_) SDL_DestroyTexture(e.text.texture);
+    for (Entry& e : entries_) {
+        SDL_DestroyTexture(e.text.texture);
+        SDL_FreeSurface(e.text.surface);
+    }
     if (font_) TTF_CloseFont(font_);
     if (ttfStarted_) TTF_Quit();
 }
@@ -62,13 +65,13 @@ SdlTextCache::Text SdlTextCache::Get(const std::string& text, float pixelSize) {
         return {};
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    Text made{texture, surface->w, surface->h, 1};
-    SDL_FreeSurface(surface);
+    Text made{texture, surface, surface->w, surface->h, 1};
 
     entries_.push_front({key, made});
     index_[key] = entries_.begin();
     while (entries_.size() > kMaxEntries) {
         SDL_DestroyTexture(entries_.back().text.texture);
+        SDL_FreeSurface(entries_.back().text.surface);
         index_.erase(entries_.back().key);
         entries_.pop_back();
     }

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 typedef struct _TTF_Font TTF_Font;
 
@@ -28,6 +29,7 @@ public:
 
     struct Text {
         SDL_Texture* texture = nullptr;  // owned by the cache; valid until the next Get
+        SDL_Surface* surface = nullptr;  // the same pixels, for drawing in software; owned likewise
         int width = 0, height = 0;       // pixels of the texture
         float scale = 1;                 // draw at this scale to reach the size asked for
     };

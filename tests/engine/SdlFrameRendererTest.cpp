@@ -225,3 +225,80 @@ TEST_F(SdlFrameRendererTest, OpaqueShapesCoverAndTranslucentOnesBlendWhateverCam
         ExpectColor(At(53, 28), {0, 0, 1, 1}, what + ": the square past its corner");
     }
 }
+
+TEST_F(SdlFrameRendererTest, SoftwareFillsShowThePictureSdlGeometryShows) {
+    // Every kind of shape, opaque and translucent, turned, with a border, a sway, a mask and a
+    // world text between them: the renderer's own fills against SDL's triangles. They may place an
+    // edge a pixel apart (SDL cuts corners to whole pixels, round shapes are exact here), nowhere else.
+    ASSERT_TRUE(frames_->softwareFills()) << "a software renderer fills with its own scanlines";
+    RenderList list = BlackFrame();
+    list.camera.background = {0.2f, 0.25f, 0.3f, 1};
+    auto turned = [](SpriteDraw s, float angle) {
+        const Vec2 c = (s.corners[0] + s.corners[2]) / 2;
+        for (Vec2& corner : s.corners) {
+            const Vec2 d = corner - c;
+            corner = c + Vec2{d.x * std::cos(angle) - d.y * std::sin(angle), d.x * std::sin(angle) + d.y * std::cos(angle)};
+        }
+        return s;
+    };
+    SpriteDraw ground = Square({0, -4}, 3, {0.4f, 0.3f, 0.2f, 1});
+    SpriteDraw field = turned(Square({-2.2f, 1.3f}, 2.3f, {0.3f, 0.8f, 1, 0.45f}), 0.4f);
+    SpriteDraw ball = Square({1.7f, 1.1f}, 2.1f, {1, 0.9f, 0.2f, 0.6f});
+    ball.shape = ShapeKind::Ellipse;
+    ball.corners[1].x += 1.3f, ball.corners[2].x += 1.3f;  // wider than tall
+    SpriteDraw limb = turned(Square({0.6f, -1.4f}, 0.6f, {0.9f, 0.2f, 0.4f, 1}), 0.9f);
+    limb.shape = ShapeKind::Capsule;
+    limb.corners[1] = limb.corners[0] + (limb.corners[1] - limb.corners[0]) * 4;
+    limb.corners[2] = limb.corners[3] + (limb.corners[2] - limb.corners[3]) * 4;
+    limb.outlineWidth = 0.2f;
+    limb.outlineColor = {0.05f, 0.05f, 0.1f, 1};
+    SpriteDraw spike = Square({-3, -2}, 1.2f, {0.6f, 1, 0.4f, 0.7f});
+    spike.shape = ShapeKind::Polygon;
+    spike.corners[3] = spike.corners[2];
+    SpriteDraw frame = turned(Square({2.5f, -2.5f}, 1.5f, {1, 1, 1, 0.8f}), 0.2f);
+    frame.shape = ShapeKind::Outline;
+    SpriteDraw banner = Square({-2.6f, 3.6f}, 1.1f, {0.9f, 0.5f, 0.9f, 0.75f});
+    banner.wave = 0.3f;
+    SpriteDraw masked = Square({3.5f, 3.5f}, 1.4f, {0.1f, 1, 0.6f, 0.5f});
+    masked.mask = MaskMode::Inside;
+    list.masks = {MaskSquare({3.5f, 3.5f}, 0.8f)};
+    list.sprites = {ground, field, ball, limb, spike, frame, banner, masked};
+    for (int i = 0; i < static_cast<int>(list.sprites.size()); ++i) list.sprites[i].sortingOrder = i;
+    TextDraw text;  // over the field, under the ball
+    text.position = {-0.5f, 1.5f};
+    text.text = "Inkstorm 墨";
+    text.size = 1.2f;
+    text.color = {1, 1, 1, 0.9f};
+    text.sortingOrder = 1;
+    list.texts = {text};
+
+    Draw(list);
+    const std::vector<uint8_t> own = pixels_;
+    frames_->SetSoftwareFills(false);
+    Draw(list);
+    const std::vector<uint8_t> sdl = pixels_;
+    auto differ = [](const std::vector<uint8_t>& a, size_t i, const std::vector<uint8_t>& b, size_t j) {
+        for (int ch = 0; ch < 3; ++ch)
+            if (std::abs(a[i * 4 + ch] - b[j * 4 + ch]) > 3) return true;
+        return false;
+    };
+    int changed = 0, away = 0;
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const size_t i = static_cast<size_t>(y) * kSize + x;
+            if (!differ(own, i, sdl, i)) continue;
+            ++changed;
+            // The pixel differs: one of the two pictures must change colour right beside it.
+            bool nearEdge = false;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int nx = x + dx, ny = y + dy;
+                    if (nx < 0 || ny < 0 || nx >= kSize || ny >= kSize) continue;
+                    const size_t n = static_cast<size_t>(ny) * kSize + nx;
+                    nearEdge = nearEdge || differ(sdl, i, sdl, n) || differ(own, i, own, n);
+                }
+            if (!nearEdge && ++away <= 5) ADD_FAILURE() << "pixel " << x << "," << y << " differs away from any edge";
+        }
+    EXPECT_EQ(away, 0);
+    EXPECT_LT(changed, kSize * kSize / 10) << "only edge pixels may differ";
+}
