@@ -251,40 +251,75 @@ def run(page, base, screenshots):
                     screenOrientation={"type": "landscapePrimary", "angle": 90})
     page.tools.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
     page.tools.call("Emulation.setEmitTouchEventsForMouse", enabled=True, configuration="mobile")
-    page.open(base + "?own=Olvren&enemy=Ulrevin&time=25&seed=5&hp-mult=0.05")
+    page.open(base + "?own=Olvren&enemy=Ulrevin&time=30&seed=5&hp-mult=0.2")
     if not page.wait_console(r"当前是手机平台", 60):
         fail("the phone page did not start as a phone", page)
     page.wait_console(r"开始战斗|战斗开始|inkstorm: scene", 30)
     time.sleep(3)
     if screenshots:
         page.screenshot(os.path.join(screenshots, "web-phone.png"))
-    drive_by_touch(page, 844, 390)
+    drive_by_touch(page, 844, 390)  # touches only: the keys come in the last battle
     result = page.wait_console(r"^result: ", BATTLE_SECONDS)
     if not result:
         fail("no result line from the phone battle", page)
     print("phone: " + result)
-    match = re.search(r"\| Olvren hp=\d+ normal=(\d+) skill=(\d+)", result)
-    if not match or int(match.group(1)) + int(match.group(2)) == 0:
+    if screenshots:
+        page.tools.call("Emulation.setDeviceMetricsOverride", width=390, height=844, deviceScaleFactor=2, mobile=True,
+                        screenOrientation={"type": "portraitPrimary", "angle": 0})
+        time.sleep(1.5)
+        page.screenshot(os.path.join(screenshots, "web-phone-portrait.png"))
+    if not own_attacks(result):
         fail("the touches did not make the own fighter attack: " + result, page)
+
+    # 4. The desktop page again, played with the keyboard.
+    page.tools.call("Emulation.setTouchEmulationEnabled", enabled=False)
+    page.tools.call("Emulation.setEmitTouchEventsForMouse", enabled=False)
+    page.tools.call("Emulation.setDeviceMetricsOverride", width=1280, height=720, deviceScaleFactor=1, mobile=False)
+    page.open(base + "?own=Olvren&enemy=Ulrevin&time=30&seed=6&hp-mult=0.2")
+    if not page.wait_console(r"当前是PC平台", 60):
+        fail("the desktop page did not start as a desktop", page)
+    time.sleep(3)
+    drive_by_keys(page)
+    result = page.wait_console(r"^result: ", BATTLE_SECONDS)
+    if not result:
+        fail("no result line from the keyboard battle", page)
+    print("keys: " + result)
+    if not own_attacks(result):
+        fail("the keys did not make the own fighter attack: " + result, page)
     print("browser test: passed")
 
 
 def drive_by_touch(page, width, height):
-    """Holds the joystick towards the foe while the attack button is tapped, with a key now and then."""
-    stick = (width * 0.14, height * 0.72)
-    attack = (width * 0.88, height * 0.78)
-    for i in range(40):
-        push = (stick[0] + 40, stick[1])
+    """Holds the joystick towards the foe with one finger while another taps the attack button
+    (the phone layout's places at this size)."""
+    stick = (width * 0.217, height * 0.76)
+    attack = (width * 0.82, height * 0.795)
+    push = (stick[0] + 30, stick[1])
+    for _ in range(40):
         page.touch("touchStart", [(0, *stick)])
         page.touch("touchMove", [(0, *push)])
-        page.touch("touchMove", [(0, *push), (1, *attack)])
-        time.sleep(0.15)
+        page.touch("touchStart", [(0, *push), (1, *attack)])
+        time.sleep(0.12)
         page.touch("touchEnd", [(0, *push)])
-        page.touch("touchEnd", [])
-        page.key("keyDown", "j", "KeyJ", 74)
         time.sleep(0.05)
+        page.touch("touchEnd", [])
+        time.sleep(0.05)
+
+
+def drive_by_keys(page):
+    """Walks towards the foe (D held) and taps the attack key (J)."""
+    page.key("keyDown", "d", "KeyD", 68)
+    for _ in range(40):
+        page.key("keyDown", "j", "KeyJ", 74)
+        time.sleep(0.08)
         page.key("keyUp", "j", "KeyJ", 74)
-        time.sleep(0.1)
+        time.sleep(0.08)
+    page.key("keyUp", "d", "KeyD", 68)
+
+
+def own_attacks(result):
+    match = re.search(r"\| Olvren hp=\d+ normal=(\d+) skill=(\d+)", result)
+    return int(match.group(1)) + int(match.group(2)) if match else 0
 
 
 if __name__ == "__main__":
