@@ -42,12 +42,13 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
-def start_browser(profile):
+def start_browser(profile, gpu=False):
     browser = shutil.which("chromium") or shutil.which("chromium-browser") or shutil.which("google-chrome")
     if not browser:
         raise SystemExit("browser test: no chromium on this machine")
     process = subprocess.Popen(
-        [browser, "--headless=new", "--no-sandbox", "--disable-gpu", "--no-first-run", "--mute-audio",
+        [browser, "--headless=new", "--no-sandbox", "--no-first-run", "--mute-audio",
+         *([] if gpu else ["--disable-gpu"]),
          "--remote-debugging-port=0", "--remote-allow-origins=*", f"--user-data-dir={profile}",
          "--window-size=1280,720", "about:blank"],
         stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
