@@ -1,5 +1,6 @@
 // The desktop executable: builds a scene and runs it in a window, off-screen or headless.
 #include <chrono>
+#include <cstdlib>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -27,12 +28,17 @@
 #include "engine/Platform.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
+#include "engine/WebHost.h"
 #include "engine/World.h"
 #include "engine/sdl/SdlAudioDevice.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "state/全局管理脚本.h"
 #include "state/音效替身.h"
 #include "state/预制体池.h"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 namespace {
 
@@ -65,8 +71,29 @@ void AddBattleReport(engine::World& world, const LaunchOptions& options) {
     };
 }
 
+#ifdef __EMSCRIPTEN__
+struct BrowserLoop {
+    std::unique_ptr<engine::World> world;
+    std::unique_ptr<engine::SdlPlatform> platform;
+    engine::FrameClock clock;
+};
+
+void BrowserFrame(void* arg) {
+    auto* loop = static_cast<BrowserLoop*>(arg);
+    if (!engine::RunFrame(*loop->world, *loop->platform, loop->clock, 0) || engine::Application::quitRequested)
+        emscripten_cancel_main_loop();
+}
+
+[[noreturn]] void RunInBrowser(std::unique_ptr<engine::World> world, std::unique_ptr<engine::SdlPlatform> platform) {
+    auto* loop = new BrowserLoop{std::move(world), std::move(platform), {}};
+    emscripten_set_main_loop_arg(BrowserFrame, loop, 0, true);  // does not return
+    std::abort();
+}
+#endif
+
 int Run(const LaunchOptions& options, uint64_t seed) {
-    engine::World world;
+    auto worldHolder = std::make_unique<engine::World>();
+    engine::World& world = *worldHolder;
     std::string error;
     if (!启动准备::开始(world, options.battle, error)) return Refuse(2, error);
     engine::Log::ReleaseStderr();
@@ -93,6 +120,11 @@ int Run(const LaunchOptions& options, uint64_t seed) {
     engine::AudioDevice::Install(std::make_unique<engine::SdlAudioDevice>());
     auto platform = engine::SdlPlatform::Create({});
     if (!platform) return 1;
+#ifdef __EMSCRIPTEN__
+    // The browser calls the frame (once per display frame) and gets control back after each;
+    // the world and the window live on for as long as the page.
+    RunInBrowser(std::move(worldHolder), std::move(platform));
+#endif
     engine::RunLoop(world, *platform, options.frames.value_or(-1), 0);
     return 0;
 }
@@ -119,6 +151,17 @@ std::string ContentFolderProblem() {
 
 int main(int argc, char** argv) {
     LaunchOptions options;
+    // In the browser the launcher's options come from the page's address.
+    std::vector<std::string> addressArguments;
+    std::vector<char*> addressArgv;
+    if (engine::WebHost::InBrowser() && argc <= 1) {
+        addressArguments = engine::WebHost::AddressArguments();
+        addressArgv.push_back(argv[0]);
+        for (std::string& a : addressArguments) addressArgv.push_back(a.data());
+        addressArgv.push_back(nullptr);
+        argc = static_cast<int>(addressArgv.size()) - 1;
+        argv = addressArgv.data();
+    }
     if (!Launcher::Parse(argc, argv, options)) return 2;
     // Until the battle is written, log lines wait: a refusal below is the only line on stderr.
     engine::Log::HoldStderr();

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "engine/Log.h"
+#include "engine/WebHost.h"
 
 namespace engine {
 
@@ -67,6 +68,7 @@ bool WriteFileAtomic(const std::string& path, std::string_view bytes) {
         return false;
     }
     SyncFolderOf(path);
+    WebHost::PersistSaves();  // in the browser: to its persistent storage too
     return true;
 }
 

@@ -1,10 +1,10 @@
 #include "engine/JsonWriter.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 
 #include "engine/Log.h"
+#include "engine/ShortestReal.h"
 
 namespace engine {
 
@@ -45,9 +45,7 @@ void AppendShortestReal(std::string& text, Real value) {
         text += "-0.0";  // "-0" would read back as the integer 0
         return;
     }
-    char buffer[64];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    text.append(buffer, result.ptr);
+    text += ShortestText(value);
 }
 
 }  // namespace

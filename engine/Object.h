@@ -16,7 +16,9 @@ struct ObjectId {
 
 struct ObjectIdHash {
     size_t operator()(ObjectId id) const noexcept {
-        return (static_cast<size_t>(id.index) << 32) ^ id.generation;
+        const uint64_t both = (static_cast<uint64_t>(id.index) << 32) ^ id.generation;
+        if constexpr (sizeof(size_t) >= sizeof(uint64_t)) return static_cast<size_t>(both);
+        else return static_cast<size_t>(both ^ (both >> 32));  // a 32-bit size_t: both halves folded
     }
 };
 

@@ -20,21 +20,27 @@ bool NullPlatform::PollEvents(InputState&) { return !quitRequested_; }
 
 void NullPlatform::Present(const RenderList&) { ++framesPresented_; }
 
+bool RunFrame(World& world, Platform& platform, FrameClock& clock, float fixedFrameSeconds) {
+    world.input.BeginFrame();
+    if (!platform.PollEvents(world.input)) return false;
+    float dt = fixedFrameSeconds;
+    if (dt <= 0) {
+        double now = platform.WallClockSeconds();
+        dt = clock.started ? static_cast<float>(now - clock.last) : 0.0f;
+        clock.last = now;
+        clock.started = true;
+    }
+    world.Step(dt);
+    AudioDevice::Current().Update(world.time.unscaledDeltaTime);
+    platform.Present(platform.DrawsFrames() ? RenderCollector::Collect(world) : RenderList{});
+    return true;
+}
+
 int RunLoop(World& world, Platform& platform, int maxFrames, float fixedFrameSeconds) {
     int frames = 0;
-    double last = platform.WallClockSeconds();
+    FrameClock clock{platform.WallClockSeconds(), true};
     while (maxFrames < 0 || frames < maxFrames) {
-        world.input.BeginFrame();
-        if (!platform.PollEvents(world.input)) break;
-        float dt = fixedFrameSeconds;
-        if (dt <= 0) {
-            double now = platform.WallClockSeconds();
-            dt = static_cast<float>(now - last);
-            last = now;
-        }
-        world.Step(dt);
-        AudioDevice::Current().Update(world.time.unscaledDeltaTime);
-        platform.Present(platform.DrawsFrames() ? RenderCollector::Collect(world) : RenderList{});
+        if (!RunFrame(world, platform, clock, fixedFrameSeconds)) break;
         ++frames;
         if (Application::quitRequested) break;
     }

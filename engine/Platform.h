@@ -40,6 +40,17 @@ private:
     int framesPresented_ = 0;
 };
 
+// The wall clock of a frame loop: when the last frame began.
+struct FrameClock {
+    double last = 0;
+    bool started = false;  // the first frame of a fresh clock is 0 s long
+};
+
+// One frame of the loop below: input.BeginFrame(), PollEvents, world.Step(dt), the audio clock,
+// Present. Returns false (and runs nothing) when the platform says quit. A loop that the host
+// drives (the browser's) calls this once per frame it is given.
+bool RunFrame(World& world, Platform& platform, FrameClock& clock, float fixedFrameSeconds);
+
 // Runs frames until the platform says quit or `maxFrames` frames ran (-1: no limit). Each frame:
 // input.BeginFrame(), PollEvents, world.Step(dt), the audio clock advances by the frame's unscaled
 // time, Present of what the world shows (an empty list for a platform that draws nothing). `fixedFrameSeconds` > 0 makes every frame that long

@@ -1,13 +1,13 @@
 #include "state/SaveManager.h"
 
 #include <algorithm>
-#include <charconv>
 #include <climits>
 
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
+#include "engine/ShortestReal.h"
 #include "engine/World.h"
 
 ENGINE_REGISTER_COMPONENT(SaveManager);
@@ -17,11 +17,7 @@ engine::Ref<SaveManager> SaveManager::Instance;
 namespace {
 
 // The shortest text that reads back as the same float: 1.02f is "1.02".
-std::string FloatText(float value) {
-    char buffer[32];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
-}
+std::string FloatText(float value) { return engine::ShortestText(value); }
 
 // a + b held to the int range, so that a stored record near the limits cannot wrap around.
 int ClampedSum(int a, long long b) {

@@ -3,6 +3,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Fields.h"
 #include "engine/Log.h"
+#include "engine/WebHost.h"
 #include "engine/World.h"
 #include "state/SaveSystem.h"
 #include "state/SingleInstance.h"
@@ -50,7 +51,8 @@ void 全局管理脚本::读取按键修改() {
     是否按键修改 = true;
 }
 
-bool 全局管理脚本::IsMobilePlatform() { return false; }
+// A phone or a tablet: the browser build on a touch-first browser (the desktop build is a desktop).
+bool 全局管理脚本::IsMobilePlatform() { return engine::WebHost::TouchFirst(); }
 
 void 全局管理脚本::OnApplicationPause(bool paused) {
     SetScreenSleepTimeout(paused ? kSystemSleepSetting : kNeverSleep);

@@ -1,7 +1,6 @@
 #include "summon/秘卷特效脚本.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/ShortestReal.h"
 #include "engine/SpriteView.h"
 #include "engine/TextMesh.h"
 #include "engine/Time.h"
@@ -36,11 +36,7 @@ void 抖动(const std::string& 类型, int 参数) {
     if (战斗通用事件* director = 战斗通用事件::Instance.Get()) director->屏幕抖动(类型, 参数);
 }
 
-std::string 浮点文本(float v) {
-    char buffer[32];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
-    return std::string(buffer, result.ptr);
-}
+std::string 浮点文本(float v) { return engine::ShortestText(v); }
 
 std::string 去掉克隆(std::string name) {
     const std::string clone = "(Clone)";

@@ -18,7 +18,11 @@ namespace engine {
 // kMaxEntries.
 class SdlTextCache {
 public:
+#ifdef __EMSCRIPTEN__
+    static constexpr const char* kDefaultFont = "/fonts/game-font.ttc";  // packed into the page
+#else
     static constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+#endif
     static constexpr size_t kMaxEntries = 384;
     static constexpr int kMinPixelSize = 6;
     static constexpr int kMaxPixelSize = 256;

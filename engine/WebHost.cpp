@@ -1,0 +1,98 @@
+#include "engine/WebHost.h"
+
+#include <cstdlib>
+#include <string_view>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
+namespace engine {
+
+namespace {
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// Percent-decoding of one query component ('+' is a space); a broken escape stays as written.
+std::string Decode(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '+') {
+            out += ' ';
+        } else if (c == '%' && i + 2 < text.size() && HexDigit(text[i + 1]) >= 0 && HexDigit(text[i + 2]) >= 0) {
+            out += static_cast<char>(HexDigit(text[i + 1]) * 16 + HexDigit(text[i + 2]));
+            i += 2;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+#ifdef __EMSCRIPTEN__
+
+EM_JS(int, inkstorm_touch_first, (), {
+    var coarse = typeof matchMedia === 'function' && matchMedia('(pointer: coarse)').matches;
+    var touches = typeof navigator !== 'undefined' && navigator.maxTouchPoints > 0;
+    return coarse && touches ? 1 : 0;
+});
+
+EM_JS(void, inkstorm_persist_saves, (), {
+    if (Module.inkstormPersist) Module.inkstormPersist();
+});
+
+EM_JS(char*, inkstorm_query, (), {
+    var query = (typeof location !== 'undefined' && location.search) ? location.search : '';
+    var size = lengthBytesUTF8(query) + 1;
+    var out = _malloc(size);
+    stringToUTF8(query, out, size);
+    return out;
+});
+
+bool WebHost::InBrowser() { return true; }
+bool WebHost::TouchFirst() { return inkstorm_touch_first() != 0; }
+void WebHost::PersistSaves() { inkstorm_persist_saves(); }
+std::vector<std::string> WebHost::AddressArguments() {
+    char* query = inkstorm_query();
+    std::vector<std::string> out = ArgumentsFromQuery(query ? query : "");
+    std::free(query);
+    return out;
+}
+
+#else
+
+bool WebHost::InBrowser() { return false; }
+bool WebHost::TouchFirst() { return false; }
+void WebHost::PersistSaves() {}
+std::vector<std::string> WebHost::AddressArguments() { return {}; }
+
+#endif
+
+std::vector<std::string> WebHost::ArgumentsFromQuery(const std::string& query) {
+    std::string_view rest = query;
+    if (!rest.empty() && rest.front() == '?') rest.remove_prefix(1);
+    std::vector<std::string> out;
+    while (!rest.empty()) {
+        const size_t amp = rest.find('&');
+        const std::string_view part = rest.substr(0, amp);
+        rest = amp == std::string_view::npos ? std::string_view{} : rest.substr(amp + 1);
+        if (part.empty()) continue;
+        const size_t eq = part.find('=');
+        const std::string key = Decode(part.substr(0, eq));
+        if (key.empty()) continue;
+        out.push_back("--" + key);
+        if (eq != std::string_view::npos) out.push_back(Decode(part.substr(eq + 1)));
+    }
+    return out;
+}
+
+}  // namespace engine

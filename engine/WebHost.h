@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// What the game asks of the browser page it runs in. Outside the browser build these are the
+// desktop's answers: not touch-first, nothing to persist, no address arguments.
+class WebHost {
+public:
+    // Whether the game runs in a browser.
+    static bool InBrowser();
+    // Whether the browser is a touch-first one (a phone or a tablet): a coarse primary pointer
+    // and touch points.
+    static bool TouchFirst();
+    // Copies the data folder to the browser's persistent storage soon (the page gathers the
+    // requests of one frame into one copy). Called after every file the game writes there.
+    static void PersistSaves();
+    // The launcher's options from the page's address: "?mode=群雄大战&own=Olvren&phone-layout"
+    // gives {"--mode", "群雄大战", "--own", "Olvren", "--phone-layout"} (values decoded).
+    static std::vector<std::string> AddressArguments();
+    // The same from an address's query part (with or without the leading "?"), decoded: the
+    // browser build reads its own address through this.
+    static std::vector<std::string> ArgumentsFromQuery(const std::string& query);
+};
+
+}  // namespace engine

@@ -1,0 +1,327 @@
+#!/usr/bin/env python3
+"""The browser build from outside: headless Chromium loads the page from localhost, plays a
+battle (computer against computer on a desktop-sized page; a player's battle by touch on a
+phone-sized page with touch emulation), reads the result lines the page writes to its console,
+reloads and finds the saves (the coins) of the first battle still there.
+
+    tests/web/browser_test.py BUILD_WEB_DIR [--screenshots DIR]
+"""
+import argparse
+import base64
+import functools
+import http.server
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import urllib.parse
+import urllib.request
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from cdp import DevTools  # noqa: E402
+
+BATTLE_SECONDS = 240  # the longest a page may take to reach its result line
+
+
+def serve(folder):
+    handler = functools.partial(QuietHandler, directory=folder)
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm"}
+
+    def log_message(self, *args):
+        pass
+
+
+def start_browser(profile, gpu=False):
+    browser = shutil.which("chromium") or shutil.which("chromium-browser") or shutil.which("google-chrome")
+    if not browser:
+        raise SystemExit("browser test: no chromium on this machine")
+    process = subprocess.Popen(
+        [browser, "--headless=new", "--no-sandbox", "--no-first-run", "--mute-audio",
+         *([] if gpu else ["--disable-gpu"]),
+         "--remote-debugging-port=0", "--remote-allow-origins=*", f"--user-data-dir={profile}",
+         "--window-size=1280,720", "about:blank"],
+        stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    end = time.monotonic() + 60
+    while time.monotonic() < end:
+        line = process.stderr.readline()
+        match = re.search(r"DevTools listening on (ws://\S+)", line)
+        if match:
+            threading.Thread(target=lambda: process.stderr.read(), daemon=True).start()
+            return process, match.group(1)
+    process.kill()
+    raise SystemExit("browser test: chromium did not start its DevTools")
+
+
+def page_socket(browser_ws):
+    port = urllib.parse.urlparse(browser_ws).port
+    targets = json.load(urllib.request.urlopen(f"http://127.0.0.1:{port}/json/list"))
+    for target in targets:
+        if target.get("type") == "page":
+            return target["webSocketDebuggerUrl"]
+    raise SystemExit("browser test: no page in the browser")
+
+
+class Page:
+    def __init__(self, ws_url):
+        self.tools = DevTools(ws_url)
+        self.tools.call("Page.enable")
+        self.tools.call("Runtime.enable")
+        self.console = []
+
+    def _collect(self):
+        keep = []
+        for event in self.tools.events:
+            if event["method"] == "Runtime.consoleAPICalled":
+                text = " ".join(str(a.get("value", a.get("description", ""))) for a in event["params"]["args"])
+                self.console.append(text)
+            elif event["method"] == "Runtime.exceptionThrown":
+                details = event["params"]["exceptionDetails"]
+                self.console.append("exception: " + details.get("exception", {}).get("description", details.get("text", "")))
+            else:
+                keep.append(event)
+        self.tools.events = keep
+
+    def evaluate(self, expression):
+        result = self.tools.call("Runtime.evaluate", expression=expression, returnByValue=True, awaitPromise=True)
+        self._collect()
+        if "exceptionDetails" in result:
+            raise RuntimeError(f"{expression}: {result['exceptionDetails']}")
+        return result["result"].get("value")
+
+    def open(self, url):
+        self.console.clear()
+        self.tools.call("Page.navigate", url=url)
+        self._collect()
+
+    def wait_console(self, pattern, timeout):
+        end = time.monotonic() + timeout
+        regex = re.compile(pattern)
+        while time.monotonic() < end:
+            self.tools.wait_event(lambda e: False, 0.5)  # gathers what arrives
+            self._collect()
+            for line in self.console:
+                if regex.search(line):
+                    return line
+        return None
+
+    def wait_value(self, expression, accept, timeout):
+        end = time.monotonic() + timeout
+        while time.monotonic() < end:
+            try:
+                value = self.evaluate(expression)
+            except RuntimeError:
+                value = None
+            if accept(value):
+                return value
+            time.sleep(0.2)
+        return None
+
+    def screenshot(self, path):
+        data = self.tools.call("Page.captureScreenshot", format="png")["data"]
+        with open(path, "wb") as f:
+            f.write(base64.b64decode(data))
+
+    def touch(self, kind, points):
+        self.tools.call("Input.dispatchTouchEvent", type=kind,
+                        touchPoints=[{"x": x, "y": y, "id": i} for i, x, y in points])
+
+    def key(self, kind, key, code, vk):
+        self.tools.call("Input.dispatchKeyEvent", type=kind, key=key, code=code, windowsVirtualKeyCode=vk)
+
+
+def coins_in(save_bytes):
+    """The coins of the basic section: its file wraps the JSON text of the section."""
+    text = save_bytes.decode("utf-8", errors="replace")
+    start, end = text.find("{"), text.rfind("}")
+    if start < 0 or end < start:
+        return None
+    return json.loads(text[start:end + 1]).get("金币数量")
+
+
+READ_SAVES = """(() => {
+  const out = {};
+  const walk = (folder) => {
+    for (const name of Module.FS.readdir(folder)) {
+      if (name === '.' || name === '..') continue;
+      const path = folder + '/' + name;
+      const mode = Module.FS.stat(path).mode;
+      if (Module.FS.isDir(mode)) { walk(path); continue; }
+      if (!Module.FS.isFile(mode)) continue;
+      const bytes = Module.FS.readFile(path);
+      let s = ''; for (const b of bytes) s += String.fromCharCode(b);
+      out[path.substring('/saves/'.length)] = btoa(s);
+    }
+  };
+  walk('/saves');
+  return out;
+})()"""
+
+
+def read_saves(page):
+    files = page.evaluate(READ_SAVES) or {}
+    return {name: base64.b64decode(data) for name, data in files.items()}
+
+
+def fail(message, page=None):
+    print("browser test: FAILED: " + message)
+    if page:
+        print("  console (last 30 lines):")
+        for line in page.console[-30:]:
+            print("    " + line)
+    sys.exit(1)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("web_dir")
+    parser.add_argument("--screenshots")
+    args = parser.parse_args()
+    if not os.path.isfile(os.path.join(args.web_dir, "inkstorm.html")):
+        raise SystemExit(f"browser test: no inkstorm.html in {args.web_dir}")
+    server = serve(args.web_dir)
+    base = f"http://127.0.0.1:{server.server_address[1]}/inkstorm.html"
+    profile = tempfile.mkdtemp(prefix="inkstorm-browser-")
+    process, browser_ws = start_browser(profile)
+    try:
+        page = Page(page_socket(browser_ws))
+        run(page, base, args.screenshots)
+    finally:
+        process.kill()
+        server.shutdown()
+        shutil.rmtree(profile, ignore_errors=True)
+
+
+def run(page, base, screenshots):
+    # 1. A desktop-sized page: the desktop layout, computer-against-computer endless-mode battles
+    #    (a won floor pays a coin) until one pays; every page load reads the saves back first.
+    page.tools.call("Emulation.setDeviceMetricsOverride", width=1280, height=720, deviceScaleFactor=1, mobile=False)
+    coins = 0
+    for attempt in range(1, 4):
+        page.open(base + f"?mode=无尽试炼&own=Olvren&computer-own&seed={attempt}&difficulty=困难")
+        if not page.wait_console(r"当前是PC平台", 60):
+            fail("the desktop page did not start as a desktop", page)
+        result = page.wait_console(r"^result: ", BATTLE_SECONDS)
+        if not result:
+            fail("no result line from the desktop battle", page)
+        print("desktop: " + result)
+        stored = page.wait_value("Module.inkstormSavesStored || 0", lambda v: v and v > 0, 20)
+        if not stored:
+            fail("the saves never reached the browser storage", page)
+        time.sleep(1)  # the writes of the result panel's last frames
+        saves = read_saves(page)
+        basic = [name for name in saves if coins_in(saves[name]) is not None]
+        if not basic:
+            fail(f"no save with coins among {sorted(saves)}", page)
+        now = coins_in(saves[basic[0]])
+        if now < coins:
+            fail(f"the coins went from {coins} to {now} over a reload", page)
+        coins = now
+        print(f"desktop: saves {sorted(saves)}, coins {coins}")
+        if coins > 0:
+            break
+    if screenshots:
+        page.screenshot(os.path.join(screenshots, "web-desktop.png"))
+    if not coins:
+        fail("three battles paid no coins", page)
+
+    # 2. Reload: the saves come back from the browser storage, byte for byte.
+    page.open(base + "?help")
+    if not page.wait_console(r"usage: inkstorm", 60):
+        fail("the page did not start again", page)
+    again = read_saves(page)
+    for name, data in saves.items():
+        if name.endswith(".log"):
+            continue
+        if again.get(name) != data:
+            fail(f"{name} is not the same after the reload", page)
+    print(f"reload: the saves are there, coins {coins_in(again[basic[0]])}")
+
+    # 3. A phone-sized page with touch emulation: the phone layout, played by touch and keys.
+    page.tools.call("Emulation.setDeviceMetricsOverride", width=844, height=390, deviceScaleFactor=2, mobile=True,
+                    screenOrientation={"type": "landscapePrimary", "angle": 90})
+    page.tools.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+    page.tools.call("Emulation.setEmitTouchEventsForMouse", enabled=True, configuration="mobile")
+    page.open(base + "?own=Olvren&enemy=Ulrevin&time=30&seed=5&hp-mult=0.2")
+    if not page.wait_console(r"当前是手机平台", 60):
+        fail("the phone page did not start as a phone", page)
+    page.wait_console(r"开始战斗|战斗开始|inkstorm: scene", 30)
+    time.sleep(3)
+    if screenshots:
+        page.screenshot(os.path.join(screenshots, "web-phone.png"))
+    drive_by_touch(page, 844, 390)  # touches only: the keys come in the last battle
+    result = page.wait_console(r"^result: ", BATTLE_SECONDS)
+    if not result:
+        fail("no result line from the phone battle", page)
+    print("phone: " + result)
+    if screenshots:
+        page.tools.call("Emulation.setDeviceMetricsOverride", width=390, height=844, deviceScaleFactor=2, mobile=True,
+                        screenOrientation={"type": "portraitPrimary", "angle": 0})
+        time.sleep(1.5)
+        page.screenshot(os.path.join(screenshots, "web-phone-portrait.png"))
+    if not own_attacks(result):
+        fail("the touches did not make the own fighter attack: " + result, page)
+
+    # 4. The desktop page again, played with the keyboard.
+    page.tools.call("Emulation.setTouchEmulationEnabled", enabled=False)
+    page.tools.call("Emulation.setEmitTouchEventsForMouse", enabled=False)
+    page.tools.call("Emulation.setDeviceMetricsOverride", width=1280, height=720, deviceScaleFactor=1, mobile=False)
+    page.open(base + "?own=Olvren&enemy=Ulrevin&time=30&seed=6&hp-mult=0.2")
+    if not page.wait_console(r"当前是PC平台", 60):
+        fail("the desktop page did not start as a desktop", page)
+    time.sleep(3)
+    drive_by_keys(page)
+    result = page.wait_console(r"^result: ", BATTLE_SECONDS)
+    if not result:
+        fail("no result line from the keyboard battle", page)
+    print("keys: " + result)
+    if not own_attacks(result):
+        fail("the keys did not make the own fighter attack: " + result, page)
+    print("browser test: passed")
+
+
+def drive_by_touch(page, width, height):
+    """Holds the joystick towards the foe with one finger while another taps the attack button
+    (the phone layout's places at this size)."""
+    stick = (width * 0.217, height * 0.76)
+    attack = (width * 0.82, height * 0.795)
+    push = (stick[0] + 30, stick[1])
+    for _ in range(40):
+        page.touch("touchStart", [(0, *stick)])
+        page.touch("touchMove", [(0, *push)])
+        page.touch("touchStart", [(0, *push), (1, *attack)])
+        time.sleep(0.12)
+        page.touch("touchEnd", [(0, *push)])
+        time.sleep(0.05)
+        page.touch("touchEnd", [])
+        time.sleep(0.05)
+
+
+def drive_by_keys(page):
+    """Walks towards the foe (D held) and taps the attack key (J)."""
+    page.key("keyDown", "d", "KeyD", 68)
+    for _ in range(40):
+        page.key("keyDown", "j", "KeyJ", 74)
+        time.sleep(0.08)
+        page.key("keyUp", "j", "KeyJ", 74)
+        time.sleep(0.08)
+    page.key("keyUp", "d", "KeyD", 68)
+
+
+def own_attacks(result):
+    match = re.search(r"\| Olvren hp=\d+ normal=(\d+) skill=(\d+)", result)
+    return int(match.group(1)) + int(match.group(2)) if match else 0
+
+
+if __name__ == "__main__":
+    main()
