@@ -26,6 +26,7 @@
 #include "engine/headless/ScratchDataFolder.h"
 #include "fighter/Character.h"
 #include "state/E_人机难度.h"
+#include "state/MyTools.h"
 #include "state/ObjectPool.h"
 #include "state/全局管理脚本.h"
 #include "state/预制体池.h"
@@ -146,7 +147,22 @@ TEST_F(WarMobBattleTest, MelvrikFieldFightsThroughEveryWaveToTheGolemsFall) {
         if (line.level == engine::LogLevel::Error) ADD_FAILURE() << "error line: " << line.message;
 }
 
-// A few versus bouts of mobs against mobs and village fighters, to their result panels: no error
+// A lineup left out draws a built fighter, never one of the war mobs (only fought when named).
+TEST_F(WarMobBattleTest, ARandomOpponentIsNeverAWarMob) {
+    const std::set<int> mobs = {MyTools::Melvrik序号, MyTools::Orrisk序号, MyTools::武士序号, MyTools::小Polvrin序号,
+                                MyTools::魔像序号, 60, 61};
+    for (int i = 0; i < 300; ++i) {
+        启动参数 options;
+        std::string error;
+        ASSERT_TRUE(options.写入(*g_, *pool_, error)) << error;
+        for (int row : {g_->己方阵容[0], g_->敌方阵容[0]}) {
+            EXPECT_EQ(mobs.count(row), 0u) << row;
+            EXPECT_TRUE(启动参数::已制作(pool_->忍者池, row)) << row;
+        }
+    }
+}
+
+// A few versus bouts of the group (the mobs and the captain) against each other and village fighters, to their result panels: no error
 // line, and the mob uses its skills and its ultimate.
 struct Bout {
     const char* own;
@@ -201,6 +217,7 @@ const Bout kBouts[] = {
     {"Melvrik", "Cindrow", "Melvrik"},   {"武士", "Olvren", "武士"},
     {"小Polvrin", "魔像", "Polvrin小怪"}, {"魔像", "Jorrath", "魔像"},
     {"大Melvrik", "Orrisk", "大Melvrik"}, {"Dunvrik大巨灵", "Ulrevin", "Dunvrik大巨灵"},
+    {"石堡队长", "Olvren", "石堡队长"},   {"石堡队长", "武士", "石堡队长"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sample, WarMobVersusTest, ::testing::ValuesIn(kBouts),
