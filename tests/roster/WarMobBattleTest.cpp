@@ -162,7 +162,7 @@ TEST_F(WarMobBattleTest, ARandomOpponentIsNeverAWarMob) {
     }
 }
 
-// A few versus bouts of the group (the mobs and the captain) against each other and village fighters, to their result panels: no error
+// A few versus bouts of the group (the mobs, the captain and the assassin) against each other and village fighters, to their result panels: no error
 // line, and the mob uses its skills and its ultimate.
 struct Bout {
     const char* own;
@@ -218,6 +218,7 @@ const Bout kBouts[] = {
     {"小Polvrin", "魔像", "Polvrin小怪"}, {"魔像", "Jorrath", "魔像"},
     {"大Melvrik", "Orrisk", "大Melvrik"}, {"Dunvrik大巨灵", "Ulrevin", "Dunvrik大巨灵"},
     {"石堡队长", "Olvren", "石堡队长"},   {"石堡队长", "武士", "石堡队长"},
+    {"黑衣暗卫", "Jorrath", "黑衣暗卫"},   {"黑衣暗卫", "石堡队长", "黑衣暗卫"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sample, WarMobVersusTest, ::testing::ValuesIn(kBouts),
