@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/HUD布局.h"
+#include "battle/显示UI脚本.h"
 #include "engine/Animator.h"
+#include "engine/UIImage.h"
 #include "engine/Transform.h"
 #include "fighter/墙体框.h"
 #include "roster/masked/SquadCaptain/石堡队长.h"
 #include "roster/masked/SquadCaptain/石堡队长特效脚本.h"
+#include "state/全局管理脚本.h"
 #include "tests/roster/RosterTestTools.h"
 
 // The squad captain 石堡队长: its moves through both frame tables, the clay-figure ride, the
@@ -232,6 +236,28 @@ TEST_F(SquadCaptainTest, ArmourFollowsTheClip) {
                         {"一技能2段", 2, true, 2},
                         {"普攻3段", 1, false, 0},
                         {"普攻1段", 2, true, 2}});
+}
+
+// A second war player: the captain stands on "己方" but is controlled from the HUD's "敌方" side.
+// Its skill-one icons change on the side that controls it.
+TEST(SquadCaptainHudTest, TheSkillOneIconsChangeOnTheControllingSide) {
+    RosterArena arena;
+    arena.world.CreateObject("全局管理脚本")->AddComponent<全局管理脚本>()->设备显示类型 = "手机";
+    显示UI脚本* hud = HUD布局::创建战斗HUD(arena.world);
+    ASSERT_NE(hud, nullptr);
+    石堡队长* own = arena.Spawn<石堡队长>("石堡队长", "己方", 0);
+    ASSERT_NE(own, nullptr);
+    own->角色控制方 = "敌方";
+    hud->UI绑定(own, "敌方");
+    arena.Frames(1);
+    own->攻击状态 = "无";
+    auto sprite = [](const engine::Ref<engine::UIImage>& image) { return image ? image->sprite : std::string("?"); };
+    EXPECT_EQ(sprite(hud->敌方一技能图标), own->图标(0));
+    own->使用一技能();
+    EXPECT_EQ(sprite(hud->敌方一技能图标), own->图标(1));
+    ASSERT_TRUE(arena.Until([&] { return own->粘土人骑乘剩余时间 > 0; }, 60));
+    own->使用一技能();
+    EXPECT_EQ(sprite(hud->敌方一技能图标), own->图标(0));
 }
 
 }  // namespace
