@@ -21,6 +21,8 @@ constexpr int kMembers = 3;
 constexpr int kPracticeStages = 8;  // 演练模式地图序号 0-7
 constexpr int kFirstRandomFighter = 0;
 constexpr int kLastRandomFighter = 14;
+constexpr int k大Melvrik序号 = 60;       // the giant mobs' rows of the fighter table
+constexpr int kDunvrik大巨灵序号 = 61;
 
 std::string 连接(const std::vector<std::string>& items) {
     std::string out;
@@ -60,13 +62,20 @@ bool 可出战(const 角色信息SO& table, int row) {
     return r && r->图标绑定对象 != nullptr;
 }
 
+// The rows of the war mode's mobs: built, but only fought when named.
+bool 群战小怪行(int row) {
+    return (row >= MyTools::Melvrik序号 && row <= MyTools::魔像序号) || row == k大Melvrik序号 ||
+           row == kDunvrik大巨灵序号;
+}
+
 int 随机角色(const 角色信息SO& fighters) {
-    // A random one of the built fighters. A table without any (all placeholders) draws among the
-    // first rows that have a template, else takes the first row with one.
+    // A random one of the built fighters (the war mobs left out). A table without any (all
+    // placeholders) draws among the first rows that have a template, else takes the first row
+    // with one.
     const int rows = static_cast<int>(fighters.角色信息.size());
     std::vector<int> built;
     for (int row = 0; row < rows; ++row)
-        if (启动参数::已制作(fighters, row)) built.push_back(row);
+        if (启动参数::已制作(fighters, row) && !群战小怪行(row)) built.push_back(row);
     if (!built.empty()) return built[MyTools::生成随机数(0, static_cast<int>(built.size()) - 1)];
     for (int attempt = 0; attempt < 16; ++attempt) {
         int row = MyTools::生成随机数(kFirstRandomFighter, kLastRandomFighter);

@@ -4,6 +4,7 @@
 
 #include "battle/战斗UI管理脚本.h"
 #include "battle/战斗通用事件.h"
+#include "battle/战斗玩法宝箱脚本.h"
 #include "control/人机控制脚本.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -74,6 +75,10 @@ void 战斗报告脚本::Update() {
                 if (const Character* foe = global->敌方角色实例.Get())
                     if (const 人机控制脚本* theirs = foe->人机控制器.Get()) ai->人机难度 = theirs->人机难度;
             }
+    // The computer plays the war chest too: an open chest takes its first choice, so the waves go on.
+    if (己方人机 && director->战斗结果.empty())
+        if (engine::GameObject* panel = director->群战宝箱面板.Get(); panel && panel->activeSelf())
+            if (auto* chest = panel->GetComponent<战斗玩法宝箱脚本>(); chest && chest->是否初始化) chest->宝箱选择(0);
 
     if (!已报告_ && 结果面板已开(*director)) {
         已报告_ = true;

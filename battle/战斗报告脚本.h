@@ -12,7 +12,8 @@ class 战斗通用事件;
 
 // The launcher's watch over the battles it starts, on an object kept across scene loads.
 //   - With 己方人机 set, the own fighter plays under its computer control while a battle runs, as
-//     the opposing one does and at its level: a battle of computer against computer.
+//     the opposing one does and at its level: a battle of computer against computer; an open war
+//     chest takes its first choice.
 //   - It notes every fighter that stands in the own or the opposing slot of the global state
 //     during a battle (the members of a team battle one after another) and keeps what each one
 //     last showed, also after it left the field.

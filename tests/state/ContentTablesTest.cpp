@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -58,11 +59,15 @@ TEST_F(ContentTablesTest, TheShippedTablesLoadWithoutAnyComplaint) {
 TEST_F(ContentTablesTest, EveryFighterRowButTheEmptyOneSpawnsAFighter) {
     角色信息SO fighters = 角色信息SO::Load("忍者池");
     const engine::GameObject* placeholder = engine::Resources::Load(kPlaceholder);
+    // Two war mobs spawn a template named as the director's kill rules read them, not as their icon.
+    const std::map<std::string, std::string> mobTemplates = {{"Orrisk", "强化Melvrik"}, {"小Polvrin", "Polvrin小怪"}};
     for (size_t i = 0; i < fighters.角色信息.size(); ++i) {
         const 角色信息类& row = fighters.角色信息[i];
+        const auto mob = mobTemplates.find(row.图标名称);
+        const std::string name = mob != mobTemplates.end() ? mob->second : row.图标名称;
         const engine::GameObject* expected = static_cast<int>(i) == MyTools::暂无序号常量 ? nullptr
-                                             : engine::Resources::Has(row.图标名称)
-                                                 ? engine::Resources::Load(row.图标名称)
+                                             : engine::Resources::Has(name)
+                                                 ? engine::Resources::Load(name)
                                                  : placeholder;
         EXPECT_EQ(row.图标绑定对象.Get(), expected) << row.图标名称;
     }
