@@ -298,6 +298,16 @@ bool 启动参数::写入(全局管理脚本& g, const 预制体池& tables, std
         error = "--own/--enemy: the fighter table has no fighter with a template";
         return false;
     }
+    // The six-path team is not offered in the endless squad mode and the two-player war.
+    if (sub == "无尽小队" || (玩法模式 == "群雄大战" && 双人)) {
+        for (const std::vector<int>* lineup : {&own, &enemy})
+            for (int m = 0; m < 3 && m < static_cast<int>(lineup->size()); ++m)
+                if (const int row = (*lineup)[m]; row >= 0 && row < static_cast<int>(tables.忍者池.角色信息.size()) &&
+                    tables.忍者池.角色信息[row].图标名称 == "六道集结天道") {
+                    error = "--own/--enemy: 六道集结天道 (the six-path team) does not play in " + sub;
+                    return false;
+                }
+    }
     std::array<int, 4> arena{};
     if (玩法模式 == "忍术擂台") {
         std::vector<std::string> names = 擂台阵容.empty() ? std::vector<std::string>{} : 拆分(擂台阵容, ',');
