@@ -315,7 +315,7 @@ void Havrenn::纯特效(const engine::GameObject* tpl, const std::string& clip, 
 void Havrenn::相机纯特效(const engine::GameObject* tpl, const std::string& clip, float size) {
     if (!tpl) return;
     engine::Vec3 p;
-    if (engine::Camera* cam = engine::Camera::main()) p = cam->transform()->position();
+    if (engine::Camera* cam = world() ? engine::Camera::FirstActive(*world()) : nullptr) p = cam->transform()->position();
     生成纯特效(tpl, {p.x, p.y}, {size, size}, static_cast<int>(攻击方向.x), clip, "跟随相机", this);
 }
 

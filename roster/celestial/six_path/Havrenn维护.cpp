@@ -65,6 +65,8 @@ void Havrenn::Update() {
 
 void Havrenn::修罗道维护() {
     const float dt = Dt();
+    // However the block ended (spent, timed out, cleared by a hit), the bar fills again.
+    if (修罗道是否加盾 && !是否格挡) 修罗道是否加盾 = false;
     if (当前能量 >= 100 && 受击状态 == "无") {
         当前能量 = 100;
         if (!是否格挡) {
