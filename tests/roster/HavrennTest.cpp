@@ -8,6 +8,7 @@
 #include "engine/Input.h"
 #include "engine/Transform.h"
 #include "engine/UIText.h"
+#include "fighter/攻击框.h"
 #include "roster/celestial/six_path/Havrenn.h"
 #include "roster/celestial/six_path/Havrenn特效脚本.h"
 #include "roster/celestial/six_path/六道子技能UI脚本.h"
@@ -447,6 +448,37 @@ TEST_F(Havrenn天道TourTest, EveryRowOfThe天道AndItsObjectsTablesFires) {
     EXPECT_FALSE(h->是否消失);
     ExpectEveryRowFired("Havrenn天道帧表");
     ExpectEveryRowFired("Havrenn特效帧表");
+}
+
+// The 人间道 body: the grabbing stages caught and missed, the ultimate and the entries; a team
+// body calls the link of an upper secondary from skill one.
+TEST_F(Havrenn天道TourTest, EveryRowOfThe人间道TableFires) {
+    h = Lone("六道人间道");
+    foe = Foe(3);
+    ASSERT_NE(foe, nullptr);
+    foe->总血量 = 1000000;
+    for (const char* stage : {"出场", "普攻1段", "普攻2段", "普攻3段", "奥义", "六道普攻"}) Play(stage);
+    for (const char* stage : {"一技能1段", "二技能1段"}) {
+        Play(stage, true);
+        Play(stage, false);
+    }
+    ExpectEveryRowFired("Havrenn人间道帧表");
+}
+
+// "奥义" frame 2 launches airborne targets by the body's own height plus 2.
+TEST_F(HavrennTest, The人间道UltimateLaunchesByItsOwnHeight) {
+    Havrenn* h = Lone("六道人间道");
+    for (const float height : {3.0f, 0.0f}) {
+        for (攻击框* b : arena.world.FindObjectsOfType<攻击框>()) arena.world.Destroy(b->gameObject());
+        arena.Frames(1);
+        h->浮空高度 = height;
+        h->当前动画名 = "奥义";
+        h->A动画事件(2);
+        std::vector<攻击框*> boxes = arena.world.FindObjectsOfType<攻击框>();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_FLOAT_EQ(boxes[0]->对浮空参数, height + 2);
+        EXPECT_EQ(boxes[0]->对浮空效果, "浮空");
+    }
 }
 
 // The shared clips of a team: the skill-two entry, the summoned entry and the hell-king strike.

@@ -33,6 +33,23 @@ inline void 特写(Havrenn& h, float dx, float dy, float v, float t, float z, fl
     d->镜头特写不限位({p.x + dx * h.攻击方向.x, p.y + dy, 0}, v, t, z, s);
 }
 
+// The plain close-up (kept inside the stage) at (dx × facing, dy) from the sprite.
+inline void 角色特写(Havrenn& h, float dx, float dy, float v, float t, float z, float s) {
+    战斗通用事件* d = 战斗通用事件::Instance.Get();
+    engine::Transform* o = h.角色位置 ? h.角色位置.Get() : h.底座位置.Get();
+    if (!d || !o) return;
+    const engine::Vec3 p = o->position();
+    d->镜头特写({p.x + dx * h.攻击方向.x, p.y + dy, 0}, v, t, z, s);
+}
+
+// The close-up with edge and bottom limits at (dx × facing, dy) from the base.
+inline void 限位特写(Havrenn& h, float dx, float dy, float v, float t, float z, float s, float edge, float bottom) {
+    战斗通用事件* d = 战斗通用事件::Instance.Get();
+    if (!d || !h.底座位置) return;
+    const engine::Vec3 p = h.底座位置->position();
+    d->镜头特写限位({p.x + dx * h.攻击方向.x, p.y + dy, 0}, v, t, z, s, edge, bottom);
+}
+
 inline void 镜头恢复() {
     if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->镜头恢复();
 }
