@@ -465,6 +465,26 @@ TEST_F(Havrenn天道TourTest, EveryRowOfThe人间道TableFires) {
     ExpectEveryRowFired("Havrenn人间道帧表");
 }
 
+// The 修罗道 body: both skill-one clips caught and missed, the follow-ups behind the remembered
+// foe, the stance looping until it runs out, the air skill two both ways, the assist strike.
+TEST_F(Havrenn天道TourTest, EveryRowOfThe修罗道TableFires) {
+    h = Lone("六道修罗道");
+    foe = Foe(3);
+    ASSERT_NE(foe, nullptr);
+    foe->总血量 = 1000000;
+    for (const char* stage : {"出场", "普攻1段", "普攻2段", "普攻3段", "普攻4段", "二技能1段", "奥义"}) Play(stage);
+    for (const char* stage : {"一技能1段", "一技能空中", "二技能空中", "六道普攻"}) {
+        Play(stage, true);
+        Play(stage, false);
+    }
+    for (const char* stage : {"一技能2段", "二技能2段", "援护技能"}) {
+        h->当前追踪目标 = foe;
+        Play(stage);
+        EXPECT_EQ(h->当前追踪目标.Get(), nullptr);
+    }
+    ExpectEveryRowFired("Havrenn修罗道帧表");
+}
+
 // "奥义" frame 2 launches airborne targets by the body's own height plus 2.
 TEST_F(HavrennTest, The人间道UltimateLaunchesByItsOwnHeight) {
     Havrenn* h = Lone("六道人间道");
