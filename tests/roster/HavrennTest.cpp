@@ -485,6 +485,55 @@ TEST_F(Havrenn天道TourTest, EveryRowOfThe修罗道TableFires) {
     ExpectEveryRowFired("Havrenn修罗道帧表");
 }
 
+// The 饿鬼道 body: the chain, the shield, the drain grab caught and missed, the ultimate both ways
+// and the entries; the team's shield is played by a team body.
+TEST_F(Havrenn天道TourTest, EveryRowOfThe饿鬼道TableFires) {
+    h = Lone("六道饿鬼道");
+    foe = Foe(3);
+    ASSERT_NE(foe, nullptr);
+    foe->总血量 = 1000000;
+    for (const char* stage : {"出场", "普攻1段", "普攻2段", "普攻3段", "一技能1段", "子技能1段", "六道普攻"}) Play(stage);
+    for (const char* stage : {"二技能1段", "奥义"}) {
+        Play(stage, true);
+        Play(stage, false);
+    }
+    ExpectEveryRowFired("Havrenn饿鬼道帧表");
+}
+
+// The ultimate spends the drained vigour: only the drain's own bonus comes off.
+TEST_F(HavrennTest, The饿鬼道UltimateTakesOffOnlyTheDrainBonus) {
+    Havrenn* g = Lone("六道饿鬼道");
+    占位角色* t = Foe(30);
+    const float speed = g->移动速度;
+    g->命中回调("饿鬼道二技能命中", g, t);
+    g->命中回调("饿鬼道二技能命中", g, t);
+    g->伤害加成 += 0.2f;  // a buff of another source
+    g->当前动画名 = "奥义";
+    g->A动画事件(9);
+    EXPECT_FLOAT_EQ(g->当前能量, 0);
+    EXPECT_FLOAT_EQ(g->移动速度, speed);
+    EXPECT_FLOAT_EQ(g->伤害加成, 0.2f);
+}
+
+// The team's hungry-ghost shield: body 3 steps 1.5 in front of the main body, facing as it does,
+// and its first absorbed hit gives the main body an ultimate point.
+TEST_F(HavrennTest, TheLentShieldStandsInFrontOfTheMainBody) {
+    Team();
+    m->当前副道序号 = 3;
+    first->设置朝向(-1);
+    first->当前奥义点数 = 1;
+    first->使用子技能一();
+    Havrenn* ghost = Body(3);
+    arena.Frames(3);
+    EXPECT_EQ(ghost->攻击状态, "子技能1段");
+    EXPECT_FLOAT_EQ(ghost->攻击方向.x, -1);
+    EXPECT_NEAR(BaseX(ghost), BaseX(first) - 1.5f, 0.01f);
+    EXPECT_TRUE(ghost->是否护盾);
+    ghost->受击事件();
+    ghost->受击事件();
+    EXPECT_EQ(first->当前奥义点数, 2);
+}
+
 // "奥义" frame 2 launches airborne targets by the body's own height plus 2.
 TEST_F(HavrennTest, The人间道UltimateLaunchesByItsOwnHeight) {
     Havrenn* h = Lone("六道人间道");
