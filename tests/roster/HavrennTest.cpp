@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include "engine/Transform.h"
 #include "engine/UIText.h"
 #include "fighter/攻击框.h"
+#include "fighter/墙体框.h"
 #include "roster/celestial/six_path/Havrenn.h"
 #include "roster/celestial/six_path/Havrenn特效脚本.h"
 #include "roster/celestial/six_path/六道子技能UI脚本.h"
@@ -532,6 +534,55 @@ TEST_F(HavrennTest, TheLentShieldStandsInFrontOfTheMainBody) {
     ghost->受击事件();
     ghost->受击事件();
     EXPECT_EQ(first->当前奥义点数, 2);
+}
+
+// The 地狱道 body: the chain, the king's strike, the wall throw caught and missed, the revive,
+// the ultimate both ways and the entries.
+TEST_F(Havrenn天道TourTest, EveryRowOfThe地狱道TableFires) {
+    h = Lone("六道地狱道");
+    foe = Foe(3);
+    ASSERT_NE(foe, nullptr);
+    foe->总血量 = 1000000;
+    for (const char* stage : {"出场", "普攻1段", "普攻2段", "一技能1段", "复活", "六道普攻"}) Play(stage);
+    for (const char* stage : {"二技能1段", "奥义"}) {
+        Play(stage, true);
+        Play(stage, false);
+    }
+    ExpectEveryRowFired("Havrenn地狱道帧表");
+}
+
+// The ultimate refills the revives to at most 2 and the energy to 50 per revive held.
+TEST_F(HavrennTest, The地狱道UltimateRefillsTheRevives) {
+    Havrenn* h = Lone("六道地狱道");
+    struct Case {
+        int before, after;
+        float energy;
+    };
+    for (const Case c : {Case{0, 1, 50}, Case{1, 2, 100}, Case{2, 2, 100}}) {
+        h->复活次数 = c.before;
+        h->当前动画名 = "奥义";
+        h->A动画事件(12);
+        EXPECT_EQ(h->复活次数, c.after);
+        EXPECT_FLOAT_EQ(h->当前能量, c.energy);
+    }
+}
+
+// The bouncing wall of skill two stands 12 ahead along the turned facing, clamped 0.7 outside the
+// stage.
+TEST_F(HavrennTest, The地狱道WallIsClampedOutsideTheStage) {
+    Havrenn* h = Lone("六道地狱道");
+    for (const auto [x, facing, wallX] : {std::tuple{35.0f, 1, 40.7f}, std::tuple{-35.0f, -1, -40.7f},
+                                          std::tuple{0.0f, -1, -12.0f}}) {
+        for (墙体框* w : arena.world.FindObjectsOfType<墙体框>()) arena.world.Destroy(w->gameObject());
+        arena.Frames(1);
+        h->底座位置->SetPosition({x, -2, 0});
+        h->设置朝向(facing);  // the facing after the turn of frame 4
+        h->当前动画名 = "二技能1段";
+        h->A动画事件(5);
+        std::vector<墙体框*> walls = arena.world.FindObjectsOfType<墙体框>();
+        ASSERT_EQ(walls.size(), 1u);
+        EXPECT_NEAR(walls[0]->transform()->position().x, wallX, 0.01f);
+    }
 }
 
 // "奥义" frame 2 launches airborne targets by the body's own height plus 2.
