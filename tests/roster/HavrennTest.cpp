@@ -585,6 +585,46 @@ TEST_F(HavrennTest, The地狱道WallIsClampedOutsideTheStage) {
     }
 }
 
+// The 畜生道 body: every summon, both forms of skill two, the ultimate released when its hound is
+// gone, the entries.
+TEST_F(Havrenn天道TourTest, EveryRowOfThe畜生道TableFires) {
+    h = Lone("六道畜生道");
+    foe = Foe(3);
+    ASSERT_NE(foe, nullptr);
+    foe->总血量 = 1000000;
+    for (const char* stage : {"出场", "普攻1段", "普攻2段", "普攻3段", "一技能1段", "一技能滑普攻", "一技能六道", "组合技",
+                              "一技能空中", "二技能1段", "二技能空中", "六道普攻", "奥义"})
+        Play(stage);
+    EXPECT_FALSE(h->是否动画停止) << "the ultimate's freeze ends with its hound";
+    ExpectEveryRowFired("Havrenn畜生道帧表");
+}
+
+// "一技能1段" 2 puts the panda 5 ahead, shifted by the stick (not mirrored by the facing).
+TEST_F(HavrennTest, The畜生道PandaLandsWhereTheStickPoints) {
+    Havrenn* a = Lone("六道畜生道");
+    struct Case {
+        int facing;
+        engine::Vec2 stick, at;
+    };
+    for (const Case c : {Case{1, {0, 0}, {5, 0}}, Case{1, {1, 1}, {7, 2.2f}}, Case{-1, {1, 0}, {-3, 0}}}) {
+        for (Havrenn特效脚本* e : arena.world.FindObjectsOfType<Havrenn特效脚本>()) e->对象池销毁();
+        a->底座位置->SetPosition({0, -2, 0});
+        a->设置朝向(c.facing);
+        a->输入方向 = c.stick;
+        a->当前动画名 = "一技能1段";
+        a->A动画事件(2);
+        std::vector<Havrenn特效脚本*> pandas = EffectsPlaying<Havrenn特效脚本>(arena.world, "熊猫");
+        if (pandas.empty()) {
+            arena.Frames(1);
+            pandas = EffectsPlaying<Havrenn特效脚本>(arena.world, "熊猫");
+        }
+        ASSERT_EQ(pandas.size(), 1u);
+        const engine::Vec3 p = pandas[0]->根位置();
+        EXPECT_NEAR(p.x, c.at.x, 0.01f);
+        EXPECT_NEAR(p.y, -2 + c.at.y, 0.01f);
+    }
+}
+
 // "奥义" frame 2 launches airborne targets by the body's own height plus 2.
 TEST_F(HavrennTest, The人间道UltimateLaunchesByItsOwnHeight) {
     Havrenn* h = Lone("六道人间道");

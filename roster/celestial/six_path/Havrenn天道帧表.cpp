@@ -397,6 +397,3 @@ const 帧事件行<Havrenn> k帧表[] = {
 }  // namespace
 
 void Havrenn::天道帧(int n) { 执行帧事件<Havrenn>("Havrenn天道帧表", k帧表, *this, 当前动画名, n); }
-
-// The paths whose own tables are not written yet play their clips without frame work.
-void Havrenn::畜生道帧(int) {}

@@ -11,6 +11,7 @@
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "roster/celestial/six_path/Havrenn.h"
+#include "roster/celestial/six_path/Havrenn特效脚本.h"
 #include "roster/celestial/six_path/六道管理脚本.h"
 #include "state/RadialBlur.h"
 
@@ -31,6 +32,17 @@ void 刷新HUD() {
 void Havrenn::Update() {
     Character::Update();
     const float dt = Dt();
+    // An ultimate that froze the body waits for its effect object to release it; with the object
+    // gone the body is released here, so it never stays frozen.
+    if (是否动画停止 && 攻击状态 == "奥义" && world()) {
+        bool held = false;
+        for (Havrenn特效脚本* fx : world()->FindObjectsOfType<Havrenn特效脚本>())
+            if (fx->绑定角色.Get() == this) held = true;
+        if (!held) {
+            动画停止解除();
+            if (是否消失) 消失解除();
+        }
+    }
     if (是否六道集结) {
         if (是(道::天道)) {
             const float t = 一技能3段可接计时 > 0 ? 一技能3段可接计时 : (一技能2段可接计时 > 0 ? 一技能2段可接计时 : 0);
