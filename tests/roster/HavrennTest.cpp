@@ -7,9 +7,11 @@
 
 #include "engine/Animator.h"
 #include "engine/Input.h"
+#include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/UIText.h"
 #include "fighter/攻击框.h"
+#include "fighter/攻击框行.h"
 #include "fighter/墙体框.h"
 #include "roster/celestial/six_path/Havrenn.h"
 #include "roster/celestial/six_path/Havrenn特效脚本.h"
@@ -171,6 +173,26 @@ TEST_F(HavrennTest, TheNormalAttackSwitchSkipsTheSecondary) {
     lone->普攻可接 = true;
     lone->使用普攻();
     EXPECT_EQ(lone->攻击状态, "普攻2段");
+}
+
+// A switch toward a body that is gone changes nothing: the indexes stay as they were.
+TEST_F(HavrennTest, ASwitchToAMissingBodyLeavesTheIndexesAlone) {
+    Team();
+    arena.world.Destroy(m->Havrenn实例[5].Get());
+    arena.Frames(1);
+    first->使用二技能();
+    EXPECT_EQ(m->当前主道序号, 0);
+    EXPECT_EQ(m->当前副道序号, 5);
+    EXPECT_TRUE(first->是否主控);
+    m->当前副道序号 = 4;
+    Havrenn* hell = Body(4);
+    arena.world.Destroy(m->Havrenn实例[1].Get());
+    arena.Frames(1);
+    first->攻击状态 = "普攻6段";
+    first->普攻可接 = true;
+    first->使用普攻();
+    EXPECT_EQ(m->当前主道序号, 0);
+    EXPECT_NE(hell, nullptr);
 }
 
 TEST_F(HavrennTest, TheUltimateSwitchAlwaysBringsIn天道WithNoPoints) {
@@ -449,6 +471,59 @@ TEST_F(Havrenn天道TourTest, EveryRowOfThe天道AndItsObjectsTablesFires) {
     EXPECT_FALSE(h->是否动画停止);
     EXPECT_FALSE(h->是否消失);
     ExpectEveryRowFired("Havrenn天道帧表");
+}
+
+// Every effect object's clips, with a foe in reach and without: the team's skill, blast, links and
+// burst, the king of hell caught and not, the animals, and the small hound's counter.
+TEST_F(Havrenn天道TourTest, EveryRowOfTheEffectObjectsTableFires) {
+    h = Lone("六道天道");
+    foe = Foe(3);
+    ASSERT_NE(foe, nullptr);
+    foe->总血量 = 1000000;
+    Havrenn* hell = Lone("六道地狱道", -30);
+    Havrenn* animal = Lone("六道畜生道", -30);
+    const engine::GameObject* link = engine::Resources::Load("六道连携");
+    const engine::GameObject* king = hell->技能特效(2);
+    const engine::GameObject* beast = animal->技能特效(0);
+    auto run = [&](const engine::GameObject* tpl, const char* clip, bool near, int frames = 120) {
+        Ready(*h);
+        h->攻击状态 = "一技能2段";  // the rod objects that need the second stage of skill one
+        h->底座位置->SetPosition({0, -2, 0});
+        h->特效对象(tpl, clip, 0);
+        for (int i = 0; i < frames; ++i) {
+            if (near) KeepFoeAhead(3);
+            else FoeAway();
+            arena.Frames(1);
+        }
+        h->攻击状态 = "无";
+    };
+    for (const char* clip : {"3a黑棒", "4a黑棒1", "4a黑棒2", "六道天道一技能2段1", "六道天道一技能2段2", "六道奥义特效"})
+        run(h->技能特效(0), clip, true);
+    for (const char* clip : {"一技能短按特效", "一技能长按特效", "一技能黑棒特效", "六道天道一技能1段"}) run(h->技能特效(3), clip, true);
+    run(h->技能特效(4), "组合技特效", true);
+    run(h->技能特效(5), "天道奥义超斥力", true);
+    for (const char* clip : {"天道人间道连携", "六道人间道连携", "六道修罗道连携"}) {
+        run(link, clip, true);
+        run(link, clip, false);
+    }
+    for (const char* clip : {"天道修罗道连携", "六道天道连携", "炸气"}) run(link, clip, true);
+    run(king, "阎王攻击", true);
+    run(king, "阎王攻击", false);
+    run(king, "阎王出场", false, 90);
+    for (const char* clip : {"熊猫", "变色龙", "地狱犬"}) run(beast, clip, true);
+    run(beast, "地狱犬小", false);  // no counter: the window closes by itself
+    // The small hound counters an opposing box that enters it while its window is open.
+    h->特效对象(beast, "地狱犬小", 0);
+    arena.Frames(2);
+    std::vector<Havrenn特效脚本*> hounds = EffectsPlaying<Havrenn特效脚本>(arena.world, "地狱犬小");
+    ASSERT_EQ(hounds.size(), 1u);
+    EXPECT_TRUE(hounds[0]->是否可以触发狗防反);
+    foe->底座位置->SetPosition({hounds[0]->根位置().x + 1, -2, 0});
+    const 攻击框行 jab{.说明 = "普攻", .伤害 = 10, .强度 = 0, .dx = -1, .宽 = 6, .深 = 3, .持续 = 0.2f, .高度 = {false, 0, 5}};
+    foe->生成攻击框(jab);
+    arena.Until([&] { return !hounds[0]->是否可以触发狗防反; }, 10);
+    EXPECT_EQ(hounds[0]->狗追踪目标.Get(), foe);
+    arena.Frames(90);
     ExpectEveryRowFired("Havrenn特效帧表");
 }
 

@@ -139,11 +139,22 @@ void Havrenn::六道初始化() {
 void Havrenn::六道切人(const std::string& 类型) {
     六道管理脚本* m = 绑定六道管理器.Get();
     if (!m) return;
+    // A switch whose incoming body is gone leaves the team as it was.
+    const int main = m->当前主道序号, secondary = m->当前副道序号;
+    const bool opened = m->是否启用子技能;
     int next = -1;
     if (类型 == "普攻") next = m->六道切人普攻();
     else if (类型 == "二技能") next = m->六道切人二技能();
     else if (类型 == "奥义") next = m->六道切人奥义();
     else return;
+    Havrenn* incoming = m->身体(next);
+    if (!incoming || incoming == this) {
+        engine::Log::Info(std::to_string(next) + "：出场！");
+        m->当前主道序号 = main;
+        m->当前副道序号 = secondary;
+        m->是否启用子技能 = opened;
+        return;
+    }
     切换下一道(next, 类型);
 }
 

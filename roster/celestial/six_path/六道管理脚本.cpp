@@ -187,7 +187,7 @@ void 六道管理脚本::六道切人子技能(int 序号) {
             break;
         }
     }
-    if (j < 0) return;
+    if (j < 0 || !身体(j)) return;
     当前主道序号 = j;
     main->切换下一道(j, "子技能");
     animal->子技能冷却 = 12;
