@@ -8,6 +8,7 @@
 #include "engine/Animator.h"
 #include "engine/Input.h"
 #include "engine/Resources.h"
+#include "control/人机控制脚本.h"
 #include "engine/Transform.h"
 #include "engine/UIText.h"
 #include "fighter/攻击框.h"
@@ -90,6 +91,48 @@ TEST_F(HavrennTest, TheFirstBodyFormsTheTeamWithFiveBodiesOffStageAndOpensTheAni
     EXPECT_TRUE(wheel->是否启用);
     EXPECT_TRUE(m->是否启用子技能);
     EXPECT_EQ(m->上三道被动, "暂无");
+}
+
+// The five new bodies take the first body's stats, the summon cooldown cut among them.
+TEST_F(HavrennTest, TheNewBodiesCopyTheFirstBodysStats) {
+    first = arena.Spawn<Havrenn>("六道集结天道", "敌方", 0);
+    ASSERT_NE(first, nullptr);
+    first->通灵冷却缩减 = 0.3f;
+    first->总血量 = first->当前血量 = 20000;
+    first->暴击率 = 25;
+    first->强化形态 = "群战";
+    arena.Frames(3);
+    m = first->绑定六道管理器.Get();
+    ASSERT_NE(m, nullptr);
+    for (int i = 1; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FLOAT_EQ(Body(i)->通灵冷却缩减, 0.3f);
+        EXPECT_EQ(Body(i)->总血量, 20000);
+        EXPECT_EQ(Body(i)->当前血量, 20000);
+        EXPECT_FLOAT_EQ(Body(i)->暴击率, 25);
+        EXPECT_EQ(Body(i)->强化形态, "群战");
+        EXPECT_EQ(Body(i)->角色归属, "敌方");
+    }
+}
+
+// The other side's wheel keys (keypad / * + -) act only while that side is not computer-driven.
+TEST_F(HavrennTest, TheOtherSidesWheelKeysActOnlyForAPlayer) {
+    first = arena.Spawn<Havrenn>("六道集结天道", "敌方", 0);
+    ASSERT_NE(first, nullptr);
+    arena.Frames(3);
+    Ready(*first);
+    m = first->绑定六道管理器.Get();
+    ASSERT_NE(m, nullptr);
+    first->人机控制器->是否启用人机 = true;
+    uint64_t now = arena.runner.framesRun();
+    arena.runner.script.HoldKey(engine::KeyCode::KeypadDivide, now + 1, now + 3);
+    arena.Frames(3);
+    EXPECT_EQ(m->当前主道序号, 0) << "a computer-driven side ignores the keys";
+    first->人机控制器->是否启用人机 = false;
+    now = arena.runner.framesRun();
+    arena.runner.script.HoldKey(engine::KeyCode::KeypadDivide, now + 1, now + 3);
+    arena.Frames(3);
+    EXPECT_EQ(m->当前主道序号, 1);
 }
 
 // The skill-two switch starts the 10-s cooldown on the outgoing body before the hand-over, so the
