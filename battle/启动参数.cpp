@@ -68,14 +68,20 @@ bool 群战小怪行(int row) {
            row == kDunvrik大巨灵序号;
 }
 
-int 随机角色(const 角色信息SO& fighters) {
+bool 是六道集结(const 角色信息SO& fighters, int row) {
+    const 角色信息类* r = row >= 0 ? fighters.取行(row) : nullptr;
+    return r && r->图标名称 == "六道集结天道";
+}
+
+int 随机角色(const 角色信息SO& fighters, bool 不含六道集结 = false) {
     // A random one of the built fighters (the war mobs left out). A table without any (all
     // placeholders) draws among the first rows that have a template, else takes the first row
     // with one.
     const int rows = static_cast<int>(fighters.角色信息.size());
     std::vector<int> built;
     for (int row = 0; row < rows; ++row)
-        if (启动参数::已制作(fighters, row) && !群战小怪行(row)) built.push_back(row);
+        if (启动参数::已制作(fighters, row) && !群战小怪行(row) && !(不含六道集结 && 是六道集结(fighters, row)))
+            built.push_back(row);
     if (!built.empty()) return built[MyTools::生成随机数(0, static_cast<int>(built.size()) - 1)];
     for (int attempt = 0; attempt < 16; ++attempt) {
         int row = MyTools::生成随机数(kFirstRandomFighter, kLastRandomFighter);
@@ -89,7 +95,7 @@ int 随机角色(const 角色信息SO& fighters) {
 bool 团队模式(const std::string& sub) { return sub == "人机小队" || sub == "玩家小队" || sub == "无尽小队"; }
 
 // Reads one lineup option into nine entries.
-bool 读取阵容(const std::string& text, const char* option, bool team, const 预制体池& tables,
+bool 读取阵容(const std::string& text, const char* option, bool team, bool 不含六道集结, const 预制体池& tables,
               std::vector<int>& lineup, std::string& error) {
     lineup.assign(kLineupSize, -1);
     std::vector<std::string> members = text.empty() ? std::vector<std::string>{} : 拆分(text, ',');
@@ -111,7 +117,7 @@ bool 读取阵容(const std::string& text, const char* option, bool team, const 
         }
         const std::string fighter = parts.size() > 0 ? parts[0] : "";
         if (fighter.empty()) {
-            lineup[m] = 随机角色(tables.忍者池);
+            lineup[m] = 随机角色(tables.忍者池, 不含六道集结);
         } else {
             lineup[m] = 启动参数::查找行(tables.忍者池, fighter);
             if (!可出战(tables.忍者池, lineup[m])) {
@@ -301,11 +307,21 @@ bool 启动参数::写入(全局管理脚本& g, const 预制体池& tables, std
     // ---- lineups ----
     const bool team = 团队模式(sub);
     std::vector<int> own, enemy;
-    if (!读取阵容(己方阵容, "--own", team, tables, own, error)) return false;
-    if (!读取阵容(敌方阵容, "--enemy", team && sub != "无尽小队", tables, enemy, error)) return false;
+    // The six-path team is not offered in the endless squad mode and the two-player war.
+    const bool 不含六道集结 = sub == "无尽小队" || (玩法模式 == "群雄大战" && 双人);
+    if (!读取阵容(己方阵容, "--own", team, 不含六道集结, tables, own, error)) return false;
+    if (!读取阵容(敌方阵容, "--enemy", team && sub != "无尽小队", 不含六道集结, tables, enemy, error)) return false;
     if (own[0] < 0 || enemy[0] < 0) {
         error = "--own/--enemy: the fighter table has no fighter with a template";
         return false;
+    }
+    if (不含六道集结) {
+        for (const std::vector<int>* lineup : {&own, &enemy})
+            for (int m = 0; m < 3 && m < static_cast<int>(lineup->size()); ++m)
+                if (是六道集结(tables.忍者池, (*lineup)[m])) {
+                    error = "--own/--enemy: 六道集结天道 (the six-path team) does not play in " + (sub.empty() ? 玩法模式 : sub);
+                    return false;
+                }
     }
     std::array<int, 4> arena{};
     if (玩法模式 == "忍术擂台") {

@@ -782,7 +782,8 @@ engine::Routine 战斗通用事件::群雄大战开始序列() {
             贴图存储脚本* store = panel->GetComponentInChildren<贴图存储脚本>(true);
             if (picture && store && !store->贴图.empty()) picture->sprite = store->贴图[0];
         }
-        for (int row = 3; row <= 10; ++row) 群战Varreth入侵角色预制体.push_back(忍者池对象(row));
+        for (int row = MyTools::六道Varreth序号常量; row < MyTools::六道Varreth序号常量 + 8; ++row)
+            群战Varreth入侵角色预制体.push_back(忍者池对象(row));
     } else {
         Melvrik预制体 = 忍者池对象(MyTools::Melvrik序号);
         小Polvrin预制体 = 忍者池对象(MyTools::小Polvrin序号);

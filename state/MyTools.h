@@ -8,7 +8,7 @@ public:
     // Rows of the fighter, scroll and summon tables of 预制体池.
     static constexpr int Melvrik序号常量 = 16;   // the white-clone foot soldier
     static constexpr int 暂无序号常量 = 15;      // the empty (暂无) entry
-    static constexpr int 六道Varreth序号常量 = 3;  // the six-path fighter
+    static constexpr int 六道Varreth序号常量 = 3;  // the first of the invasion stage's eight rows
     static constexpr int 通用秘卷常量 = 23;      // scroll table: the general scroll
     static constexpr int 乱入秘卷常量 = 28;      // scroll table: the intruder's scroll
     static constexpr int 通用通灵常量 = 16;      // summon table: the general summon

@@ -44,7 +44,7 @@ refused empty-content 1 "content folder $scratch/empty-content is empty" \
   env INKSTORM_CONTENT_DIR="$scratch/empty-content" "$exe" --headless --own Nobody
 
 run list "$exe" --list
-grep -qE '^  3 六道集结天道 \(六道Varreth\) \(占位\)$' "$scratch/list.out" || fail "list: row 3 is not marked (占位)"
+grep -qE '^  9 Nerrath \(占位\)$' "$scratch/list.out" || fail "list: row 9 is not marked (占位)"
 grep -qE '^  0 Ulrevin$' "$scratch/list.out" || fail "list: row 0 Ulrevin is marked or missing"
 
 run help "$exe" --help

@@ -96,7 +96,7 @@ TEST_F(LauncherStateTest, LineupsTakeNamesOrIndexesForFighterScrollAndSummon) {
     // The display name finds the row too.
     options.己方阵容 = "六道Varreth";
     ASSERT_TRUE(Write(options)) << error;
-    EXPECT_EQ(global->己方阵容[0], 3);
+    EXPECT_EQ(global->己方阵容[0], 50);
 }
 
 TEST_F(LauncherStateTest, TeamModesFillThreeMembersAndTwoPlayerModesPickASecondPlayer) {

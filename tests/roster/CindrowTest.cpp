@@ -667,12 +667,12 @@ TEST_F(CindrowTest, ThePuddlesWalkForwardByTwoAndOnlyTheLastLaunchesHard) {
 }
 
 TEST(CindrowEffectTest, TheUltimateLineGoesOnlyToTheListedObjectNames) {
-    for (const char* name : {"六道集结(Clone)", "六道天道(Clone)", "六道修罗道(Clone)", "六道地狱道(Clone)",
+    for (const char* name : {"六道集结天道(Clone)", "六道天道(Clone)", "六道修罗道(Clone)", "六道地狱道(Clone)",
                              "六道畜生道(Clone)", "六道人间道(Clone)", "六道饿鬼道(Clone)", "Nolvath(Clone)"})
         EXPECT_FALSE(Cindrow特效脚本::彩蛋字幕(name).empty()) << name;
     for (const char* name : {"六道天道", "Nolvath", "Nolvath(Clone)(Clone)", "占位角色(Clone)", ""})
         EXPECT_TRUE(Cindrow特效脚本::彩蛋字幕(name).empty()) << name;
-    EXPECT_NE(Cindrow特效脚本::彩蛋字幕("六道集结(Clone)").find("Cindrow"), std::string::npos)
+    EXPECT_NE(Cindrow特效脚本::彩蛋字幕("六道集结天道(Clone)").find("Cindrow"), std::string::npos)
         << "the line of resolve says the fighter's own name";
 }
 

@@ -169,7 +169,7 @@ struct 彩蛋行 {
 
 // The line each opponent gets from the ultimate's last hit.
 constexpr 彩蛋行 k彩蛋字幕[] = {
-    {"六道集结(Clone)", "我是Cindrow，说过的话就一定做到！"},
+    {"六道集结天道(Clone)", "我是Cindrow，说过的话就一定做到！"},
     {"六道天道(Clone)", "只要还能站起来，我就绝不放弃！"},
     {"六道修罗道(Clone)", "蠢徒弟，战斗中谁准你松懈了！"},
     {"六道地狱道(Clone)", "一个术竟能让三个死去的人复活？怎么可能……"},

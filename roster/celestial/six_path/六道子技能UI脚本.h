@@ -1,0 +1,59 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+
+namespace engine {
+class UIImage;
+class UIText;
+}  // namespace engine
+class 六道管理脚本;
+
+// The sub-skill wheel of a six-path team: four summon buttons around a central button, placed at
+// the HUD's sub-skill-one icon of the team's side, with the cooldown of the open sub-skill. On a
+// desktop it also answers held keys: 1-4 for the own side, keypad / * + - for the other side.
+class 六道子技能UI脚本 : public engine::Component {
+    ENGINE_COMPONENT(六道子技能UI脚本)
+public:
+    std::vector<engine::Ref<engine::UIImage>> 孙技能图标;  // 0-3 summon buttons, 4 the central one
+    std::vector<engine::Ref<engine::GameObject>> 孙物体;
+    engine::Ref<六道管理脚本> 绑定六道管理器;
+    std::string 归属;
+    bool 是否启用 = false;
+    engine::Ref<engine::UIText> 子技能冷却文本;
+
+    void Update() override;
+
+    void 初始化(六道管理脚本* 管理器);
+    void 启用轮盘(int 类型);
+    void 关闭轮盘();
+    void 畜生道子技能图标更新();
+    void 孙技能一点击();
+    void 孙技能二点击();
+    void 孙技能三点击();
+    void 孙技能四点击();
+    void 子技能点击();
+
+    // Builds the wheel object: five buttons (功能 1-4 summon, 5 central) and the cooldown label.
+    static engine::GameObject* 创建轮盘(engine::World& world);
+
+private:
+    void 跟随图标(bool 每帧);
+};
+
+// One button of the wheel: held while the pointer is down, calling its function every frame.
+class 六道子技能点击脚本 : public engine::Component {
+    ENGINE_COMPONENT(六道子技能点击脚本)
+public:
+    engine::Ref<六道子技能UI脚本> 绑定UI;
+    int 按键功能 = 0;
+    bool 是否按下 = false;
+
+    void Awake() override;
+    void Update() override;
+    void 按下();
+    void 抬起();
+};
