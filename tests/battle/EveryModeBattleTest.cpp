@@ -333,8 +333,9 @@ const ModeCase kCases[] = {
     {"versus_player_single", "忍术对战", "玩家单人", 结算::对战, [](启动参数& o) { o.双人 = true; }},
     {"versus_player_squad", "忍术对战", "玩家小队", 结算::小队, [](启动参数& o) { o.双人 = true; }},
     {"versus_player_strong", "忍术对战", "玩家强者", 结算::对战, [](启动参数& o) { o.双人 = true; }},
-    {"war_forest", "群雄大战", "", 结算::群战森林, [](启动参数& o) { o.群战关卡 = "Melvrik战场"; }},
-    {"war_invasion", "群雄大战", "", 结算::群战入侵, [](启动参数& o) { o.群战关卡 = "Varreth入侵"; }},
+    // The war cases end by the own lead's fall: a lead that gets up again (a revive) is not drawn.
+    {"war_forest", "群雄大战", "", 结算::群战森林, [](启动参数& o) { o.群战关卡 = "Melvrik战场"; o.己方阵容 = "Ulrevin"; }},
+    {"war_invasion", "群雄大战", "", 结算::群战入侵, [](启动参数& o) { o.群战关卡 = "Varreth入侵"; o.己方阵容 = "Ulrevin"; }},
     {"endless_single", "无尽试炼", "", 结算::无尽, nullptr},
     {"endless_squad", "无尽试炼", "无尽小队", 结算::无尽, nullptr},
     {"endless_single_won", "无尽试炼", "", 结算::无尽, nullptr, true},
