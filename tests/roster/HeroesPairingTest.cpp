@@ -51,6 +51,7 @@ const Sample kSamples[] = {
     {"Elvanor", {"Ulrevin", "Olvren"}, 1},
     {"Fennock", {"Dastrel", "Jorrath", "Elvanor"}, 2},
     {"Fravolk", {"Lorrand", "Mostrell", "Elvanor", "Fennock"}, 3},
+    {"Kolvrin", {"Ulrevin", "Cindrow", "Elvanor", "Fennock", "Fravolk"}, 4},
 };
 
 constexpr const char* kKinds[] = {"一技能", "二技能", "奥义", "秘卷", "通灵"};
