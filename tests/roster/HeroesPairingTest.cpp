@@ -52,6 +52,7 @@ const Sample kSamples[] = {
     {"Fennock", {"Dastrel", "Jorrath", "Elvanor"}, 2},
     {"Fravolk", {"Lorrand", "Mostrell", "Elvanor", "Fennock"}, 3},
     {"Kolvrin", {"Ulrevin", "Cindrow", "Elvanor", "Fennock", "Fravolk"}, 4},
+    {"Lenvask", {"Jorrath", "Dastrel", "Elvanor", "Fennock", "Fravolk", "Kolvrin"}, 5},
 };
 
 constexpr const char* kKinds[] = {"一技能", "二技能", "奥义", "秘卷", "通灵"};
@@ -86,7 +87,7 @@ protected:
     // One bout of `own` against `enemy`, the fighter under test on `side`; returns the kinds of
     // move each side used.
     std::map<std::string, std::set<std::string>> Fight(const std::string& own, const std::string& enemy, int seed,
-                                                       const std::string& side);
+                                                       const std::string& side, const std::set<std::string>& shown);
 
     engine::ScratchDataFolder data_{"heroes-pairing"};
     std::unique_ptr<engine::World> world_;
@@ -95,7 +96,8 @@ protected:
 };
 
 std::map<std::string, std::set<std::string>> HeroesPairingTest::Fight(const std::string& own, const std::string& enemy,
-                                                                      int seed, const std::string& side) {
+                                                                      int seed, const std::string& side,
+                                                                      const std::set<std::string>& shown) {
     std::map<std::string, std::set<std::string>> used;  // side -> kinds of move
     world_.reset();
     engine::Random::Seed(7100 + seed);
@@ -132,9 +134,12 @@ std::map<std::string, std::set<std::string>> HeroesPairingTest::Fight(const std:
                 ai->是否启用人机 = true;
                 ai->人机难度 = E_人机难度::一般;
             }
-            // Until the fighter under test has shown every kind of move, nobody falls below a
-            // quarter of its health and the timer waits; then the bout ends soon.
-            const bool waiting = !EveryKind(used[side]) && static_cast<float>(frames) * kFrame < kLongestBout;
+            // Until the fighter under test has shown every kind of move (in this bout or an
+            // earlier one of its sample), nobody falls below a quarter of its health and the
+            // timer waits; then the bout ends soon.
+            std::set<std::string> all = shown;
+            all.insert(used[side].begin(), used[side].end());
+            const bool waiting = !EveryKind(all) && static_cast<float>(frames) * kFrame < kLongestBout;
             d->战斗倒计时 = waiting ? std::max(d->战斗倒计时, 10.0f) : std::min(d->战斗倒计时, 20.0f);
             for (Character* c : world_->FindObjectsOfType<Character>()) {
                 if (waiting) c->当前血量 = std::max(c->当前血量, c->总血量 / 4);
@@ -142,8 +147,11 @@ std::map<std::string, std::set<std::string>> HeroesPairingTest::Fight(const std:
                 if (!used[foeSide].count("奥义")) c->替身冷却计时 = std::max(c->替身冷却计时, 8.5f);
                 if (!used[c->角色归属].count("奥义")) c->当前奥义点数 = c->总奥义点数;
                 if (c->底座位置) roots.insert(c->底座位置->gameObject()->name);
-                const std::string kind = KindOf(c->攻击状态);
-                if (!kind.empty()) used[c->角色归属].insert(kind);
+                // The stage shows the move, or the clip where a move keeps the stage idle.
+                for (const std::string& name : {c->攻击状态, c->当前动画名}) {
+                    const std::string kind = KindOf(name);
+                    if (!kind.empty()) used[c->角色归属].insert(kind);
+                }
             }
         }
         world_->Step(kFrame);
@@ -165,8 +173,8 @@ TEST_P(HeroesPairingTest, ItsSampleFightsToTheResultPanelWithEveryKindOfMove) {
     for (const char* opponent : s.opponents) {
         const bool own = k % 2 == 0;
         const std::string side = own ? "己方" : "敌方", other = own ? "敌方" : "己方";
-        auto used = own ? Fight(s.fighter, opponent, 10 * s.seed + k, side)
-                        : Fight(opponent, s.fighter, 10 * s.seed + k, side);
+        auto used = own ? Fight(s.fighter, opponent, 10 * s.seed + k, side, shown)
+                        : Fight(opponent, s.fighter, 10 * s.seed + k, side, shown);
         for (const char* kind : {"一技能", "二技能"}) {
             EXPECT_TRUE(used[side].count(kind)) << s.fighter << " never used " << kind << " against " << opponent;
         }
