@@ -211,14 +211,16 @@ TEST_F(FravolkTest, TheSmallToadPulsesFiveTimesAndJumpsOut) {
     foe->底座位置->SetPosition({40, -2, 0});
     own->进入小蛤蟆();
     int pulses = 0;
-    std::vector<攻击框*> seen;
+    // Handles, not addresses: a later box may reuse the memory of an earlier one.
+    std::vector<engine::Ref<攻击框>> seen;
     for (int i = 0; i < 200 && own->在小蛤蟆(); ++i) {
         arena.Frames(1);
-        for (攻击框* b : arena.world.FindObjectsOfType<攻击框>())
-            if (b->说明 == "小蛤蟆持续伤害" && std::find(seen.begin(), seen.end(), b) == seen.end()) {
-                seen.push_back(b);
-                ++pulses;
-            }
+        for (攻击框* b : arena.world.FindObjectsOfType<攻击框>()) {
+            if (b->说明 != "小蛤蟆持续伤害") continue;
+            if (std::any_of(seen.begin(), seen.end(), [&](const engine::Ref<攻击框>& r) { return r == b; })) continue;
+            seen.emplace_back(b);
+            ++pulses;
+        }
     }
     EXPECT_EQ(pulses, 5);
     EXPECT_EQ(own->特殊形态, "暂无") << "leaving the form writes the base's no-form value";
