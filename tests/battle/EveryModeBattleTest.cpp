@@ -321,8 +321,9 @@ TEST_F(EveryModeBannerTest, ADrawShowsTheDrawBanner) {
 }
 
 const ModeCase kCases[] = {
-    {"practice", "演练模式", "", 结算::复活, nullptr},
-    {"test", "测试模式", "", 结算::复活, nullptr},
+    // The foe must fall for the mode's own revival: a foe that gets up by itself is not drawn.
+    {"practice", "演练模式", "", 结算::复活, [](启动参数& o) { o.敌方阵容 = "Olvren"; }},
+    {"test", "测试模式", "", 结算::复活, [](启动参数& o) { o.敌方阵容 = "Olvren"; }},
     {"versus_computer_single", "忍术对战", "人机单人", 结算::对战, nullptr},
     {"versus_computer_ranked_squad_won", "忍术对战", "人机小队", 结算::排位小队,
      [](启动参数& o) { o.天梯积分 = 0; }, true},
