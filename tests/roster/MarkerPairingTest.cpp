@@ -51,6 +51,9 @@ struct Bout {
 const Bout kBouts[] = {
     {"Wardrell", "Ulrevin", 1},
     {"Olvren", "Wardrell", 2},
+    {"Falstren", "Wardrell", 3},
+    {"Falstren", "Cindrow", 4},
+    {"Mostrell", "Falstren", 7},
 };
 
 constexpr const char* kKinds[] = {"一技能", "二技能", "奥义", "秘卷", "通灵"};
