@@ -54,6 +54,10 @@ const Bout kBouts[] = {
     {"Falstren", "Wardrell", 3},
     {"Falstren", "Cindrow", 4},
     {"Mostrell", "Falstren", 7},
+    {"Gavrinn", "Wardrell", 8},
+    {"Falstren", "Gavrinn", 9},
+    {"Gavrinn", "Jorrath", 10},
+    {"Gavrinn", "Lorrand", 12},
 };
 
 constexpr const char* kKinds[] = {"一技能", "二技能", "奥义", "秘卷", "通灵"};
