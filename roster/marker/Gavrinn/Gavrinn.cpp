@@ -275,20 +275,20 @@ void Gavrinn::生成插标(engine::Vec3 插标位置, int 插标类型) {
         插标位置.y = std::clamp(插标位置.y, d->地图y轴边缘[0], d->地图y轴边缘[1]);
     }
     const int facing = static_cast<int>(攻击方向.x);
-    const char* clip = nullptr;
+    const char* 片段 = nullptr;
     float time = 0;
     if (插标类型 == 1) {
         生成纯特效(技能特效(1), {插标位置.x, 插标位置.y}, {1, 1}, facing, "插标初始", "不跟随", this);
-        clip = "插标1";
+        片段 = "插标1";
         time = 10;
     } else if (插标类型 == 2) {
-        clip = "插标2";
+        片段 = "插标2";
         time = 10.2f;
     } else {
         return;
     }
     engine::GameObject* marker =
-        生成攻击特效(技能特效(2), {插标位置.x, 插标位置.y}, {1, 1}, facing, clip, this, 角色归属, "暂无", 0);
+        生成攻击特效(技能特效(2), {插标位置.x, 插标位置.y}, {1, 1}, facing, 片段, this, 角色归属, "暂无", 0);
     Gavrinn特效脚本* script = marker ? marker->GetComponentInChildren<Gavrinn特效脚本>(true) : nullptr;
     Gavrinn插标 = script ? marker : nullptr;
     Gavrinn插标代数 = script ? script->出池代数 : -1;
