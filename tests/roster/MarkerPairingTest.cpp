@@ -58,6 +58,11 @@ const Bout kBouts[] = {
     {"Falstren", "Gavrinn", 9},
     {"Gavrinn", "Jorrath", 10},
     {"Gavrinn", "Lorrand", 12},
+    {"Holmreck", "Wardrell", 13},
+    {"Holmreck", "Falstren", 14},
+    {"Gavrinn", "Holmreck", 15},
+    {"Holmreck", "Ulrevin", 18},
+    {"Holmreck", "Cindrow", 17},
 };
 
 constexpr const char* kKinds[] = {"一技能", "二技能", "奥义", "秘卷", "通灵"};
