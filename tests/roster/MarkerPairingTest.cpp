@@ -63,6 +63,12 @@ const Bout kBouts[] = {
     {"Gavrinn", "Holmreck", 15},
     {"Holmreck", "Ulrevin", 18},
     {"Holmreck", "Cindrow", 17},
+    {"Ilvosk", "Wardrell", 19},
+    {"Ilvosk", "Falstren", 20},
+    {"Gavrinn", "Ilvosk", 27},
+    {"Holmreck", "Ilvosk", 22},
+    {"Ilvosk", "Jorrath", 23},
+    {"Ilvosk", "Lorrand", 24},
 };
 
 constexpr const char* kKinds[] = {"一技能", "二技能", "奥义", "秘卷", "通灵"};
