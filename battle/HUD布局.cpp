@@ -144,9 +144,9 @@ struct 状态控件 {
 
     w.头像 = 图片控件(group, "角色头像", {ax, 1}, {x(100), -100}, {150, 150}, "头像", kPortrait);
     w.名称 = 文字控件(group, "角色名称", {ax, 1}, {x(100), -196}, {220, 40}, "", 30);
-    // The team portraits 100 apart, so that the names printed on them stay apart.
+    // The team portraits 110 apart, so that the names printed on them (up to eight letters) stay apart.
     w.头像2 = 图片控件(group, "角色头像2", {ax, 1}, {x(55), -260}, {70, 70}, "", kPortrait);
-    w.头像3 = 图片控件(group, "角色头像3", {ax, 1}, {x(155), -260}, {70, 70}, "", kPortrait);
+    w.头像3 = 图片控件(group, "角色头像3", {ax, 1}, {x(165), -260}, {70, 70}, "", kPortrait);
     w.叉2 = 图片控件(w.头像2->gameObject(), "战败红叉", {0.5f, 0.5f}, {0, 0}, {70, 70}, "败", {0.9f, 0.1f, 0.1f, 0.75f});
     w.叉3 = 图片控件(w.头像3->gameObject(), "战败红叉", {0.5f, 0.5f}, {0, 0}, {70, 70}, "败", {0.9f, 0.1f, 0.1f, 0.75f});
     w.叉2->label = w.叉3->label = kNoLabel;  // red over the portrait, whose name stays readable
