@@ -56,12 +56,15 @@ struct Bout {
 const Bout kBouts[] = {
     {"Rastrell", "Ulrevin", 0, "困难"},
     {"Rastrell", "Olvren", 1, "一般"},
+    {"Solvik", "Rastrell", 2, "困难"},
+    {"Solvik", "Ulrevin", 3, "一般"},
+    {"Solvik", "Olvren", 4, "困难"},
 };
 
 constexpr const char* kKinds[] = {"一技能", "二技能", "奥义", "秘卷", "通灵"};
 
 // The guests of the sample, in building order.
-const char* const kGuests[] = {"Rastrell"};
+const char* const kGuests[] = {"Rastrell", "Solvik"};
 
 std::string KindOf(const std::string& stage) {
     if (stage.find("奥义") != std::string::npos) return "奥义";
