@@ -59,12 +59,16 @@ const Bout kBouts[] = {
     {"Solvik", "Rastrell", 2, "困难"},
     {"Solvik", "Ulrevin", 3, "一般"},
     {"Solvik", "Olvren", 4, "困难"},
+    {"Kestivar", "Rastrell", 5, "困难"},
+    {"Kestivar", "Solvik", 6, "一般"},
+    {"Kestivar", "Ulrevin", 7, "一般"},
+    {"Kestivar", "Olvren", 8, "困难"},
 };
 
 constexpr const char* kKinds[] = {"一技能", "二技能", "奥义", "秘卷", "通灵"};
 
 // The guests of the sample, in building order.
-const char* const kGuests[] = {"Rastrell", "Solvik"};
+const char* const kGuests[] = {"Rastrell", "Solvik", "Kestivar"};
 
 std::string KindOf(const std::string& stage) {
     if (stage.find("奥义") != std::string::npos) return "奥义";
