@@ -63,12 +63,17 @@ const Bout kBouts[] = {
     {"Kestivar", "Solvik", 6, "一般"},
     {"Kestivar", "Ulrevin", 7, "一般"},
     {"Kestivar", "Olvren", 8, "困难"},
+    {"Tervolt", "Rastrell", 9, "一般"},
+    {"Tervolt", "Solvik", 10, "困难"},
+    {"Tervolt", "Kestivar", 11, "困难"},
+    {"Tervolt", "Ulrevin", 12, "一般"},
+    {"Tervolt", "Olvren", 13, "困难"},
 };
 
 constexpr const char* kKinds[] = {"一技能", "二技能", "奥义", "秘卷", "通灵"};
 
 // The guests of the sample, in building order.
-const char* const kGuests[] = {"Rastrell", "Solvik", "Kestivar"};
+const char* const kGuests[] = {"Rastrell", "Solvik", "Kestivar", "Tervolt"};
 
 std::string KindOf(const std::string& stage) {
     if (stage.find("奥义") != std::string::npos) return "奥义";
