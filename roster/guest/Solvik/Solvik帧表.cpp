@@ -6,6 +6,7 @@
 #include "battle/战斗通用事件.h"
 #include "battle/显示UI脚本.h"
 #include "engine/Camera.h"
+#include "engine/World.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Transform.h"
@@ -168,7 +169,9 @@ void 奥义时停(S& s) {
     s.定时无敌(0.8f);
     s.是否启动时停 = true;
     engine::Vec3 cam = s.精灵();
-    if (engine::Camera* c = engine::Camera::main()) cam = c->transform()->position();
+    // The stand-in camera of a world without one belongs to no object: it sits at the origin.
+    if (const engine::Camera* c = s.world() ? engine::Camera::FirstActive(*s.world()) : nullptr) cam = c->transform()->position();
+    else cam = {0, 0, 0};
     背景(s, {cam.x - 8 * F(s), cam.y}, "Solvik奥义特写");
     s.时灵("Irvolm时停", 前(s, 3, 0), true);
 }
