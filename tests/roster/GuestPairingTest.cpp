@@ -68,12 +68,18 @@ const Bout kBouts[] = {
     {"Tervolt", "Kestivar", 11, "困难"},
     {"Tervolt", "Ulrevin", 12, "一般"},
     {"Tervolt", "Olvren", 13, "困难"},
+    {"Qovrin", "Rastrell", 14, "困难"},
+    {"Qovrin", "Solvik", 15, "一般"},
+    {"Qovrin", "Kestivar", 16, "困难"},
+    {"Qovrin", "Tervolt", 17, "一般"},
+    {"Qovrin", "Ulrevin", 18, "困难"},
+    {"Qovrin", "Olvren", 19, "一般"},
 };
 
 constexpr const char* kKinds[] = {"一技能", "二技能", "奥义", "秘卷", "通灵"};
 
 // The guests of the sample, in building order.
-const char* const kGuests[] = {"Rastrell", "Solvik", "Kestivar", "Tervolt"};
+const char* const kGuests[] = {"Rastrell", "Solvik", "Kestivar", "Tervolt", "Qovrin"};
 
 std::string KindOf(const std::string& stage) {
     if (stage.find("奥义") != std::string::npos) return "奥义";

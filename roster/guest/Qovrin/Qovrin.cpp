@@ -119,7 +119,7 @@ void Qovrin::默认状态维护() {
 
 void Qovrin::霸体更新() {
     Character::霸体更新();
-    const std::string clip = 当前片段名();
+    const std::string& clip = 当前动画名;
     int& L = 霸体等级;
     if (L <= 2 && 攻击状态 == "奥义") L = 3;
     const bool plain = !是否霸体 && 特殊形态 != "静血";
