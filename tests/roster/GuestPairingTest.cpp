@@ -74,12 +74,19 @@ const Bout kBouts[] = {
     {"Qovrin", "Tervolt", 17, "一般"},
     {"Qovrin", "Ulrevin", 18, "困难"},
     {"Qovrin", "Olvren", 19, "一般"},
+    {"Perrask", "Rastrell", 20, "一般"},
+    {"Perrask", "Solvik", 21, "困难"},
+    {"Perrask", "Kestivar", 22, "一般"},
+    {"Perrask", "Tervolt", 23, "困难"},
+    {"Perrask", "Qovrin", 24, "一般"},
+    {"Perrask", "Ulrevin", 25, "困难"},
+    {"Perrask", "Olvren", 26, "一般"},
 };
 
 constexpr const char* kKinds[] = {"一技能", "二技能", "奥义", "秘卷", "通灵"};
 
 // The guests of the sample, in building order.
-const char* const kGuests[] = {"Rastrell", "Solvik", "Kestivar", "Tervolt", "Qovrin"};
+const char* const kGuests[] = {"Rastrell", "Solvik", "Kestivar", "Tervolt", "Qovrin", "Perrask"};
 
 std::string KindOf(const std::string& stage) {
     if (stage.find("奥义") != std::string::npos) return "奥义";
