@@ -46,7 +46,7 @@ constexpr float kLongestBout = 150;  // seconds of battle at most before that
 
 // The group's fighters built so far, and the bouts of the sample: each group fighter against
 // every later one of the group and two village fighters.
-const std::vector<std::string> kGroup = {"Gorlith", "Marvoth"};
+const std::vector<std::string> kGroup = {"Gorlith", "Marvoth", "Tamrenn"};
 const std::vector<std::string> kVillageSparring = {"Ulrevin", "Olvren"};
 
 struct Bout {
@@ -90,6 +90,13 @@ std::string KindOf(const std::string& stage) {
     return "";
 }
 
+// The level the group's fighter fights at: 一般, the level that reaches for its scroll, summon and
+// ultimate most, except for a fighter whose ultimate is a follow-up that only its own decision hook
+// strings together (the controller asks that hook from 困难 on).
+E_人机难度 LevelOf(const std::string& fighter) {
+    return fighter == "Tamrenn" ? E_人机难度::困难 : E_人机难度::一般;
+}
+
 class RivalsEldersPairingTest : public ::testing::TestWithParam<Bout> {
 protected:
     static void SetUpTestSuite() { engine::Resources::LoadAll(); }
@@ -129,6 +136,7 @@ TEST_P(RivalsEldersPairingTest, FightsToTheResultPanelUsingEveryKindOfMove) {
     ASSERT_TRUE(options.写入(*g_, *pool_, error)) << error;
     SCOPED_TRACE(options.己方阵容 + " vs " + options.敌方阵容);
 
+    const E_人机难度 ownLevel = LevelOf(bout.own);
     engine::LogCapture log;
     world_->LoadScene(k通用战斗场景);
     std::map<std::string, std::set<std::string>> used;  // side -> kinds of move
@@ -143,8 +151,9 @@ TEST_P(RivalsEldersPairingTest, FightsToTheResultPanelUsingEveryKindOfMove) {
         战斗通用事件* d = D();
         if (d && d->是否战斗状态 && d->战斗结果.empty()) {
             for (人机控制脚本* ai : world_->FindObjectsOfType<人机控制脚本>()) {
+                const Character* fighter = ai->绑定角色.Get();
                 ai->是否启用人机 = true;
-                ai->人机难度 = E_人机难度::一般;
+                ai->人机难度 = fighter && fighter->角色归属 == "己方" ? ownLevel : E_人机难度::一般;
             }
             if (!cut) {
                 cut = true;
