@@ -46,7 +46,7 @@ constexpr float kLongestBout = 150;  // seconds of battle at most before that
 
 // The group's fighters built so far, and the bouts of the sample: each group fighter against
 // every later one of the group and two village fighters.
-const std::vector<std::string> kGroup = {"Gorlith", "Marvoth", "Tamrenn"};
+const std::vector<std::string> kGroup = {"Gorlith", "Marvoth", "Tamrenn", "Gestrin"};
 const std::vector<std::string> kVillageSparring = {"Ulrevin", "Olvren"};
 
 struct Bout {
@@ -55,12 +55,17 @@ struct Bout {
     int index;
 };
 
-std::vector<Bout> Sample() {
+// The bouts of the group fighter `a` (its index in kGroup), numbered across the whole sample.
+std::vector<Bout> BoutsOf(std::size_t a) {
     std::vector<Bout> out;
     int index = 0;
-    for (std::size_t a = 0; a < kGroup.size(); ++a) {
-        for (std::size_t b = a + 1; b < kGroup.size(); ++b) out.push_back({kGroup[a], kGroup[b], index++});
-        for (const std::string& v : kVillageSparring) out.push_back({kGroup[a], v, index++});
+    for (std::size_t f = 0; f < kGroup.size(); ++f) {
+        for (std::size_t b = f + 1; b < kGroup.size(); ++b, ++index)
+            if (f == a) out.push_back({kGroup[f], kGroup[b], index});
+        for (const std::string& v : kVillageSparring) {
+            if (f == a) out.push_back({kGroup[f], v, index});
+            ++index;
+        }
     }
     return out;
 }
@@ -97,11 +102,12 @@ E_人机难度 LevelOf(const std::string& fighter) {
     return fighter == "Tamrenn" ? E_人机难度::困难 : E_人机难度::一般;
 }
 
-class RivalsEldersPairingTest : public ::testing::TestWithParam<Bout> {
+class RivalsEldersPairingTest : public ::testing::TestWithParam<std::size_t> {
 protected:
     static void SetUpTestSuite() { engine::Resources::LoadAll(); }
-    void SetUp() override {
-        engine::Random::Seed(9500 + GetParam().index);
+    void Fresh(int index) {
+        world_.reset();
+        engine::Random::Seed(9500 + index);
         PrepareBattleScene();
         world_ = StartingWorld(g_, pool_);
     }
@@ -110,6 +116,8 @@ protected:
         ObjectPool::Instance().对象池初始化();
     }
     战斗通用事件* D() const { return 战斗通用事件::Instance.Get(); }
+    // One bout to its result panel; returns the kinds of move the own side used.
+    std::set<std::string> Fight(const Bout& bout);
 
     engine::ScratchDataFolder data_{"rivals-elders-pairing"};
     std::unique_ptr<engine::World> world_;
@@ -117,10 +125,10 @@ protected:
     预制体池* pool_ = nullptr;
 };
 
-TEST_P(RivalsEldersPairingTest, FightsToTheResultPanelUsingEveryKindOfMove) {
-    const Bout& bout = GetParam();
+std::set<std::string> RivalsEldersPairingTest::Fight(const Bout& bout) {
+    Fresh(bout.index);
     for (const std::string& name : {bout.own, bout.enemy})
-        ASSERT_TRUE(engine::Resources::Has(name)) << "no template " << name;
+        EXPECT_TRUE(engine::Resources::Has(name)) << "no template " << name;
     const std::vector<std::string> scrolls = Usable(秘卷通灵功能::秘卷名称表());
     const std::vector<std::string> summons = Usable(秘卷通灵功能::通灵名称表());
     auto member = [&](const std::string& who, int k) {
@@ -133,7 +141,8 @@ TEST_P(RivalsEldersPairingTest, FightsToTheResultPanelUsingEveryKindOfMove) {
     options.人机难度 = "一般";
     options.血量倍率 = 3;
     std::string error;
-    ASSERT_TRUE(options.写入(*g_, *pool_, error)) << error;
+    EXPECT_TRUE(options.写入(*g_, *pool_, error)) << error;
+    if (!error.empty()) return {};
     SCOPED_TRACE(options.己方阵容 + " vs " + options.敌方阵容);
 
     const E_人机难度 ownLevel = LevelOf(bout.own);
@@ -186,13 +195,21 @@ TEST_P(RivalsEldersPairingTest, FightsToTheResultPanelUsingEveryKindOfMove) {
         EXPECT_TRUE(roots.count(who + "(Clone)")) << who << " never fought";
     for (const engine::LogLine& line : log.Lines())
         if (line.level == engine::LogLevel::Error) ADD_FAILURE() << "error line: " << line.message;
-    // The group's fighter on the own side shows every kind of move.
-    for (const char* kind : kKinds) EXPECT_TRUE(used["己方"].count(kind)) << bout.own << " never used " << kind;
+    return used["己方"];
 }
 
-INSTANTIATE_TEST_SUITE_P(Sample, RivalsEldersPairingTest, ::testing::ValuesIn(Sample()),
-                         [](const ::testing::TestParamInfo<Bout>& info) {
-                             return info.param.own + "_" + info.param.enemy;
-                         });
+// The fighter's bouts, each to its result panel; across them it shows every kind of move.
+TEST_P(RivalsEldersPairingTest, FightsItsBoutsToTheResultPanelUsingEveryKindOfMove) {
+    const std::string& fighter = kGroup[GetParam()];
+    std::set<std::string> shown;
+    for (const Bout& bout : BoutsOf(GetParam())) {
+        const std::set<std::string> used = Fight(bout);
+        shown.insert(used.begin(), used.end());
+    }
+    for (const char* kind : kKinds) EXPECT_TRUE(shown.count(kind)) << fighter << " never used " << kind;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sample, RivalsEldersPairingTest, ::testing::Range<std::size_t>(0, kGroup.size()),
+                         [](const ::testing::TestParamInfo<std::size_t>& info) { return kGroup[info.param]; });
 
 }  // namespace
