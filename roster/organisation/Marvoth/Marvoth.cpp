@@ -159,15 +159,15 @@ void Marvoth::强化普攻烟雾() {
 void Marvoth::使用一技能() {
     const bool free = 受击状态 == "无" && (攻击状态 == "无" || 一技能可接);
     const bool 剑 = 特殊形态 == "剑";
-    const char* clip = nullptr;
+    const char* 阶段 = nullptr;
     if (free && 剑 && 一技能2段可接计时 > 0) {
         一技能2段可接计时 = 0;
-        clip = "一技能2段（剑）";
+        阶段 = "一技能2段（剑）";
     } else if (free && 一技能冷却计时 <= 0 && 剑) {
         一技能2段可接计时 = 3;
-        clip = "一技能1段（剑）";
+        阶段 = "一技能1段（剑）";
     } else if (free && 一技能冷却计时 <= 0) {
-        clip = "一技能1段";
+        阶段 = "一技能1段";
     } else if (攻击状态 == "强化普攻" && 普攻可接) {
         普攻可接 = false;
         技能冷却("一技能", 15);
@@ -177,28 +177,28 @@ void Marvoth::使用一技能() {
         强化普攻烟雾();
         return;
     }
-    if (!clip) return;
+    if (!阶段) return;
     技能冷却("一技能", 15);
-    开始(clip);
+    开始(阶段);
 }
 
 void Marvoth::使用二技能() {
     const bool free = 受击状态 == "无" && (攻击状态 == "无" || 二技能可接);
     const bool 剑 = 特殊形态 == "剑";
-    const char* clip = nullptr;
+    const char* 阶段 = nullptr;
     if (free && 二技能2段可接计时 > 0 && 剑) {
         一技能2段可接计时 = 二技能2段可接计时 = 0;
-        clip = "二技能2段（剑）";
+        阶段 = "二技能2段（剑）";
     } else if (free && 二技能冷却计时 <= 0 && 剑) {
         一技能2段可接计时 = 0;
         二技能2段可接计时 = 3;
-        clip = "二技能1段（剑）";
+        阶段 = "二技能1段（剑）";
     } else if (受击状态 == "无" && 攻击状态 == "二技能1段" && 组合技可接) {
         组合技可接 = false;
         二技能是否长按 = true;
         return;
     } else if (free && 二技能冷却计时 <= 0) {
-        clip = "二技能1段";
+        阶段 = "二技能1段";
     } else if (攻击状态 == "强化普攻" && 普攻可接) {
         普攻可接 = false;
         技能冷却("二技能", 15);
@@ -208,9 +208,9 @@ void Marvoth::使用二技能() {
         强化普攻烟雾();
         return;
     }
-    if (!clip) return;
+    if (!阶段) return;
     技能冷却("二技能", 15);
-    开始(clip);
+    开始(阶段);
 }
 
 void Marvoth::使用子技能一() {
