@@ -46,7 +46,7 @@ constexpr float kLongestBout = 150;  // seconds of battle at most before that
 
 // The group's fighters built so far, and the bouts of the sample: each group fighter against
 // every later one of the group and two village fighters.
-const std::vector<std::string> kGroup = {"Gorlith", "Marvoth", "Tamrenn", "Gestrin", "Jastrel"};
+const std::vector<std::string> kGroup = {"Gorlith", "Marvoth", "Tamrenn", "Gestrin", "Jastrel", "Quarrik"};
 const std::vector<std::string> kVillageSparring = {"Ulrevin", "Olvren"};
 
 struct Bout {
