@@ -39,7 +39,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 constexpr float kBoutSeconds = 40;
 
 // The group's fighters in the order they were built.
-const char* const kGroup[] = {"Abrevo", "Morrik", "Belkarn", "Nolvath", "Harvolt", "Prendal"};
+const char* const kGroup[] = {"Abrevo", "Morrik", "Belkarn", "Nolvath", "Harvolt", "Prendal", "Rolvane"};
 const char* const kVillage[] = {"Ulrevin", "Olvren"};
 
 struct Bout {
