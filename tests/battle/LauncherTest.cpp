@@ -67,7 +67,7 @@ TEST_F(LauncherStateTest, NoOptionsIsAVersusBattleAgainstTheComputer) {
     for (const std::vector<int>* lineup : {&global->己方阵容, &global->敌方阵容}) {
         ASSERT_EQ(lineup->size(), 9u);
         EXPECT_GE((*lineup)[0], 0);
-        EXPECT_LE((*lineup)[0], 14);
+        EXPECT_TRUE(启动参数::已制作(tables->忍者池, (*lineup)[0])) << "a built fighter";
         EXPECT_EQ((*lineup)[1], -1);
         EXPECT_EQ((*lineup)[2], -1);
         EXPECT_EQ((*lineup)[3], MyTools::通用秘卷常量);

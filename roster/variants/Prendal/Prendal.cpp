@@ -124,21 +124,21 @@ void Prendal::使用一技能() {
 
 void Prendal::使用二技能() {
     if (受击状态 != "无" || 二技能冷却计时 > 0) return;
-    const char* clip = nullptr;
+    const char* 阶段 = nullptr;
     float cd = 0;
     if (攻击状态 == "普攻4段" && 组合技可接) {
-        clip = "二技能2段";
+        阶段 = "二技能2段";
         cd = 10;
     } else if (属于(攻击状态, {"一技能1段", "一技能2段"}) && 组合技可接) {
-        clip = "二技能3段";
+        阶段 = "二技能3段";
         cd = 10;
     } else if (攻击状态 == "无" || 二技能可接) {
-        clip = "二技能1段";
+        阶段 = "二技能1段";
         cd = 12;
     }
-    if (!clip) return;
+    if (!阶段) return;
     技能冷却("二技能", cd);
-    攻击转阶段(clip, clip, 0);
+    攻击转阶段(阶段, 阶段, 0);
     if (强者()) {
         播放音效(30, 31);
         召唤Quenvak(-6, -1);
