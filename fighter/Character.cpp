@@ -277,7 +277,7 @@ void Character::角色死亡() {
     受击动画("死亡");
     if (engine::SpriteView* sprite = 角色贴图.Get()) sprite->color.a = 0.5f;
     角色死亡闪烁();
-    if (战斗通用事件* director = Director()) director->角色死亡结算(this);
+    if (战斗通用事件* director = Director(); director && 上报死亡) director->角色死亡结算(this);
 }
 
 void Character::角色死亡闪烁() { StartRoutine(角色死亡闪烁携程()); }

@@ -170,6 +170,7 @@ public:
     std::string 强化形态 = "暂无";
     bool 是否双形态受击 = false;
     bool 是否死亡 = false;
+    bool 上报死亡 = true;  // false for a copy that is no side's fighter: its death is its own affair
     float 攻击转阶段保护计时 = 0;
     float 僵直计时 = 0;
     float 抓取计时 = 0;
