@@ -51,7 +51,7 @@ EM_JS(void, inkstorm_persist_saves, (), {
 });
 
 EM_JS(char*, inkstorm_query, (), {
-    var query = (typeof location !== 'undefined' && location.search) ? location.search : '';
+    var query = (typeof location !== "undefined" && location.search) ? location.search : "";
     var size = lengthBytesUTF8(query) + 1;
     var out = _malloc(size);
     stringToUTF8(query, out, size);
