@@ -19,6 +19,10 @@ const Bout kBouts[] = {
     {"Ostellan", "Jorrath", "Ostellan"},
     {"Ostellan", "黑衣暗卫", "Ostellan"},
     {"Ostellan", "石堡队长", "Ostellan"},
+    {"Ostellan", "Rendisk", "Ostellan"},
+    {"Rendisk", "Ostellan", "Rendisk"},
+    {"Rendisk", "Olvren", "Rendisk"},
+    {"Rendisk", "Jorrath", "Rendisk"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sample, MaskedVersusTest, ::testing::ValuesIn(kBouts),
