@@ -23,6 +23,10 @@ const Bout kBouts[] = {
     {"Rendisk", "Ostellan", "Rendisk"},
     {"Rendisk", "Olvren", "Rendisk"},
     {"Rendisk", "Jorrath", "Rendisk"},
+    {"Sarvolt", "Rendisk", "Sarvolt"},
+    {"Sarvolt", "Ostellan", "Sarvolt"},
+    {"Sarvolt", "Olvren", "Sarvolt"},
+    {"Sarvolt", "Jorrath", "Sarvolt"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sample, MaskedVersusTest, ::testing::ValuesIn(kBouts),
