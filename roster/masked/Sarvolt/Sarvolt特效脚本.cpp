@@ -1,0 +1,150 @@
+#include "roster/masked/Sarvolt/Sarvolt特效脚本.h"
+
+#include "battle/战斗通用事件.h"
+#include "engine/Animator.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Transform.h"
+#include "fighter/帧事件表.h"
+#include "fighter/攻击框行.h"
+#include "roster/masked/Sarvolt/Sarvolt.h"
+#include "state/MyTools.h"
+#include "state/RadialBlur.h"
+
+ENGINE_REGISTER_COMPONENT(Sarvolt特效脚本);
+
+namespace {
+
+using E = Sarvolt特效脚本;
+using 效 = 攻击框行::状态效果;
+
+constexpr 效 S(const char* e, float p) { return {e, p, "空中受击1"}; }
+void 抖动(const char* type, int n) {
+    if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->屏幕抖动(type, n);
+}
+void 径向(float a, float t) {
+    if (RadialBlur* b = RadialBlur::OnMainCamera()) b->径向模糊(a, t);
+}
+void 特写(const E& e, float dy, float v, float t, float z, float zv) {
+    战斗通用事件* d = 战斗通用事件::Instance.Get();
+    if (!d) return;
+    const engine::Vec3 r = e.底座变换()->position();
+    d->镜头特写不限位({r.x, r.y + dy, 0}, v, t, z, zv);
+}
+
+constexpr 攻击框行 框(const char* 说明, float dx, float 宽, float 深, float 高, float 持续, int 伤害, const char* 豆, 效 浮,
+                   效 站, 效 躺, 攻击框行::击退参数 退, float 卡肉, 攻击框行::类型参数 震, 攻击框行::类型参数 火,
+                   const char* 回调 = "暂无", const char* 跟随 = "跟随底座") {
+    攻击框行 r{};
+    r.说明 = 说明;
+    r.给豆类型 = 豆;
+    r.伤害 = 伤害;
+    r.强度 = 1;
+    r.跟随 = 跟随;
+    r.dx = dx;
+    r.宽 = 宽;
+    r.深 = 深;
+    r.持续 = 持续;
+    r.高度 = {false, 0, 高};
+    r.浮空 = 浮;
+    r.站立 = 站;
+    r.躺地 = 躺;
+    r.击退 = 退;
+    r.卡肉 = 卡肉;
+    r.抖动 = 震;
+    r.音效 = 0;
+    r.火花 = 火;
+    r.被抓 = {"暂无", 0, "受击动作"};
+    r.命中回调 = 回调;
+    return r;
+}
+constexpr 攻击框行 检测(const char* 回调) {
+    return 框("一技能", -1.5f, 8, 2.5f, 6.5f, 0.6f, 0, "一技能", S("检测", 3.5f), S("检测", 5), S("检测", 5), {}, 0, {}, {},
+             回调);
+}
+constexpr 攻击框行 爆炸(int 伤害, const char* 回调) {
+    return 框("一技能", -1, 10, 3, 7.5f, 0.2f, 伤害, "一技能", S("击飞", 15), S("击飞", 16), S("击飞", 16),
+             {"水平击退", 1, 5, 10}, 0.1f, {"单次", 2}, {"属性", 1}, 回调);
+}
+constexpr 攻击框行 k火检测 = 检测("火球爆炸");
+constexpr 攻击框行 k双火检测 = 检测("火球爆炸2");
+constexpr 攻击框行 k火爆炸 = 爆炸(1300, "暂无");
+constexpr 攻击框行 k双火爆炸 = 爆炸(700, "火球命中");
+constexpr 攻击框行 k符1 = 框("二技能", 0, 14, 3.5f, 7, 0.2f, 300, "二技能", S("击飞", 15), S("击飞", 16), S("击飞", 16),
+                          {"水平击退", 1, 5, 10}, 0.1f, {}, {"属性", 1});
+constexpr 攻击框行 k符2 = 框("二技能", -0.5f, 10.5f, 2.5f, 8, 0.2f, 300, "二技能", S("击飞", 13), S("击飞", 15), S("击飞", 15),
+                          {"水平击退", 1, 5, 10}, 0.2f, {}, {"属性", 1});
+constexpr 攻击框行 k奥义a = 框("奥义", 0, 30, 5, 12, 0.2f, 350, "奥义", S("击飞", 4), S("击飞", 6), S("击飞", 6),
+                            {"水平击退", 1, 2, 10}, 0, {}, {"打击", 1}, "暂无", "不跟随");
+constexpr 攻击框行 k奥义b = 框("奥义", 0, 35, 5.5f, 13, 0.2f, 400, "奥义", S("击飞", 11), S("击飞", 13), S("击飞", 13),
+                            {"水平击退", 1, 15, 10}, 0.1f, {}, {"打击", 1}, "暂无", "不跟随");
+
+void 出发(E& e) {
+    e.是否飞行物 = true;
+    e.一技能是否命中 = false;
+}
+
+const 帧事件行<E> k特效帧表[] = {
+    {"一技能火", 0, [](E& e) { 出发(e); }},
+    {"一技能火", 1, [](E& e) { e.生成攻击框(k火检测); e.水平移动(14, 30); }},
+    {"一技能火", 2, [](E& e) { e.生成攻击框(k火爆炸); }},
+    {"一技能双火", 0, [](E& e) { 出发(e); }},
+    {"一技能双火", 1, [](E& e) { e.生成攻击框(k双火检测); e.水平移动(14, 30); }},
+    {"一技能双火", 2, [](E& e) { e.生成攻击框(k双火爆炸); }},
+    {"爆裂符1", 0,
+     [](E& e) {
+         e.播放音效(MyTools::生成随机数(0, 1) == 0 ? 3 : 2);
+         e.是否飞行物 = true;
+     }},
+    {"爆裂符1", 1,
+     [](E& e) {
+         抖动("两次", 2);
+         e.生成攻击框(k符1);
+         径向(2, 0.5f);
+     }},
+    {"爆裂符2", 1,
+     [](E& e) {
+         e.播放音效(1);
+         e.是否飞行物 = true;
+         抖动("两次", 2);
+         e.生成攻击框(k符2);
+         径向(3, 0.5f);
+     }},
+    {"奥义特效", 0, [](E& e) { 特写(e, 8, 20, 2, 1.5f, 10); }},
+    {"奥义特效", 1, [](E& e) { 特写(e, 5, 9, 3, 1.25f, 8); }},
+    {"奥义特效", 2, [](E& e) { e.生成攻击框(k奥义a); }},
+    {"奥义特效", 3, [](E& e) { e.生成攻击框(k奥义b); }},
+    {"奥义特效", 4,
+     [](E& e) {
+         if (Character* c = e.绑定角色.Get()) {
+             c->动画停止解除();
+             if (Sarvolt* s = c->gameObject()->GetComponent<Sarvolt>()) s->奥义等待 = false;
+         }
+     }},
+    {"奥义特效", 11, [](E& e) { 特写(e, 11, 8, 3, 1.1f, 8); }},
+};
+
+}  // namespace
+
+void Sarvolt特效脚本::OnEnable() {
+    攻击特效脚本::OnEnable();
+    一技能是否命中 = false;
+}
+
+void Sarvolt特效脚本::B动画事件(int 触发帧) {
+    engine::Animator* animator = 特效动画.Get();
+    if (!animator) return;
+    执行帧事件<E>("Sarvolt特效帧表", k特效帧表, *this, animator->CurrentStateName(), 触发帧);
+}
+
+void Sarvolt特效脚本::命中回调(const std::string& 回调效果, Character*, Character*) {
+    if ((回调效果 == "火球爆炸" || 回调效果 == "火球爆炸2") && !一技能是否命中) {
+        一技能是否命中 = true;
+        水平移动(0.1f, 20);
+        特效转阶段(回调效果 == "火球爆炸" ? "一技能火" : "一技能双火", 10);
+    } else if (回调效果 == "火球命中") {
+        Character* owner = 绑定角色.Get();
+        if (!owner || owner->强化形态 != "强者") return;
+        owner->技能冷却("一技能", 1);
+        if (owner->绑定秘卷 == "时空间") owner->秘卷冷却计时 = 0.2f;
+    }
+}
