@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include "battle/启动参数.h"
-#include "battle/战斗UI管理脚本.h"
 #include "battle/战斗报告脚本.h"
 #include "battle/战斗通用事件.h"
 #include "battle/通用战斗场景.h"
@@ -31,6 +30,7 @@
 #include "state/全局管理脚本.h"
 #include "state/预制体池.h"
 #include "tests/battle/BattleFixture.h"
+#include "tests/roster/PairingBout.h"
 
 namespace {
 
@@ -53,10 +53,7 @@ protected:
         ObjectPool::Instance().对象池初始化();
     }
     战斗通用事件* D() const { return 战斗通用事件::Instance.Get(); }
-    bool ResultShown() const {
-        const 战斗UI管理脚本* panels = 战斗UI管理脚本::Instance.Get();
-        return D() && !D()->战斗结果.empty() && panels && panels->战斗结束面板 && panels->战斗结束面板->activeSelf();
-    }
+    bool ResultShown() const { return pairing::ResultShown(); }
     void Start(启动参数& options) {
         std::string error;
         ASSERT_TRUE(options.写入(*g_, *pool_, error)) << error;
@@ -143,8 +140,7 @@ TEST_F(WarMobBattleTest, MelvrikFieldFightsThroughEveryWaveToTheGolemsFall) {
         EXPECT_TRUE(n == "敌方:Melvrik(Clone)" || n == "敌方:强化Melvrik(Clone)" || n == "敌方:Polvrin小怪(Clone)" ||
                     n == "敌方:魔像(Clone)" || n == "己方:武士(Clone)")
             << n;
-    for (const engine::LogLine& line : log.Lines())
-        if (line.level == engine::LogLevel::Error) ADD_FAILURE() << "error line: " << line.message;
+    ExpectNoErrorLine(log);
 }
 
 // A lineup left out draws a built fighter, never one of the war mobs (only fought when named).
@@ -188,10 +184,7 @@ TEST_P(WarMobVersusTest, FightsToTheResultPanelUsingItsMoves) {
     for (; frames < 60 * 100 && !ResultShown(); ++frames) {
         world_->Step(kFrame);
         if (!D() || !D()->是否战斗状态) continue;
-        for (人机控制脚本* ai : world_->FindObjectsOfType<人机控制脚本>()) {
-            ai->是否启用人机 = true;
-            ai->人机难度 = E_人机难度::一般;
-        }
+        UnderComputerControl(*world_, E_人机难度::一般);
         for (Character* c : world_->FindObjectsOfType<Character>()) {
             if (c->攻击状态.rfind("一技能", 0) == 0 || c->攻击状态.rfind("二技能", 0) == 0) used[c->角色名称].insert("技能");
             if (c->攻击状态 == "奥义") used[c->角色名称].insert("奥义");
@@ -209,8 +202,7 @@ TEST_P(WarMobVersusTest, FightsToTheResultPanelUsingItsMoves) {
     EXPECT_TRUE(ResultShown()) << "no result after " << frames << " frames";
     EXPECT_TRUE(used[b.name].count("技能")) << b.name << " used no skill";
     EXPECT_TRUE(used[b.name].count("奥义")) << b.name << " used no ultimate";
-    for (const engine::LogLine& line : log.Lines())
-        if (line.level == engine::LogLevel::Error) ADD_FAILURE() << "error line: " << line.message;
+    ExpectNoErrorLine(log);
 }
 
 const Bout kBouts[] = {
