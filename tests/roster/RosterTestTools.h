@@ -67,6 +67,13 @@ protected:
         const engine::Vec3 p = own->底座位置->position();
         foe->底座位置->SetPosition({p.x + dx * own->攻击方向.x, p.y, 0});
     }
+    // The placeholder back on its feet `dx` in front of the fighter.
+    void FoeAt(float dx = 3) {
+        foe->受击状态 = "无";
+        foe->攻击状态 = "无";
+        foe->落地();
+        StandFoeInFront(dx);
+    }
     // Holds the move stick at (x, y) for `frames` frames, lets go and lets two frames pass.
     void Walk(float x, float y, int frames) {
         arena.director->己方移动按键输入 = {x, y};
