@@ -67,6 +67,18 @@ protected:
         const engine::Vec3 p = own->底座位置->position();
         foe->底座位置->SetPosition({p.x + dx * own->攻击方向.x, p.y, 0});
     }
+    // Waits (at most 900 frames) for the placeholder to be up and open to hits; with `fromLeft`
+    // the fighter goes back to x -20 facing right; then the placeholder stands, landed, `dx` in
+    // front of it.
+    void FoeUpInFront(float dx, bool fromLeft = false) {
+        arena.Until([&] { return foe->受击状态 == "无" && !foe->是否无敌; }, 900);
+        if (fromLeft) {
+            own->底座位置->SetPosition({-20, -2, 0});
+            own->设置朝向(1);
+        }
+        StandFoeInFront(dx);
+        foe->落地();
+    }
     // The placeholder back on its feet `dx` in front of the fighter.
     void FoeAt(float dx = 3) {
         foe->受击状态 = "无";
