@@ -179,6 +179,15 @@ protected:
         foe = arena.Spawn<Character>("占位角色", "敌方", x);
         return foe;
     }
+    // The opponent, if any, back on its feet at full health `dx` ahead of the fighter.
+    void KeepFoe(float dx) {
+        if (!foe) return;
+        foe->攻击状态 = "无";
+        foe->受击状态 = "无";
+        foe->当前血量 = foe->总血量;
+        const engine::Vec3 p = own->底座位置->position();
+        foe->底座位置->SetPosition({p.x + dx * own->攻击方向.x, p.y, 0});
+    }
     bool Finish(int frames = 600) {
         return arena.Until([&] { return own->攻击状态 == "无"; }, frames);
     }
