@@ -18,38 +18,9 @@ namespace {
 
 using engine::Vec3;
 
-class FalstrenTest : public ::testing::Test {
+class FalstrenTest : public RosterFoeTest<Falstren> {
 protected:
-    RosterArena arena;
-    Falstren* own = nullptr;
-    占位角色* foe = nullptr;
-
-    void SetUp() override {
-        own = arena.Spawn<Falstren>("Falstren", "己方", 0);
-        ASSERT_NE(own, nullptr);
-        foe = arena.Spawn<占位角色>("占位角色", "敌方", 4);
-        ASSERT_NE(foe, nullptr);
-        foe->总血量 = foe->当前血量 = 1000000;
-        arena.Frames(1);
-        Ready(*own);
-        Ready(*foe);
-    }
-    static void Ready(Character& c) {
-        c.攻击状态 = "无";
-        c.受击状态 = "无";
-    }
-    void KeepFoe(float dx = 3) {
-        Ready(*foe);
-        foe->当前血量 = foe->总血量;
-        const Vec3 p = own->底座位置->position();
-        foe->底座位置->SetPosition({p.x + dx * own->攻击方向.x, p.y, 0});
-    }
-    bool Finish(int frames = 600, float foeAt = 0) {
-        return arena.Until([&] {
-            if (foeAt > 0) KeepFoe(foeAt);
-            return own->攻击状态 == "无";
-        }, frames);
-    }
+    void SetUp() override { SpawnWithFoe("Falstren", false); }
     // The damages of the attack boxes on the stage.
     std::multiset<int> BoxDamages() {
         std::multiset<int> out;

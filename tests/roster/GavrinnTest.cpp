@@ -19,45 +19,9 @@ namespace {
 using engine::Vec3;
 using 特 = Gavrinn特效脚本;
 
-class GavrinnTest : public ::testing::Test {
+class GavrinnTest : public RosterFoeTest<Gavrinn> {
 protected:
-    RosterArena arena;
-    Gavrinn* own = nullptr;
-    占位角色* foe = nullptr;
-
-    void SetUp() override {
-        own = arena.Spawn<Gavrinn>("Gavrinn", "己方", 0);
-        ASSERT_NE(own, nullptr);
-        foe = arena.Spawn<占位角色>("占位角色", "敌方", 4);
-        ASSERT_NE(foe, nullptr);
-        foe->总血量 = foe->当前血量 = 1000000;
-        own->是否主控 = true;
-        arena.Frames(1);
-        Ready(*own);
-        Ready(*foe);
-    }
-    static void Ready(Character& c) {
-        c.攻击状态 = "无";
-        c.受击状态 = "无";
-    }
-    void KeepFoe(float dx = 3) {
-        Ready(*foe);
-        foe->当前血量 = foe->总血量;
-        const Vec3 p = own->底座位置->position();
-        foe->底座位置->SetPosition({p.x + dx * own->攻击方向.x, p.y, 0});
-    }
-    // The foe out of reach, deep in the stage.
-    void FoeAway() {
-        Ready(*foe);
-        foe->底座位置->SetPosition({own->底座位置->position().x, 4.5f, 0});
-    }
-    void Stick(float x, float y) { arena.director->己方移动按键输入 = {x, y}; }
-    bool Finish(int frames = 600, float foeAt = 0) {
-        return arena.Until([&] {
-            if (foeAt > 0) KeepFoe(foeAt);
-            return own->攻击状态 == "无";
-        }, frames);
-    }
+    void SetUp() override { SpawnWithFoe("Gavrinn", true); }
     void Settle() {
         Finish();
         Ready(*own);

@@ -38,11 +38,7 @@ protected:
     }
     // The fighter at x -20 facing right, the partner up and `dx` in front of it.
     void Ready(float dx = 4) {
-        arena.Until([&] { return foe->受击状态 == "无" && !foe->是否无敌; }, 900);
-        own->底座位置->SetPosition({-20, -2, 0});
-        own->设置朝向(1);
-        StandFoeInFront(dx);
-        foe->落地();
+        FoeUpInFront(dx, true);
         own->一技能冷却计时 = own->二技能冷却计时 = own->奥义冷却计时 = own->替身冷却计时 = 0;
         arena.Frames(1);
     }

@@ -30,9 +30,7 @@ protected:
 
     // Lets the partner get up and stands it `dx` in front of the fighter.
     void Ready(float dx = 4) {
-        arena.Until([&] { return foe->受击状态 == "无" && !foe->是否无敌; }, 900);
-        StandFoeInFront(dx);
-        foe->落地();
+        FoeUpInFront(dx);
         own->一技能冷却计时 = own->二技能冷却计时 = 0;
         arena.Frames(1);
     }

@@ -9,41 +9,19 @@
 // As in the village round, the computer saves its ultimate for an opponent whose substitution is
 // spent, with a full gauge: until a side has shown its ultimate, its gauge stays full and its
 // opponent's substitution spent; until both sides have shown every kind of move nobody falls below
-// a quarter of its health (at most kLongestBout seconds). The full round of every pairing belongs
+// a quarter of its health (at most 90 seconds). The full round of every pairing belongs
 // in a Release run, not here.
-#include <algorithm>
 #include <map>
-#include <memory>
 #include <set>
 #include <string>
-#include <vector>
 
 #include <gtest/gtest.h>
 
-#include "battle/启动参数.h"
-#include "battle/战斗UI管理脚本.h"
-#include "battle/战斗通用事件.h"
-#include "battle/通用战斗场景.h"
-#include "control/人机控制脚本.h"
-#include "engine/Log.h"
-#include "engine/Random.h"
-#include "engine/Resources.h"
-#include "engine/Transform.h"
-#include "engine/World.h"
-#include "engine/headless/ScratchDataFolder.h"
-#include "fighter/Character.h"
 #include "state/E_人机难度.h"
 #include "state/ObjectPool.h"
-#include "state/全局管理脚本.h"
-#include "state/预制体池.h"
-#include "summon/秘卷通灵功能.h"
-#include "tests/battle/BattleFixture.h"
+#include "tests/roster/PairingBout.h"
 
 namespace {
-
-constexpr float kFrame = 1.0f / 60.0f;
-constexpr float kBoutSeconds = 20;
-constexpr float kLongestBout = 90;
 
 struct Bout {
     const char* guest;
@@ -83,118 +61,41 @@ const Bout kBouts[] = {
     {"Perrask", "Olvren", 26, "一般"},
 };
 
-constexpr const char* kKinds[] = {"一技能", "二技能", "奥义", "秘卷", "通灵"};
-
 // The guests of the sample, in building order.
 const char* const kGuests[] = {"Rastrell", "Solvik", "Kestivar", "Tervolt", "Qovrin", "Perrask"};
 
 std::string KindOf(const std::string& stage) {
-    if (stage.find("奥义") != std::string::npos) return "奥义";
-    for (const char* kind : {"一技能", "二技能", "秘卷", "通灵"})
-        if (stage.rfind(kind, 0) == 0) return kind;
-    if (stage.find("技能") != std::string::npos) return "技能";
-    return "";
+    const std::string kind = pairing::KindOf(stage);
+    if (kind.empty() && stage.find("技能") != std::string::npos) return "技能";
+    return kind;
 }
 
-std::vector<std::string> Usable(const std::vector<std::string>& names) {
-    std::vector<std::string> out;
-    for (const std::string& n : names)
-        if (n != "禁用") out.push_back(n);
-    return out;
-}
-
-class GuestPairingTest : public ::testing::TestWithParam<const char*> {
+class GuestPairingTest : public pairing::PairingFixture<const char*> {
 protected:
-    static void SetUpTestSuite() { engine::Resources::LoadAll(); }
+    GuestPairingTest() : PairingFixture("guest-pairing") {}
     // A fresh world with the global state and the tables, as the game starts with.
     void Fresh(int seed) {
         world_.reset();
         ObjectPool::Instance().对象池初始化();
-        engine::Random::Seed(7100 + seed);
-        PrepareBattleScene();
-        world_ = StartingWorld(g_, pool_);
+        FreshSeeded(7100 + seed);
     }
     // One bout to its result panel; the kinds of move each side used.
-    std::map<std::string, std::set<std::string>> Fight(const Bout& b);
-    void TearDown() override {
-        world_.reset();
-        ObjectPool::Instance().对象池初始化();
-    }
-    战斗通用事件* D() const { return 战斗通用事件::Instance.Get(); }
-
-    engine::ScratchDataFolder data_{"guest-pairing"};
-    std::unique_ptr<engine::World> world_;
-    全局管理脚本* g_ = nullptr;
-    预制体池* pool_ = nullptr;
+    pairing::UsedKinds Fight(const Bout& b);
 };
 
-std::map<std::string, std::set<std::string>> GuestPairingTest::Fight(const Bout& b) {
-    const std::vector<std::string> scrolls = Usable(秘卷通灵功能::秘卷名称表());
-    const std::vector<std::string> summons = Usable(秘卷通灵功能::通灵名称表());
-    auto member = [&](const char* who, int k) {
-        return std::string(who) + ":" + scrolls[k % scrolls.size()] + ":" + summons[k % summons.size()];
-    };
-    启动参数 options;
-    options.玩法模式 = "忍术对战";
-    options.己方阵容 = member(b.guest, 3 * b.index);
-    options.敌方阵容 = member(b.other, 3 * b.index + 1);
-    options.人机难度 = b.difficulty;
-    options.血量倍率 = 2;
-    std::map<std::string, std::set<std::string>> used;
-    std::string error;
-    EXPECT_TRUE(options.写入(*g_, *pool_, error)) << error;
-    if (!error.empty()) return used;
-    SCOPED_TRACE(options.己方阵容 + " vs " + options.敌方阵容);
-
-    engine::LogCapture log;
-    world_->LoadScene(k通用战斗场景);
-    std::set<std::string> roots;
-    bool cut = false, ended = false;
-    auto resultShown = [&] {
-        const 战斗UI管理脚本* panels = 战斗UI管理脚本::Instance.Get();
-        return D() && !D()->战斗结果.empty() && panels && panels->战斗结束面板 && panels->战斗结束面板->activeSelf();
-    };
-    auto everyKind = [&](const std::string& side) {
-        for (const char* kind : kKinds)
-            if (!used[side].count(kind)) return false;
-        return true;
-    };
-    int frames = 0;
-    for (; frames < 60 * static_cast<int>(kLongestBout + kBoutSeconds + 30) && !resultShown(); ++frames) {
-        战斗通用事件* d = D();
-        if (d && d->是否战斗状态 && d->战斗结果.empty()) {
-            for (人机控制脚本* ai : world_->FindObjectsOfType<人机控制脚本>()) {
-                ai->是否启用人机 = true;
-                ai->人机难度 = std::string(b.difficulty) == "困难" ? E_人机难度::困难 : E_人机难度::一般;
-            }
-            if (!cut) {
-                cut = true;
-                d->战斗倒计时 = kBoutSeconds;
-            }
-            const bool allShown = everyKind("己方") && everyKind("敌方");
-            if (!allShown && static_cast<float>(frames) * kFrame < kLongestBout) {
-                d->战斗倒计时 = std::max(d->战斗倒计时, 10.0f);
-                for (Character* c : world_->FindObjectsOfType<Character>())
-                    c->当前血量 = std::max(c->当前血量, c->总血量 / 4);
-            } else if (!ended) {
-                ended = true;
-                d->战斗倒计时 = std::min(d->战斗倒计时, kBoutSeconds);
-            }
-            for (Character* c : world_->FindObjectsOfType<Character>()) {
-                const std::string foeSide = c->角色归属 == "己方" ? "敌方" : "己方";
-                if (!used[foeSide].count("奥义")) c->替身冷却计时 = std::max(c->替身冷却计时, 8.5f);
-                if (!used[c->角色归属].count("奥义")) c->当前奥义点数 = c->总奥义点数;
-                if (c->底座位置) roots.insert(c->底座位置->gameObject()->name);
-                const std::string kind = KindOf(c->攻击状态);
-                if (!kind.empty()) used[c->角色归属].insert(kind);
-            }
-        }
-        world_->Step(kFrame);
-    }
-    EXPECT_TRUE(resultShown()) << "no result after " << frames << " frames";
-    EXPECT_TRUE(roots.count(std::string(b.guest) + "(Clone)")) << b.guest << " never fought";
-    for (const engine::LogLine& line : log.Lines())
-        if (line.level == engine::LogLevel::Error) ADD_FAILURE() << "error line: " << line.message;
+pairing::UsedKinds GuestPairingTest::Fight(const Bout& b) {
+    const E_人机难度 level = std::string(b.difficulty) == "困难" ? E_人机难度::困难 : E_人机难度::一般;
+    pairing::BoutRules rules;
+    rules.own = pairing::Member(b.guest, 3 * b.index, 3 * b.index);
+    rules.enemy = pairing::Member(b.other, 3 * b.index + 1, 3 * b.index + 1);
+    rules.difficulty = b.difficulty;
+    rules.healthScale = 2;
+    rules.ownLevel = rules.enemyLevel = level;
+    rules.boutSeconds = 20;
+    rules.longestBout = 90;
+    rules.kindOf = KindOf;
+    rules.mustFight = {b.guest};
+    pairing::UsedKinds used = PairingFixture::Fight(rules);
     EXPECT_TRUE(used["己方"].count("一技能") || used["己方"].count("二技能")) << b.guest << " used no skill";
     return used;
 }

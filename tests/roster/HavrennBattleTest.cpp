@@ -12,8 +12,8 @@
 #include <gtest/gtest.h>
 
 #include "tests/battle/BattleFixture.h"
+#include "tests/roster/PairingBout.h"
 #include "battle/启动参数.h"
-#include "battle/战斗UI管理脚本.h"
 #include "battle/战斗通用事件.h"
 #include "battle/通用战斗场景.h"
 #include "control/人机控制脚本.h"
@@ -48,16 +48,8 @@ protected:
         ObjectPool::Instance().对象池初始化();
     }
     战斗通用事件* D() const { return 战斗通用事件::Instance.Get(); }
-    bool ResultShown() const {
-        const 战斗UI管理脚本* panels = 战斗UI管理脚本::Instance.Get();
-        return D() && !D()->战斗结果.empty() && panels && panels->战斗结束面板 && panels->战斗结束面板->activeSelf();
-    }
-    void ComputersOn() {
-        for (人机控制脚本* ai : world_->FindObjectsOfType<人机控制脚本>()) {
-            ai->是否启用人机 = true;
-            ai->人机难度 = E_人机难度::一般;
-        }
-    }
+    bool ResultShown() const { return pairing::ResultShown(); }
+    void ComputersOn() { UnderComputerControl(*world_, E_人机难度::一般); }
     void Step() { world_->Step(kFrame); }
 
     engine::ScratchDataFolder data_{"havrenn-battle"};
@@ -112,8 +104,7 @@ TEST_P(HavrennVersusTest, FightsToTheResultPanelUsingItsSkills) {
     EXPECT_TRUE(ResultShown()) << "no result after " << frames << " frames";
     EXPECT_TRUE(roots.count(std::string(b.own) + "(Clone)")) << b.own << " never fought";
     EXPECT_TRUE(skills.count("己方")) << b.own << " used no skill";
-    for (const engine::LogLine& line : log.Lines())
-        if (line.level == engine::LogLevel::Error) ADD_FAILURE() << "error line: " << line.message;
+    ExpectNoErrorLine(log);
 }
 
 const Bout kBouts[] = {

@@ -20,44 +20,11 @@ namespace {
 
 using engine::Vec3;
 
-class IlvoskTest : public ::testing::Test {
+class IlvoskTest : public RosterFoeTest<Ilvosk> {
 protected:
-    RosterArena arena;
-    Ilvosk* own = nullptr;
-    占位角色* foe = nullptr;
-
-    void SetUp() override {
-        own = arena.Spawn<Ilvosk>("Ilvosk", "己方", 0);
-        ASSERT_NE(own, nullptr);
-        foe = arena.Spawn<占位角色>("占位角色", "敌方", 4);
-        ASSERT_NE(foe, nullptr);
-        foe->总血量 = foe->当前血量 = 1000000;
-        own->是否主控 = true;
-        arena.Frames(1);
-        Ready(*own);
-        Ready(*foe);
-    }
-    static void Ready(Character& c) {
-        c.攻击状态 = "无";
-        c.受击状态 = "无";
-    }
-    void KeepFoe(float dx = 3) {
-        Ready(*foe);
-        foe->当前血量 = foe->总血量;
-        const Vec3 p = own->底座位置->position();
-        foe->底座位置->SetPosition({p.x + dx * own->攻击方向.x, p.y, 0});
-    }
-    void FoeAway() {
-        Ready(*foe);
-        foe->底座位置->SetPosition({own->底座位置->position().x, 4.5f, 0});
-    }
-    void Stick(float x, float y) { arena.director->己方移动按键输入 = {x, y}; }
-    bool Finish(int frames = 900, float foeAt = 0) {
-        return arena.Until([&] {
-            if (foeAt > 0) KeepFoe(foeAt);
-            return own->攻击状态 == "无";
-        }, frames);
-    }
+    void SetUp() override { SpawnWithFoe("Ilvosk", true); }
+    // Its moves run longer than the base allows.
+    bool Finish(int frames = 900, float foeAt = 0) { return RosterFoeTest::Finish(frames, foeAt); }
     void Settle() {
         Finish();
         Ready(*own);
@@ -65,20 +32,6 @@ protected:
         own->一技能2段可接计时 = 0;
         own->是否时停 = false;
         own->落地();
-    }
-    void FoeStrikes() {
-        攻击框行 r{};
-        r.说明 = "普攻";
-        r.给豆类型 = "普攻";
-        r.伤害 = 10;
-        r.宽 = 4;
-        r.深 = 3;
-        r.高度 = {false, 0, 6};
-        r.持续 = 0.2f;
-        r.站立 = {"僵直", 0.2f, "地面受击1"};
-        const Vec3 p = own->底座位置->position();
-        foe->底座位置->SetPosition({p.x + 1, p.y, 0});
-        foe->生成攻击框(r);
     }
     // The stance from the parry form, countered by a foe's strike.
     bool Counter() {

@@ -20,12 +20,6 @@ protected:
         ASSERT_NO_FATAL_FAILURE(SpawnDuel("Kestivar", 3, 100000000));
         arena.Frames(1);
     }
-    void FoeAt(float dx = 3) {
-        foe->受击状态 = "无";
-        foe->攻击状态 = "无";
-        foe->落地();
-        StandFoeInFront(dx);
-    }
     void Fresh() {
         own->一技能冷却计时 = own->二技能冷却计时 = own->秘卷冷却计时 = 0;
         own->一技能2段可接计时 = own->二技能2段可接计时 = 0;

@@ -31,6 +31,7 @@
 #include "state/全局管理脚本.h"
 #include "state/预制体池.h"
 #include "tests/battle/BattleFixture.h"
+#include "tests/roster/PairingBout.h"
 
 
 struct Bout {
@@ -58,10 +59,7 @@ protected:
         ObjectPool::Instance().对象池初始化();
     }
     战斗通用事件* D() const { return 战斗通用事件::Instance.Get(); }
-    bool ResultShown() const {
-        const 战斗UI管理脚本* panels = 战斗UI管理脚本::Instance.Get();
-        return D() && !D()->战斗结果.empty() && panels && panels->战斗结束面板 && panels->战斗结束面板->activeSelf();
-    }
+    bool ResultShown() const { return pairing::ResultShown(); }
     void Start(启动参数& options) {
         std::string error;
         ASSERT_TRUE(options.写入(*g_, *pool_, error)) << error;

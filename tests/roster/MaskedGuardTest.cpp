@@ -17,14 +17,6 @@ protected:
         SpawnFighter("黑衣暗卫");
         SkipEntrance();
     }
-    void KeepFoe(float dx) {
-        if (!foe) return;
-        foe->攻击状态 = "无";
-        foe->受击状态 = "无";
-        foe->当前血量 = foe->总血量;
-        const engine::Vec3 p = own->底座位置->position();
-        foe->底座位置->SetPosition({p.x + dx * own->攻击方向.x, p.y, 0});
-    }
     bool Done(int frames = 600) {
         return arena.Until([&] {
             KeepFoe(4);

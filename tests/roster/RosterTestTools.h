@@ -17,6 +17,7 @@
 #include "engine/Log.h"
 #include "engine/Transform.h"
 #include "fighter/Character.h"
+#include "fighter/攻击框行.h"
 #include "roster/placeholder/占位角色.h"
 #include "state/E_人机难度.h"
 #include "tests/roster/RosterArena.h"
@@ -66,12 +67,88 @@ protected:
         const engine::Vec3 p = own->底座位置->position();
         foe->底座位置->SetPosition({p.x + dx * own->攻击方向.x, p.y, 0});
     }
+    // Waits (at most 900 frames) for the placeholder to be up and open to hits; with `fromLeft`
+    // the fighter goes back to x -20 facing right; then the placeholder stands, landed, `dx` in
+    // front of it.
+    void FoeUpInFront(float dx, bool fromLeft = false) {
+        arena.Until([&] { return foe->受击状态 == "无" && !foe->是否无敌; }, 900);
+        if (fromLeft) {
+            own->底座位置->SetPosition({-20, -2, 0});
+            own->设置朝向(1);
+        }
+        StandFoeInFront(dx);
+        foe->落地();
+    }
+    // The placeholder back on its feet `dx` in front of the fighter.
+    void FoeAt(float dx = 3) {
+        foe->受击状态 = "无";
+        foe->攻击状态 = "无";
+        foe->落地();
+        StandFoeInFront(dx);
+    }
     // Holds the move stick at (x, y) for `frames` frames, lets go and lets two frames pass.
     void Walk(float x, float y, int frames) {
         arena.director->己方移动按键输入 = {x, y};
         arena.Frames(frames);
         arena.director->己方移动按键输入 = {0, 0};
         arena.Frames(2);
+    }
+};
+
+// A fighter of class T of "己方" at x 0 and the placeholder of "敌方" 4 ahead with health enough
+// never to fall, both idle after a frame; the test places the placeholder again as it needs.
+template <class T>
+class RosterFoeTest : public RosterDuelTest<T> {
+protected:
+    // `steered`: the director's move keys steer the fighter.
+    void SpawnWithFoe(const std::string& name, bool steered) {
+        this->own = this->arena.template Spawn<T>(name, "己方", 0);
+        ASSERT_NE(this->own, nullptr);
+        this->foe = this->arena.template Spawn<占位角色>("占位角色", "敌方", 4);
+        ASSERT_NE(this->foe, nullptr);
+        this->foe->总血量 = this->foe->当前血量 = 1000000;
+        if (steered) this->own->是否主控 = true;
+        this->arena.Frames(1);
+        Ready(*this->own);
+        Ready(*this->foe);
+    }
+    static void Ready(Character& c) {
+        c.攻击状态 = "无";
+        c.受击状态 = "无";
+    }
+    // The foe back on its feet and at full health `dx` ahead of the fighter, at its depth.
+    void KeepFoe(float dx = 3) {
+        Ready(*this->foe);
+        this->foe->当前血量 = this->foe->总血量;
+        this->StandFoeInFront(dx);
+    }
+    // The foe out of reach, deep in the stage.
+    void FoeAway() {
+        Ready(*this->foe);
+        this->foe->底座位置->SetPosition({this->own->底座位置->position().x, 4.5f, 0});
+    }
+    void Stick(float x, float y) { this->arena.director->己方移动按键输入 = {x, y}; }
+    // Until the fighter is idle; with `foeAt`, the foe is kept that far ahead all along.
+    bool Finish(int frames = 600, float foeAt = 0) {
+        return this->arena.Until([&] {
+            if (foeAt > 0) KeepFoe(foeAt);
+            return this->own->攻击状态 == "无";
+        }, frames);
+    }
+    // An opposing box of the foe's at the fighter, as a placeholder strike.
+    void FoeStrikes() {
+        攻击框行 r{};
+        r.说明 = "普攻";
+        r.给豆类型 = "普攻";
+        r.伤害 = 10;
+        r.宽 = 4;
+        r.深 = 3;
+        r.高度 = {false, 0, 6};
+        r.持续 = 0.2f;
+        r.站立 = {"僵直", 0.2f, "地面受击1"};
+        const engine::Vec3 p = this->own->底座位置->position();
+        this->foe->底座位置->SetPosition({p.x + 1, p.y, 0});
+        this->foe->生成攻击框(r);
     }
 };
 
@@ -101,6 +178,15 @@ protected:
         const float x = own ? BaseX(own) + own->攻击方向.x * dx : dx;
         foe = arena.Spawn<Character>("占位角色", "敌方", x);
         return foe;
+    }
+    // The opponent, if any, back on its feet at full health `dx` ahead of the fighter.
+    void KeepFoe(float dx) {
+        if (!foe) return;
+        foe->攻击状态 = "无";
+        foe->受击状态 = "无";
+        foe->当前血量 = foe->总血量;
+        const engine::Vec3 p = own->底座位置->position();
+        foe->底座位置->SetPosition({p.x + dx * own->攻击方向.x, p.y, 0});
     }
     bool Finish(int frames = 600) {
         return arena.Until([&] { return own->攻击状态 == "无"; }, frames);

@@ -21,12 +21,6 @@ protected:
         ASSERT_NO_FATAL_FAILURE(SpawnDuel("Tervolt", 3, 100000000));
         arena.Frames(1);
     }
-    void FoeAt(float dx = 3) {
-        foe->受击状态 = "无";
-        foe->攻击状态 = "无";
-        foe->落地();
-        StandFoeInFront(dx);
-    }
     void Fresh() {
         own->一技能能量数 = own->二技能能量数 = 2;
         own->当前奥义点数 = 4;

@@ -18,36 +18,9 @@ namespace {
 using engine::Vec3;
 using 特 = Wardrell特效脚本;
 
-class WardrellTest : public ::testing::Test {
+class WardrellTest : public RosterFoeTest<Wardrell> {
 protected:
-    RosterArena arena;
-    Wardrell* own = nullptr;
-    占位角色* foe = nullptr;
-
-    void SetUp() override {
-        own = arena.Spawn<Wardrell>("Wardrell", "己方", 0);
-        ASSERT_NE(own, nullptr);
-        foe = arena.Spawn<占位角色>("占位角色", "敌方", 4);
-        ASSERT_NE(foe, nullptr);
-        foe->总血量 = foe->当前血量 = 1000000;
-        arena.Frames(1);
-        Ready(*own);
-        Ready(*foe);
-    }
-    static void Ready(Character& c) {
-        c.攻击状态 = "无";
-        c.受击状态 = "无";
-    }
-    // The foe back on its feet `dx` ahead of the fighter, at its depth.
-    void KeepFoe(float dx = 3) {
-        Ready(*foe);
-        foe->当前血量 = foe->总血量;
-        const Vec3 p = own->底座位置->position();
-        foe->底座位置->SetPosition({p.x + dx * own->攻击方向.x, p.y, 0});
-    }
-    bool Finish(int frames = 600) {
-        return arena.Until([&] { return own->攻击状态 == "无"; }, frames);
-    }
+    void SetUp() override { SpawnWithFoe("Wardrell", false); }
     // An effect object of the fighter's template `序号` playing `clip` at x.
     特* Effect(int 序号, const std::string& clip, float x, int facing = 1) {
         engine::GameObject* o =
