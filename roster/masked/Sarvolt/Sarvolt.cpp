@@ -14,6 +14,7 @@
 #include "fighter/帧事件表.h"
 #include "fighter/抓取框行.h"
 #include "fighter/攻击框行.h"
+#include "roster/masked/面具组框行.h"
 #include "roster/masked/Sarvolt/Sarvolt特效脚本.h"
 #include "state/MyTools.h"
 #include "state/RadialBlur.h"
@@ -35,33 +36,8 @@ void 径向(float a, float t) {
     if (RadialBlur* b = RadialBlur::OnMainCamera()) b->径向模糊(a, t);
 }
 
-constexpr 攻击框行 框(const char* 说明, float dx, float 宽, float 深, float 高, float 持续, int 伤害, int 强度,
-                   const char* 豆, 效 浮, 效 站, 效 躺, 攻击框行::击退参数 退, float 卡肉, float 自身, 攻击框行::类型参数 震,
-                   int 音, 攻击框行::类型参数 火, const char* 滤镜 = "暂无") {
-    攻击框行 r{};
-    r.说明 = 说明;
-    r.给豆类型 = 豆;
-    r.伤害 = 伤害;
-    r.强度 = 强度;
-    r.跟随 = "跟随底座";
-    r.dx = dx;
-    r.宽 = 宽;
-    r.深 = 深;
-    r.持续 = 持续;
-    r.高度 = {false, 0, 高};
-    r.浮空 = 浮;
-    r.站立 = 站;
-    r.躺地 = 躺;
-    r.击退 = 退;
-    r.卡肉 = 卡肉;
-    r.自身卡肉 = 自身;
-    r.抖动 = 震;
-    r.音效 = 音;
-    r.火花 = 火;
-    r.被抓 = k无;
-    r.命中滤镜 = 滤镜;
-    return r;
-}
+using 面具组::框;
+
 // Every grab of the fighter: the swallow at grab height 20 under the tag "Sarvolt抓取".
 constexpr 抓取框行 抓(float dx, float 宽, float 深, int 伤害, int 音) {
     抓取框行 r{};

@@ -8,6 +8,7 @@
 #include "fighter/帧事件表.h"
 #include "fighter/抓取框行.h"
 #include "fighter/攻击框行.h"
+#include "roster/masked/面具组框行.h"
 #include "roster/masked/SquadCaptain/石堡队长.h"
 #include "roster/masked/SquadCaptain/石堡队长特效脚本.h"
 
@@ -22,44 +23,10 @@ using 退 = 攻击框行::击退参数;
 using 吸 = 攻击框行::吸附参数;
 using 类 = 攻击框行::类型参数;
 
-// One box row in the order the tables give their values (follow "跟随底座", grabbed-target
-// effect "暂无" 0 "受击动作", no break tag, no pull, knock-back direction 1, no callback).
-constexpr 攻击框行 框(const char* 说明, float dx, float 宽, float 深, float 高, float 持续, int 伤害, int 强度,
-                   const char* 豆, 效 浮空, 效 站立, 效 躺地, 退 击退, float 卡肉, float 自身卡肉, 类 抖动, int 音效,
-                   类 火花, const char* 滤镜) {
-    攻击框行 r{};
-    r.说明 = 说明;
-    r.给豆类型 = 豆;
-    r.伤害 = 伤害;
-    r.强度 = 强度;
-    r.跟随 = "跟随底座";
-    r.dx = dx;
-    r.宽 = 宽;
-    r.深 = 深;
-    r.持续 = 持续;
-    r.高度 = {false, 0, 高};
-    r.浮空 = 浮空;
-    r.站立 = 站立;
-    r.躺地 = 躺地;
-    r.击退 = 击退;
-    r.卡肉 = 卡肉;
-    r.自身卡肉 = 自身卡肉;
-    r.抖动 = 抖动;
-    r.音效 = 音效;
-    r.火花 = 火花;
-    r.被抓 = {"暂无", 0, "受击动作"};
-    r.命中滤镜 = 滤镜;
-    return r;
-}
-constexpr 攻击框行 带吸附(攻击框行 r, 吸 p) {
-    r.吸附 = p;
-    return r;
-}
-constexpr 攻击框行 击退向(攻击框行 r, int 方向) {
-    r.击退方向 = 方向;
-    return r;
-}
-constexpr 效 全(const char* e, float p, const char* a = "空中受击1") { return {e, p, a}; }
+using 面具组::框;
+using 面具组::带吸附;
+using 面具组::击退向;
+using 面具组::全;
 
 // ---- the captain's boxes ------------------------------------------------------------------------
 
