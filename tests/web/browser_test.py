@@ -47,7 +47,7 @@ def start_browser(profile, gpu=False):
     if not browser:
         raise SystemExit("browser test: no chromium on this machine")
     process = subprocess.Popen(
-        [browser, "--headless=new", "--no-sandbox", "--no-first-run", "--mute-audio",
+        [browser, "--headless=new", "--no-sandbox", "--disable-dev-shm-usage", "--no-first-run", "--mute-audio",
          *([] if gpu else ["--disable-gpu"]),
          "--remote-debugging-port=0", "--remote-allow-origins=*", f"--user-data-dir={profile}",
          "--window-size=1280,720", "about:blank"],
