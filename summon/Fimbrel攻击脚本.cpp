@@ -1,3 +1,4 @@
+#include "battle/镜头效果.h"
 #include "summon/Fimbrel攻击脚本.h"
 
 #include <vector>
@@ -7,7 +8,6 @@
 #include "engine/Fields.h"
 #include "engine/Transform.h"
 #include "fighter/Character.h"
-#include "state/RadialBlur.h"
 #include "summon/秘卷通灵功能.h"
 
 ENGINE_REGISTER_COMPONENT(Fimbrel攻击脚本);
@@ -53,5 +53,5 @@ void Fimbrel攻击脚本::打击(const std::string& 说明, float 持续时间, 
         director->屏幕抖动("定格", 2);
         director->屏幕抖动("上下", 2);
     }
-    if (RadialBlur* blur = RadialBlur::OnMainCamera()) blur->反色(0.3f);
+    镜头效果::反色(0.3f);
 }

@@ -2,7 +2,7 @@
 // its strikes. The strikes are summon damage ("通灵") owned by the companion's owner.
 #include <string>
 
-#include "battle/战斗通用事件.h"
+#include "battle/镜头效果.h"
 #include "engine/Animator.h"
 #include "fighter/Character.h"
 #include "fighter/帧事件表.h"
@@ -150,7 +150,7 @@ constexpr 行 k检测框1 = 检测框("Oskarn检测1");
 constexpr 行 k检测框2 = 检测框("Oskarn检测2");
 
 void 抖动(const char* 类型, int 参数) {
-    if (战斗通用事件* director = 战斗通用事件::Instance.Get()) director->屏幕抖动(类型, 参数);
+    镜头效果::抖动(类型, 参数);
 }
 
 using 帧 = 帧事件行<Oskarn脚本>;

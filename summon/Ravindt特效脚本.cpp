@@ -1,8 +1,8 @@
+#include "battle/镜头效果.h"
 #include "summon/Ravindt特效脚本.h"
 
 #include <cmath>
 
-#include "battle/战斗通用事件.h"
 #include "engine/Animator.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -15,7 +15,6 @@
 #include "fighter/抓取框行.h"
 #include "fighter/攻击框行.h"
 #include "state/ObjectPool.h"
-#include "state/RadialBlur.h"
 #include "summon/Ravindt闪电脚本.h"
 
 ENGINE_REGISTER_COMPONENT(Ravindt特效脚本);
@@ -121,15 +120,15 @@ constexpr 抓 k抓取框[] = {
 };
 
 void 抖动(const char* 类型, int 参数) {
-    if (战斗通用事件* director = 战斗通用事件::Instance.Get()) director->屏幕抖动(类型, 参数);
+    镜头效果::抖动(类型, 参数);
 }
 
 void 反色(float 时间) {
-    if (RadialBlur* blur = RadialBlur::OnMainCamera()) blur->反色(时间);
+    镜头效果::反色(时间);
 }
 
 void 径向模糊(float 强度, float 时间) {
-    if (RadialBlur* blur = RadialBlur::OnMainCamera()) blur->径向模糊(强度, 时间);
+    镜头效果::径向模糊(强度, 时间);
 }
 
 using 帧 = 帧事件行<Ravindt特效脚本>;

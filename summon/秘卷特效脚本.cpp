@@ -1,3 +1,4 @@
+#include "battle/镜头效果.h"
 #include "summon/秘卷特效脚本.h"
 
 #include <algorithm>
@@ -20,7 +21,6 @@
 #include "engine/World.h"
 #include "fighter/Character.h"
 #include "state/MyTools.h"
-#include "state/RadialBlur.h"
 #include "summon/Fimbrel攻击脚本.h"
 #include "summon/幻分身脚本.h"
 #include "summon/秘卷框表.h"
@@ -33,7 +33,7 @@ const char* const k己方 = "己方";
 const char* const k敌方 = "敌方";
 
 void 抖动(const std::string& 类型, int 参数) {
-    if (战斗通用事件* director = 战斗通用事件::Instance.Get()) director->屏幕抖动(类型, 参数);
+    镜头效果::抖动(类型, 参数);
 }
 
 std::string 浮点文本(float v) { return engine::ShortestText(v); }
@@ -652,7 +652,7 @@ void 秘卷特效脚本::命中回调(const std::string& key, Character* 特效�
         if (key == "粽子爆炸检测") 特效转阶段("粽子爆炸", 0);
         if (key == "傀儡术检测") 特效转阶段("傀儡术", 9);
     } else if (key == "圣光命中2") {
-        if (RadialBlur* blur = RadialBlur::OnMainCamera()) blur->反色(0.12f);
+        镜头效果::反色(0.12f);
         if (target) target->伤害结算(static_cast<int>(static_cast<float>(target->总血量) * 0.02f), 10, 1.5f, 1, true);
     } else if (key == "斩龙命中") {
         if (是否触发) return;

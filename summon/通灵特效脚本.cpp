@@ -1,10 +1,10 @@
+#include "battle/镜头效果.h"
 #include "summon/通灵特效脚本.h"
 
 #include <algorithm>
 #include <cmath>
 #include <span>
 
-#include "battle/战斗通用事件.h"
 #include "engine/Animator.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -15,7 +15,6 @@
 #include "fighter/Character.h"
 #include "fighter/帧事件表.h"
 #include "fighter/战斗对象缓存.h"
-#include "state/RadialBlur.h"
 #include "summon/Fimbrel攻击脚本.h"
 #include "summon/秘卷通灵功能.h"
 #include "summon/通灵框表.h"
@@ -441,19 +440,19 @@ void 通灵特效脚本::生成通用纯特效(const std::string& 动画, float 
 }
 
 void 通灵特效脚本::屏幕抖动(const std::string& 抖动类型, int 抖动参数) {
-    if (战斗通用事件* director = 战斗通用事件::Instance.Get()) director->屏幕抖动(抖动类型, 抖动参数);
+    镜头效果::抖动(抖动类型, 抖动参数);
 }
 
 void 通灵特效脚本::径向模糊(float 强度, float 时间) {
-    if (RadialBlur* blur = RadialBlur::OnMainCamera()) blur->径向模糊(强度, 时间);
+    镜头效果::径向模糊(强度, 时间);
 }
 
 void 通灵特效脚本::波动(float 时间, float 波动等级) {
-    if (RadialBlur* blur = RadialBlur::OnMainCamera()) blur->波动(时间, 波动等级);
+    镜头效果::波动(时间, 波动等级);
 }
 
 void 通灵特效脚本::反色(float 时间) {
-    if (RadialBlur* blur = RadialBlur::OnMainCamera()) blur->反色(时间);
+    镜头效果::反色(时间);
 }
 
 std::string 通灵特效脚本::敌对归属() const {

@@ -2,11 +2,11 @@
 // Small pieces the six-path frame tables share: box-row helpers and the director's camera and
 // shake calls.
 #include "battle/战斗通用事件.h"
+#include "battle/镜头效果.h"
 #include "engine/Transform.h"
 #include "fighter/抓取框行.h"
 #include "fighter/攻击框行.h"
 #include "roster/celestial/six_path/Havrenn.h"
-#include "state/RadialBlur.h"
 
 namespace 六道帧 {
 
@@ -21,7 +21,7 @@ constexpr 抓取框行 随底座(抓取框行 r) {
 constexpr 攻击框行::状态效果 飞(float p, const char* a = "空中受击1") { return {"击飞", p, a}; }
 
 inline void 抖动(const char* type, int n) {
-    if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->屏幕抖动(type, n);
+    镜头效果::抖动(type, n);
 }
 
 // A close-up without limits at (dx × facing, dy) from the base (or the sprite).
@@ -51,15 +51,15 @@ inline void 限位特写(Havrenn& h, float dx, float dy, float v, float t, float
 }
 
 inline void 镜头恢复() {
-    if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->镜头恢复();
+    镜头效果::镜头恢复();
 }
 
 inline void 径向模糊(float 强度, float 时间) {
-    if (RadialBlur* b = RadialBlur::OnMainCamera()) b->径向模糊(强度, 时间);
+    镜头效果::径向模糊(强度, 时间);
 }
 
 inline void 反色(float 时间) {
-    if (RadialBlur* b = RadialBlur::OnMainCamera()) b->反色(时间);
+    镜头效果::反色(时间);
 }
 
 }  // namespace 六道帧

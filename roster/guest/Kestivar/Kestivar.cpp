@@ -1,6 +1,6 @@
+#include "battle/镜头效果.h"
 #include "roster/guest/Kestivar/Kestivar.h"
 
-#include "battle/战斗通用事件.h"
 #include "battle/显示UI脚本.h"
 #include "control/人机控制脚本.h"
 #include "engine/Animator.h"
@@ -8,7 +8,6 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "fighter/攻击框行.h"
-#include "state/RadialBlur.h"
 #include "summon/秘卷通灵功能.h"
 
 ENGINE_REGISTER_COMPONENT(Kestivar);
@@ -25,9 +24,7 @@ const std::string& 取(const std::vector<std::string>& icons, int i) {
     return i >= 0 && i < static_cast<int>(icons.size()) ? icons[i] : none;
 }
 
-void 径向模糊(float a, float t) {
-    if (RadialBlur* blur = RadialBlur::OnMainCamera()) blur->径向模糊(a, t);
-}
+using 镜头效果::径向模糊;
 
 // The partner's burst around the fighter on the exclusive scroll.
 constexpr 攻击框行 k傀儡术 = {.说明 = "普攻", .给豆类型 = "普攻", .伤害 = 150, .强度 = 1, .跟随 = "跟随底座", .宽 = 13,
@@ -217,7 +214,7 @@ void Kestivar::使用秘卷() {
         const engine::Vec3 b = 底座();
         if (const engine::GameObject* tpl = 技能特效(5))
             生成攻击特效(tpl, {b.x, b.y}, {1, 1}, 朝向(), "Bilvorn召唤Rivost", this, 角色归属, "暂无", 0);
-        if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->屏幕抖动("上下", 2);
+        镜头效果::抖动("上下", 2);
         播放音效(41);
         攻击转阶段("秘卷", "秘卷通灵", 0);
         生成攻击框(k傀儡术);

@@ -2,6 +2,7 @@
 // at the fighter's base along its facing.
 #include "battle/战斗通用事件.h"
 #include "battle/显示UI脚本.h"
+#include "battle/镜头效果.h"
 #include "engine/Camera.h"
 #include "engine/World.h"
 #include "engine/Transform.h"
@@ -9,7 +10,6 @@
 #include "fighter/抓取框行.h"
 #include "fighter/攻击框行.h"
 #include "roster/guest/Kestivar/Kestivar.h"
-#include "state/RadialBlur.h"
 
 namespace {
 
@@ -193,15 +193,10 @@ engine::Vec2 前(const K& k, float x, float y) {
     const engine::Vec3 b = k.底座();
     return {b.x + x * F(k), b.y + y};
 }
-void 抖动(const char* type, int n) {
-    if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->屏幕抖动(type, n);
-}
-void 径向模糊(float a, float t) {
-    if (RadialBlur* blur = RadialBlur::OnMainCamera()) blur->径向模糊(a, t);
-}
-void 反色(float t) {
-    if (RadialBlur* blur = RadialBlur::OnMainCamera()) blur->反色(t);
-}
+using 镜头效果::反色;
+using 镜头效果::径向模糊;
+using 镜头效果::抖动;
+
 void 纯(K& k, int n, const char* clip, float x = 0, float y = 0) {
     if (const engine::GameObject* tpl = k.技能特效(n)) k.生成纯特效(tpl, 前(k, x, y), {1, 1}, k.朝向(), clip, "不跟随", &k);
 }
@@ -255,7 +250,7 @@ void 子技能起手(K& k) {
     k.定时无敌(0.3f);
     k.播放音效(34);
     k.时停(0.4f);
-    if (RadialBlur* blur = RadialBlur::OnMainCamera()) blur->黑白化(0.3f);
+    镜头效果::黑白化(0.3f);
     子技能滤镜(k);
 }
 void 特写(K& k, float x, float y, float z, float s) {

@@ -1,3 +1,4 @@
+#include "battle/镜头效果.h"
 #include "roster/guest/Perrask/Perrask.h"
 
 #include <algorithm>
@@ -9,7 +10,6 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "state/MyTools.h"
-#include "state/RadialBlur.h"
 #include "summon/秘卷通灵功能.h"
 
 ENGINE_REGISTER_COMPONENT(Perrask);
@@ -40,7 +40,7 @@ void Perrask::Lisvrat回能() {
 void Perrask::触发防反() {
     时停(0.15f);
     时缓(0.3f, 0.3f);
-    if (RadialBlur* blur = RadialBlur::OnMainCamera()) blur->波动(0.3f, 30);
+    镜头效果::波动(0.3f, 30);
     定时消失(1);
     攻击转阶段("主动替身", "主动替身", 50);
     const engine::Vec3 b = 底座();

@@ -4,6 +4,7 @@
 
 #include "battle/战斗通用事件.h"
 #include "battle/显示UI脚本.h"
+#include "battle/镜头效果.h"
 #include "engine/Transform.h"
 #include "fighter/帧事件表.h"
 #include "fighter/抓取框行.h"
@@ -11,7 +12,6 @@
 #include "roster/guest/Perrask/Perrask.h"
 #include "roster/guest/Perrask/Perrask技能特效脚本.h"
 #include "state/MyTools.h"
-#include "state/RadialBlur.h"
 
 namespace {
 
@@ -85,12 +85,9 @@ engine::Vec2 前(const P& p, float x, float y) {
     return {b.x + x * F(p), b.y + y};
 }
 engine::Vec3 精灵(const P& p) { return p.角色位置 ? p.角色位置->position() : p.底座(); }
-void 抖动(const char* type, int n) {
-    if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->屏幕抖动(type, n);
-}
-void 波动(float t, float l) {
-    if (RadialBlur* blur = RadialBlur::OnMainCamera()) blur->波动(t, l);
-}
+using 镜头效果::抖动;
+using 镜头效果::波动;
+
 engine::GameObject* 特效(P& p, const char* clip, engine::Vec2 at, int 序号 = 0) {
     const engine::GameObject* tpl = p.技能特效(序号);
     return tpl ? p.生成攻击特效(tpl, at, {1, 1}, p.朝向(), clip, &p, p.角色归属, "暂无", 0) : nullptr;
@@ -200,7 +197,7 @@ const 帧事件行<P> k帧表[] = {
     {"奥义", 5,
      [](P& p) {
          p.播放音效(16);
-         if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->镜头恢复();
+         镜头效果::镜头恢复();
          if (MyTools::生成随机数(1, 3) == 1)
              if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) hud->字幕显示("标记到了，逃不掉的。", 2);
      }},

@@ -1,3 +1,4 @@
+#include "battle/镜头效果.h"
 #include "roster/guest/Perrask/Perrask技能特效脚本.h"
 
 #include "battle/战斗通用事件.h"
@@ -8,7 +9,6 @@
 #include "fighter/抓取框行.h"
 #include "fighter/攻击框行.h"
 #include "roster/guest/Perrask/Perrask.h"
-#include "state/RadialBlur.h"
 
 ENGINE_REGISTER_COMPONENT(Perrask技能特效脚本);
 
@@ -180,12 +180,8 @@ constexpr 行 k奥4 = [] {
     return r;
 }();
 
-void 抖动(const char* type, int n) {
-    if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->屏幕抖动(type, n);
-}
-void 波动(float t, float l) {
-    if (RadialBlur* blur = RadialBlur::OnMainCamera()) blur->波动(t, l);
-}
+using 镜头效果::抖动;
+using 镜头效果::波动;
 
 const 帧事件行<特> k帧表[] = {
     {"1a", 1, [](特& s) { s.播放音效(0); s.是否飞行物 = true; s.生成攻击框(k1a); s.水平移动(12, 45); }},

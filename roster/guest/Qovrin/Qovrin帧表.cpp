@@ -1,6 +1,7 @@
 // Qovrin's frame script: what each clip's frame labels do, and every box those labels spawn, at
 // the fighter's base along its facing.
 #include "battle/战斗通用事件.h"
+#include "battle/镜头效果.h"
 #include "engine/Camera.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
@@ -76,9 +77,8 @@ engine::Vec2 前(const Q& q, float x, float y) {
     return {b.x + x * F(q), b.y + y};
 }
 engine::Vec3 精灵(const Q& q) { return q.角色位置 ? q.角色位置->position() : q.底座(); }
-void 抖动(const char* type, int n) {
-    if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->屏幕抖动(type, n);
-}
+using 镜头效果::抖动;
+
 void 纯(Q& q, const char* clip, float x = 0, float y = 0, engine::Vec2 size = {1, 1}) { q.纯特效(clip, 前(q, x, y), size); }
 void 特效(Q& q, const char* clip, float x, float y = 0, int 序号 = 0) {
     if (const engine::GameObject* tpl = q.技能特效(0))
@@ -241,7 +241,7 @@ const 帧事件行<Q> k帧表[] = {
     {"奥义", 4, [](Q& q) { 特写(q, 13, 6, 100, 4, 1.3f, 100, true); }},
     {"奥义", 5,
      [](Q& q) {
-         if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->镜头恢复();
+         镜头效果::镜头恢复();
          q.播放音效(8);
      }},
 };

@@ -1,13 +1,12 @@
+#include "battle/镜头效果.h"
 #include "roster/guest/Qovrin/Qovrin特效脚本.h"
 
-#include "battle/战斗通用事件.h"
 #include "engine/Animator.h"
 #include "engine/ComponentRegistry.h"
 #include "fighter/Character.h"
 #include "fighter/帧事件表.h"
 #include "fighter/抓取框行.h"
 #include "fighter/攻击框行.h"
-#include "state/RadialBlur.h"
 
 ENGINE_REGISTER_COMPONENT(Qovrin特效脚本);
 
@@ -177,9 +176,8 @@ constexpr 行 k奥21 = [] {
     return r;
 }();
 
-void 抖动(const char* type, int n) {
-    if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->屏幕抖动(type, n);
-}
+using 镜头效果::抖动;
+
 void 波(特& s, const 行& r, float 距离, float 速度, bool 限位) {
     s.是否飞行物 = true;
     if (限位) s.特效限位 = true;
@@ -223,7 +221,7 @@ const 帧事件行<特> k帧表[] = {
      [](特& s) {
          s.生成攻击框(k奥3);
          抖动("定格", 2);
-         if (RadialBlur* blur = RadialBlur::OnMainCamera()) blur->径向模糊(3, 0.8f);
+         镜头效果::径向模糊(3, 0.8f);
      }},
     {"奥义特效", 21, [](特& s) { s.生成攻击框(k奥21); }},
 };

@@ -1,3 +1,4 @@
+#include "battle/镜头效果.h"
 #include "roster/guest/Rastrell/Rastrell.h"
 
 #include <cmath>
@@ -13,19 +14,13 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "roster/guest/Rastrell/Rastrell特效脚本.h"
-#include "state/RadialBlur.h"
 
 ENGINE_REGISTER_COMPONENT(Rastrell);
 
 namespace {
 
-void 抖动(const char* type, int n) {
-    if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->屏幕抖动(type, n);
-}
-
-void 黑白化(float t) {
-    if (RadialBlur* blur = RadialBlur::OnMainCamera()) blur->黑白化(t);
-}
+using 镜头效果::抖动;
+using 镜头效果::黑白化;
 
 engine::GameObject* 子物体(engine::Transform* self, const char* name) {
     engine::Transform* t = self ? self->Find(name) : nullptr;

@@ -5,6 +5,7 @@
 
 #include "battle/战斗通用事件.h"
 #include "battle/显示UI脚本.h"
+#include "battle/镜头效果.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Transform.h"
@@ -14,7 +15,6 @@
 #include "roster/guest/Rastrell/Rastrell.h"
 #include "roster/guest/Rastrell/Rastrell特效脚本.h"
 #include "state/MyTools.h"
-#include "state/RadialBlur.h"
 
 namespace {
 
@@ -103,15 +103,10 @@ engine::Vec2 前(const R& r, float x, float y) {
     return {b.x + x * F(r), b.y + y};
 }
 
-void 抖动(const char* type, int n) {
-    if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->屏幕抖动(type, n);
-}
-void 径向模糊(float a, float t) {
-    if (RadialBlur* blur = RadialBlur::OnMainCamera()) blur->径向模糊(a, t);
-}
-void 反色(float t) {
-    if (RadialBlur* blur = RadialBlur::OnMainCamera()) blur->反色(t);
-}
+using 镜头效果::反色;
+using 镜头效果::径向模糊;
+using 镜头效果::抖动;
+
 void 特写(engine::Vec3 at, float v, float t, float z, float s) {
     if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->镜头特写(at, v, t, z, s);
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "battle/战斗通用事件.h"
+#include "battle/镜头效果.h"
 #include "engine/Animator.h"
 #include "engine/Random.h"
 #include "engine/Transform.h"
@@ -12,7 +13,6 @@
 #include "fighter/攻击框行.h"
 #include "roster/guest/Rastrell/Rastrell.h"
 #include "roster/guest/Rastrell/Rastrell特效脚本.h"
-#include "state/RadialBlur.h"
 
 namespace {
 
@@ -149,15 +149,10 @@ constexpr 行 k连打[] = {
         .火花 = {"打击", 2}, .被抓 = 不抓, .命中回调 = "Hestrel连打生成打击特效"}),
 };
 
-void 抖动(const char* type, int n) {
-    if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->屏幕抖动(type, n);
-}
-void 径向模糊(float a, float t) {
-    if (RadialBlur* blur = RadialBlur::OnMainCamera()) blur->径向模糊(a, t);
-}
-void 反色(float t) {
-    if (RadialBlur* blur = RadialBlur::OnMainCamera()) blur->反色(t);
-}
+using 镜头效果::反色;
+using 镜头效果::径向模糊;
+using 镜头效果::抖动;
+
 float u(float a, float b) { return engine::Random::Range(a, b); }
 float D(const 特& s) { return s.攻击方向 < 0 ? -1.0f : 1.0f; }
 

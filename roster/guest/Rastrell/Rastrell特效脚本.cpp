@@ -1,3 +1,4 @@
+#include "battle/镜头效果.h"
 #include "roster/guest/Rastrell/Rastrell特效脚本.h"
 
 #include <cmath>
@@ -12,7 +13,6 @@
 #include "engine/Transform.h"
 #include "fighter/攻击框行.h"
 #include "roster/guest/Rastrell/Rastrell.h"
-#include "state/RadialBlur.h"
 
 ENGINE_REGISTER_COMPONENT(Rastrell特效脚本);
 ENGINE_DECLARE_EVENT_FUNCTION(rastrell_effect_post, "Rastrell强化普攻");
@@ -168,7 +168,7 @@ void Rastrell特效脚本::命中回调(const std::string& 回调效果, Charact
             owner->生成纯特效(tpl, {根().x + static_cast<float>(D), targetY}, {1, 1}, D, "Hestrel打击特效3", "不跟随",
                               owner);
     } else if (回调效果 == "Hestrel时灵命中生成特效") {
-        if (RadialBlur* blur = RadialBlur::OnMainCamera()) blur->反色(0.4f);
+        镜头效果::反色(0.4f);
         if (const engine::GameObject* tpl = 通用特效(0))
             owner->生成攻击特效(tpl, {owner->底座().x + 4.5f * static_cast<float>(D), targetY + 2}, {1, 1}, D,
                                 "Hestrel飙血特效", owner, owner->角色归属, "暂无", 0);

@@ -1,3 +1,4 @@
+#include "battle/镜头效果.h"
 #include "roster/guest/Solvik/Solvik.h"
 
 #include <cmath>
@@ -19,13 +20,8 @@ ENGINE_REGISTER_COMPONENT(Solvik);
 
 namespace {
 
-void 抖动(const char* type, int n) {
-    if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->屏幕抖动(type, n);
-}
-
-void 黑白化(float t) {
-    if (RadialBlur* blur = RadialBlur::OnMainCamera()) blur->黑白化(t);
-}
+using 镜头效果::抖动;
+using 镜头效果::黑白化;
 
 engine::GameObject* 子物体(engine::Transform* self, const char* name) {
     engine::Transform* t = self ? self->Find(name) : nullptr;

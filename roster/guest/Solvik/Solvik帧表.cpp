@@ -5,6 +5,7 @@
 
 #include "battle/战斗通用事件.h"
 #include "battle/显示UI脚本.h"
+#include "battle/镜头效果.h"
 #include "engine/Camera.h"
 #include "engine/World.h"
 #include "engine/Log.h"
@@ -71,9 +72,8 @@ engine::Vec2 前(const S& s, float x, float y) {
     const engine::Vec3 b = s.底座();
     return {b.x + x * F(s), b.y + y};
 }
-void 抖动(const char* type, int n) {
-    if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->屏幕抖动(type, n);
-}
+using 镜头效果::抖动;
+
 // Close-up (1, 3) from the sprite with the limits 2, 2.
 void 特写(S& s, float t, float z) {
     if (战斗通用事件* d = 战斗通用事件::Instance.Get()) {
@@ -102,7 +102,7 @@ void 起搏(S& s) {
     s.播放音效(25);
     s.复活成功率 += 25;
     特写(s, 0.5f, 0.7f);
-    if (RadialBlur* blur = RadialBlur::OnMainCamera()) blur->波动(0.4f, 200);
+    镜头效果::波动(0.4f, 200);
     抖动("单次", 1);
     s.播放音效(0);
 }
@@ -180,7 +180,7 @@ const 帧事件行<S> k帧表[] = {
     {"Irvolm起搏器", 0,
      [](S& s) {
          特写(s, 3, 0.8f);
-         if (RadialBlur* blur = RadialBlur::OnMainCamera()) blur->径向模糊(5, 1.6f);
+         镜头效果::径向模糊(5, 1.6f);
      }},
     {"Irvolm起搏器", 1, [](S& s) { 起搏(s); }},
     {"Irvolm起搏器", 2, [](S& s) { 掷骰(s); }},

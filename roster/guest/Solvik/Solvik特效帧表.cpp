@@ -2,6 +2,7 @@
 // the counter and the time-stop moves, and every box they spawn at the familiar's root along its
 // facing D.
 #include "battle/战斗通用事件.h"
+#include "battle/镜头效果.h"
 #include "engine/Animator.h"
 #include "engine/Transform.h"
 #include "fighter/帧事件表.h"
@@ -9,7 +10,6 @@
 #include "fighter/攻击框行.h"
 #include "roster/guest/Solvik/Solvik.h"
 #include "roster/guest/Solvik/Solvik特效脚本.h"
-#include "state/RadialBlur.h"
 
 namespace {
 
@@ -207,12 +207,9 @@ constexpr 行 k防反[] = {
          "Solvik防反成功抓取"),
 };
 
-void 抖动(const char* type, int n) {
-    if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->屏幕抖动(type, n);
-}
-void 径向模糊(float a, float t) {
-    if (RadialBlur* blur = RadialBlur::OnMainCamera()) blur->径向模糊(a, t);
-}
+using 镜头效果::径向模糊;
+using 镜头效果::抖动;
+
 float D(const 特& s) { return static_cast<float>(s.方向()); }
 void 声(特& s) {
     s.播放音效(0);

@@ -1,3 +1,4 @@
+#include "battle/镜头效果.h"
 #include "roster/guest/Solvik/Solvik特效脚本.h"
 
 #include <cmath>
@@ -11,7 +12,6 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "roster/guest/Solvik/Solvik.h"
-#include "state/RadialBlur.h"
 
 ENGINE_REGISTER_COMPONENT(Solvik特效脚本);
 
@@ -192,7 +192,7 @@ void Solvik特效脚本::抓取回调(const std::string& 回调效果, Character
         if (!owner) return;
         owner->Solvik二技能一段长按抓取是否命中 = true;
         owner->长按抓取目标 = 命中目标;
-        if (RadialBlur* blur = RadialBlur::OnMainCamera()) blur->黑白化(0.3f);
+        镜头效果::黑白化(0.3f);
         战斗通用事件* dir = 战斗通用事件::Instance.Get();
         const engine::GameObject* tpl = 通用特效(0);
         if (!dir || !tpl) return;

@@ -1,3 +1,4 @@
+#include "battle/镜头效果.h"
 #include "roster/guest/Tervolt/Tervolt.h"
 
 #include "battle/显示UI脚本.h"
@@ -9,7 +10,6 @@
 #include "engine/Transform.h"
 #include "fighter/残影.h"
 #include "roster/guest/Tervolt/Tervolt特效脚本.h"
-#include "state/RadialBlur.h"
 
 ENGINE_REGISTER_COMPONENT(Tervolt);
 
@@ -348,7 +348,7 @@ void Tervolt::命中回调(const std::string& 回调效果, Character*, Characte
             二技能是否追踪命中 = true;
             当前追踪目标 = 命中目标;
             暴击率提升();
-            if (RadialBlur* blur = RadialBlur::OnMainCamera()) blur->径向模糊(4, 0.5f);
+            镜头效果::径向模糊(4, 0.5f);
         }
     } else if (回调效果 == "空中一技能命中") {
         if (是强者()) 当前能量 += 5;

@@ -4,6 +4,7 @@
 
 #include "battle/战斗通用事件.h"
 #include "battle/显示UI脚本.h"
+#include "battle/镜头效果.h"
 #include "engine/Camera.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
@@ -12,7 +13,6 @@
 #include "fighter/攻击框行.h"
 #include "roster/guest/Tervolt/Tervolt.h"
 #include "roster/guest/Tervolt/Tervolt特效脚本.h"
-#include "state/RadialBlur.h"
 
 namespace {
 
@@ -172,9 +172,8 @@ engine::Vec2 前(const T& t, float x, float y) {
     return {b.x + x * F(t), b.y + y};
 }
 engine::Vec3 精灵(const T& t) { return t.角色位置 ? t.角色位置->position() : t.底座(); }
-void 抖动(const char* type, int n) {
-    if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->屏幕抖动(type, n);
-}
+using 镜头效果::抖动;
+
 void 纯(T& t, int n, const char* clip, engine::Vec2 at, engine::Vec2 size = {1, 1}, const char* follow = "不跟随") {
     if (const engine::GameObject* tpl = t.技能特效(n)) t.生成纯特效(tpl, at, size, t.朝向(), clip, follow, &t);
 }
@@ -361,7 +360,7 @@ const 帧事件行<T> k帧表[] = {
          t.生成攻击框(k二2);
          抖动("上下", 2);
          纯(t, 0, "砸地坑", 前(t, 0, 0), {2, 2});
-         if (RadialBlur* blur = RadialBlur::OnMainCamera()) blur->径向模糊(3, 0.4f);
+         镜头效果::径向模糊(3, 0.4f);
      }},
     {"二技能2段", 31, [](T& t) { t.定时无敌(0.8f); t.生成抓取框(k二二抓b); }},
     {"二技能烈闪", 1,
@@ -433,7 +432,7 @@ const 帧事件行<T> k帧表[] = {
     {"奥义", 4, [](T& t) { t.攻击转阶段("奥义", "奥义", 76); }},
     {"奥义", 5,
      [](T& t) {
-         if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->镜头恢复();
+         镜头效果::镜头恢复();
          t.播放音效(45, 46);
          t.消失解除();
      }},

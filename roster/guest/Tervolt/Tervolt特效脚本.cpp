@@ -1,3 +1,4 @@
+#include "battle/镜头效果.h"
 #include "roster/guest/Tervolt/Tervolt特效脚本.h"
 
 #include "battle/战斗通用事件.h"
@@ -11,7 +12,6 @@
 #include "fighter/帧事件表.h"
 #include "fighter/抓取框行.h"
 #include "fighter/攻击框行.h"
-#include "state/RadialBlur.h"
 
 ENGINE_REGISTER_COMPONENT(Tervolt特效脚本);
 
@@ -137,9 +137,7 @@ constexpr 行 k奥b = 破(M(B("奥义", 0, 20, 5, 10, 0.15f, 600, 1, 飞(14), �
                          0, 0.3f, {"定格", 1}, 2, {}),
                        飞(16), "Kembrow奥义抓取");
 
-void 抖动(const char* type, int n) {
-    if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->屏幕抖动(type, n);
-}
+using 镜头效果::抖动;
 
 void 相机纯特效(特& s, const char* clip) {
     const engine::GameObject* tpl = s.通用特效(0);
@@ -208,7 +206,7 @@ const 帧事件行<特> k帧表[] = {
              d->镜头特写不限位({r.x, r.y + 4.3f, 0}, 15, 4, 1.3f, 10);
          }
          s.生成抓取框(k奥抓2);
-         if (RadialBlur* blur = RadialBlur::OnMainCamera()) blur->径向模糊(3.5f, 0.5f);
+         镜头效果::径向模糊(3.5f, 0.5f);
      }},
     {"奥义特效", 3, [](特& s) { s.生成攻击框(k奥a); }},
     {"奥义特效", 4, [](特& s) { s.生成攻击框(k奥b); 抖动("两次", 2); }},

@@ -1,5 +1,6 @@
 // Elvanor's frame script: what each clip's frame labels do, and every box those labels spawn.
 #include "battle/战斗通用事件.h"
+#include "battle/镜头效果.h"
 #include "engine/Transform.h"
 #include "fighter/帧事件表.h"
 #include "fighter/抓取框行.h"
@@ -151,9 +152,7 @@ engine::Vec3 身位(const Elvanor& e) { return e.角色位置 ? e.角色位置->
 void 冲(Elvanor& e, float d, float v, float r) { e.水平冲刺(d, v, r); }
 void 框(Elvanor& e, const 行& r) { e.生成攻击框(r); }
 
-void 抖动(const char* type, int n) {
-    if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->屏幕抖动(type, n);
-}
+using 镜头效果::抖动;
 
 // A close-up at the sprite plus (dx × facing, dy).
 void 特写(Elvanor& e, float dx, float dy, float v, float t, float z, float s) {

@@ -1,5 +1,6 @@
 // Fennock's frame script: what each clip's frame labels do, and every box those labels spawn.
 #include "battle/战斗通用事件.h"
+#include "battle/镜头效果.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -8,7 +9,6 @@
 #include "fighter/攻击框行.h"
 #include "roster/heroes/Fennock/Fennock.h"
 #include "roster/heroes/Fennock/Fennock特效脚本.h"
-#include "state/RadialBlur.h"
 
 namespace {
 
@@ -157,19 +157,15 @@ engine::Vec3 底(const F& f) { return f.底座位置 ? f.底座位置->position(
 engine::Vec3 身(const F& f) { return f.角色位置 ? f.角色位置->position() : 底(f); }
 engine::Vec2 前(const F& f, float k) { return {底(f).x + k * 朝(f), 底(f).y}; }
 
-void 抖动(const char* t, int n) {
-    if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->屏幕抖动(t, n);
-}
+using 镜头效果::抖动;
+using 镜头效果::镜头恢复;
+
 void 特写(engine::Vec3 at, float v, float t, float z, float s, bool 不限位 = false) {
     战斗通用事件* d = 战斗通用事件::Instance.Get();
     if (!d) return;
     if (不限位) d->镜头特写不限位(at, v, t, z, s);
     else d->镜头特写(at, v, t, z, s);
 }
-void 镜头恢复() {
-    if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->镜头恢复();
-}
-
 // A screen filter of 技能预制体[1] at the main camera, following it.
 void 滤镜(F& f, const char* clip) {
     const engine::GameObject* tpl = f.技能特效(1);
@@ -299,7 +295,7 @@ const 帧事件行<F> k帧表[] = {
      }},
     {"组合技1", 40,
      [](F& f) {
-         if (RadialBlur* blur = RadialBlur::OnMainCamera()) blur->径向模糊(3, 1.3f);
+         镜头效果::径向模糊(3, 1.3f);
          特写({身(f).x + 6 * 朝(f), 身(f).y + 2.5f, 0}, 20, 1.3f, 0.8f, 15);
          滤镜(f, "组合技滤镜");
      }},

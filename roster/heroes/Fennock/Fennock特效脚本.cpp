@@ -1,3 +1,4 @@
+#include "battle/镜头效果.h"
 #include "roster/heroes/Fennock/Fennock特效脚本.h"
 
 #include <algorithm>
@@ -193,9 +194,7 @@ constexpr 行 k奥义42 = 跟随(框("奥义", "奥义", 0, 38, 8, 12, 0.2f, 200
 engine::Vec3 根(const 特& s) { return s.底座变换()->position(); }
 engine::Vec2 根2(const 特& s) { return {根(s).x, 根(s).y}; }
 
-void 抖动(const char* t, int n) {
-    if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->屏幕抖动(t, n);
-}
+using 镜头效果::抖动;
 
 // A box whose x is kept inside the stage's horizontal edges.
 void 限边框(特& s, 行 r) {

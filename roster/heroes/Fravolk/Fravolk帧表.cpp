@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "battle/战斗通用事件.h"
+#include "battle/镜头效果.h"
 #include "engine/Camera.h"
 #include "engine/SpriteView.h"
 #include "engine/Transform.h"
@@ -11,7 +12,6 @@
 #include "fighter/攻击框行.h"
 #include "roster/heroes/Fravolk/Fravolk.h"
 #include "roster/heroes/Fravolk/Fravolk特效脚本.h"
-#include "state/RadialBlur.h"
 
 namespace {
 
@@ -138,9 +138,10 @@ void 烟(F& f, float dy = 0) { f.纯特效(1, {底(f).x, 底(f).y + dy}, "Cindro
 void 移底(F& f, float x, float y) {
     if (f.底座位置) f.底座位置->SetPosition({x, y, 0});
 }
-void 抖动(const char* t, int n) {
-    if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->屏幕抖动(t, n);
-}
+using 镜头效果::径向模糊;
+using 镜头效果::抖动;
+using 镜头效果::镜头恢复;
+
 void 特写(F& f, float dy, float v, float t, float z, float s, bool 不限位 = false) {
     战斗通用事件* d = 战斗通用事件::Instance.Get();
     if (!d) return;
@@ -148,13 +149,6 @@ void 特写(F& f, float dy, float v, float t, float z, float s, bool 不限位 =
     if (不限位) d->镜头特写不限位(p, v, t, z, s);
     else d->镜头特写(p, v, t, z, s);
 }
-void 镜头恢复() {
-    if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->镜头恢复();
-}
-void 模糊(float a, float t) {
-    if (RadialBlur* blur = RadialBlur::OnMainCamera()) blur->径向模糊(a, t);
-}
-
 // The toad's root position, or the base when there is no toad.
 engine::Vec3 蛤蟆位置(F& f) {
     Fravolk特效脚本* toad = f.获取蛤蟆特效();
@@ -448,7 +442,7 @@ const 帧事件行<F> k帧表[] = {
     {"奥义", 9,
      [](F& f) {
          抖动("上下", 3);
-         模糊(2, 0.2f);
+         径向模糊(2, 0.2f);
          f.生成攻击框(kU2);
          f.纯特效(1, {底(f).x + 8 * 朝(f), 底(f).y}, "Cindrow巨球炸坑");
      }},
@@ -473,7 +467,7 @@ const 帧事件行<F> k帧表[] = {
          f.定时消失(3.5f);
          特写(f, 4, 15, 1, 0.8f, 15, true);
          抖动("上下", 2);
-         模糊(4, 0.5f);
+         径向模糊(4, 0.5f);
          engine::Vec2 at{底(f).x, 底(f).y};
          if (engine::Camera* camera = engine::Camera::main(); camera && camera->gameObject()) {
              const engine::Vec3 p = camera->transform()->position();

@@ -1,3 +1,4 @@
+#include "battle/镜头效果.h"
 #include "roster/heroes/Kolvrin/Kolvrin.h"
 
 #include <algorithm>
@@ -10,7 +11,6 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "roster/heroes/Kolvrin/Kolvrin特效脚本.h"
-#include "state/RadialBlur.h"
 #include "summon/秘卷通灵功能.h"
 
 ENGINE_REGISTER_COMPONENT(Kolvrin);
@@ -284,9 +284,9 @@ void Kolvrin::反弹效果() {
     自身卡肉(0.35f);
     时停(0.35f);
     巨兽弹组合技可接计时 = 0.6f;
-    if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->屏幕抖动("定格", 1);
+    镜头效果::抖动("定格", 1);
     纯特效(1, {}, "闪白", true);
-    if (RadialBlur* blur = RadialBlur::OnMainCamera()) blur->径向模糊(4, 0.5f);
+    镜头效果::径向模糊(4, 0.5f);
     播放音效(36);
     Kolvrin生成弹墙();
 }

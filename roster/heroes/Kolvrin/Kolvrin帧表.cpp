@@ -1,13 +1,13 @@
 // Kolvrin's frame script: the normal chain, skill one and the dashes, then the sub-skills, the
 // combos, the exclusive form, the entrance, the walk and the ultimate; every box they spawn.
 #include "battle/战斗通用事件.h"
+#include "battle/镜头效果.h"
 #include "engine/Camera.h"
 #include "engine/Transform.h"
 #include "fighter/帧事件表.h"
 #include "fighter/抓取框行.h"
 #include "fighter/攻击框行.h"
 #include "roster/heroes/Kolvrin/Kolvrin.h"
-#include "state/RadialBlur.h"
 
 namespace {
 
@@ -136,21 +136,16 @@ engine::Vec2 身偏(const K& k, float dx, float dy = 0) { return {身(k).x + dx 
 engine::Vec2 底偏(const K& k, float dx, float dy = 0) { return {底(k).x + dx * 朝(k), 底(k).y + dy}; }
 void 烟(K& k, const char* clip, engine::Vec2 at) { k.纯特效(0, at, clip); }
 void 暗(K& k, const char* clip) { k.纯特效(1, {}, clip, true); }
-void 抖动(const char* t, int n) {
-    if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->屏幕抖动(t, n);
-}
+using 镜头效果::径向模糊;
+using 镜头效果::抖动;
+using 镜头效果::波动;
+
 void 特写(K& k, float dx, float dy, float v, float t, float z, float s, bool 不限位 = false) {
     战斗通用事件* d = 战斗通用事件::Instance.Get();
     if (!d) return;
     const engine::Vec3 p{身(k).x + dx * 朝(k), 身(k).y + dy, 0};
     if (不限位) d->镜头特写不限位(p, v, t, z, s);
     else d->镜头特写(p, v, t, z, s);
-}
-void 模糊(float a, float t) {
-    if (RadialBlur* blur = RadialBlur::OnMainCamera()) blur->径向模糊(a, t);
-}
-void 波动(float t, float l) {
-    if (RadialBlur* blur = RadialBlur::OnMainCamera()) blur->波动(t, l);
 }
 void 切(K& k, const char* s, int 帧 = 0) { k.攻击转阶段(s, s, 帧, false); }
 
@@ -294,7 +289,7 @@ const 帧事件行<K> k帧表[] = {
     {"子技能一1段", 2, [](K& k) { k.护盾(0.99f); k.生成抓取框(kG6); }},
     {"子技能一1段", 3, [](K& k) { k.生成抓取框(kG7); }},
     {"子技能一1段", 4, [](K& k) { k.生成抓取框(kG8); }},
-    {"子技能一1段", 5, [](K& k) { 模糊(3, 0.5f); 抖动("上下", 2); 抖动("定格", 3); k.生成攻击框(kA15); }},
+    {"子技能一1段", 5, [](K& k) { 径向模糊(3, 0.5f); 抖动("上下", 2); 抖动("定格", 3); k.生成攻击框(kA15); }},
     {"子技能一1段", 6, [](K& k) { k.护盾解除(); }},
     {"子技能二1段", 1, [](K& k) { k.水平冲刺(1, 15, 25); k.播放音效(28); }},
     {"子技能二1段", 2, [](K& k) { k.生成攻击框(kA16); }},
@@ -321,7 +316,7 @@ const 帧事件行<K> k帧表[] = {
          烟(k, "4a烟雾", 身偏(k, 0));
          烟(k, "Kolvrin闪光3", 身偏(k, 3, 2));
          k.生成抓取框(kG12);
-         模糊(4, 0.5f);
+         径向模糊(4, 0.5f);
          k.特效(0, 底偏(k, 30), "组合技1", 向(k));
      }},
     {"组合技二", 1,

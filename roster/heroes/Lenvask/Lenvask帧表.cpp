@@ -1,11 +1,11 @@
 // Lenvask's frame script: the entrance, the walk, the normal chain, the cannon, the claw and the
 // dive, the sub-skill and the ultimate, with every box they spawn.
 #include "battle/战斗通用事件.h"
+#include "battle/镜头效果.h"
 #include "engine/Transform.h"
 #include "fighter/帧事件表.h"
 #include "fighter/攻击框行.h"
 #include "roster/heroes/Lenvask/Lenvask.h"
-#include "state/RadialBlur.h"
 
 namespace {
 
@@ -98,9 +98,8 @@ constexpr 行 kU3 = R("奥义", "奥义", 30, 4.5f, 16, 7.5f, 0.2f, 500, 1, 飞(
 float 朝(const L& l) { return l.攻击方向.x; }
 engine::Vec3 底(const L& l) { return l.底座位置 ? l.底座位置->position() : engine::Vec3{}; }
 engine::Vec3 身(const L& l) { return l.角色位置 ? l.角色位置->position() : 底(l); }
-void 抖动(const char* t, int n) {
-    if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->屏幕抖动(t, n);
-}
+using 镜头效果::抖动;
+
 void 特写(L& l, float dx, float dy, float v, float t, float z, float s) {
     if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->镜头特写({身(l).x + dx * 朝(l), 身(l).y + dy, 0}, v, t, z, s);
 }
@@ -189,7 +188,7 @@ const 帧事件行<L> k帧表[] = {
     {"奥义", 2, [](L& l) { 特写(l, 8, 5, 15, 1.7f, 0.9f, 10); }},
     {"奥义", 4, [](L& l) { l.水平冲刺(2, -25, 25); }},
     {"奥义", 21, [](L&) {
-         if (RadialBlur* blur = RadialBlur::OnMainCamera()) blur->径向模糊(3, 1.2f);
+         镜头效果::径向模糊(3, 1.2f);
      }},
     {"奥义", 31, [](L& l) { l.生成攻击框(kU1); }},
     {"奥义", 32, [](L& l) { l.生成攻击框(kU2); }},

@@ -1,6 +1,6 @@
+#include "battle/镜头效果.h"
 #include "roster/heroes/Lenvask/Lenvask技能特效脚本.h"
 
-#include "battle/战斗通用事件.h"
 #include "engine/Animator.h"
 #include "engine/ComponentRegistry.h"
 #include "fighter/帧事件表.h"
@@ -62,9 +62,8 @@ constexpr 行 kW2 = 吸(R("二技能", "二技能", 12, 2.5f, 0, 11, 0.2f, 350, 
 constexpr 行 kW3 = R("二技能", "二技能", 10, 2.5f, 0, 7, 0.2f, 150, 1, 飞(8), 飞(10), 飞(10), 15, 10, 0.2f, T("单次", 1), 4,
                      T("斩击", 2));
 
-void 抖动(const char* t, int n) {
-    if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->屏幕抖动(t, n);
-}
+using 镜头效果::抖动;
+
 void 发射(特& s, const 行& 检测框, float d, float v) {
     s.是否飞行物 = true;
     s.一技能是否命中 = false;

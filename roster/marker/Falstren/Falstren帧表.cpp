@@ -2,13 +2,13 @@
 #include <algorithm>
 
 #include "battle/战斗通用事件.h"
+#include "battle/镜头效果.h"
 #include "engine/Transform.h"
 #include "fighter/帧事件表.h"
 #include "fighter/抓取框行.h"
 #include "fighter/攻击框行.h"
 #include "roster/marker/Falstren/Falstren.h"
 #include "fighter/攻击特效脚本.h"
-#include "state/RadialBlur.h"
 
 namespace {
 
@@ -194,12 +194,10 @@ engine::GameObject* 特效(F& o, int 序号, const char* clip, float dx) {
 void 坑(F& o, float x) {
     o.生成纯特效(o.技能特效(0), {x, 底座(o).y}, {2, 2}, static_cast<int>(朝向(o)), "砸地坑", "不跟随", &o);
 }
-void 模糊(float s, float t) {
-    if (RadialBlur* blur = RadialBlur::OnMainCamera()) blur->径向模糊(s, t);
-}
-void 抖动(const char* type, int n) {
-    if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->屏幕抖动(type, n);
-}
+using 镜头效果::径向模糊;
+using 镜头效果::抖动;
+using 镜头效果::镜头恢复;
+
 void 特写(F& o, float dx, float dy, float v, float t, float z, float zv, bool 不限位 = false) {
     战斗通用事件* d = 战斗通用事件::Instance.Get();
     if (!d) return;
@@ -208,10 +206,6 @@ void 特写(F& o, float dx, float dy, float v, float t, float z, float zv, bool 
     if (不限位) d->镜头特写不限位(p, v, t, z, zv);
     else d->镜头特写(p, v, t, z, zv);
 }
-void 镜头恢复() {
-    if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->镜头恢复();
-}
-
 // "普攻5段" event 3: the strong fighter blocks; with a mark the base lands 6 short of the marked
 // opponent; then a short dash back.
 void 五段落点(F& o) {
@@ -231,7 +225,7 @@ void 五段重击(F& o) {
     const 战斗通用事件* d = 战斗通用事件::Instance.Get();
     const float left = d ? d->地图x轴边缘[0] : -15, right = d ? d->地图x轴边缘[1] : 15;
     坑(o, std::clamp(底座(o).x + 11 * 朝向(o), left, right));
-    模糊(3, 0.5f);
+    径向模糊(3, 0.5f);
 }
 
 const 帧事件行<F> k帧表[] = {
@@ -290,7 +284,7 @@ const 帧事件行<F> k帧表[] = {
     {"二技能1段", 5, [](F& o) { o.水平冲刺(2, -20, 20); o.生成攻击框(kK1a); }},
     {"二技能1段", 6, [](F& o) { o.生成攻击框(kK1b); }},
     {"二技能1段", 21, [](F& o) { o.生成攻击框(kK1c); }},
-    {"二技能2段", 1, [](F& o) { o.播放音效(33, 34); 模糊(2, 1.2f); }},
+    {"二技能2段", 1, [](F& o) { o.播放音效(33, 34); 径向模糊(2, 1.2f); }},
     {"二技能2段", 21, [](F& o) { o.定时无敌(0.25f); o.水平冲刺(2, 20, 20); }},
     {"二技能2段", 22, [](F& o) { o.生成攻击框(kK2a); }},
     {"二技能2段", 23, [](F& o) { 特效(o, 1, "二技能2段特效1", 2); }},
@@ -303,7 +297,7 @@ const 帧事件行<F> k帧表[] = {
     {"二技能2段", 51, [](F& o) { o.水平冲刺(8, 30, 30); }},
     {"二技能2段", 52, [](F& o) { o.生成攻击框(kK2c); }},
     {"二技能2段", 53, [](F& o) { o.生成攻击框(kK2d); }},
-    {"二技能3段", 1, [](F& o) { o.播放音效(37, 38); 模糊(2, 1.2f); }},
+    {"二技能3段", 1, [](F& o) { o.播放音效(37, 38); 径向模糊(2, 1.2f); }},
     {"二技能3段", 2, [](F& o) { o.定时消失(2); }},
     {"二技能3段", 3, [](F& o) { o.水平瞬移(8); o.生成攻击框(kK3a); }},
     {"二技能3段", 4, [](F& o) { o.滞空(7); 特效(o, 1, "二技能3段特效", 0); }},
@@ -329,7 +323,7 @@ const 帧事件行<F> k帧表[] = {
     {"奥义", 3,
      [](F& o) {
          o.生成抓取框(kU1);
-         模糊(4, 1.8f);
+         径向模糊(4, 1.8f);
          if (!o.是否长按奥义) o.攻击转阶段("奥义", "奥义", 100, false);
      }},
     {"奥义", 4,
@@ -340,7 +334,7 @@ const 帧事件行<F> k帧表[] = {
     {"奥义", 5,
      [](F& o) {
          if (o.奥义抓取命中) {
-             if (RadialBlur* blur = RadialBlur::OnMainCamera()) blur->黑白化(0.5f);
+             镜头效果::黑白化(0.5f);
              o.生成攻击框(kU2);
              o.播放音效(42, 43);
          } else {

@@ -1,4 +1,5 @@
 // Falstren's effect objects: the frame script of the waves and the finisher, and their callbacks.
+#include "battle/镜头效果.h"
 #include "roster/marker/Falstren/Falstren特效脚本.h"
 
 #include "battle/战斗通用事件.h"
@@ -10,7 +11,6 @@
 #include "fighter/抓取框行.h"
 #include "fighter/攻击框行.h"
 #include "roster/marker/Falstren/Falstren.h"
-#include "state/RadialBlur.h"
 
 ENGINE_REGISTER_COMPONENT(Falstren特效脚本);
 
@@ -122,9 +122,7 @@ constexpr 抓 kF1 = G(-5, 35, 6, 16, 100, 4, "抓取受击2", 4, 3, {"单次", 3
 constexpr 抓 kF3 = G(0, 30, 5, 15, 50, 8, "抓取受击2", 3, 3, 单1);
 constexpr 抓 kF4 = G(0, 30, 5, 15, 100, 10, "空中受击1", 3, 0, 单2);
 
-void 模糊(float s, float t) {
-    if (RadialBlur* blur = RadialBlur::OnMainCamera()) blur->径向模糊(s, t);
-}
+using 镜头效果::径向模糊;
 
 const 帧事件行<特> k帧表[] = {
     {"二技能1段特效", 1, [](特& s) { s.生成攻击框(kW1a); }},
@@ -141,17 +139,17 @@ const 帧事件行<特> k帧表[] = {
              d->镜头特写不限位({at.x, at.y + 10, 0}, 100, 8, 1.2f, 100);
          }
      }},
-    {"奥义巨灵特效", 2, [](特& s) { 模糊(3, 2); s.生成抓取框(kF1); }},
+    {"奥义巨灵特效", 2, [](特& s) { 径向模糊(3, 2); s.生成抓取框(kF1); }},
     {"奥义巨灵特效", 4,
      [](特& s) {
          if (Character* owner = s.绑定角色.Get()) owner->动画停止解除();
          if (Falstren* owner = dynamic_cast<Falstren*>(s.绑定角色.Get())) owner->奥义定格 = false;
-         if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->镜头恢复();
+         镜头效果::镜头恢复();
      }},
     {"奥义巨灵特效", 21, [](特& s) { s.生成攻击框(kF2); }},
     {"奥义巨灵特效", 22, [](特& s) { s.生成抓取框(kF3); }},
     {"奥义巨灵特效", 23, [](特& s) { s.生成抓取框(kF4); }},
-    {"奥义巨灵特效", 31, [](特& s) { 模糊(3, 2.5f); s.生成攻击框(kF5); }},
+    {"奥义巨灵特效", 31, [](特& s) { 径向模糊(3, 2.5f); s.生成攻击框(kF5); }},
     {"奥义巨灵特效", 32, [](特& s) { s.生成攻击框(kF6); }},
     {"奥义巨灵特效", 33, [](特& s) { s.生成攻击框(kF7); }},
 };

@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "battle/战斗通用事件.h"
+#include "battle/镜头效果.h"
 #include "engine/Transform.h"
 #include "fighter/帧事件表.h"
 #include "fighter/攻击框行.h"
 #include "roster/marker/Gavrinn/Gavrinn.h"
 #include "roster/marker/Gavrinn/Gavrinn特效脚本.h"
 #include "state/MyTools.h"
-#include "state/RadialBlur.h"
 
 namespace {
 
@@ -135,12 +135,9 @@ void 纯于身(G& o, const char* clip) {
     const engine::Vec3 p = 身体(o);
     o.生成纯特效(o.技能特效(1), {p.x, p.y}, {1, 1}, static_cast<int>(朝向(o)), clip, "不跟随", &o);
 }
-void 抖动(const char* type, int n) {
-    if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->屏幕抖动(type, n);
-}
-void 模糊(float s, float t) {
-    if (RadialBlur* blur = RadialBlur::OnMainCamera()) blur->径向模糊(s, t);
-}
+using 镜头效果::径向模糊;
+using 镜头效果::抖动;
+
 void 特写(G& o, float dx, float dy, float v, float t, float z, float zv, bool 不限位 = false) {
     战斗通用事件* d = 战斗通用事件::Instance.Get();
     if (!d) return;
@@ -371,7 +368,7 @@ const 帧事件行<G> k帧表[] = {
          o.生成攻击框(kT3);
          纯(o, "Gavrinn旋光丸炸坑", 5);
          抖动("上下", 1);
-         模糊(4, 0.5f);
+         径向模糊(4, 0.5f);
      }},
     {"二技能盖帽", 1,
      [](G& o) {
@@ -447,7 +444,7 @@ const 帧事件行<G> k帧表[] = {
          纯(o, "Gavrinn奥义金色滤镜", 0, o.浮空高度);
          o.生成攻击框(kH2);
          抖动("上下", 1);
-         模糊(4, 0.5f);
+         径向模糊(4, 0.5f);
      }},
     {"二技能金身抓取", 6, [](G& o) { o.播放音效(49); }},
     {"二技能金身抓取", 44, [](G& o) { o.生成攻击框(kH1); 纯(o, "Gavrinn金身旋光丸炸坑", 5); }},
@@ -467,7 +464,7 @@ const 帧事件行<G> k帧表[] = {
          纯(o, "Gavrinn闪光2", -3.92f, 2.3f);
      }},
     {"奥义", 3, [](G& o) { o.定时消失(3.3f); 特效(o, 4, "Gavrinn奥义后段旋光丸改", 0); }},
-    {"奥义", 4, [](G&) { if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->镜头恢复(); }},
+    {"奥义", 4, [](G&) { 镜头效果::镜头恢复(); }},
     {"奥义", 33, [](G& o) { 特效(o, 4, "Gavrinn奥义后段背景", 0); }},
 };
 

@@ -1,6 +1,7 @@
 // Holmreck's frame script: the clip-independent events, the entrance, skill one's eleven stages,
 // sub-skill one, skill two, the counters, the ultimate and the normal chain, with their boxes.
 #include "battle/战斗通用事件.h"
+#include "battle/镜头效果.h"
 #include "engine/Camera.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
@@ -13,7 +14,6 @@
 #include "roster/marker/Holmreck/Holmreck.h"
 #include "roster/marker/Holmreck/Holmreck导雷.h"
 #include "roster/marker/Holmreck/Holmreck技能.h"
-#include "state/RadialBlur.h"
 
 namespace {
 
@@ -216,9 +216,9 @@ void 特写(H& o, engine::Vec3 at, float v, float t, float z, float zv, bool 不
     if (不限位) d->镜头特写不限位(at, v, t, z, zv);
     else d->镜头特写(at, v, t, z, zv);
 }
-void 恢复() {
-    if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->镜头恢复();
-}
+using 镜头效果::镜头恢复;
+using 镜头效果::黑白化;
+
 void 移到(H& o, engine::Vec3 p) {
     if (o.底座位置) o.底座位置->SetPosition(p);
 }
@@ -230,10 +230,6 @@ void 飞苦无(H& o, const char* clip, float d, float v) {
         s->水平移动(d, v);
     }
 }
-void 黑白(float t) {
-    if (RadialBlur* blur = RadialBlur::OnMainCamera()) blur->黑白化(t);
-}
-
 // "二技能2段" event 0: onto the rightmost or leftmost kunai as the stick said, using it up.
 void 苦无瞬移(H& o) {
     const 人机控制脚本* ai = o.人机控制器.Get();
@@ -333,7 +329,7 @@ const 帧事件行<H> k帧表[] = {
     {"一技能5段", 3, [](H& o) { o.滤镜开(10); }},
     {"一技能5段", 4, [](H& o) { o.滤镜关(); }},
     {"一技能5段", 5, [](H& o) { 特写(o, {身体(o).x + 10 * 朝向(o), 相机(o).y, 0}, 20, 3.9f, 1, 18); }},
-    {"一技能5段", 6, [](H&) { 恢复(); }},
+    {"一技能5段", 6, [](H&) { 镜头恢复(); }},
     {"一技能5段", 7,
      [](H& o) {
          o.时停(0.1f, 0.6f);
@@ -406,7 +402,7 @@ const 帧事件行<H> k帧表[] = {
     {"一技能10段", 1, [](H& o) { o.生成攻击框(kK); }},
     {"一技能10段", 2, [](H& o) { o.滤镜关(); }},
     {"一技能10段", 3, [](H& o) { 特写(o, {身体(o).x, 相机(o).y, 0}, 9, 3.9f, 0.75f, 3); }},
-    {"一技能10段", 4, [](H&) { 恢复(); }},
+    {"一技能10段", 4, [](H&) { 镜头恢复(); }},
     {"一技能10段", 5, [](H& o) { o.水平冲刺(0, 0, 0); }},
     {"一技能10段", 6, [](H& o) { o.水平冲刺(8, 35, 22); }},
     {"一技能11段", 0,
@@ -442,13 +438,13 @@ const 帧事件行<H> k帧表[] = {
     {"防反2", 1,
      [](H& o) {
          if (Holmreck导雷* t = o.导雷()) t->导雷2();
-         黑白(0.25f);
+         黑白化(0.25f);
      }},
     {"防反3", 0, [](H& o) { 身后(o, o.追踪最近敌方(), 3, false); }},
     {"防反3", 1, [](H& o) { o.生成攻击框(kO); }},
     {"防反3", 2, [](H& o) { o.播放音效(12, 13); }},
     {"防反3", 3, [](H& o) { o.强化能量 += 2; }},
-    {"防反3", 4, [](H&) { 黑白(0.5f); }},
+    {"防反3", 4, [](H&) { 黑白化(0.5f); }},
     {"防反3", 5, [](H& o) { o.水平冲刺(2, 13, 10); }},
     {"防反取消", 0, [](H& o) { o.四面瞬移(0, 6, 1.5f); }},
     // The ultimate.
@@ -463,7 +459,7 @@ const 帧事件行<H> k帧表[] = {
          特写(o, {身体(o).x + 8 * 朝向(o), 身体(o).y + 4, 0}, 20, 8, 1, 18, true);
      }},
     {"奥义", 3, [](H& o) { o.闪光(); o.定时消失(7); }},
-    {"奥义", 4, [](H& o) { o.闪光(); 恢复(); }},
+    {"奥义", 4, [](H& o) { o.闪光(); 镜头恢复(); }},
     // The normal chain.
     {"普攻1段", 0, [](H& o) { o.生成攻击框(kP); }},
     {"普攻1段", 1, [](H& o) { o.播放音效(0); }},

@@ -1,7 +1,7 @@
 // Holmreck's effect objects: the frame script of the skill effects and of the ultimate.
+#include "battle/镜头效果.h"
 #include "roster/marker/Holmreck/Holmreck技能.h"
 
-#include "battle/战斗通用事件.h"
 #include "engine/Camera.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -353,7 +353,7 @@ const 帧事件行<奥> k奥义表[] = {
     {"", 9,
      [](奥& s) {
          s.生成攻击框(kU9);
-         if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->镜头恢复();
+         镜头效果::镜头恢复();
      }},
 };
 

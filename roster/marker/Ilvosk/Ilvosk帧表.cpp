@@ -1,6 +1,7 @@
 // Ilvosk's frame script: the clip-independent events, the entrance, the walk, the normal chain,
 // the ultimate, the skills and the counter follow-ups, with their boxes.
 #include "battle/战斗通用事件.h"
+#include "battle/镜头效果.h"
 #include "engine/AudioSource.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -163,17 +164,14 @@ void 波(I& o, const char* clip) {
     const engine::Vec3 s = o.transform()->localScale;
     o.生成纯特效(o.技能特效(2), {p.x, p.y}, {s.x, s.y}, static_cast<int>(朝向(o)), clip, "不跟随", &o);
 }
-void 抖动(const char* type, int n) {
-    if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->屏幕抖动(type, n);
-}
+using 镜头效果::抖动;
+using 镜头效果::镜头恢复;
+
 void 特写(engine::Vec3 at, float v, float t, float z, float zv, bool 不限位 = false) {
     战斗通用事件* d = 战斗通用事件::Instance.Get();
     if (!d) return;
     if (不限位) d->镜头特写不限位(at, v, t, z, zv);
     else d->镜头特写(at, v, t, z, zv);
-}
-void 恢复() {
-    if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->镜头恢复();
 }
 void 移到(I& o, engine::Vec3 p) {
     if (o.底座位置) o.底座位置->SetPosition({p.x, p.y, 0});
@@ -322,7 +320,7 @@ const 帧事件行<I> k帧表[] = {
              obj->children()[20]->children()[1]->transform()->localPosition = {11.6f, 3.7f, f > 0 ? -9.0f : 9.0f};
      }},
     {"奥义", 3, [](I& o) { o.闪光(0, 0); o.定时消失(7); }},
-    {"奥义", 4, [](I& o) { o.播放音效(14, 13); o.闪光(0, 0); 恢复(); }},
+    {"奥义", 4, [](I& o) { o.播放音效(14, 13); o.闪光(0, 0); 镜头恢复(); }},
     {"奥义", 5, [](I& o) { o.播放音效(35); }},
     // Skill one.
     {"一技能1段", 0, [](I& o) { o.起跳(3.5f, 18, 3); o.水平冲刺(1, -25, 14); 烟(o, "冲刺烟雾2"); }},
@@ -356,7 +354,7 @@ const 帧事件行<I> k帧表[] = {
     {"一技能1段", 8, [](I& o) { 长音(o, 21); }},
     {"一技能1段", 9, [](I& o) { o.结束滤镜("Ilvosk滤镜2", 30); }},
     {"一技能1段", 10, [](I& o) { o.水平瞬移(6); o.闪光(0, 0); }},
-    {"一技能1段", 11, [](I& o) { 恢复(); o.播放音效(13, 14); }},
+    {"一技能1段", 11, [](I& o) { 镜头恢复(); o.播放音效(13, 14); }},
     {"一技能1段", 12, [](I& o) { o.生成攻击框(kS1); }},
     {"一技能1段", 13, [](I& o) { 模糊(0, 1, 0.7f); 烟(o, "冲刺烟雾"); o.水平冲刺(2, 100, 34); }},
     {"一技能1段", 14, [](I&) { 抖动("两次", 3); }},

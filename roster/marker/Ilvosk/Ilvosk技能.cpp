@@ -1,4 +1,5 @@
 // Ilvosk's effect objects: the falling kunai, the frame script of every clip and the callbacks.
+#include "battle/镜头效果.h"
 #include "roster/marker/Ilvosk/Ilvosk技能.h"
 
 #include <algorithm>
@@ -148,9 +149,8 @@ constexpr 行 kU8b = [] {
     return r;
 }();
 
-void 抖动(const char* type, int n) {
-    if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->屏幕抖动(type, n);
-}
+using 镜头效果::抖动;
+
 engine::Vec3 根(const 特& s) { return s.底座变换()->position(); }
 Ilvosk* 主人(const 特& s) { return dynamic_cast<Ilvosk*>(s.绑定角色.Get()); }
 
@@ -267,7 +267,7 @@ const 帧事件行<特> k帧表[] = {
     {"奥义", 5,
      [](特& s) {
          模糊于(s.奥义视角.Get(), 0, 0.3f, 2);
-         if (RadialBlur* blur = RadialBlur::OnMainCamera()) blur->黑白化(0.3f);
+         镜头效果::黑白化(0.3f);
      }},
     {"奥义", 6,
      [](特& s) {

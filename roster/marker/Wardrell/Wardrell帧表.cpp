@@ -1,5 +1,6 @@
 // Wardrell's frame script: what each clip's frame labels do, and every box those labels spawn.
 #include "battle/战斗通用事件.h"
+#include "battle/镜头效果.h"
 #include "engine/Transform.h"
 #include "fighter/帧事件表.h"
 #include "fighter/抓取框行.h"
@@ -144,9 +145,7 @@ engine::GameObject* 特效(W& o, int 序号, const char* clip, float dx) {
     return 特效(o, 序号, clip, dx, static_cast<int>(朝向(o)));
 }
 
-void 抖动(const char* type, int n) {
-    if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->屏幕抖动(type, n);
-}
+using 镜头效果::抖动;
 
 // The stage-five clone: 6 behind the fighter facing its way at a stage edge it faces, else 12
 // ahead facing back toward it.
@@ -193,7 +192,7 @@ const 帧事件行<W> k帧表[] = {
          o.奥义定格 = true;
      }},
     {"奥义", 4, [](W& o) { 闪光(o); }},
-    {"奥义", 5, [](W&) { if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->镜头恢复(); }},
+    {"奥义", 5, [](W&) { 镜头效果::镜头恢复(); }},
     {"奥义", 6, [](W& o) { o.消失解除(); }},
     {"奥义", 21, [](W& o) { o.消失(); }},
     // The normal chain.

@@ -1,4 +1,5 @@
 // Wardrell's effect objects: fields, callbacks and the frame script of every clip they play.
+#include "battle/镜头效果.h"
 #include "roster/marker/Wardrell/Wardrell特效脚本.h"
 
 #include "battle/战斗通用事件.h"
@@ -13,7 +14,6 @@
 #include "fighter/攻击框行.h"
 #include "roster/marker/Wardrell/Wardrell.h"
 #include "state/MyTools.h"
-#include "state/RadialBlur.h"
 
 ENGINE_REGISTER_COMPONENT(Wardrell特效脚本);
 
@@ -207,9 +207,8 @@ void 主人特效(特& s, int 序号, const char* clip, float dx) {
                         "暂无", 0);
 }
 
-void 抖动(const char* type, int n) {
-    if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->屏幕抖动(type, n);
-}
+using 镜头效果::抖动;
+
 void 特写(特& s, float dx, float dy, float v, float t, float z, float zv) {
     if (战斗通用事件* d = 战斗通用事件::Instance.Get()) {
         const engine::Vec3 at = 根(s);
@@ -349,7 +348,7 @@ const 帧事件行<特> k帧表[] = {
     {"奥义特效", 5,
      [](特& s) {
          s.生成抓取框(kUG1);
-         if (RadialBlur* blur = RadialBlur::OnMainCamera()) blur->径向模糊(4, 3);
+         镜头效果::径向模糊(4, 3);
          特写(s, 14, 7, 60, 5, 1.875f, 20);
      }},
     {"奥义特效", 7,
@@ -359,7 +358,7 @@ const 帧事件行<特> k帧表[] = {
              owner->动画停止解除();
          }
          if (Wardrell* owner = s.绑定Wardrell.Get()) owner->奥义定格 = false;
-         if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->镜头恢复();
+         镜头效果::镜头恢复();
      }},
     {"奥义特效", 11, [](特& s) { 抖动("上下", 2); s.生成攻击框(kU11); 特写(s, 14, 5, 20, 5, 1.25f, 20); }},
     {"奥义特效", 12, [](特& s) { s.生成攻击框(kU12); }},

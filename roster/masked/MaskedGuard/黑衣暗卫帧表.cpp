@@ -1,5 +1,5 @@
 // The assassin's frame script and the frame script of its effect objects.
-#include "battle/战斗通用事件.h"
+#include "battle/镜头效果.h"
 #include "engine/Animator.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -9,7 +9,6 @@
 #include "roster/masked/面具组框行.h"
 #include "roster/masked/MaskedGuard/黑衣暗卫.h"
 #include "roster/masked/MaskedGuard/黑衣暗卫特效脚本.h"
-#include "state/RadialBlur.h"
 
 ENGINE_REGISTER_COMPONENT(黑衣暗卫特效脚本);
 
@@ -59,9 +58,7 @@ constexpr 攻击框行 k奥义[] = {
           {"水平吸附", 1, 0.2f, 20}),
 };
 
-void 抖动(const char* type, int n) {
-    if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->屏幕抖动(type, n);
-}
+using 镜头效果::抖动;
 
 void 特效(A& a, int 序号, const char* clip, int 方向) {
     const engine::Vec3 b = a.底座位置 ? a.底座位置->position() : engine::Vec3{};
@@ -114,7 +111,7 @@ const 帧事件行<A> k帧表[] = {
     {"奥义", 15, [](A& a) { a.播放音效(11); }},
     {"奥义", 20,
      [](A& a) {
-         if (RadialBlur* blur = RadialBlur::OnMainCamera()) blur->反色(0.3f);
+         镜头效果::反色(0.3f);
          特效(a, 2, "奥义滤镜", 1);
      }},
 };

@@ -1,6 +1,7 @@
 // The large mobs' frame script: one table per kind. The giant white clone plays the small
 // Melvrik's rows, its skill one a frame later and its skill-two grab under its own break tag.
 #include "battle/战斗通用事件.h"
+#include "battle/镜头效果.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "fighter/帧事件表.h"
@@ -57,9 +58,7 @@ constexpr 攻击框行 k巨灵框[] = {
 
 void 冲(L& m, float d, float v, float r) { m.水平冲刺(d, v, r); }
 
-void 抖动(const char* type, int n) {
-    if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->屏幕抖动(type, n);
-}
+using 镜头效果::抖动;
 
 engine::Vec3 底座(const L& m) { return m.底座位置 ? m.底座位置->position() : engine::Vec3{}; }
 engine::Vec2 前方(const L& m, float dx, float dy) {
@@ -199,7 +198,7 @@ const 帧事件行<L> k巨灵表[] = {
     {"奥义", 1, [](L& m) { m.时停(0.3f); 特写(m, 9, 6, 6, 5, 1.1f, 30); m.播放音效(4); }},
     {"奥义", 2, [](L& m) { 特效(m, "Dunvrik大巨灵奥义", 11, 0, "攻击"); }},
     {"奥义", 3, [](L&) {
-         if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->镜头恢复();
+         镜头效果::镜头恢复();
      }},
 };
 

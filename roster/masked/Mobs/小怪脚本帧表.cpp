@@ -1,6 +1,6 @@
 // The small mobs' frame script: one table per kind that spawns anything (Melvrik, 武士,
 // Polvrin小怪); the kinds 暗卫, Polvrin盾 and Polvrin锤 have none.
-#include "battle/战斗通用事件.h"
+#include "battle/镜头效果.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "fighter/帧事件表.h"
@@ -54,9 +54,7 @@ constexpr 攻击框行 kPolvrin框[] = {
 
 void 冲(M& m, float d, float v, float r) { m.水平冲刺(d, v, r); }
 
-void 抖动(const char* type, int n) {
-    if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->屏幕抖动(type, n);
-}
+using 镜头效果::抖动;
 
 engine::Vec3 底座(const M& m) { return m.底座位置 ? m.底座位置->position() : engine::Vec3{}; }
 

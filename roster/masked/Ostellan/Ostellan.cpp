@@ -1,3 +1,4 @@
+#include "battle/镜头效果.h"
 #include "roster/masked/Ostellan/Ostellan.h"
 
 #include <algorithm>
@@ -17,7 +18,6 @@
 #include "fighter/残影.h"
 #include "roster/masked/Ostellan/Ostellan特效脚本.h"
 #include "state/BattleResultRecorder.h"
-#include "state/RadialBlur.h"
 #include "state/全局管理脚本.h"
 #include "summon/秘卷通灵功能.h"
 
@@ -436,7 +436,7 @@ void Ostellan::使用二技能() {
         检测显示(true);
         if (浮空高度 > 0) {
             完美虚化计时 = 0.3f;
-            if (RadialBlur* blur = RadialBlur::OnMainCamera()) blur->黑白化(0.3f);
+            镜头效果::黑白化(0.3f);
             攻击转阶段("一技能虚化2", "一技能虚化2", 0);
             播放音效(20);
         } else {

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "battle/战斗通用事件.h"
+#include "battle/镜头效果.h"
 #include "engine/Animator.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -27,9 +28,8 @@ RadialBlur* 模糊() { return RadialBlur::OnMainCamera(); }
 void 径向(float a, float t) {
     if (RadialBlur* b = 模糊()) b->径向模糊(a, t);
 }
-void 抖动(const char* type, int n) {
-    if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->屏幕抖动(type, n);
-}
+using 镜头效果::抖动;
+
 void 特写(engine::Vec3 at, float v, float t, float zoom, float zv) {
     if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->镜头特写不限位(at, v, t, zoom, zv);
 }

@@ -1,5 +1,6 @@
 // Rendisk's frame script and the frame script of its effect object.
 #include "battle/战斗通用事件.h"
+#include "battle/镜头效果.h"
 #include "engine/Animator.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Transform.h"
@@ -8,7 +9,6 @@
 #include "fighter/攻击框行.h"
 #include "roster/masked/Rendisk/Rendisk.h"
 #include "roster/masked/Rendisk/Rendisk特效脚本.h"
-#include "state/RadialBlur.h"
 
 ENGINE_REGISTER_COMPONENT(Rendisk特效脚本);
 
@@ -21,12 +21,8 @@ using 效 = 攻击框行::状态效果;
 constexpr 效 S(const char* e, float p, const char* a = "空中受击1") { return {e, p, a}; }
 constexpr 效 k无{"暂无", 0, "受击动作"};
 
-void 抖动(const char* type, int n) {
-    if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->屏幕抖动(type, n);
-}
-void 径向(float a, float t) {
-    if (RadialBlur* b = RadialBlur::OnMainCamera()) b->径向模糊(a, t);
-}
+using 镜头效果::径向模糊;
+using 镜头效果::抖动;
 
 // A box of the fighter's table: follow "跟随底座", grabbed "暂无", no break tag, no callback.
 constexpr 攻击框行 框(const char* 说明, float dx, float 宽, float 深, float 高, float 持续, int 伤害, int 强度,
@@ -271,7 +267,7 @@ const 帧事件行<A> k帧表[] = {
     {"普攻5段", 3,
      [](A& a) {
          抖动("两次", 2);
-         径向(3, 0.35f);
+         径向模糊(3, 0.35f);
          a.生成攻击框(k普攻5);
      }},
     {"三刀大斩", 1,
@@ -324,7 +320,7 @@ const 帧事件行<A> k帧表[] = {
          a.水平瞬移(2);
          a.水平冲刺(4.8f, 70, 60);
          a.生成攻击框(k一技能2);
-         径向(3, 0.4f);
+         径向模糊(3, 0.4f);
      }},
     {"一技能1段", 3,
      [](A& a) {
@@ -451,7 +447,7 @@ const 帧事件行<A> k帧表[] = {
      [](A& a) {
          a.生成抓取框(k奥义抓);
          抖动("定格", 1);
-         径向(5, 0.4f);
+         径向模糊(5, 0.4f);
      }},
     {"奥义", 3,
      [](A& a) {
@@ -466,7 +462,7 @@ const 帧事件行<A> k帧表[] = {
          a.播放音效(23, 24);
      }},
     {"奥义", 5, [](A& a) { a.生成攻击框(k奥义); }},
-    {"奥义", 6, [](A&) { if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->镜头恢复(); }},
+    {"奥义", 6, [](A&) { 镜头效果::镜头恢复(); }},
     {"奥义", 7, [](A& a) { a.滤镜(1, "Rendisk奥义滤镜", {2.5f, 2.5f}); }},
     {"奥义", 8, [](A&) { 抖动("单次", 2); }},
     {"奥义", 9,

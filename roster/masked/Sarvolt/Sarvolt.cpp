@@ -1,3 +1,4 @@
+#include "battle/镜头效果.h"
 #include "roster/masked/Sarvolt/Sarvolt.h"
 
 #include <algorithm>
@@ -17,7 +18,6 @@
 #include "roster/masked/面具组框行.h"
 #include "roster/masked/Sarvolt/Sarvolt特效脚本.h"
 #include "state/MyTools.h"
-#include "state/RadialBlur.h"
 
 ENGINE_REGISTER_COMPONENT(Sarvolt);
 
@@ -29,12 +29,8 @@ using 效 = 攻击框行::状态效果;
 显示UI脚本* 界面() { return 显示UI脚本::Instance.Get(); }
 constexpr 效 S(const char* e, float p, const char* a = "空中受击1") { return {e, p, a}; }
 constexpr 效 k无{"暂无", 0, "受击动作"};
-void 抖动(const char* type, int n) {
-    if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->屏幕抖动(type, n);
-}
-void 径向(float a, float t) {
-    if (RadialBlur* b = RadialBlur::OnMainCamera()) b->径向模糊(a, t);
-}
+using 镜头效果::径向模糊;
+using 镜头效果::抖动;
 
 using 面具组::框;
 
@@ -153,7 +149,7 @@ const 帧事件行<A> k帧表[] = {
              特效(a, 0, "一技能火", 5, 0);
          }
      }},
-    {"一技能2段", 0, [](A& a) { a.播放音效(18, 19); 径向(2, 0.8f); }},
+    {"一技能2段", 0, [](A& a) { a.播放音效(18, 19); 径向模糊(2, 0.8f); }},
     {"一技能2段", 1,
      [](A& a) {
          a.纯特效("放大", a.前方(4, 4));
@@ -177,7 +173,7 @@ const 帧事件行<A> k帧表[] = {
     {"二技能2段", 1,
      [](A& a) {
          a.播放音效(22, 23);
-         径向(2, 1.2f);
+         径向模糊(2, 1.2f);
          a.纯特效("放大", a.前方(4.5f, 4));
          释放击飞(a, 4.5f, 2, 0);
      }},
@@ -213,7 +209,7 @@ const 帧事件行<A> k帧表[] = {
      }},
     {"奥义", 5,
      [](A& a) {
-         if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->镜头恢复();
+         镜头效果::镜头恢复();
          a.纯特效("放大", a.图像上(1.5f));
          a.消失解除();
      }},

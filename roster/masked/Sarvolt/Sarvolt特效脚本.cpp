@@ -1,3 +1,4 @@
+#include "battle/镜头效果.h"
 #include "roster/masked/Sarvolt/Sarvolt特效脚本.h"
 
 #include "battle/战斗通用事件.h"
@@ -8,7 +9,6 @@
 #include "fighter/攻击框行.h"
 #include "roster/masked/Sarvolt/Sarvolt.h"
 #include "state/MyTools.h"
-#include "state/RadialBlur.h"
 
 ENGINE_REGISTER_COMPONENT(Sarvolt特效脚本);
 
@@ -18,12 +18,9 @@ using E = Sarvolt特效脚本;
 using 效 = 攻击框行::状态效果;
 
 constexpr 效 S(const char* e, float p) { return {e, p, "空中受击1"}; }
-void 抖动(const char* type, int n) {
-    if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->屏幕抖动(type, n);
-}
-void 径向(float a, float t) {
-    if (RadialBlur* b = RadialBlur::OnMainCamera()) b->径向模糊(a, t);
-}
+using 镜头效果::径向模糊;
+using 镜头效果::抖动;
+
 void 特写(const E& e, float dy, float v, float t, float z, float zv) {
     战斗通用事件* d = 战斗通用事件::Instance.Get();
     if (!d) return;
@@ -99,7 +96,7 @@ const 帧事件行<E> k特效帧表[] = {
      [](E& e) {
          抖动("两次", 2);
          e.生成攻击框(k符1);
-         径向(2, 0.5f);
+         径向模糊(2, 0.5f);
      }},
     {"爆裂符2", 1,
      [](E& e) {
@@ -107,7 +104,7 @@ const 帧事件行<E> k特效帧表[] = {
          e.是否飞行物 = true;
          抖动("两次", 2);
          e.生成攻击框(k符2);
-         径向(3, 0.5f);
+         径向模糊(3, 0.5f);
      }},
     {"奥义特效", 0, [](E& e) { 特写(e, 8, 20, 2, 1.5f, 10); }},
     {"奥义特效", 1, [](E& e) { 特写(e, 5, 9, 3, 1.25f, 8); }},

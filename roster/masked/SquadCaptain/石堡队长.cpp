@@ -1,3 +1,4 @@
+#include "battle/镜头效果.h"
 #include "roster/masked/SquadCaptain/石堡队长.h"
 
 #include <cmath>
@@ -74,7 +75,7 @@ void 石堡队长::Update() {
             if (std::abs(w.x - b.x) <= 1.5f && std::abs(w.y - b.y) <= 0.8f) {
                 土石壁被碰撞计时 = 0;
                 wall->特效转阶段("土石壁炸裂特效", 0);
-                if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->屏幕抖动("定格", 2);
+                镜头效果::抖动("定格", 2);
             }
         }
     }

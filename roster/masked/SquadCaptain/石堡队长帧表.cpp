@@ -1,5 +1,5 @@
 // The captain's frame script and the frame script of its effect objects.
-#include "battle/战斗通用事件.h"
+#include "battle/镜头效果.h"
 #include "engine/Animator.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Fields.h"
@@ -51,9 +51,7 @@ constexpr 攻击框行 k奥义 = [] {
     return r;
 }();
 
-void 抖动(const char* type, int n) {
-    if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->屏幕抖动(type, n);
-}
+using 镜头效果::抖动;
 
 engine::Vec2 前方(const C& c, float dx) {
     const engine::Vec3 b = c.底座位置 ? c.底座位置->position() : engine::Vec3{};

@@ -1,6 +1,7 @@
 // Abrevo's frame script: what each clip's frame events do, and the boxes they spawn.
 #include "battle/战斗通用事件.h"
 #include "battle/显示UI脚本.h"
+#include "battle/镜头效果.h"
 #include "control/人机控制脚本.h"
 #include "engine/Animator.h"
 #include "engine/Camera.h"
@@ -11,7 +12,6 @@
 #include "roster/organisation/Abrevo/Abrevo.h"
 #include "roster/organisation/Abrevo/Abrevo标记.h"
 #include "roster/organisation/Abrevo/Abrevo特效脚本.h"
-#include "state/RadialBlur.h"
 
 namespace {
 
@@ -62,9 +62,7 @@ float 朝向(const Abrevo& a) { return a.攻击方向.x; }
 engine::Vec3 底座(const Abrevo& a) { return a.底座位置 ? a.底座位置->position() : engine::Vec3{}; }
 engine::Vec3 贴图(const Abrevo& a) { return a.角色位置 ? a.角色位置->position() : 底座(a); }
 
-void 抖动(const char* 类型, int n) {
-    if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->屏幕抖动(类型, n);
-}
+using 镜头效果::抖动;
 
 // An effect object of entry i at the base plus (dx x facing, dy).
 engine::GameObject* 特效(Abrevo& a, int i, const char* clip, float dx, float dy = 0) {
@@ -134,7 +132,7 @@ void 长按爆炸(Abrevo& a) {
     if (Abrevo特效脚本* spike = a.当前刺()) spike->爆炸();
     a.生成攻击框(k长按1);
     抖动("单次", 3);
-    if (RadialBlur* blur = RadialBlur::OnMainCamera()) blur->反色(0.2f);
+    镜头效果::反色(0.2f);
     if (战斗通用事件* d = 战斗通用事件::Instance.Get()) {
         const engine::Vec3 p = 贴图(a);
         d->镜头特写({p.x + 2 * 朝向(a), p.y, 0}, 18, 0.25f, 0.7f, 15);

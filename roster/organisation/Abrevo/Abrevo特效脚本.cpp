@@ -1,3 +1,4 @@
+#include "battle/镜头效果.h"
 #include "roster/organisation/Abrevo/Abrevo特效脚本.h"
 
 #include "battle/战斗通用事件.h"
@@ -10,7 +11,6 @@
 #include "fighter/抓取框行.h"
 #include "fighter/攻击框行.h"
 #include "roster/organisation/Abrevo/Abrevo.h"
-#include "state/RadialBlur.h"
 
 ENGINE_REGISTER_COMPONENT(Abrevo特效脚本);
 
@@ -139,12 +139,9 @@ constexpr 抓 k刺3{.说明 = "Stavrin奥义刺抓取", .给豆类型 = "奥义"
                   .抓取高度 = 1, .受击动作 = "抓取受击2", .抓取时间 = 3, .破抓标志 = "Stavrin奥义刺抓取", .偏移 = 3,
                   .音效 = 0, .火花 = {"自定义", 0}, .命中回调 = "暂无", .抓取回调 = "暂无"};
 
-void 抖动(const char* 类型, int n) {
-    if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->屏幕抖动(类型, n);
-}
-void 黑白化(float t) {
-    if (RadialBlur* blur = RadialBlur::OnMainCamera()) blur->黑白化(t);
-}
+using 镜头效果::抖动;
+using 镜头效果::黑白化;
+
 engine::Vec3 根(const S& s) {
     const engine::Transform* t = s.底座变换();
     return t ? t->position() : engine::Vec3{};
@@ -226,7 +223,7 @@ void Abrevo特效脚本::Update() {
     }
     if (加强模糊) {
         模糊强度 += 15 * engine::Time::deltaTime();
-        if (RadialBlur* blur = RadialBlur::OnMainCamera()) blur->径向模糊(模糊强度, 0.01f);
+        镜头效果::径向模糊(模糊强度, 0.01f);
     }
 }
 

@@ -1,6 +1,7 @@
 // Belkarn's frame script: what each clip's frame events do, and the boxes they spawn.
 #include "battle/战斗通用事件.h"
 #include "battle/显示UI脚本.h"
+#include "battle/镜头效果.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
@@ -9,7 +10,6 @@
 #include "fighter/抓取框行.h"
 #include "fighter/攻击框行.h"
 #include "roster/organisation/Belkarn/Belkarn.h"
-#include "state/RadialBlur.h"
 
 namespace {
 
@@ -117,9 +117,7 @@ void 特写不限位(K& k, float dx, float dy, float v, float t, float z, float 
         d->镜头特写不限位({p.x + dx * 朝向(k), p.y + dy, 0}, v, t, z, s);
     }
 }
-void 抖动(const char* 类型, int n) {
-    if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->屏幕抖动(类型, n);
-}
+using 镜头效果::抖动;
 
 // Behind the nearest opponent, 3 away, looking at its back.
 void 绕背(K& k) {
@@ -239,7 +237,7 @@ const 帧事件行<K> k帧表[] = {
     {"一技能一心斩", 2, [](K& k) { k.生成攻击框(k一心2); k.水平冲刺(5, 80, 55); }},
     {"一技能一心斩", 3,
      [](K& k) {
-         if (RadialBlur* blur = RadialBlur::OnMainCamera()) blur->径向模糊(3, 0.5f);
+         镜头效果::径向模糊(3, 0.5f);
          抖动("定格", 1);
          k.生成抓取框(k一心抓);
      }},
@@ -391,7 +389,7 @@ const 帧事件行<K> k帧表[] = {
     {"奥义", 4, [](K& k) { 相机纯(k, 3, "奥义黑滤镜"); 相机纯(k, 3, "奥义末段全黑"); }},
     {"奥义", 5, [](K& k) { 相机纯(k, 3, "奥义单墨水爆开", -7, 7); 相机纯(k, 3, "奥义单墨水爆开", 7, 7); }},
     {"奥义", 6, [](K&) {
-         if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->镜头恢复();
+         镜头效果::镜头恢复();
      }},
     {"奥义", 22,
      [](K& k) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "battle/战斗通用事件.h"
+#include "battle/镜头效果.h"
 #include "engine/Transform.h"
 #include "fighter/帧事件表.h"
 #include "fighter/抓取框行.h"
@@ -122,9 +123,8 @@ constexpr 行 k奥1段21 = 吸(B("普攻1段", 0, 10, 2, 7, 0.15f, 60, 1, "奥�
 
 float 朝向(const Gestrin& g) { return g.攻击方向.x; }
 engine::Vec3 底座(const Character& c) { return c.底座位置 ? c.底座位置->position() : engine::Vec3{}; }
-void 抖动(const char* type, int n) {
-    if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->屏幕抖动(type, n);
-}
+using 镜头效果::抖动;
+
 engine::GameObject* 特效(Gestrin& g, int 序号, const char* clip, float dx) {
     const engine::Vec3 b = 底座(g);
     return g.生成攻击特效(g.技能特效(序号), {b.x + dx * 朝向(g), b.y}, {1, 1}, static_cast<int>(朝向(g)), clip, &g, g.角色归属,

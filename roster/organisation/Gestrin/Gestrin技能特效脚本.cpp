@@ -1,6 +1,6 @@
+#include "battle/镜头效果.h"
 #include "roster/organisation/Gestrin/Gestrin技能特效脚本.h"
 
-#include "battle/战斗通用事件.h"
 #include "engine/Animator.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -135,9 +135,7 @@ constexpr 行 k群傀4 = [] {
     return r;
 }();
 
-void 抖动(const char* type, int n) {
-    if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->屏幕抖动(type, n);
-}
+using 镜头效果::抖动;
 
 const 帧事件行<特> k帧表[] = {
     {"普攻千本", 1, [](特& s) { s.生成攻击框(k千本1); }},
@@ -196,7 +194,7 @@ const 帧事件行<特> k帧表[] = {
     {"奥义群傀", 2, [](特& s) { 抖动("上下", 1); s.生成攻击框(k群傀2); }},
     {"奥义群傀", 3, [](特& s) { 抖动("上下", 2); s.生成攻击框(k群傀3); }},
     {"奥义群傀", 4, [](特& s) { 抖动("上下", 2); s.生成攻击框(k群傀4); }},
-    {"奥义群傀", 5, [](特&) { if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->镜头恢复(); }},
+    {"奥义群傀", 5, [](特&) { 镜头效果::镜头恢复(); }},
 };
 
 }  // namespace

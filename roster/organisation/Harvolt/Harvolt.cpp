@@ -1,3 +1,4 @@
+#include "battle/镜头效果.h"
 #include "roster/organisation/Harvolt/Harvolt.h"
 
 #include <algorithm>
@@ -240,7 +241,7 @@ void Harvolt::命中回调(const std::string& 回调效果, Character*, Characte
     if (回调效果 != "强化普攻命中" || 强化普攻命中) return;
     Kravinn充能(20);
     强化普攻命中 = true;
-    if (RadialBlur* blur = RadialBlur::OnMainCamera()) blur->径向模糊(3, 0.4f);
+    镜头效果::径向模糊(3, 0.4f);
 }
 
 void Harvolt::抓取回调(const std::string& 回调效果, Character*, Character* 命中目标) {

@@ -1,5 +1,6 @@
 // Harvolt's frame script: what each clip's frame events do, and the boxes they spawn.
 #include "battle/战斗通用事件.h"
+#include "battle/镜头效果.h"
 #include "engine/Transform.h"
 #include "fighter/帧事件表.h"
 #include "fighter/抓取框行.h"
@@ -73,9 +74,8 @@ float 朝向(const H& h) { return h.攻击方向.x; }
 engine::Vec3 底座(const H& h) { return h.底座位置 ? h.底座位置->position() : engine::Vec3{}; }
 engine::Vec3 贴图(const H& h) { return h.角色位置 ? h.角色位置->position() : 底座(h); }
 
-void 抖动(const char* 类型, int n) {
-    if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->屏幕抖动(类型, n);
-}
+using 镜头效果::抖动;
+
 void 纯(H& h, const char* clip, float dx = 0, float dy = 0) {
     const engine::Vec3 b = 底座(h);
     if (const engine::GameObject* tpl = h.技能特效(0))
@@ -214,7 +214,7 @@ const 帧事件行<H> k帧表[] = {
     {"奥义", 5,
      [](H& h) {
          h.播放音效(26);
-         if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->镜头恢复();
+         镜头效果::镜头恢复();
      }},
     {"奥义", 11, [](H& h) { h.播放音效(24, 25); }},
     {"奥义", 22,

@@ -1,6 +1,6 @@
+#include "battle/镜头效果.h"
 #include "roster/organisation/Harvolt/Harvolt技能特效脚本.h"
 
-#include "battle/战斗通用事件.h"
 #include "engine/Animator.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -11,7 +11,6 @@
 #include "fighter/抓取框行.h"
 #include "fighter/攻击框.h"
 #include "fighter/攻击框行.h"
-#include "state/RadialBlur.h"
 
 ENGINE_REGISTER_COMPONENT(Harvolt技能特效脚本);
 
@@ -71,12 +70,9 @@ constexpr 行 k火风1 = 火风(120);
 constexpr 行 k火风2 = 火风(130);
 constexpr 行 k火风3 = 红(抖(肉(B("二技能", 150, 1, "跟随底座", -0.75f, 12, 3, 8, 0.2f, 飞(13), 飞(15), 飞(15), 1, 3, 10, 2, 火), 0.25f), "定格", 1));
 
-void 抖动(const char* 类型, int n) {
-    if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->屏幕抖动(类型, n);
-}
-void 波动(float t, float l) {
-    if (RadialBlur* b = RadialBlur::OnMainCamera()) b->波动(t, l);
-}
+using 镜头效果::抖动;
+using 镜头效果::波动;
+
 // The fire's pit 11.5 ahead: a new object of this class, owned by the fighter.
 void 火坑(S& s) {
     Character* owner = s.绑定角色.Get();

@@ -1,5 +1,6 @@
 // Jastrel's frame script: what each clip's frame labels do, and every box those labels spawn.
 #include "battle/战斗通用事件.h"
+#include "battle/镜头效果.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "fighter/帧事件表.h"
@@ -148,9 +149,8 @@ constexpr 行 k奥7 = [] {
 
 float 朝向(const Jastrel& j) { return j.攻击方向.x; }
 engine::Vec3 底座(const Character& c) { return c.底座位置 ? c.底座位置->position() : engine::Vec3{}; }
-void 抖动(const char* type, int n) {
-    if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->屏幕抖动(type, n);
-}
+using 镜头效果::抖动;
+
 engine::GameObject* 特效(Jastrel& j, int 序号, const char* clip, float dx) {
     const engine::Vec3 b = 底座(j);
     return j.生成攻击特效(j.技能特效(序号), {b.x + dx * 朝向(j), b.y}, {1, 1}, static_cast<int>(朝向(j)), clip, &j, j.角色归属, "暂无",

@@ -1,6 +1,6 @@
+#include "battle/镜头效果.h"
 #include "roster/organisation/Jastrel/Jastrel特效脚本.h"
 
-#include "battle/战斗通用事件.h"
 #include "engine/Animator.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -56,9 +56,8 @@ constexpr 行 k出水 = B(13, 2.5f, 12, 700, 1, 飞(15), 飞(16), 飞(16), 0.15f
 constexpr 行 k落下 = B(7, 2, 12, 100, 1, 飞(4), 飞(5), 飞(5), 0.1f);
 constexpr 行 k升起 = B(9, 2, 12, 150, 1, 飞(8), 飞(9), 飞(9), 0.1f);
 
-void 抖动(const char* type, int n) {
-    if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->屏幕抖动(type, n);
-}
+using 镜头效果::抖动;
+
 Jastrel* 主人(特& s) { return dynamic_cast<Jastrel*>(s.绑定角色.Get()); }
 bool 有池二(特& s) {
     Jastrel* j = 主人(s);

@@ -1,12 +1,12 @@
 // Marvoth's frame script: what each clip's frame labels do, and every box those labels spawn.
 #include "battle/显示UI脚本.h"
 #include "battle/战斗通用事件.h"
+#include "battle/镜头效果.h"
 #include "engine/Transform.h"
 #include "fighter/帧事件表.h"
 #include "fighter/抓取框行.h"
 #include "fighter/攻击框行.h"
 #include "roster/organisation/Marvoth/Marvoth.h"
-#include "state/RadialBlur.h"
 #include "summon/秘卷通灵功能.h"
 
 namespace {
@@ -170,9 +170,7 @@ constexpr 行 k奥义33 = 火(卡(深(B("奥义", 100, 1, "奥义", 12, 26.5f, 9
 float 朝向(const Marvoth& m) { return m.攻击方向.x; }
 engine::Vec3 底座(const Character& c) { return c.底座位置 ? c.底座位置->position() : engine::Vec3{}; }
 
-void 抖动(const char* type, int n) {
-    if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->屏幕抖动(type, n);
-}
+using 镜头效果::抖动;
 
 // An effect object of 技能预制体 entry `序号` playing `clip` at the base + (dx × facing, 0).
 void 特效(Marvoth& m, int 序号, const char* clip, float dx) {
@@ -388,7 +386,7 @@ const 帧事件行<Marvoth> k帧表[] = {
      [](Marvoth& m) {
          抖动("上下", 2);
          抖动("定格", 2);
-         if (RadialBlur* blur = RadialBlur::OnMainCamera()) blur->径向模糊(3, 0.3f);
+         镜头效果::径向模糊(3, 0.3f);
          特效(m, 0, "奥义特效", 0);
      }},
     {"奥义", 31, [](Marvoth& m) { m.生成攻击框(k奥义31); }},

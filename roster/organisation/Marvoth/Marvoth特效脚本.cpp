@@ -1,3 +1,4 @@
+#include "battle/镜头效果.h"
 #include "roster/organisation/Marvoth/Marvoth特效脚本.h"
 
 #include "battle/战斗通用事件.h"
@@ -8,7 +9,6 @@
 #include "fighter/帧事件表.h"
 #include "fighter/抓取框行.h"
 #include "fighter/攻击框行.h"
-#include "state/RadialBlur.h"
 
 ENGINE_REGISTER_COMPONENT(Marvoth特效脚本);
 
@@ -132,9 +132,7 @@ constexpr 抓 k奥抓 = [] {
 constexpr 行 k奥41 = 滤(火(震(B("奥义", "不跟随", 400, 2, "奥义", 18, 26, 6, 10, 飞(13, "空中受击2"), 飞(15, "空中受击2"),
                               飞(15, "空中受击2"), 2, 20, 5, 2), "定格", 1), "属性", 3), "闪白");
 
-void 抖动(const char* type, int n) {
-    if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->屏幕抖动(type, n);
-}
+using 镜头效果::抖动;
 
 // A close-up at the root + (dx × facing, dy).
 void 特写(特& s, float dx, float dy, float v, float t, float z, float zs) {
@@ -182,10 +180,10 @@ const 帧事件行<特> k帧表[] = {
     {"奥义特效", 3, [](特& s) { s.生成攻击框(k奥3); }},
     {"奥义特效", 4, [](特& s) { 特写(s, 18, 7, 50, 5, 1, 50); }},
     {"奥义特效", 5, [](特& s) { 抖动("上下", 2); s.生成攻击框(k奥5); }},
-    {"奥义特效", 6, [](特&) { if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->镜头恢复(); }},
+    {"奥义特效", 6, [](特&) { 镜头效果::镜头恢复(); }},
     {"奥义特效", 31, [](特& s) { s.生成抓取框(k奥抓); }},
     {"奥义特效", 41, [](特& s) { 抖动("上下", 1); s.生成攻击框(k奥41); }},
-    {"奥义特效", 42, [](特&) { if (RadialBlur* blur = RadialBlur::OnMainCamera()) blur->径向模糊(4.5f, 1); }},
+    {"奥义特效", 42, [](特&) { 镜头效果::径向模糊(4.5f, 1); }},
 };
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "battle/镜头效果.h"
 #include "roster/organisation/Quarrik/Jolvane地石笋特效.h"
 
 #include <algorithm>
@@ -68,9 +69,7 @@ constexpr 行 k地3 = [] {
     return r;
 }();
 
-void 抖动(const char* type, int n) {
-    if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->屏幕抖动(type, n);
-}
+using 镜头效果::抖动;
 
 // A box of `r` whose x is the root's x + `offset` × facing, clamped to the stage widened by `margin`.
 void 限位框(特& s, 行 r, float offset, float margin) {

@@ -1,5 +1,6 @@
 // Quarrik's frame script: what each clip's frame labels do, and every box those labels spawn.
 #include "battle/战斗通用事件.h"
+#include "battle/镜头效果.h"
 #include "engine/Animator.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -8,7 +9,6 @@
 #include "fighter/抓取框行.h"
 #include "fighter/攻击框行.h"
 #include "roster/organisation/Quarrik/Quarrik.h"
-#include "state/RadialBlur.h"
 
 namespace {
 
@@ -157,12 +157,9 @@ constexpr 行 k奥11 = [] {
 float 朝向(const Quarrik& q) { return q.攻击方向.x; }
 engine::Vec3 底座(const Character& c) { return c.底座位置 ? c.底座位置->position() : engine::Vec3{}; }
 engine::Vec3 自身(const Quarrik& q) { return q.transform()->position(); }
-void 抖动(const char* type, int n) {
-    if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->屏幕抖动(type, n);
-}
-void 模糊(float a, float t) {
-    if (RadialBlur* blur = RadialBlur::OnMainCamera()) blur->径向模糊(a, t);
-}
+using 镜头效果::径向模糊;
+using 镜头效果::抖动;
+
 void 纯(Quarrik& q, int 序号, const char* clip, float dx, float dy, const char* 跟随, int dir = 1, engine::Vec2 size = {1, 1}) {
     const engine::Vec3 p = 自身(q);
     if (const engine::GameObject* tpl = q.技能特效(序号))
@@ -224,7 +221,7 @@ const 帧事件行<Quarrik> k帧表[] = {
     {"重岩普攻1段", 11, [](Quarrik& q) { q.格挡(0.9f, 3, 2); }},
     {"重岩普攻2段", 0, [](Quarrik& q) { q.水平冲刺(0.5f, 20, 10); q.生成攻击框(k重2); }},
     {"重岩普攻2段", 1, [](Quarrik& q) { q.格挡(0.76f, 3, 2); q.播放音效(18, 19, 1); }},
-    {"重岩普攻3段", 0, [](Quarrik& q) { q.播放音效(20, 21, 1); q.水平冲刺(8, 70, 30); 模糊(3, 0.5f); }},
+    {"重岩普攻3段", 0, [](Quarrik& q) { q.播放音效(20, 21, 1); q.水平冲刺(8, 70, 30); 径向模糊(3, 0.5f); }},
     {"重岩普攻3段", 1, [](Quarrik& q) { 抖动("单次", 3); q.生成攻击框(k重3); }},
     {"重岩普攻3段", 2, [](Quarrik& q) { q.格挡(0.66f, 3, 2); }},
     // Air chain.
@@ -279,7 +276,7 @@ const 帧事件行<Quarrik> k帧表[] = {
          纯(q, 5, "落地3", 0, 0, "不跟");
          q.生成抓取框(k空4中0);
      }},
-    {"空中普攻4段命中", 1, [](Quarrik& q) { 抖动("上下", 2); 模糊(3, 0.5f); q.播放音效(14); q.生成攻击框(k空4中1); }},
+    {"空中普攻4段命中", 1, [](Quarrik& q) { 抖动("上下", 2); 径向模糊(3, 0.5f); q.播放音效(14); q.生成攻击框(k空4中1); }},
     {"空中普攻4段命中", 2, [](Quarrik& q) { q.生成抓取框(k空4中2); }},
     // Ground skills.
     {"一技能1段", 0, [](Quarrik& q) { q.播放音效(8); q.四面瞬移(0, 1.2f); q.水平冲刺(3, 30, 25); q.生成攻击框(k一0); }},
@@ -311,7 +308,7 @@ const 帧事件行<Quarrik> k帧表[] = {
          }
          q.生成攻击框(r);
      }},
-    {"重岩一技能命中", 2, [](Quarrik& q) { q.生成抓取框(k重一抓2); q.起跳(10, -35, 10); 模糊(3, 0.5f); }},
+    {"重岩一技能命中", 2, [](Quarrik& q) { q.生成抓取框(k重一抓2); q.起跳(10, -35, 10); 径向模糊(3, 0.5f); }},
     {"重岩一技能命中", 3, [](Quarrik& q) { if (q.是否组合技) q.攻击转阶段("重岩二技能", "重岩二技能", 0); }},
     {"重岩二技能", 0,
      [](Quarrik& q) {
@@ -319,7 +316,7 @@ const 帧事件行<Quarrik> k帧表[] = {
          纯(q, 5, "落地2", 0, 0, "不跟");
          纯(q, 5, "砸地4", 0, 0, "不跟");
          q.生成攻击框(k重二);
-         模糊(4, 0.5f);
+         径向模糊(4, 0.5f);
      }},
     {"重岩二技能", 1, [](Quarrik& q) { 纯(q, 5, "砸地3", 0, 0, "不跟"); }},
     {"重岩二技能", 2, [](Quarrik& q) { q.播放音效(26); q.播放音效(23, 24, 1); }},
@@ -344,7 +341,7 @@ const 帧事件行<Quarrik> k帧表[] = {
          } else {
              q.水平瞬移(5.5f);
          }
-         模糊(3, 0.6f);
+         径向模糊(3, 0.6f);
          q.起跳(20, -150, 0);
          q.生成抓取框(k空一抓);
      }},
@@ -373,7 +370,7 @@ const 帧事件行<Quarrik> k帧表[] = {
     {"空中一技能命中", 1,
      [](Quarrik& q) {
          抖动("上下", 2);
-         if (RadialBlur* blur = RadialBlur::OnMainCamera()) blur->反色(0.2f);
+         镜头效果::反色(0.2f);
          q.生成攻击框(k空一中1);
      }},
     {"空中一技能命中", 2, [](Quarrik& q) { q.起跳(1, 5, 0); q.水平冲刺(2, -7, 20); }},

@@ -1,13 +1,13 @@
 // Rolvane's frame script: what each clip's frame events do, and the boxes they spawn.
 #include "battle/战斗通用事件.h"
 #include "battle/显示UI脚本.h"
+#include "battle/镜头效果.h"
 #include "engine/Camera.h"
 #include "engine/Transform.h"
 #include "fighter/帧事件表.h"
 #include "roster/organisation/Rolvane/Rolvane.h"
 #include "roster/organisation/Rolvane/Rolvane特效脚本.h"
 #include "roster/organisation/Rolvane/Rolvane行.h"
-#include "state/RadialBlur.h"
 
 namespace {
 
@@ -39,12 +39,9 @@ constexpr 抓 k奥义抓 = [] {
 
 float 朝向(const R& r) { return r.攻击方向.x; }
 engine::Vec3 底座(const R& r) { return r.底座位置 ? r.底座位置->position() : engine::Vec3{}; }
-void 抖动(const char* 类型, int n) {
-    if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->屏幕抖动(类型, n);
-}
-void 模糊(float s, float t) {
-    if (RadialBlur* b = RadialBlur::OnMainCamera()) b->径向模糊(s, t);
-}
+using 镜头效果::径向模糊;
+using 镜头效果::抖动;
+
 engine::GameObject* 特效(R& r, const char* clip, float dx, int 序号 = 0) {
     const engine::Vec3 b = 底座(r);
     return r.生成攻击特效(r.技能特效(序号), {b.x + dx * 朝向(r), b.y}, {1, 1}, static_cast<int>(朝向(r)), clip, &r, r.角色归属,
@@ -98,7 +95,7 @@ void 反击现身(R& r) {
         const engine::Vec3 q = foe->底座位置->position();
         r.底座位置->SetPosition({q.x, q.y, 0});
     }
-    模糊(3, 0.5f);
+    径向模糊(3, 0.5f);
     抖动("定格", 1);
     r.播放音效(30, 31);
 }
@@ -110,7 +107,7 @@ void 反击换位(R& r) {
         r.底座位置->SetPosition({q.x, q.y, 0});
         if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) hud->字幕显示("你看到的，只是影子。", 2);
     }
-    模糊(3, 0.5f);
+    径向模糊(3, 0.5f);
     抖动("定格", 1);
     r.播放音效(30, 31);
 }
@@ -170,7 +167,7 @@ const 帧事件行<R> k帧表[] = {
          特效(r, "组合技一", 0);
      }},
     {"组合技一", 2, [](R& r) { r.定时消失(0.9f); }},
-    {"组合技一", 3, [](R& r) { r.水平瞬移(-12); 模糊(3, 0.5f); }},
+    {"组合技一", 3, [](R& r) { r.水平瞬移(-12); 径向模糊(3, 0.5f); }},
     {"组合技一", 4, [](R& r) { r.生成攻击框(k组合4); }},
     {"组合技一", 5, [](R& r) { r.生成攻击框(k组合5); }},
     {"组合技一", 6, [](R& r) { r.普攻强化计时 = 2; }},
@@ -225,7 +222,7 @@ const 帧事件行<R> k帧表[] = {
      }},
     {"奥义", 5, [](R& r) { r.播放音效(28, 29, 1); }},
     {"奥义", 6, [](R&) {
-         if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->镜头恢复();
+         镜头效果::镜头恢复();
      }},
     {"奥义", 31, [](R& r) { r.播放音效(r.奥义抓取命中 ? 38 : 39); 屏幕(r, "奥义滤镜"); }},
     {"奥义", 32,

@@ -1,3 +1,4 @@
+#include "battle/镜头效果.h"
 #include "roster/organisation/Rolvane/Rolvane特效脚本.h"
 
 #include "battle/战斗通用事件.h"
@@ -86,9 +87,8 @@ constexpr 行 奥41(bool one) {
 }
 constexpr 行 k奥42 = 花(抖(肉(抓效(B("奥义", "奥义", 200, 1, 不, 0, 30, 6, 离地(20), 0.2f, 飞(13), 飞(15), 飞(15), 1, 15, 10, 2), {"暂无", 1, "地面受击2"}), 0.2f), "定格", 2), "打击", 4);
 
-void 抖动(const char* 类型, int n) {
-    if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->屏幕抖动(类型, n);
-}
+using 镜头效果::抖动;
+
 void 重击(S& s, const 行& r) {
     s.生成攻击框(r);
     抖动("上下", 2);
@@ -137,7 +137,7 @@ void 幻境3(S& s, bool stop) {
 }
 void 幻境5(S&) {
     if (RadialBlur* b = 模糊()) b->反色(0.4f);
-    if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->镜头恢复();
+    镜头效果::镜头恢复();
 }
 void 幻境41(S& s) { s.生成攻击框(奥41(MyTools::生成随机数(0, 1) == 1)); }
 void 幻境42(S& s) { s.生成攻击框(k奥42); 抖动("上下", 2); }

@@ -1,10 +1,10 @@
+#include "battle/镜头效果.h"
 #include "roster/organisation/Tamrenn/Tamrenn.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "battle/显示UI脚本.h"
-#include "battle/战斗通用事件.h"
 #include "control/人机控制脚本.h"
 #include "engine/Camera.h"
 #include "engine/ComponentRegistry.h"
@@ -17,7 +17,6 @@
 #include "fighter/攻击框行.h"
 #include "fighter/纯特效脚本.h"
 #include "state/MyTools.h"
-#include "state/RadialBlur.h"
 
 ENGINE_REGISTER_COMPONENT(Tamrenn);
 
@@ -79,7 +78,7 @@ void Tamrenn::强化模式() {
     if (!是否强化 && 当前能量 >= 总能量 && 受击状态 == "无") {
         播放音效(26);
         是否强化 = true;
-        if (RadialBlur* blur = RadialBlur::OnMainCamera()) blur->波动(1, 100);
+        镜头效果::波动(1, 100);
         if (角色控制方 != "幻分身")
             if (const engine::GameObject* tpl = 技能特效(2))
                 if (engine::GameObject* o = 生成纯特效(tpl, 相机位置(), {1, 1}, static_cast<int>(攻击方向.x),

@@ -1,10 +1,9 @@
+#include "battle/镜头效果.h"
 #include "roster/organisation/Tamrenn/Tamrenn奥义纯特效.h"
 
-#include "battle/战斗通用事件.h"
 #include "engine/ComponentRegistry.h"
 #include "fighter/Character.h"
 #include "fighter/攻击框行.h"
-#include "state/RadialBlur.h"
 
 ENGINE_REGISTER_COMPONENT(Tamrenn奥义纯特效);
 ENGINE_DECLARE_EVENT_FUNCTION(Tamrenn奥义_屏幕震动, "屏幕震动");
@@ -23,11 +22,11 @@ constexpr 攻击框行 k高处 = {.说明 = "", .给豆类型 = "奥义", .伤�
 }  // namespace
 
 void Tamrenn奥义纯特效::屏幕震动() {
-    if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->屏幕抖动("两次", 3);
+    镜头效果::抖动("两次", 3);
 }
 
 void Tamrenn奥义纯特效::屏幕反色() {
-    if (RadialBlur* blur = RadialBlur::OnMainCamera()) blur->反色(0.3f);
+    镜头效果::反色(0.3f);
 }
 
 void Tamrenn奥义纯特效::攻击() {

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "battle/战斗通用事件.h"
+#include "battle/镜头效果.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/SpriteView.h"
@@ -167,12 +168,9 @@ constexpr 抓 k一3抓9 = 抓行("二技能", 底, 3.92f, 9, 2, 0, 7, 20, "一�
 
 float 朝向(const Tamrenn& t) { return t.攻击方向.x; }
 engine::Vec3 底座(const Character& c) { return c.底座位置 ? c.底座位置->position() : engine::Vec3{}; }
-void 抖动(const char* type, int n) {
-    if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->屏幕抖动(type, n);
-}
-void 径向模糊(float s, float t) {
-    if (RadialBlur* blur = RadialBlur::OnMainCamera()) blur->径向模糊(s, t);
-}
+using 镜头效果::径向模糊;
+using 镜头效果::抖动;
+
 engine::Vec2 相机位置() {
     if (engine::Camera* camera = engine::Camera::main(); camera && camera->gameObject()) {
         const engine::Vec3 p = camera->transform()->position();

@@ -1,3 +1,4 @@
+#include "battle/镜头效果.h"
 #include "roster/organisation/Tamrenn/Tamrenn技能.h"
 
 #include "battle/战斗通用事件.h"
@@ -6,7 +7,6 @@
 #include "engine/Transform.h"
 #include "fighter/攻击框行.h"
 #include "roster/organisation/Tamrenn/Tamrenn.h"
-#include "state/RadialBlur.h"
 
 ENGINE_REGISTER_COMPONENT(Tamrenn技能);
 
@@ -42,7 +42,7 @@ void Tamrenn技能::B动画事件(int 触发帧) {
         行 r = k击2;
         战斗通用事件* d = 战斗通用事件::Instance.Get();
         if (owner && owner->是否强化) {
-            if (RadialBlur* blur = RadialBlur::OnMainCamera()) blur->黑白化(0.13f);
+            镜头效果::黑白化(0.13f);
             if (d) d->屏幕抖动("上下", 3);
             r.伤害 = 400;
         } else if (d) {

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "battle/战斗通用事件.h"
+#include "battle/镜头效果.h"
 #include "engine/Transform.h"
 #include "fighter/帧事件表.h"
 #include "fighter/抓取框行.h"
@@ -123,9 +124,7 @@ float 朝向(const Gorlith& g) { return g.攻击方向.x; }
 engine::Vec3 底座(const Character& c) { return c.底座位置 ? c.底座位置->position() : engine::Vec3{}; }
 bool 强者(const Gorlith& g) { return g.强化形态 == "强者"; }
 
-void 抖动(const char* type, int n) {
-    if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->屏幕抖动(type, n);
-}
+using 镜头效果::抖动;
 
 // An effect object of 技能预制体 entry `序号` playing `clip` at the base + (dx × facing, dy).
 void 特效(Gorlith& g, int 序号, const char* clip, float dx, float dy = 0, bool 朝右 = false) {

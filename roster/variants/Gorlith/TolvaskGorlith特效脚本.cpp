@@ -1,8 +1,8 @@
+#include "battle/镜头效果.h"
 #include "roster/variants/Gorlith/TolvaskGorlith特效脚本.h"
 
 #include <cmath>
 
-#include "battle/战斗通用事件.h"
 #include "engine/Animator.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Time.h"
@@ -78,9 +78,7 @@ constexpr 行 k火球 = {.说明 = "普攻", .给豆类型 = "普攻", .伤害 =
                       .击退 = {"水平击退", 0, 1, 5}, .卡肉 = 0.15f, .抖动 = {"单次", 3}, .音效 = 3,
                       .火花 = {"属性", 1}, .被抓 = 无反应, .命中滤镜 = "闪红"};
 
-void 抖动(const char* type, int n) {
-    if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->屏幕抖动(type, n);
-}
+using 镜头效果::抖动;
 
 void 吐火事件1(特& s, const char* 豆) {
     s.水平移动(10, 30);

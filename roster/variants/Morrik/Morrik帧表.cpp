@@ -3,12 +3,12 @@
 
 #include "battle/战斗通用事件.h"
 #include "battle/显示UI脚本.h"
+#include "battle/镜头效果.h"
 #include "engine/Transform.h"
 #include "fighter/帧事件表.h"
 #include "fighter/攻击框行.h"
 #include "roster/variants/Morrik/Morrik.h"
 #include "state/MyTools.h"
-#include "state/RadialBlur.h"
 
 namespace {
 
@@ -76,12 +76,9 @@ float 朝向(const Morrik& m) { return m.攻击方向.x; }
 engine::Vec3 底座(const Morrik& m) { return m.底座位置 ? m.底座位置->position() : engine::Vec3{}; }
 engine::Vec3 贴图(const Morrik& m) { return m.角色位置 ? m.角色位置->position() : 底座(m); }
 
-void 抖动(const char* 类型, int n) {
-    if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->屏幕抖动(类型, n);
-}
-void 径向模糊(float 强度, float 时间) {
-    if (RadialBlur* blur = RadialBlur::OnMainCamera()) blur->径向模糊(强度, 时间);
-}
+using 镜头效果::径向模糊;
+using 镜头效果::抖动;
+
 void 纯(Morrik& m, int i, const char* clip, float dx, float dy, float size, const char* follow) {
     const engine::Vec3 b = 底座(m);
     if (const engine::GameObject* tpl = m.技能特效(i))
@@ -288,7 +285,7 @@ const 帧事件行<Morrik> k帧表[] = {
     {"奥义", 3, [](Morrik& m) { 特写(m, 10, 2.5f, 15, 2, 0.75f, 10, true); 径向模糊(3, 2); }},
     {"奥义", 5, [](Morrik& m) { 特写(m, 13, 3.5f, 20, 2, 0.85f, 15, true); }},
     {"奥义", 6, [](Morrik&) {
-         if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->镜头恢复();
+         镜头效果::镜头恢复();
      }},
     {"奥义", 11,
      [](Morrik& m) {

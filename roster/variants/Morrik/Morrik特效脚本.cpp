@@ -1,6 +1,6 @@
+#include "battle/镜头效果.h"
 #include "roster/variants/Morrik/Morrik特效脚本.h"
 
-#include "battle/战斗通用事件.h"
 #include "engine/Animator.h"
 #include "engine/ComponentRegistry.h"
 #include "fighter/帧事件表.h"
@@ -42,9 +42,7 @@ constexpr 行 特殊炮(const char* L, bool 爆) {
 constexpr 行 k特殊1[] = {特殊炮("一技能", false), 特殊炮("一技能", true)};
 constexpr 行 k特殊2[] = {特殊炮("二技能", false), 特殊炮("二技能", true)};
 
-void 抖动(const char* 类型, int n) {
-    if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->屏幕抖动(类型, n);
-}
+using 镜头效果::抖动;
 
 // A flight run of a barrage shell: travel on the first run only, then the flight box.
 void 飞行(S& s, float 距离, float 速度, const 行& box) {

@@ -1,5 +1,6 @@
 // Nolvath's frame script: what each clip's frame events do, and the boxes they spawn.
 #include "battle/战斗通用事件.h"
+#include "battle/镜头效果.h"
 #include "engine/Transform.h"
 #include "fighter/帧事件表.h"
 #include "fighter/攻击框行.h"
@@ -59,9 +60,8 @@ constexpr 行 k奥吸76 = 吸(抖(B("二技能吸附", "奥义", 200, 1, 4, 12, 
 float 朝向(const N& n) { return n.攻击方向.x; }
 engine::Vec3 底座(const N& n) { return n.底座位置 ? n.底座位置->position() : engine::Vec3{}; }
 
-void 抖动(const char* 类型, int n) {
-    if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->屏幕抖动(类型, n);
-}
+using 镜头效果::抖动;
+
 void 特效(N& n, int i, const char* clip, float dx, float dy = 0, int 序号 = 0) {
     const engine::Vec3 b = 底座(n);
     n.生成攻击特效(n.技能特效(i), {b.x + dx * 朝向(n), b.y + dy}, {1, 1}, static_cast<int>(朝向(n)), clip, &n, n.角色归属,

@@ -1,6 +1,6 @@
+#include "battle/镜头效果.h"
 #include "roster/variants/Nolvath/Nolvath特效脚本.h"
 
-#include "battle/战斗通用事件.h"
 #include "engine/Animator.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Transform.h"
@@ -48,9 +48,8 @@ constexpr 行 k爆2 = 吸(B("奥义爆炸", "奥义", 150, "不跟随", 0, 12, 5
 constexpr 行 k爆n = 抖(吸(B("奥义爆炸", "奥义", 130, "不跟随", 0, 12, 5, 6, 0.2f, k浮3, 飞(6), 飞(6), 1, 10, 10, 1, 1)), 1);
 constexpr 行 k爆40 = 肉(B("普攻4段", "奥义", 300, "不底座", 0, 15, 6, 8, 0.3f, 飞(14), 飞(15), 飞(15), 1, 20, 20, 2, 4), 0.1f);
 
-void 抖动(const char* 类型, int n) {
-    if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->屏幕抖动(类型, n);
-}
+using 镜头效果::抖动;
+
 void 烟雾(S& s) {
     const engine::Transform* root = s.底座变换();
     Character* owner = s.绑定角色.Get();

@@ -1,6 +1,7 @@
 // Prendal's frame script: what each clip's frame events do, and the boxes they spawn.
 #include "battle/战斗通用事件.h"
 #include "battle/显示UI脚本.h"
+#include "battle/镜头效果.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "fighter/帧事件表.h"
@@ -97,9 +98,8 @@ float 朝向(const P& p) { return p.攻击方向.x; }
 engine::Vec3 底座(const P& p) { return p.底座位置 ? p.底座位置->position() : engine::Vec3{}; }
 engine::Vec3 贴图(const P& p) { return p.角色位置 ? p.角色位置->position() : 底座(p); }
 
-void 抖动(const char* 类型, int n) {
-    if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->屏幕抖动(类型, n);
-}
+using 镜头效果::抖动;
+
 engine::Vec2 前(const P& p, float dx, float dy = 0) {
     const engine::Vec3 b = 底座(p);
     return {b.x + dx * 朝向(p), b.y + dy};
@@ -226,7 +226,7 @@ const 帧事件行<P> k帧表[] = {
     {"奥义", 3,
      [](P& p) {
          if (p.当前能量 >= 90) p.显示强化特效(true);
-         if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->镜头恢复();
+         镜头效果::镜头恢复();
          if (p.强者()) {
              p.播放音效(30, 31);
              p.召唤Quenvak(-5, -1);

@@ -1,13 +1,12 @@
+#include "battle/镜头效果.h"
 #include "roster/variants/Prendal/Prendal技能特效脚本.h"
 
-#include "battle/战斗通用事件.h"
 #include "engine/Animator.h"
 #include "engine/ComponentRegistry.h"
 #include "fighter/帧事件表.h"
 #include "fighter/抓取框行.h"
 #include "fighter/攻击框行.h"
 #include "roster/variants/Prendal/Prendal.h"
-#include "state/RadialBlur.h"
 
 ENGINE_REGISTER_COMPONENT(Prendal技能特效脚本);
 
@@ -83,9 +82,8 @@ constexpr 行 k兽2 = 兽(20, 35);
 constexpr 行 k兽3 = 兽(18, 35);
 constexpr 行 k兽4 = 抖(肉(B("奥义", 150, 19, 43, 3, 10, 0.15f, 飞(13), 飞(15), 飞(15), 25, 15, 1), 0.2f), "两次", 2);
 
-void 抖动(const char* 类型, int n) {
-    if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->屏幕抖动(类型, n);
-}
+using 镜头效果::抖动;
+
 // The beast's boxes stand 1 above its root, on the fighter's ground line (a row has no vertical
 // offset, so the long form places them).
 void 兽框(S& s, const 行& r) {
@@ -129,7 +127,7 @@ const 帧事件行<S> k帧表[] = {
      [](S& s) {
          s.生成攻击框(k组6);
          抖动("上下", 2);
-         if (RadialBlur* b = RadialBlur::OnMainCamera()) b->径向模糊(3.5f, 0.5f);
+         镜头效果::径向模糊(3.5f, 0.5f);
      }},
     {"二技能组合技", 41, [](S& s) { s.特效单次限位(-5); }},
     {"奥义特写", 1,
@@ -163,5 +161,5 @@ void Prendal技能特效脚本::B动画事件(int 触发帧) {
 
 void Prendal技能特效脚本::命中回调(const std::string& 回调效果, Character*, Character*) {
     if (回调效果 != "死神斩击命中") return;
-    if (RadialBlur* b = RadialBlur::OnMainCamera()) b->反色(0.2f);
+    镜头效果::反色(0.2f);
 }

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "battle/战斗通用事件.h"
+#include "battle/镜头效果.h"
 #include "engine/Transform.h"
 #include "fighter/帧事件表.h"
 #include "fighter/抓取框行.h"
 #include "fighter/攻击框行.h"
 #include "roster/village/Cindrow/Cindrow.h"
 #include "roster/village/Cindrow/Cindrow蛤蟆脚本.h"
-#include "state/RadialBlur.h"
 
 namespace {
 
@@ -200,12 +200,8 @@ float 朝向(const Cindrow& c) { return c.攻击方向.x; }
 // The puff at the sprite's height above the base.
 void 高处烟(Cindrow& c, const char* 片段) { c.生成烟雾(片段, 0, c.浮空高度); }
 
-void 镜头恢复() {
-    if (战斗通用事件* director = 战斗通用事件::Instance.Get()) director->镜头恢复();
-}
-void 屏幕抖动(const char* 类型, int 参数) {
-    if (战斗通用事件* director = 战斗通用事件::Instance.Get()) director->屏幕抖动(类型, 参数);
-}
+using 镜头效果::抖动;
+using 镜头效果::镜头恢复;
 
 using 帧行 = 帧事件行<Cindrow>;
 
@@ -440,7 +436,7 @@ const 帧行 k技能帧表[] = {
     {"一技能丸冲", 2, [](Cindrow& c) { 框(c, k丸冲2); }},
     {"一技能丸冲", 3,
      [](Cindrow& c) {
-         屏幕抖动("上下", 2);
+         抖动("上下", 2);
          框(c, k丸冲3);
          c.生成烟雾("Cindrow旋光丸炸坑", 7.2f);
      }},
@@ -485,8 +481,8 @@ const 帧行 k技能帧表[] = {
     {"一技能巨光玉", 3, [](Cindrow& c) { 框(c, k巨光丸2); }},
     {"一技能巨光玉", 4,
      [](Cindrow& c) {
-         屏幕抖动("上下", 3);
-         if (RadialBlur* blur = RadialBlur::OnMainCamera()) blur->径向模糊(2, 0.2f);
+         抖动("上下", 3);
+         镜头效果::径向模糊(2, 0.2f);
          框(c, k巨光丸3);
          c.生成烟雾("Cindrow巨球炸坑", 8);
      }},

@@ -1,3 +1,4 @@
+#include "battle/镜头效果.h"
 #include "roster/village/Cindrow/Cindrow特效脚本.h"
 
 #include "battle/战斗通用事件.h"
@@ -10,7 +11,6 @@
 #include "fighter/抓取框行.h"
 #include "fighter/攻击框行.h"
 #include "roster/village/Cindrow/Cindrow.h"
-#include "state/RadialBlur.h"
 
 ENGINE_REGISTER_COMPONENT(Cindrow特效脚本);
 
@@ -157,7 +157,7 @@ const 特效行 k特效帧表[] = {
     {"Cindrow奥义蛤蟆背景", 7, [](Cindrow特效脚本& s) { s.镜头特写(5, 10, 1, 1.0f, 10); }},
     {"Cindrow奥义蛤蟆背景", 8,
      [](Cindrow特效脚本&) {
-         if (战斗通用事件* director = 战斗通用事件::Instance.Get()) director->镜头恢复();
+         镜头效果::镜头恢复();
      }},
     {"Cindrow奥义蛤蟆背景", 33, [](Cindrow特效脚本& s) { s.镜头特写(20, 60, 1, 1.2f, 10); }},
 };
@@ -210,7 +210,7 @@ void Cindrow特效脚本::命中回调(const std::string& 回调效果, Characte
     if (回调效果 == "Cindrow普攻标记") {
         if (auto* owner = dynamic_cast<Cindrow*>(特效绑定角色)) owner->标记目标(命中目标);
     } else if (回调效果 == "Cindrow奥义彩蛋检测") {
-        if (RadialBlur* blur = RadialBlur::OnMainCamera()) blur->反色(0.2f);
+        镜头效果::反色(0.2f);
         if (!命中目标) return;
         engine::Transform* parent = 命中目标->transform()->parent();
         if (!parent || !parent->gameObject()) return;

@@ -1,3 +1,4 @@
+#include "battle/镜头效果.h"
 #include "roster/village/Dastrel/Dastrel.h"
 
 #include <algorithm>
@@ -15,7 +16,6 @@
 #include "engine/Transform.h"
 #include "fighter/抓取框行.h"
 #include "fighter/攻击特效脚本.h"
-#include "state/RadialBlur.h"
 
 ENGINE_REGISTER_COMPONENT(Dastrel);
 
@@ -542,7 +542,7 @@ void Dastrel::出相机滤镜(int 序号, const char* 片段) {
 }
 
 void Dastrel::抖动(const char* 类型, int 参数) {
-    if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->屏幕抖动(类型, 参数);
+    镜头效果::抖动(类型, 参数);
 }
 
 void Dastrel::镜头特写(engine::Vec2 位置, float 速度, float 时间, float 缩放倍数, float 缩放速度, bool 不限位) {
@@ -554,17 +554,17 @@ void Dastrel::镜头特写(engine::Vec2 位置, float 速度, float 时间, floa
 }
 
 void Dastrel::镜头恢复() {
-    if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->镜头恢复();
+    镜头效果::镜头恢复();
 }
 
 void Dastrel::径向模糊(float 强度, float 时间) {
-    if (RadialBlur* blur = RadialBlur::OnMainCamera()) blur->径向模糊(强度, 时间);
+    镜头效果::径向模糊(强度, 时间);
 }
 
 void Dastrel::反色(float 时间) {
-    if (RadialBlur* blur = RadialBlur::OnMainCamera()) blur->反色(时间);
+    镜头效果::反色(时间);
 }
 
 void Dastrel::黑白化(float 时间) {
-    if (RadialBlur* blur = RadialBlur::OnMainCamera()) blur->黑白化(时间);
+    镜头效果::黑白化(时间);
 }

@@ -1,3 +1,4 @@
+#include "battle/镜头效果.h"
 #include "roster/village/Dastrel/Dastrel特效脚本.h"
 
 #include <algorithm>
@@ -13,7 +14,6 @@
 #include "fighter/抓取框行.h"
 #include "fighter/攻击框行.h"
 #include "roster/village/Dastrel/Dastrel.h"
-#include "state/RadialBlur.h"
 
 ENGINE_REGISTER_COMPONENT(Dastrel特效脚本);
 
@@ -461,19 +461,19 @@ void Dastrel特效脚本::出特效(int 序号, const char* 片段, float dx) {
 }
 
 void Dastrel特效脚本::抖动(const char* 类型, int 参数) {
-    if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->屏幕抖动(类型, 参数);
+    镜头效果::抖动(类型, 参数);
 }
 
 void Dastrel特效脚本::径向模糊(float 强度, float 时间) {
-    if (RadialBlur* blur = RadialBlur::OnMainCamera()) blur->径向模糊(强度, 时间);
+    镜头效果::径向模糊(强度, 时间);
 }
 
 void Dastrel特效脚本::反色(float 时间) {
-    if (RadialBlur* blur = RadialBlur::OnMainCamera()) blur->反色(时间);
+    镜头效果::反色(时间);
 }
 
 void Dastrel特效脚本::黑白化(float 时间) {
-    if (RadialBlur* blur = RadialBlur::OnMainCamera()) blur->黑白化(时间);
+    镜头效果::黑白化(时间);
 }
 
 void Dastrel特效脚本::恢复奥义() {

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "battle/战斗通用事件.h"
+#include "battle/镜头效果.h"
 #include "engine/Transform.h"
 #include "fighter/帧事件表.h"
 #include "fighter/抓取框行.h"
 #include "fighter/攻击框行.h"
 #include "roster/village/Lorrand/Lorrand.h"
-#include "state/RadialBlur.h"
 
 namespace {
 
@@ -114,7 +114,6 @@ constexpr 抓取框行 k抓取框表[] = {
      .抖动 = {"单次", 1}, .音效 = 0, .火花 = {"暂无", 1}, .命中滤镜 = "闪白", .持续 = 0.2f},
 };
 
-
 void 攻击框(L& u, const char* 片段, int 帧) {
     if (const 攻击框行* r = 查找表行<攻击框行>("Lorrand攻击框", k攻击框表, 片段, 帧)) u.生成攻击框(*r);
 }
@@ -124,12 +123,9 @@ void 抓取框(L& u, const char* 片段, int 帧) {
 
 // ---- camera, screen and pure effects -----------------------------------------------------
 
-void 抖动(const char* 类型, int 参数) {
-    if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->屏幕抖动(类型, 参数);
-}
-void 模糊(float 强度, float 时间) {
-    if (RadialBlur* blur = RadialBlur::OnMainCamera()) blur->径向模糊(强度, 时间);
-}
+using 镜头效果::径向模糊;
+using 镜头效果::抖动;
+
 void 特写(L& u, float k, float dy, float 速度, float 时间, float 缩放, float 缩放速度) {
     if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->镜头特写(u.镜头点(k, dy), 速度, 时间, 缩放, 缩放速度);
 }
@@ -200,13 +196,13 @@ const 帧事件行<L> k帧表[] = {
 
     // skill one: the warp does the grabbing
     {"一技能1段", 1, [](L& u) {
-         模糊(3, 1);
+         径向模糊(3, 1);
          u.生成特效(2, "一技能界隐", u.前方(8, u.输入方向.y * 1.3f));
          u.播放音效(14);
      }},
     {"一技能1段空中", 1, [](L& u) { u.滞空(2); u.起跳(0.1f, 5, 0); u.水平冲刺(0.8f, -15, 5); u.播放音效(15); }},
     {"一技能1段空中", 2, [](L& u) {
-         模糊(3, 1);
+         径向模糊(3, 1);
          u.生成特效(2, "一技能界隐", u.前方(8));
          u.四面瞬移(0, 1.5f);
      }},

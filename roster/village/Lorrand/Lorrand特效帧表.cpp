@@ -6,6 +6,7 @@
 #include <string>
 
 #include "battle/战斗通用事件.h"
+#include "battle/镜头效果.h"
 #include "engine/Animator.h"
 #include "engine/Transform.h"
 #include "fighter/Character.h"
@@ -13,7 +14,6 @@
 #include "fighter/抓取框行.h"
 #include "fighter/攻击框行.h"
 #include "roster/village/Lorrand/Lorrand特效脚本.h"
-#include "state/RadialBlur.h"
 
 namespace {
 
@@ -138,12 +138,9 @@ void 攻击框(S& s, std::string_view 片段, int 帧, int 伤害 = -1) {
     }
 }
 
-void 抖动(const char* 类型, int 参数) {
-    if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->屏幕抖动(类型, 参数);
-}
-void 模糊(float 强度, float 时间) {
-    if (RadialBlur* blur = RadialBlur::OnMainCamera()) blur->径向模糊(强度, 时间);
-}
+using 镜头效果::径向模糊;
+using 镜头效果::抖动;
+
 // A free close-up at the owner's raised sprite, dy above it.
 void 主人特写(S& s, float dy, float 速度, float 时间, float 缩放, float 缩放速度) {
     Character* owner = s.绑定角色.Get();
@@ -168,7 +165,7 @@ const 帧事件行<S> k特效帧表[] = {
          s.生成抓取框(k界隐抓取);
      }},
     {"一技能界隐", 2, [](S& s) { 攻击框(s, "一技能界隐", 2); }},
-    {"一技能界隐", 3, [](S& s) { 抖动("两次", 3); 攻击框(s, "一技能界隐", 3); 模糊(4, 0.5f); }},
+    {"一技能界隐", 3, [](S& s) { 抖动("两次", 3); 攻击框(s, "一技能界隐", 3); 径向模糊(4, 0.5f); }},
 
     // water waves: the main wave and the clone share the boxes, not the damage
     {"水遁特效", 1, [](S& s) { 攻击框(s, "水遁特效", 1); }},

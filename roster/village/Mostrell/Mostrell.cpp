@@ -1,3 +1,4 @@
+#include "battle/镜头效果.h"
 #include "roster/village/Mostrell/Mostrell.h"
 
 #include "battle/战斗通用事件.h"
@@ -6,7 +7,6 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
-#include "state/RadialBlur.h"
 
 ENGINE_REGISTER_COMPONENT(Mostrell);
 
@@ -128,7 +128,7 @@ void Mostrell::命中回调(const std::string& 回调效果, Character*, Charact
         当前能量 += 25;
         if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) hud->状态UI更新();
         二技能截停 = true;
-        if (RadialBlur* blur = RadialBlur::OnMainCamera()) blur->径向模糊(4, 0.5f);
+        镜头效果::径向模糊(4, 0.5f);
         水平冲刺(0.8f, 20, 20);
         Mostrell子技能解锁();
     } else if (回调效果 == "彩蛋检测") {

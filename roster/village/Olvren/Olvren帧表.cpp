@@ -2,12 +2,12 @@
 #include <vector>
 
 #include "battle/战斗通用事件.h"
+#include "battle/镜头效果.h"
 #include "engine/Transform.h"
 #include "fighter/帧事件表.h"
 #include "fighter/抓取框行.h"
 #include "fighter/攻击框行.h"
 #include "roster/village/Olvren/Olvren.h"
-#include "state/RadialBlur.h"
 
 namespace {
 
@@ -166,9 +166,9 @@ engine::Vec3 底座(const Olvren& o) {
 void 冲刺(Olvren& o, float d, float v, float r) { o.水平冲刺(d, v, r); }
 void 跳(Olvren& o, float h, float v, float a) { o.起跳(h, v, a); }
 
-void 抖动(const char* type, int n) {
-    if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->屏幕抖动(type, n);
-}
+using 镜头效果::径向模糊;
+using 镜头效果::抖动;
+using 镜头效果::镜头恢复;
 
 // A close-up at the sprite plus (dx x facing, dy).
 void 特写(Olvren& o, float dx, float dy, float v, float t, float z, float s) {
@@ -176,14 +176,6 @@ void 特写(Olvren& o, float dx, float dy, float v, float t, float z, float s) {
     if (!d) return;
     const engine::Vec3 body = o.角色位置 ? o.角色位置->position() : 底座(o);
     d->镜头特写不限位({body.x + dx * 朝向(o), body.y + dy, 0}, v, t, z, s);
-}
-
-void 镜头恢复() {
-    if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->镜头恢复();
-}
-
-void 径向模糊(float 强度, float 时间) {
-    if (RadialBlur* blur = RadialBlur::OnMainCamera()) blur->径向模糊(强度, 时间);
 }
 
 // The stage edge the fighter faces: the right limit facing right, else the left one.

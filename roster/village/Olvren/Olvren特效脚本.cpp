@@ -1,3 +1,4 @@
+#include "battle/镜头效果.h"
 #include "roster/village/Olvren/Olvren特效脚本.h"
 
 #include <cmath>
@@ -13,7 +14,6 @@
 #include "fighter/帧事件表.h"
 #include "fighter/抓取框行.h"
 #include "fighter/攻击框行.h"
-#include "state/RadialBlur.h"
 #include "state/MyTools.h"
 
 ENGINE_REGISTER_COMPONENT(Olvren特效脚本);
@@ -201,13 +201,8 @@ constexpr 抓 k组合抓 = GB(-2, 10, 2, 150, "Kembrow组合技抓取", 1, 2, "�
 constexpr 抓 k奥义抓1 = 世界(GB(0, 28, 5, 300, "Bostrem奥义抓取", 5, 3, "暂无", 0, "奥义"));
 constexpr 抓 k奥义抓2 = 世界(GB(0, 28, 5, 100, "Bostrem奥义抓取", 5, 4, "彩蛋检测", 0, "奥义"));
 
-void 抖动(const char* type, int n) {
-    if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->屏幕抖动(type, n);
-}
-
-void 径向模糊(float 强度, float 时间) {
-    if (RadialBlur* blur = RadialBlur::OnMainCamera()) blur->径向模糊(强度, 时间);
-}
+using 镜头效果::径向模糊;
+using 镜头效果::抖动;
 
 engine::Vec3 根(特& s) { return s.底座变换()->position(); }
 
@@ -364,7 +359,7 @@ const 帧事件行<特> k帧表[] = {
              owner->动画停止解除();
              owner->消失解除();
          }
-         if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->镜头恢复();
+         镜头效果::镜头恢复();
      }},
 };
 

@@ -2,6 +2,7 @@
 // playing and the event's number. The fighter spawns no box itself: every hit comes from an
 // effect of its template (Ulrevin特效帧表.cpp).
 #include "battle/战斗通用事件.h"
+#include "battle/镜头效果.h"
 #include "engine/Transform.h"
 #include "fighter/帧事件表.h"
 #include "roster/village/Ulrevin/Ulrevin.h"
@@ -16,9 +17,7 @@ engine::Vec2 前方(const U& u, float d) {
     const engine::Vec3 b = u.底座坐标();
     return {b.x + f(u) * d, b.y};
 }
-void 抖动(const char* 类型, int 参数) {
-    if (战斗通用事件* director = 战斗通用事件::Instance.Get()) director->屏幕抖动(类型, 参数);
-}
+using 镜头效果::抖动;
 
 const 帧事件行<U> k帧表[] = {
     {"出场", 0, [](U& u) { u.播放音效(46, 44); }},

@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "battle/战斗通用事件.h"
+#include "battle/镜头效果.h"
 #include "engine/Animator.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
@@ -200,9 +200,8 @@ void 攻击框(S& s, const char* 片段, int 帧) {
 void 抓取框(S& s, const char* 片段, int 帧) {
     if (const 抓取框行* r = 找行<抓取框行>(k抓取框表, k抓取框表名, 片段, 帧)) s.生成抓取框(*r);
 }
-void 抖动(const char* 类型_, int 参数) {
-    if (战斗通用事件* director = 战斗通用事件::Instance.Get()) director->屏幕抖动(类型_, 参数);
-}
+using 镜头效果::抖动;
+
 Ulrevin* 主人(S& s) { return dynamic_cast<Ulrevin*>(s.绑定角色.Get()); }
 engine::Vec3 根(S& s) { return s.底座变换()->position(); }
 float 朝向(S& s) { return static_cast<float>(s.攻击方向); }
