@@ -31,10 +31,13 @@ struct Bout {
 const Bout kBouts[] = {
     {"Valdrisk", "Ulrevin", 0, "困难"},
     {"Valdrisk", "Olvren", 1, "一般"},
+    {"Wexholm", "Valdrisk", 2, "困难"},
+    {"Wexholm", "Ulrevin", 3, "一般"},
+    {"Wexholm", "Olvren", 4, "困难"},
 };
 
 // The fighters of the sample, in building order.
-const char* const kFighters[] = {"Valdrisk"};
+const char* const kFighters[] = {"Valdrisk", "Wexholm"};
 
 std::string KindOf(const std::string& stage) {
     const std::string kind = pairing::KindOf(stage);
