@@ -28,9 +28,13 @@ const Bout kBouts[] = {
     {"Arvost", "Ulrevin", 0, "困难"},
     {"Arvost", "Olvren", 1, "一般"},
     {"Arvost", "Ulrevin", 2, "一般"},
+    {"Bralvin", "Arvost", 3, "困难"},
+    {"Bralvin", "Ulrevin", 4, "一般"},
+    {"Bralvin", "Olvren", 5, "困难"},
+    {"Bralvin", "Arvost", 6, "一般"},
 };
 
-const char* const kFighters[] = {"Arvost"};
+const char* const kFighters[] = {"Arvost", "Bralvin"};
 
 std::string KindOf(const std::string& stage) {
     const std::string kind = pairing::KindOf(stage);
