@@ -7,11 +7,11 @@
 #include "fighter/帧事件表.h"
 #include "roster/celestial/Korvalt/Korvalt.h"
 #include "roster/celestial/Korvalt/Korvalt技能特效脚本.h"
-#include "roster/celestial/Korvalt/Korvalt行.h"
+#include "roster/celestial/天族框行.h"
 
 namespace {
 
-using namespace korvalt;
+using namespace 天族框;
 using namespace 镜头效果;
 using K = Korvalt;
 

@@ -11,13 +11,13 @@
 #include "fighter/Character.h"
 #include "fighter/帧事件表.h"
 #include "roster/celestial/Korvalt/Korvalt.h"
-#include "roster/celestial/Korvalt/Korvalt行.h"
+#include "roster/celestial/天族框行.h"
 
 ENGINE_REGISTER_COMPONENT(Korvalt技能特效脚本);
 
 namespace {
 
-using namespace korvalt;
+using namespace 天族框;
 using namespace 镜头效果;
 using S = Korvalt技能特效脚本;
 

@@ -1,9 +1,9 @@
 #pragma once
-// The box-row helpers shared by Korvalt's frame script and its effects' frame script.
+// The box-row helpers of the celestial fighters' frame scripts and their effects' frame scripts.
 #include "fighter/抓取框行.h"
 #include "fighter/攻击框行.h"
 
-namespace korvalt {
+namespace 天族框 {
 
 using 行 = 攻击框行;
 using 抓 = 抓取框行;
@@ -50,9 +50,12 @@ constexpr 抓 G(const char* 说明, const char* 豆, int 伤害, const char* 跟
          .破抓标志 = 破抓, .偏移 = 偏移, .音效 = 音, .持续 = 持续, .击退 = {"停止", 2, 15, 10}};
     return r;
 }
+// The same grab without its knock-back.
+constexpr 抓 无退(抓 r) { r.击退 = {"暂无", 2, 10, 20}; return r; }
 constexpr 抓 抖(抓 r, const char* k, int n) { r.抖动 = {k, n}; return r; }
 constexpr 抓 花(抓 r, const char* k, int n) { r.火花 = {k, n}; return r; }
 constexpr 抓 滤(抓 r, const char* f) { r.命中滤镜 = f; return r; }
 constexpr 抓 抓回(抓 r, const char* k) { r.抓取回调 = k; return r; }
+constexpr 抓 跟随(抓 r, const char* k) { r.跟随 = k; return r; }
 
-}  // namespace korvalt
+}  // namespace 天族框
