@@ -1,0 +1,61 @@
+#pragma once
+// The box-row helpers of the celestial fighters' frame scripts and their effects' frame scripts.
+#include "fighter/抓取框行.h"
+#include "fighter/攻击框行.h"
+
+namespace 天族框 {
+
+using 行 = 攻击框行;
+using 抓 = 抓取框行;
+using 效 = 攻击框行::状态效果;
+
+constexpr const char* 底 = "跟随底座";
+constexpr const char* 不 = "不跟随";
+
+constexpr 行::高度带 离地(float h) { return {false, 0, h}; }
+constexpr 效 飞(float a, const char* 动作 = "空中受击1") { return {"击飞", a, 动作}; }
+constexpr 效 浮(float a, const char* 动作 = "空中受击1") { return {"浮空", a, 动作}; }
+constexpr 效 僵(float a, const char* 动作) { return {"僵直", a, 动作}; }
+constexpr 效 吸附效(float a) { return {"纯吸附", a, "空中受击1"}; }
+constexpr 效 k无{"暂无", 0, "受击动作"};
+
+// A hit box: label, point category, damage/strength, follow kind, dx, size, reach, life, the
+// airborne, standing and lying reactions, knock-back strength/speed/drag (direction 1), hit sound.
+constexpr 行 B(const char* 说明, const char* 豆, int 伤害, int 强度, const char* 跟随, float dx, float 宽, float 深,
+              float 高, float 持续, 效 浮空, 效 站立, 效 躺地, int 击强, float 击速, float 击阻, int 音) {
+    行 r{.说明 = 说明, .给豆类型 = 豆, .伤害 = 伤害, .强度 = 强度, .跟随 = 跟随, .dx = dx, .宽 = 宽, .深 = 深, .持续 = 持续,
+         .高度 = 离地(高), .浮空 = 浮空, .站立 = 站立, .躺地 = 躺地, .击退 = {"水平击退", 击强, 击速, 击阻}, .音效 = 音,
+         .被抓 = k无};
+    return r;
+}
+constexpr 行 无退(行 r) { r.击退 = {}; return r; }
+constexpr 行 退向(行 r, int 方向) { r.击退方向 = 方向; return r; }
+constexpr 行 停(行 r, float 目标, float 自身 = 0) { r.卡肉 = 目标; r.自身卡肉 = 自身; return r; }
+constexpr 行 抖(行 r, const char* k, int n) { r.抖动 = {k, n}; return r; }
+constexpr 行 吸(行 r, const char* k, float 位置, float 时间, float 速度) { r.吸附 = {k, 位置, 时间, 速度}; return r; }
+constexpr 行 花(行 r, const char* k, int n) { r.火花 = {k, n}; return r; }
+constexpr 行 滤(行 r, const char* f) { r.命中滤镜 = f; return r; }
+constexpr 行 回(行 r, const char* k) { r.命中回调 = k; return r; }
+constexpr 行 抓效(行 r, 效 e, const char* 破 = "") { r.被抓 = e; r.破抓标志 = 破; return r; }
+constexpr 行 大小(行 r, float 宽, float 深) { r.宽 = 宽; r.深 = 深; return r; }
+
+// A grab box that grabs the grounded too and stops any knock-back ("停止" 2/1/15/10): label, point
+// category, damage, follow kind, dx, size, reach, life, tag, grab effect, grab height, reaction,
+// grab time, hold offset, break-grab tag, hit sound.
+constexpr 抓 G(const char* 说明, const char* 豆, int 伤害, const char* 跟随, float dx, float 宽, float 深, float 高,
+              float 持续, const char* 标志, const char* 效果, float 抓高, const char* 动作, float 时间, float 偏移,
+              const char* 破抓, int 音) {
+    抓 r{.说明 = 说明, .给豆类型 = 豆, .伤害 = 伤害, .强度 = 2, .跟随 = 跟随, .dx = dx, .宽 = 宽, .深 = 深, .高度 = 离地(高),
+         .对地 = true, .抓取标志 = 标志, .对抓取效果 = 效果, .抓取高度 = 抓高, .受击动作 = 动作, .抓取时间 = 时间,
+         .破抓标志 = 破抓, .偏移 = 偏移, .音效 = 音, .持续 = 持续, .击退 = {"停止", 2, 15, 10}};
+    return r;
+}
+// The same grab without its knock-back.
+constexpr 抓 无退(抓 r) { r.击退 = {"暂无", 2, 10, 20}; return r; }
+constexpr 抓 抖(抓 r, const char* k, int n) { r.抖动 = {k, n}; return r; }
+constexpr 抓 花(抓 r, const char* k, int n) { r.火花 = {k, n}; return r; }
+constexpr 抓 滤(抓 r, const char* f) { r.命中滤镜 = f; return r; }
+constexpr 抓 抓回(抓 r, const char* k) { r.抓取回调 = k; return r; }
+constexpr 抓 跟随(抓 r, const char* k) { r.跟随 = k; return r; }
+
+}  // namespace 天族框
