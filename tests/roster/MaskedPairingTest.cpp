@@ -27,6 +27,11 @@ const Bout kBouts[] = {
     {"Sarvolt", "Ostellan", "Sarvolt"},
     {"Sarvolt", "Olvren", "Sarvolt"},
     {"Sarvolt", "Jorrath", "Sarvolt"},
+    {"Pardrow", "Ostellan", "Pardrow"},
+    {"Pardrow", "Rendisk", "Pardrow"},
+    {"Pardrow", "Sarvolt", "Pardrow"},
+    {"Pardrow", "Olvren", "Pardrow"},
+    {"Pardrow", "Jorrath", "Pardrow"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sample, MaskedVersusTest, ::testing::ValuesIn(kBouts),
