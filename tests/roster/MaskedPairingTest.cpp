@@ -32,6 +32,12 @@ const Bout kBouts[] = {
     {"Pardrow", "Sarvolt", "Pardrow"},
     {"Pardrow", "Olvren", "Pardrow"},
     {"Pardrow", "Jorrath", "Pardrow"},
+    {"Quelvar", "Ostellan", "Quelvar"},
+    {"Quelvar", "Rendisk", "Quelvar"},
+    {"Quelvar", "Sarvolt", "Quelvar"},
+    {"Quelvar", "Pardrow", "Quelvar"},
+    {"Quelvar", "Olvren", "Quelvar"},
+    {"Quelvar", "Jorrath", "Quelvar"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sample, MaskedVersusTest, ::testing::ValuesIn(kBouts),
