@@ -27,6 +27,17 @@ const Bout kBouts[] = {
     {"Sarvolt", "Ostellan", "Sarvolt"},
     {"Sarvolt", "Olvren", "Sarvolt"},
     {"Sarvolt", "Jorrath", "Sarvolt"},
+    {"Pardrow", "Ostellan", "Pardrow"},
+    {"Pardrow", "Rendisk", "Pardrow"},
+    {"Pardrow", "Sarvolt", "Pardrow"},
+    {"Pardrow", "Olvren", "Pardrow"},
+    {"Pardrow", "Jorrath", "Pardrow"},
+    {"Quelvar", "Ostellan", "Quelvar"},
+    {"Quelvar", "Rendisk", "Quelvar"},
+    {"Quelvar", "Sarvolt", "Quelvar"},
+    {"Quelvar", "Pardrow", "Quelvar"},
+    {"Quelvar", "Olvren", "Quelvar"},
+    {"Quelvar", "Jorrath", "Quelvar"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sample, MaskedVersusTest, ::testing::ValuesIn(kBouts),
