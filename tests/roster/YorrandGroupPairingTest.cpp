@@ -27,9 +27,12 @@ struct Bout {
 const Bout kBouts[] = {
     {"Yorrand", "Ulrevin", 0, "困难"},
     {"Yorrand", "Olvren", 1, "一般"},
+    {"Umrath", "Yorrand", 2, "困难"},
+    {"Umrath", "Ulrevin", 3, "一般"},
+    {"Umrath", "Olvren", 4, "困难"},
 };
 
-const char* const kFighters[] = {"Yorrand"};
+const char* const kFighters[] = {"Yorrand", "Umrath"};
 
 std::string KindOf(const std::string& stage) {
     const std::string kind = pairing::KindOf(stage);

@@ -5,7 +5,6 @@
 #include "roster/guest/Yorrand/鸣神剑士.h"
 
 class 人机控制脚本;
-class 攻击特效脚本;
 
 // The lightning swordsman. A five-stage normal chain whose first four stages throw lightning balls
 // in the 鸣神 form (skill one switches it on, skill two off); a ball's explosion marks the opponent
@@ -22,11 +21,6 @@ class Yorrand : public 鸣神剑士 {
 public:
     int 奥义格挡次数 = 0;                   // parry restarts of the current guard
     float Yorrand二技能划普攻计时 = 0;       // the next spike of skill two is the strong one
-    // The ultimate's follow-up while it holds the fighter's clip frozen; the freeze ends also when
-    // the follow-up is gone, the fighter is hit or leaves the move.
-    engine::Ref<攻击特效脚本> 奥义跟随特效;
-    int 奥义跟随代数 = 0;
-    bool 奥义定格中 = false;
 
     void Start() override;
     void 切换上场() override;
@@ -40,11 +34,7 @@ public:
     void A动画事件(int 触发帧) override;
     void 困难人机自定义(人机控制脚本* 人机) override;
 
-    // Event 4 of "奥义": the follow-up at the marked opponent after a catch, else the miss ending.
-    void 奥义追击();
-
 private:
-    void 奥义定格维护();
     // The guard and launch step of the computer hook.
     void 防御发动();
     // The parry follow-up of the computer hook.

@@ -2,9 +2,11 @@
 
 #include "battle/战斗通用事件.h"
 #include "battle/显示UI脚本.h"
-#include "control/人机控制脚本.h"
-#include "engine/Transform.h"
 #include "battle/镜头效果.h"
+#include "control/人机控制脚本.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "fighter/攻击特效脚本.h"
 
 namespace {
 
@@ -122,4 +124,38 @@ void 鸣神剑士::抓取回调(const std::string& 回调效果, Character*, Cha
         特写({sprite.x, sprite.y + 4, 0}, 1, 0.75f);
         镜头效果::反色(0.3f);
     }
+}
+
+bool 鸣神剑士::奥义追击(float 偏移) {
+    Character* mark = 雷球标记目标.Get();
+    if (!是否奥义抓取命中 || !mark || !mark->底座位置) {
+        攻击转阶段("奥义", "奥义", 30);
+        return false;
+    }
+    定时消失(5.5f);
+    动画停止();
+    奥义定格中 = true;
+    const engine::Vec3 p = mark->底座位置->position();
+    奥义跟随特效 = nullptr;
+    if (const engine::GameObject* tpl = 技能特效(0))
+        if (engine::GameObject* obj = 生成攻击特效(tpl, {p.x + 偏移 * 朝向(), p.y}, {1, 1}, 朝向(), "奥义1段", this, 角色归属, "暂无", 0))
+            if (攻击特效脚本* fx = obj->GetComponentInChildren<攻击特效脚本>(true)) {
+                奥义跟随特效 = fx;
+                奥义跟随代数 = fx->出池代数;
+            }
+    return true;
+}
+
+void 鸣神剑士::奥义定格维护() {
+    if (!奥义定格中) return;
+    if (!是否动画停止) {
+        奥义定格中 = false;
+        return;
+    }
+    const 攻击特效脚本* fx = 奥义跟随特效.Get();
+    const bool 特效还在 = fx && fx->gameObject()->activeInHierarchy() && fx->是否同一次出池(奥义跟随代数);
+    if (特效还在 && 受击状态 == "无" && 当前动画名 == "奥义") return;
+    奥义定格中 = false;
+    奥义跟随特效 = nullptr;
+    动画停止解除();
 }

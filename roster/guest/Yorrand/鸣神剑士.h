@@ -5,6 +5,8 @@
 #include "engine/Object.h"
 #include "fighter/Character.h"
 
+class 攻击特效脚本;
+
 // What the two lightning swordsmen Yorrand and Umrath share: the 鸣神 form that strengthens the
 // first four normal stages, the guard stance on the ultimate button (1 point, 5 s) and the launch
 // of the real ultimate "奥义" from the guard with skill one (form on) or skill two (form off), the
@@ -19,6 +21,11 @@ public:
     int 二技能循环次数 = 0;         // restarts left of skill one's looping stages
     float 奥义可接计时 = 0;         // the ultimate-launch window of the guard
     engine::Ref<Character> 雷球标记目标;
+    // The ultimate's follow-up while it holds the fighter's clip frozen; the freeze ends also when
+    // the follow-up is gone, the fighter is hit or leaves the move.
+    engine::Ref<攻击特效脚本> 奥义跟随特效;
+    int 奥义跟随代数 = 0;
+    bool 奥义定格中 = false;
 
     void VisitFields(engine::FieldVisitor& v) override;
 
@@ -34,9 +41,16 @@ public:
     void 使用奥义() override;
     void 抓取回调(const std::string& 回调效果, Character* 绑定角色, Character* 命中目标) override;
 
+    // Event 4 of "奥义": after a catch of a marked opponent still there, vanish for 5.5 s, freeze
+    // the clip and spawn the follow-up "奥义1段" at the mark's base + 偏移 along the facing
+    // (true); otherwise the miss ending from frame 30 (false).
+    bool 奥义追击(float 偏移);
+
 protected:
     // Entry: energy full, the HUD redrawn, the icons 0, 1, 2.
     void 入场();
+    // Per frame: ends the ultimate's freeze once nothing will end it any more.
+    void 奥义定格维护();
     // Normal stages one to four (the strengthened clip in the form) from idle or along the chain;
     // whether one of these rules applied.
     bool 普攻连段();
