@@ -30,9 +30,13 @@ const Bout kBouts[] = {
     {"Umrath", "Yorrand", 2, "困难"},
     {"Umrath", "Ulrevin", 3, "一般"},
     {"Umrath", "Olvren", 4, "困难"},
+    {"Zenvrik", "Yorrand", 5, "一般"},
+    {"Zenvrik", "Umrath", 6, "困难"},
+    {"Zenvrik", "Ulrevin", 7, "一般"},
+    {"Zenvrik", "Olvren", 8, "困难"},
 };
 
-const char* const kFighters[] = {"Yorrand", "Umrath"};
+const char* const kFighters[] = {"Yorrand", "Umrath", "Zenvrik"};
 
 std::string KindOf(const std::string& stage) {
     const std::string kind = pairing::KindOf(stage);
