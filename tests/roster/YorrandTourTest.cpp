@@ -1,0 +1,130 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/Animator.h"
+#include "engine/Transform.h"
+#include "roster/guest/Yorrand/Yorrand.h"
+#include "roster/placeholder/占位角色.h"
+#include "tests/roster/RosterTestTools.h"
+
+// Yorrand: a move tour through its buttons (the plain chain, the strengthened chain with its balls,
+// the guard with its parry, the counter from the parry and from the guard's early window, both
+// skills and their parry stages, the strong spike, the ultimate launched from the guard and its
+// follow-up) that fires every row of the fighter's and its effects' frame tables.
+namespace {
+
+class YorrandTourTest : public RosterFoeTest<Yorrand> {
+protected:
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(SpawnWithFoe("Yorrand", false)); }
+    void Fresh() {
+        own->一技能冷却计时 = own->二技能冷却计时 = own->奥义冷却计时 = 0;
+        own->是否防御成功 = false;
+    }
+    bool Idle(int frames = 900) {
+        if (!arena.Until([&] { KeepFoe(3); return own->攻击状态 == "无" && own->受击状态 == "无"; }, frames)) return false;
+        own->落地();
+        arena.Frames(1);
+        return true;
+    }
+    // The guard, then a shielded hit: the parry.
+    bool Parry() {
+        Fresh();
+        own->当前奥义点数 = 1;
+        own->使用奥义();
+        if (!In("防御")) return false;
+        arena.Frames(4);
+        FoeStrikes();
+        // The parry clip opens both skills at its first label.
+        // (The parry leaves ready skills 0.2 s of cooldown.)
+        const bool parried = arena.Until([&] { return own->攻击状态 == "防御成功" && own->一技能可接; }, 30);
+        own->一技能冷却计时 = own->二技能冷却计时 = 0;
+        return parried;
+    }
+    bool UntilOpen(bool& flag, int frames = 60) {
+        return arena.Until([&] { return flag; }, frames);
+    }
+};
+
+TEST_F(YorrandTourTest, EveryButtonFiresEveryRowOfBothFrameTables) {
+    own->攻击转阶段("出场", "出场", 0);
+    ASSERT_TRUE(Idle());
+
+    // The plain chain, then the strengthened one (its balls explode on the opponent).
+    KeepFoe(3);
+    ASSERT_TRUE(Hold([&] { own->使用普攻(); KeepFoe(3); }, [&] { return In("普攻5段"); }));
+    ASSERT_TRUE(Idle());
+    own->切换形态(true);
+    ASSERT_TRUE(Hold([&] { own->使用普攻(); KeepFoe(6); }, [&] { return In("普攻5段"); }));
+    ASSERT_TRUE(Idle());
+    // The balls once more, out of reach: they explode by their own timer.
+    FoeAway();
+    ASSERT_TRUE(Hold([&] { own->使用普攻(); }, [&] { return In("普攻3段"); }));
+    ASSERT_TRUE(Idle());
+
+    // A guard without a hit ends by itself; a parry, then the counter.
+    Fresh();
+    own->当前奥义点数 = 1;
+    own->使用奥义();
+    ASSERT_TRUE(In("防御"));
+    ASSERT_TRUE(Idle());
+    ASSERT_TRUE(Parry());
+    own->使用普攻();
+    ASSERT_TRUE(In("普攻防反"));
+    ASSERT_TRUE(Idle());
+    // The parry runs out by itself.
+    ASSERT_TRUE(Parry());
+    ASSERT_TRUE(Idle());
+    // The early counter from the guard's window.
+    Fresh();
+    own->当前奥义点数 = 1;
+    own->使用奥义();
+    ASSERT_TRUE(UntilOpen(own->秘卷通灵可接));
+    own->使用普攻();
+    ASSERT_TRUE(In("普攻防反"));
+    ASSERT_TRUE(Idle());
+
+    // Skill one and its parry stage; skill two with its strong spike and its parry stage.
+    Fresh();
+    own->使用一技能();
+    ASSERT_TRUE(In("一技能1段"));
+    ASSERT_TRUE(Idle());
+    ASSERT_TRUE(Parry());
+    own->使用一技能();
+    ASSERT_TRUE(In("一技能2段"));
+    ASSERT_TRUE(Idle());
+    Fresh();
+    own->使用二技能();
+    ASSERT_TRUE(In("二技能1段"));
+    ASSERT_TRUE(Idle());
+    Fresh();
+    own->使用二技能();
+    ASSERT_TRUE(UntilOpen(own->组合技可接));
+    own->使用普攻();
+    EXPECT_GT(own->Yorrand二技能划普攻计时, 0);
+    ASSERT_TRUE(Idle());
+    ASSERT_TRUE(Parry());
+    own->使用二技能();
+    ASSERT_TRUE(In("二技能2段"));
+    ASSERT_TRUE(Idle());
+
+    // The ultimate from the guard, catching the opponent: the follow-up plays out.
+    Fresh();
+    own->当前奥义点数 = 4;
+    own->使用奥义();
+    ASSERT_TRUE(In("防御"));
+    arena.Frames(2);
+    own->使用一技能();
+    ASSERT_TRUE(In("奥义"));
+    ASSERT_TRUE(Idle());
+    arena.Frames(60);
+
+    // The death clip.
+    own->当前血量 = 0;
+    arena.Frames(3);
+
+    ExpectEveryRowFired("Yorrand帧表");
+    ExpectEveryRowFired("Yorrand特效帧表");
+}
+
+}  // namespace
