@@ -20,9 +20,10 @@ constexpr 抓取框行 随底座(抓取框行 r) {
 }
 constexpr 攻击框行::状态效果 飞(float p, const char* a = "空中受击1") { return {"击飞", p, a}; }
 
-inline void 抖动(const char* type, int n) {
-    镜头效果::抖动(type, n);
-}
+using 镜头效果::抖动;
+using 镜头效果::镜头恢复;
+using 镜头效果::径向模糊;
+using 镜头效果::反色;
 
 // A close-up without limits at (dx × facing, dy) from the base (or the sprite).
 inline void 特写(Havrenn& h, float dx, float dy, float v, float t, float z, float s, bool 从角色位置 = false) {
@@ -48,18 +49,6 @@ inline void 限位特写(Havrenn& h, float dx, float dy, float v, float t, float
     if (!d || !h.底座位置) return;
     const engine::Vec3 p = h.底座位置->position();
     d->镜头特写限位({p.x + dx * h.攻击方向.x, p.y + dy, 0}, v, t, z, s, edge, bottom);
-}
-
-inline void 镜头恢复() {
-    镜头效果::镜头恢复();
-}
-
-inline void 径向模糊(float 强度, float 时间) {
-    镜头效果::径向模糊(强度, 时间);
-}
-
-inline void 反色(float 时间) {
-    镜头效果::反色(时间);
 }
 
 }  // namespace 六道帧

@@ -3,7 +3,6 @@
 // them (what the box does, then its geometry), and the screen wave their frames start.
 #include "fighter/抓取框行.h"
 #include "fighter/攻击框行.h"
-#include "state/RadialBlur.h"
 
 namespace Wexholm框行 {
 
@@ -145,11 +144,6 @@ constexpr 抓取框行 G(抓列 a, 形 b) {
     r.持续 = b.持续;
     r.击退 = a.击退;
     return r;
-}
-
-// The screen wave on the main camera.
-inline void 波动(float 时间, float 等级) {
-    if (RadialBlur* blur = RadialBlur::OnMainCamera()) blur->波动(时间, 等级);
 }
 
 }  // namespace Wexholm框行
