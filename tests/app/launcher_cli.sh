@@ -44,7 +44,12 @@ refused empty-content 1 "content folder $scratch/empty-content is empty" \
   env INKSTORM_CONTENT_DIR="$scratch/empty-content" "$exe" --headless --own Nobody
 
 run list "$exe" --list
-grep -qE '^  9 Nerrath \(占位\)$' "$scratch/list.out" || fail "list: row 9 is not marked (占位)"
+# A row the table still binds to the placeholder fighter (the first one, while any is left).
+placeholder_row=$(grep -m1 '"图标绑定对象": "占位角色"' "$(dirname "$0")/../../content/tables/忍者池.json" |
+  sed -E 's/.*"序号": ([0-9]+), "图标名称": "([^"]+)".*/\1 \2/')
+if [ -n "$placeholder_row" ]; then
+  grep -qE "^ +$placeholder_row \(占位\)$" "$scratch/list.out" || fail "list: row $placeholder_row is not marked (占位)"
+fi
 grep -qE '^  0 Ulrevin$' "$scratch/list.out" || fail "list: row 0 Ulrevin is marked or missing"
 
 run help "$exe" --help
