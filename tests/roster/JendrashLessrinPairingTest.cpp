@@ -29,6 +29,7 @@ struct Sample {
 // a blow is countered ("二技能防反"), so its sample is not asked for it.
 const Sample kSamples[] = {
     {"Jendrash", {"Ulrevin", "Olvren", "六道天道"}, 1, {"一技能", "奥义", "秘卷", "通灵"}},
+    {"Lessrin", {"Jorrath", "Jendrash", "Ulrevin", "六道天道"}, 2, {"一技能", "二技能", "奥义", "秘卷", "通灵"}},
 };
 
 class JendrashLessrinPairingTest : public pairing::PairingFixture<Sample> {
