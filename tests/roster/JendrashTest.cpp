@@ -370,19 +370,25 @@ TEST_F(JendrashTest, TheLeadInDropsABlockOnEveryRecordedTarget) {
     for (E* b : blocks()) EXPECT_NEAR(b->根位置().x, BaseX(foe), 0.01f);
 }
 
-// The full ultimate's vanish lasts from its label 3 to label 5, and it ends with the stage when
-// the stage is cut off before label 5, so he never stays vanished.
+// The full ultimate's vanish lasts from its label 3 to label 5; when the stage is cut off before
+// label 5 (a new stage, his death) it ends with it, so he never stays vanished.
 TEST_F(JendrashTest, TheUltimatesVanishEndsWithItsStage) {
-    own->当前奥义点数 = 4;
-    own->使用奥义();
-    ASSERT_TRUE(Hold([&] { own->使用普攻(); }, [&] { return In("奥义"); }, 60));
-    ASSERT_TRUE(arena.Until([&] { return own->是否消失; }, 60));
-    EXPECT_TRUE(own->是否无敌);
-    own->攻击转阶段("普攻1段", "普攻1段", 0);
-    arena.Frames(1);
-    EXPECT_FALSE(own->是否消失);
-    EXPECT_FALSE(own->是否无敌);
-    EXPECT_EQ(own->无敌层数, 0);
+    for (bool dies : {false, true}) {
+        SCOPED_TRACE(dies ? "death" : "a new stage");
+        ASSERT_TRUE(Idle());
+        own->奥义冷却计时 = 0;
+        own->当前奥义点数 = 4;
+        own->使用奥义();
+        ASSERT_TRUE(Hold([&] { own->使用普攻(); }, [&] { return In("奥义"); }, 60));
+        ASSERT_TRUE(arena.Until([&] { return own->是否消失; }, 60));
+        EXPECT_TRUE(own->是否无敌);
+        if (dies) own->当前血量 = 0;
+        else own->攻击转阶段("普攻1段", "普攻1段", 0);
+        arena.Frames(1);
+        EXPECT_FALSE(own->是否消失);
+        EXPECT_FALSE(own->是否无敌);
+        EXPECT_EQ(own->无敌层数, 0);
+    }
 }
 
 TEST_F(JendrashTest, ArmourFollowsTheClip) {
