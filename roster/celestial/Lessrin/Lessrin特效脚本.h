@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+#include "fighter/攻击特效脚本.h"
+
+class Character;
+
+// Lessrin's effect objects: the silver wheels, the giant fist, the ball barrages and spreads, the
+// ball smashes and the statue of her own scroll. The clip now playing picks the frame table
+// (Lessrin特效帧表.cpp); every box is bound to the object.
+class Lessrin特效脚本 : public 攻击特效脚本 {
+    ENGINE_COMPONENT(Lessrin特效脚本)
+public:
+    engine::Ref<engine::GameObject> 子;  // a child some clips move; not every object has one
+    bool 石像可攻击 = false;
+
+    std::string 子名称;  // authored: path of 子 below the root
+
+    void VisitFields(engine::FieldVisitor& v) override;
+    void Awake() override;
+    void B动画事件(int 触发帧) override;
+    void 命中回调(const std::string& 回调效果, Character* 特效绑定角色, Character* 命中目标) override;
+
+    std::string 当前片段() const;
+    // Moves the child, when there is one, to this object's place + (dx × facing, dy + the owner's
+    // float height).
+    void 移动子物体(float dx, float dy);
+};
