@@ -258,7 +258,7 @@ void Corrath::霸体更新() {
 
 void Corrath::使用普攻() {
     if (受击状态 != "无") return;
-    const std::string& s = 攻击状态;
+    const std::string s = 攻击状态;  // a copy: the stage changes below
     if (s == "无") {
         普攻可接 = false;
         if (强化普攻计时 > 0) {
