@@ -27,9 +27,13 @@ struct Bout {
 const Bout kBouts[] = {
     {"Corrath", "Ulrevin", 0, "困难"},
     {"Corrath", "Olvren", 1, "一般"},
+    {"Corrath", "Dovrell", 2, "一般"},
+    {"Dovrell", "Corrath", 3, "困难"},
+    {"Dovrell", "Ulrevin", 4, "一般"},
+    {"Dovrell", "Olvren", 5, "困难"},
 };
 
-const char* const kFighters[] = {"Corrath"};
+const char* const kFighters[] = {"Corrath", "Dovrell"};
 
 // The execution moves (sub-skills) count as skills.
 std::string KindOf(const std::string& stage) {
