@@ -8,6 +8,7 @@
 #include "control/人机控制脚本.h"
 #include "engine/Animator.h"
 #include "engine/BoxTrigger.h"
+#include "engine/SpriteView.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/UIImage.h"
@@ -198,12 +199,17 @@ TEST_F(DovrellTest, TheShieldBreaksOnTheThirdHitOrTheFifthForTheStrong) {
 }
 
 TEST_F(DovrellTest, TheShieldRunsOutAfterItsTime) {
+    engine::SpriteView* picture = own->护盾动画->gameObject()->GetComponent<engine::SpriteView>();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_FALSE(picture->enabled());
     ASSERT_NO_FATAL_FAILURE(RaiseShield());
     arena.Frames(60);
     EXPECT_TRUE(own->是否护盾);
+    EXPECT_TRUE(picture->enabled());
     EXPECT_NEAR(own->二技能黄条值, own->二技能护盾计时 * 0.5f, 0.01f);
     arena.Frames(62);
     EXPECT_FALSE(own->是否护盾);
+    EXPECT_FALSE(picture->enabled());
     EXPECT_EQ(own->二技能黄条值, 0);
 }
 

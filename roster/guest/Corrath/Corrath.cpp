@@ -234,6 +234,9 @@ void Corrath::Update() {
         普攻可接 = false;
         攻击转阶段("子技能一", "子技能一", 112);
     }
+    // The strengthening glow shows once the execution is strengthened.
+    if (engine::Animator* glow = 强化特效.Get())
+        if (engine::SpriteView* view = glow->gameObject()->GetComponent<engine::SpriteView>()) view->SetEnabled(是否强化斩杀);
     // The ultimate's halt ends with its strike object, or when the fighter is hit, dies or has
     // left the move meanwhile.
     if (奥义冻结中) {

@@ -6,6 +6,7 @@
 #include "control/人机控制脚本.h"
 #include "engine/Animator.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/SpriteView.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "roster/guest/Dovrell/Dovrell特效脚本.h"
@@ -132,6 +133,9 @@ void Dovrell::Update() {
         是否技能图标切换 = false;
     }
     if (攻击状态 != "普攻4段（飞行）" && 是否变速) 变速解除();
+    // The shield's picture shows while the shield is up.
+    if (engine::Animator* a = 护盾动画.Get())
+        if (engine::SpriteView* view = a->gameObject()->GetComponent<engine::SpriteView>()) view->SetEnabled(是否护盾);
 }
 
 void Dovrell::默认状态维护() {
