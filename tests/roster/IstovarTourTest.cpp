@@ -52,7 +52,6 @@ protected:
 };
 
 TEST_F(IstovarTourTest, EveryButtonFiresEveryRowOfBothFrameTables) {
-    auto none = [] {};
     own->攻击转阶段("出场", "出场", 0);
     ASSERT_TRUE(Idle());
     Walk(1, 0, 40);
@@ -153,7 +152,6 @@ TEST_F(IstovarTourTest, EveryButtonFiresEveryRowOfBothFrameTables) {
 
     ExpectEveryRowFired("Istovar帧表");
     ExpectEveryRowFired("Wolstrin特效帧表");
-    (void)none;
 }
 
 // The jumps of the grab callbacks land inside their clips, after the labels that lead to them and
