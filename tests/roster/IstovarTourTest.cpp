@@ -76,7 +76,9 @@ TEST_F(IstovarTourTest, EveryButtonFiresEveryRowOfBothFrameTables) {
         if (!caught) FoeAway();
         own->使用二技能();
         ASSERT_TRUE(In("拳接腿普攻"));
-        if (caught) ASSERT_TRUE(arena.Until([&] { return ClipFrame(*own) >= 80; }, 60)) << "the grab caught";
+        if (caught) {
+            ASSERT_TRUE(arena.Until([&] { return ClipFrame(*own) >= 80; }, 60)) << "the grab caught";
+        }
         ASSERT_TRUE(Idle());
     }
     Fresh();
