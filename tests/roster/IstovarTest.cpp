@@ -593,6 +593,39 @@ TEST_F(IstovarTest, TheLegSkillForgetsTheOpponentOfItsLastUse) {
     engine::Time::SetTimeScale(1);
 }
 
+// ---- frame events -----------------------------------------------------------------------------
+
+TEST_F(IstovarTest, AnUnlistedLabelDoesNothing) {
+    own->当前动画名 = "拳普攻1段";
+    own->A动画事件(7);
+    EXPECT_FALSE(own->是否冲刺);
+    own->A动画事件(1);
+    EXPECT_TRUE(own->是否冲刺) << "label 1 dashes";
+}
+
+// The big pillar of the follow-up stands 6 ahead of the base on the facing side, facing that way.
+TEST_F(IstovarTest, TheFollowUpsLargePillarStandsSixAhead) {
+    for (int facing : {1, -1}) {
+        arena.Frames(90);  // the earlier pillar is back in its pool
+        own->设置朝向(facing);
+        const engine::Vec3 base = own->底座位置->position();
+        own->当前动画名 = "奥义接奥义";
+        own->A动画事件(2);
+        arena.Frames(1);
+        std::vector<Wolstrin特效脚本*> pillars = EffectsPlaying<Wolstrin特效脚本>(arena.world, "Wolstrin奥义光柱");
+        ASSERT_EQ(pillars.size(), 1u) << facing;
+        EXPECT_EQ(pillars[0]->攻击方向, facing);
+        EXPECT_NEAR(pillars[0]->底座变换()->position().x, base.x + 6 * facing, 1e-3f);
+    }
+}
+
+TEST_F(IstovarTest, TheBurstFollowUpsStrikeFreezesTheOtherSideForLong) {
+    own->当前动画名 = "爆气奥义接奥义";
+    own->A动画事件(1);
+    EXPECT_TRUE(foe->是否时停);
+    EXPECT_NEAR(foe->时停计时, 1.2f, 1e-4f);
+}
+
 // ---- the HUD ----------------------------------------------------------------------------------
 
 TEST_F(IstovarTest, ItShowsItsEnergyBarAndChargeButtonAtTheStart) {

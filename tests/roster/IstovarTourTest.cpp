@@ -52,7 +52,6 @@ protected:
 };
 
 TEST_F(IstovarTourTest, EveryButtonFiresEveryRowOfBothFrameTables) {
-    auto none = [] {};
     own->攻击转阶段("出场", "出场", 0);
     ASSERT_TRUE(Idle());
     Walk(1, 0, 40);
@@ -77,7 +76,9 @@ TEST_F(IstovarTourTest, EveryButtonFiresEveryRowOfBothFrameTables) {
         if (!caught) FoeAway();
         own->使用二技能();
         ASSERT_TRUE(In("拳接腿普攻"));
-        if (caught) ASSERT_TRUE(arena.Until([&] { return ClipFrame(*own) >= 80; }, 60)) << "the grab caught";
+        if (caught) {
+            ASSERT_TRUE(arena.Until([&] { return ClipFrame(*own) >= 80; }, 60)) << "the grab caught";
+        }
         ASSERT_TRUE(Idle());
     }
     Fresh();
@@ -153,7 +154,6 @@ TEST_F(IstovarTourTest, EveryButtonFiresEveryRowOfBothFrameTables) {
 
     ExpectEveryRowFired("Istovar帧表");
     ExpectEveryRowFired("Wolstrin特效帧表");
-    (void)none;
 }
 
 // The jumps of the grab callbacks land inside their clips, after the labels that lead to them and
