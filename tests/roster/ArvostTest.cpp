@@ -10,8 +10,8 @@
 #include "engine/Transform.h"
 #include "engine/UIImage.h"
 #include "fighter/攻击框.h"
-#include "roster/guest/Arvost/Arvost.h"
-#include "roster/guest/Arvost/Arvost一技能.h"
+#include "roster/guests2/Arvost/Arvost.h"
+#include "roster/guests2/Arvost/Arvost一技能.h"
 #include "tests/roster/RosterTestTools.h"
 
 // Arvost: the parry's arithmetic on the small pool and its held repeat, the sub-skill buttons at

@@ -2,8 +2,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
-#include "roster/guest/Arvost/Arvost.h"
-#include "roster/guest/Arvost/Arvost一技能.h"
+#include "roster/guests2/Arvost/Arvost.h"
+#include "roster/guests2/Arvost/Arvost一技能.h"
 #include "tests/roster/RosterTestTools.h"
 
 // Arvost: a move tour through its buttons (the walk, the normal chain, skill one's slash and its

@@ -11,8 +11,8 @@
 #include "fighter/攻击框.h"
 #include "fighter/纯特效脚本.h"
 #include "fighter/负面效果脚本.h"
-#include "roster/guest/Bralvin/Bralvin.h"
-#include "roster/guest/Bralvin/Bralvin特效脚本.h"
+#include "roster/guests2/Bralvin/Bralvin.h"
+#include "roster/guests2/Bralvin/Bralvin特效脚本.h"
 #include "tests/roster/RosterTestTools.h"
 
 // Bralvin: the perfect dodge against real boxes (its window, its energy, the free window, what

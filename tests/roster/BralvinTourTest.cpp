@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Transform.h"
-#include "roster/guest/Bralvin/Bralvin.h"
+#include "roster/guests2/Bralvin/Bralvin.h"
 #include "tests/roster/RosterTestTools.h"
 
 // Bralvin: a move tour through its buttons in both forms (the entrance, taunt and substitution

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/Transform.h"
-#include "roster/guest/Corrath/Corrath.h"
-#include "roster/guest/Corrath/Corrath特效脚本.h"
+#include "roster/guests2/Corrath/Corrath.h"
+#include "roster/guests2/Corrath/Corrath特效脚本.h"
 #include "roster/placeholder/占位角色.h"
 #include "tests/roster/RosterTestTools.h"
 

@@ -14,8 +14,8 @@
 #include "engine/UIImage.h"
 #include "fighter/攻击框.h"
 #include "fighter/攻击框行.h"
-#include "roster/guest/Dovrell/Dovrell.h"
-#include "roster/guest/Dovrell/Dovrell特效脚本.h"
+#include "roster/guests2/Dovrell/Dovrell.h"
+#include "roster/guests2/Dovrell/Dovrell特效脚本.h"
 #include "roster/placeholder/占位角色.h"
 #include "tests/roster/RosterTestTools.h"
 

@@ -2,8 +2,8 @@
 
 #include "engine/Animator.h"
 #include "engine/Transform.h"
-#include "roster/guest/Dovrell/Dovrell.h"
-#include "roster/guest/Dovrell/Dovrell特效脚本.h"
+#include "roster/guests2/Dovrell/Dovrell.h"
+#include "roster/guests2/Dovrell/Dovrell特效脚本.h"
 #include "roster/placeholder/占位角色.h"
 #include "tests/roster/RosterTestTools.h"
 

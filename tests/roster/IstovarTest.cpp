@@ -14,8 +14,8 @@
 #include "engine/Transform.h"
 #include "engine/UIImage.h"
 #include "fighter/纯特效脚本.h"
-#include "roster/guest/Istovar/Istovar.h"
-#include "roster/guest/Istovar/Wolstrin特效脚本.h"
+#include "roster/guests2/Istovar/Istovar.h"
+#include "roster/guests2/Istovar/Wolstrin特效脚本.h"
 #include "roster/placeholder/占位角色.h"
 #include "tests/roster/RosterTestTools.h"
 

@@ -5,8 +5,8 @@
 #include "engine/Animator.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
-#include "roster/guest/Istovar/Istovar.h"
-#include "roster/guest/Istovar/Wolstrin特效脚本.h"
+#include "roster/guests2/Istovar/Istovar.h"
+#include "roster/guests2/Istovar/Wolstrin特效脚本.h"
 #include "roster/placeholder/占位角色.h"
 #include "tests/roster/RosterTestTools.h"
 

@@ -5,8 +5,8 @@
 #include "control/人机控制脚本.h"
 #include "engine/Animator.h"
 #include "engine/Transform.h"
-#include "roster/guest/Umrath/Umrath.h"
-#include "roster/guest/Umrath/Umrath特效脚本.h"
+#include "roster/guests2/Umrath/Umrath.h"
+#include "roster/guests2/Umrath/Umrath特效脚本.h"
 #include "roster/placeholder/占位角色.h"
 #include "tests/roster/RosterTestTools.h"
 

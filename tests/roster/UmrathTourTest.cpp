@@ -4,7 +4,7 @@
 
 #include "engine/Animator.h"
 #include "engine/Transform.h"
-#include "roster/guest/Umrath/Umrath.h"
+#include "roster/guests2/Umrath/Umrath.h"
 #include "roster/placeholder/占位角色.h"
 #include "tests/roster/RosterTestTools.h"
 

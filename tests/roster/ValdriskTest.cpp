@@ -7,8 +7,8 @@
 #include "engine/ParticleSource.h"
 #include "engine/Transform.h"
 #include "fighter/帧表统计.h"
-#include "roster/guest/Valdrisk/Valdrisk.h"
-#include "roster/guest/Valdrisk/Valdrisk特效脚本.h"
+#include "roster/guests2/Valdrisk/Valdrisk.h"
+#include "roster/guests2/Valdrisk/Valdrisk特效脚本.h"
 #include "tests/roster/RosterTestTools.h"
 
 // Valdrisk's own rules: the three ultimates around the release state, the costs of the enhanced

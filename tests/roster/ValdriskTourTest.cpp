@@ -2,7 +2,7 @@
 
 #include "engine/Animator.h"
 #include "engine/Transform.h"
-#include "roster/guest/Valdrisk/Valdrisk.h"
+#include "roster/guests2/Valdrisk/Valdrisk.h"
 #include "tests/roster/RosterTestTools.h"
 
 // Valdrisk: a move tour through its buttons (the entrance and substitution clips, the chain, both

@@ -10,8 +10,8 @@
 #include "engine/UIImage.h"
 #include "engine/Transform.h"
 #include "fighter/帧表统计.h"
-#include "roster/guest/Wexholm/Wexholm.h"
-#include "roster/guest/Wexholm/Wexholm特效脚本.h"
+#include "roster/guests2/Wexholm/Wexholm.h"
+#include "roster/guests2/Wexholm/Wexholm特效脚本.h"
 #include "tests/roster/RosterTestTools.h"
 
 // Wexholm's own rules: mana regeneration and its gate, the release levels with their buttons,

@@ -2,7 +2,7 @@
 
 #include "engine/Animator.h"
 #include "engine/Transform.h"
-#include "roster/guest/Wexholm/Wexholm.h"
+#include "roster/guests2/Wexholm/Wexholm.h"
 #include "tests/roster/RosterTestTools.h"
 
 // Wexholm: a move tour through its buttons at every release level (the chain, both skills, the

@@ -6,8 +6,8 @@
 #include "control/人机控制脚本.h"
 #include "engine/Animator.h"
 #include "engine/Transform.h"
-#include "roster/guest/Yorrand/Yorrand.h"
-#include "roster/guest/Yorrand/Yorrand特效脚本.h"
+#include "roster/guests2/Yorrand/Yorrand.h"
+#include "roster/guests2/Yorrand/Yorrand特效脚本.h"
 #include "roster/placeholder/占位角色.h"
 #include "tests/roster/RosterTestTools.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/Animator.h"
 #include "engine/Transform.h"
-#include "roster/guest/Yorrand/Yorrand.h"
+#include "roster/guests2/Yorrand/Yorrand.h"
 #include "roster/placeholder/占位角色.h"
 #include "tests/roster/RosterTestTools.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/Animator.h"
 #include "engine/Transform.h"
-#include "roster/guest/Zenvrik/Zenvrik.h"
+#include "roster/guests2/Zenvrik/Zenvrik.h"
 #include "roster/placeholder/占位角色.h"
 #include "tests/roster/RosterTestTools.h"
 
