@@ -207,10 +207,6 @@ void 佯攻检查(A& a, const char* stage) {
 void 特效(A& a, int 序号, const char* clip, float dx) {
     a.生成攻击特效(a.技能特效(序号), a.前方(dx, 0), {1, 1}, a.朝向(), clip, &a, a.角色归属, "暂无", 0);
 }
-void 放脚下(A& a) {
-    const engine::Vec3 b = a.底座位置->position();
-    a.纯特效(0, "Ostellan纯特效1", {b.x, b.y});
-}
 void 释放击飞(A& a) {
     for (const engine::Ref<Character>& r : a.界隐抓取目标)
         if (Character* c = r.Get(); c && c->受击状态 != "死亡") c->击飞(2, 12, "空中受击1");
