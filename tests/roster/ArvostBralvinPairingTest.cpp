@@ -5,26 +5,15 @@
 // runs, and at 一般, which reaches for the ultimate, the scroll and the summon most) it must also
 // show its ultimate, its scroll and its summon. The full round of every pairing belongs in a
 // Release run, not here.
-#include <map>
-#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "state/E_人机难度.h"
-#include "state/ObjectPool.h"
 #include "tests/roster/PairingBout.h"
 
 namespace {
 
-struct Bout {
-    const char* fighter;
-    const char* other;
-    int index;
-    const char* difficulty;  // "困难" runs the fighter's own computer hook, "一般" the generic one
-};
-
-const Bout kBouts[] = {
+const pairing::SampleBout kBouts[] = {
     {"Arvost", "Ulrevin", 0, "困难"},
     {"Arvost", "Olvren", 1, "一般"},
     {"Arvost", "Ulrevin", 2, "一般"},
@@ -36,48 +25,13 @@ const Bout kBouts[] = {
 
 const char* const kFighters[] = {"Arvost", "Bralvin"};
 
-std::string KindOf(const std::string& stage) {
-    const std::string kind = pairing::KindOf(stage);
-    if (kind.empty() && stage.find("技能") != std::string::npos) return "技能";
-    return kind;
-}
-
-class ArvostBralvinPairingTest : public pairing::PairingFixture<const char*> {
+class ArvostBralvinPairingTest : public pairing::SampleBoutsTest {
 protected:
-    ArvostBralvinPairingTest() : PairingFixture("arvost-bralvin-pairing") {}
-    void Fresh(int seed) {
-        world_.reset();
-        ObjectPool::Instance().对象池初始化();
-        FreshSeeded(7400 + seed);
-    }
-    pairing::UsedKinds Fight(const Bout& b) {
-        const E_人机难度 level = std::string(b.difficulty) == "困难" ? E_人机难度::困难 : E_人机难度::一般;
-        pairing::BoutRules rules;
-        rules.own = pairing::Member(b.fighter, 3 * b.index, 3 * b.index);
-        rules.enemy = pairing::Member(b.other, 3 * b.index + 1, 3 * b.index + 1);
-        rules.difficulty = b.difficulty;
-        rules.healthScale = 2;
-        rules.ownLevel = rules.enemyLevel = level;
-        rules.boutSeconds = 20;
-        rules.longestBout = 90;
-        rules.kindOf = KindOf;
-        rules.mustFight = {b.fighter};
-        pairing::UsedKinds used = PairingFixture::Fight(rules);
-        EXPECT_TRUE(used["己方"].count("一技能") || used["己方"].count("二技能")) << b.fighter << " used no skill";
-        return used;
-    }
+    ArvostBralvinPairingTest() : SampleBoutsTest("arvost-bralvin-pairing", {.seedBase = 7400}) {}
 };
 
 TEST_P(ArvostBralvinPairingTest, FightsItsSampleToTheResultPanelsUsingEveryKindOfMove) {
-    const std::string fighter = GetParam();
-    std::set<std::string> shown;
-    for (const Bout& b : kBouts) {
-        if (fighter != b.fighter) continue;
-        Fresh(b.index);
-        std::map<std::string, std::set<std::string>> used = Fight(b);
-        shown.insert(used["己方"].begin(), used["己方"].end());
-    }
-    for (const char* kind : {"奥义", "秘卷", "通灵"}) EXPECT_TRUE(shown.count(kind)) << fighter << " never used " << kind;
+    ExpectSampleShows(GetParam(), kBouts);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sample, ArvostBralvinPairingTest, ::testing::ValuesIn(kFighters),

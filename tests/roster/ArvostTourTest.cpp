@@ -4,7 +4,7 @@
 #include "engine/Transform.h"
 #include "roster/guests2/Arvost/Arvost.h"
 #include "roster/guests2/Arvost/Arvost一技能.h"
-#include "tests/roster/RosterTestTools.h"
+#include "tests/roster/SteeredTourTest.h"
 
 // Arvost: a move tour through its buttons (the walk, the normal chain, skill one's slash and its
 // caught second stage, the parry and its counter with the follow-up out of it, the three stages of
@@ -13,26 +13,14 @@
 // and its effects' frame tables.
 namespace {
 
-class ArvostTourTest : public RosterFoeTest<Arvost> {
+class ArvostTourTest : public SteeredTourTest<Arvost> {
 protected:
-    void SetUp() override { ASSERT_NO_FATAL_FAILURE(SpawnWithFoe("Arvost", true)); }
+    ArvostTourTest() : SteeredTourTest("Arvost") {}
     void Fresh() {
         own->一技能冷却计时 = own->二技能冷却计时 = 0;
         own->一技能2段可接计时 = own->二技能2段可接计时 = own->二技能3段可接计时 = 0;
         own->当前能量 = 10;
         own->当前奥义点数 = 4;
-    }
-    bool Idle(int frames = 900) {
-        if (!Finish(frames)) return false;
-        if (own->浮空高度 >= 0.2f) own->落地();
-        own->底座位置->SetPosition({0, -2, 0});
-        own->设置朝向(1);
-        arena.Frames(2);
-        return true;
-    }
-    template <class Done>
-    bool Wait(Done done, int frames = 120) {
-        return arena.Until(done, frames);
     }
 };
 

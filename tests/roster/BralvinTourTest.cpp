@@ -2,7 +2,7 @@
 
 #include "engine/Transform.h"
 #include "roster/guests2/Bralvin/Bralvin.h"
-#include "tests/roster/RosterTestTools.h"
+#include "tests/roster/SteeredTourTest.h"
 
 // Bralvin: a move tour through its buttons in both forms (the entrance, taunt and substitution
 // clips, the normal chain with its leap and grab, the dash into the normal chain and into the
@@ -11,25 +11,13 @@
 // fighter's and its effects' frame tables.
 namespace {
 
-class BralvinTourTest : public RosterFoeTest<Bralvin> {
+class BralvinTourTest : public SteeredTourTest<Bralvin> {
 protected:
-    void SetUp() override { ASSERT_NO_FATAL_FAILURE(SpawnWithFoe("Bralvin", true)); }
+    BralvinTourTest() : SteeredTourTest("Bralvin") {}
     void Fresh() {
         own->当前能量 = 100;
         own->当前奥义点数 = 4;
         own->奥义冷却计时 = 0;
-    }
-    bool Idle(int frames = 900) {
-        if (!Finish(frames)) return false;
-        if (own->浮空高度 >= 0.2f) own->落地();
-        own->底座位置->SetPosition({0, -2, 0});
-        own->设置朝向(1);
-        arena.Frames(2);
-        return true;
-    }
-    template <class Done>
-    bool Wait(Done done, int frames = 120) {
-        return arena.Until(done, frames);
     }
     // The normal chain to its last stage, the foe kept in reach.
     void Chain(const char* last) {

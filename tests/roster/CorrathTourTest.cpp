@@ -12,17 +12,9 @@
 // tables.
 namespace {
 
-class CorrathTourTest : public RosterDuelTest<Corrath> {
+class CorrathTourTest : public RosterDuelTourTest<Corrath> {
 protected:
-    void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(SpawnDuel("Corrath", 3, 100000000));
-        arena.Frames(1);
-    }
-    bool Idle(int frames = 900) {
-        if (!arena.Until([&] { return own->攻击状态 == "无" && own->受击状态 == "无"; }, frames)) return false;
-        arena.Frames(1);
-        return true;
-    }
+    CorrathTourTest() : RosterDuelTourTest("Corrath") {}
     void Fresh() {
         own->一技能冷却计时 = own->二技能冷却计时 = 0;
         foe->当前血量 = foe->总血量;

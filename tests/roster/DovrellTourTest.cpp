@@ -13,17 +13,9 @@
 // death) that fires every row of the fighter's and its effects' frame tables.
 namespace {
 
-class DovrellTourTest : public RosterDuelTest<Dovrell> {
+class DovrellTourTest : public RosterDuelTourTest<Dovrell> {
 protected:
-    void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(SpawnDuel("Dovrell", 3, 100000000));
-        arena.Frames(1);
-    }
-    bool Idle(int frames = 900) {
-        if (!arena.Until([&] { return own->攻击状态 == "无" && own->受击状态 == "无"; }, frames)) return false;
-        arena.Frames(1);
-        return true;
-    }
+    DovrellTourTest() : RosterDuelTourTest("Dovrell") {}
     void Fresh() {
         own->一技能冷却计时 = own->二技能冷却计时 = 0;
         own->一技能2段可接计时 = 0;

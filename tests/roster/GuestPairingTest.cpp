@@ -11,27 +11,16 @@
 // opponent's substitution spent; until both sides have shown every kind of move nobody falls below
 // a quarter of its health (at most 90 seconds). The full round of every pairing belongs
 // in a Release run, not here.
-#include <map>
-#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "state/E_人机难度.h"
-#include "state/ObjectPool.h"
 #include "tests/roster/PairingBout.h"
 
 namespace {
 
-struct Bout {
-    const char* guest;
-    const char* other;
-    int index;
-    const char* difficulty;  // "困难" runs the fighter's own computer hook, "一般" the generic one
-};
-
 // Each guest against the guests before it and two village fighters.
-const Bout kBouts[] = {
+const pairing::SampleBout kBouts[] = {
     {"Rastrell", "Ulrevin", 0, "困难"},
     {"Rastrell", "Olvren", 1, "一般"},
     {"Solvik", "Rastrell", 2, "困难"},
@@ -64,52 +53,13 @@ const Bout kBouts[] = {
 // The guests of the sample, in building order.
 const char* const kGuests[] = {"Rastrell", "Solvik", "Kestivar", "Tervolt", "Qovrin", "Perrask"};
 
-std::string KindOf(const std::string& stage) {
-    const std::string kind = pairing::KindOf(stage);
-    if (kind.empty() && stage.find("技能") != std::string::npos) return "技能";
-    return kind;
-}
-
-class GuestPairingTest : public pairing::PairingFixture<const char*> {
+class GuestPairingTest : public pairing::SampleBoutsTest {
 protected:
-    GuestPairingTest() : PairingFixture("guest-pairing") {}
-    // A fresh world with the global state and the tables, as the game starts with.
-    void Fresh(int seed) {
-        world_.reset();
-        ObjectPool::Instance().对象池初始化();
-        FreshSeeded(7100 + seed);
-    }
-    // One bout to its result panel; the kinds of move each side used.
-    pairing::UsedKinds Fight(const Bout& b);
+    GuestPairingTest() : SampleBoutsTest("guest-pairing", {.seedBase = 7100}) {}
 };
 
-pairing::UsedKinds GuestPairingTest::Fight(const Bout& b) {
-    const E_人机难度 level = std::string(b.difficulty) == "困难" ? E_人机难度::困难 : E_人机难度::一般;
-    pairing::BoutRules rules;
-    rules.own = pairing::Member(b.guest, 3 * b.index, 3 * b.index);
-    rules.enemy = pairing::Member(b.other, 3 * b.index + 1, 3 * b.index + 1);
-    rules.difficulty = b.difficulty;
-    rules.healthScale = 2;
-    rules.ownLevel = rules.enemyLevel = level;
-    rules.boutSeconds = 20;
-    rules.longestBout = 90;
-    rules.kindOf = KindOf;
-    rules.mustFight = {b.guest};
-    pairing::UsedKinds used = PairingFixture::Fight(rules);
-    EXPECT_TRUE(used["己方"].count("一技能") || used["己方"].count("二技能")) << b.guest << " used no skill";
-    return used;
-}
-
 TEST_P(GuestPairingTest, FightsItsSampleToTheResultPanelsUsingEveryKindOfMove) {
-    const std::string guest = GetParam();
-    std::set<std::string> shown;
-    for (const Bout& b : kBouts) {
-        if (guest != b.guest) continue;
-        Fresh(b.index);
-        std::map<std::string, std::set<std::string>> used = Fight(b);
-        shown.insert(used["己方"].begin(), used["己方"].end());
-    }
-    for (const char* kind : {"奥义", "秘卷", "通灵"}) EXPECT_TRUE(shown.count(kind)) << guest << " never used " << kind;
+    ExpectSampleShows(GetParam(), kBouts);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sample, GuestPairingTest, ::testing::ValuesIn(kGuests),

@@ -5,28 +5,19 @@
 // computer hook runs, two at 一般, where the generic rules drive it) also its ultimate, its scroll
 // and its summon. The bouts run in order and share what they saw; the arrangement is the one of
 // every pairing round (PairingBout.h).
-#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "state/E_人机难度.h"
-#include "state/ObjectPool.h"
 #include "tests/roster/PairingBout.h"
 
 namespace {
 
-struct Bout {
-    const char* other;
-    int index;
-    const char* difficulty;
-};
-
-const Bout kBouts[] = {
-    {"Ulrevin", 0, "困难"},
-    {"Olvren", 1, "一般"},
-    {"Tervolt", 2, "一般"},
-    {"Qovrin", 3, "困难"},
+const pairing::SampleBout kBouts[] = {
+    {"Istovar", "Ulrevin", 0, "困难"},
+    {"Istovar", "Olvren", 1, "一般"},
+    {"Istovar", "Tervolt", 2, "一般"},
+    {"Istovar", "Qovrin", 3, "困难"},
 };
 
 // Istovar's skill buttons run its fist and leg chains: a stage of either chain, a cross-link or a
@@ -40,40 +31,19 @@ std::string KindOf(const std::string& stage) {
     return kind;
 }
 
-class IstovarPairingTest : public pairing::PairingFixture<int> {
+class IstovarPairingTest : public pairing::SampleBoutsTest {
 protected:
-    IstovarPairingTest() : PairingFixture("istovar-pairing") {}
-    void Fresh(int seed) {
-        world_.reset();
-        ObjectPool::Instance().对象池初始化();
-        FreshSeeded(7700 + seed);
-    }
-    pairing::UsedKinds Fight(const Bout& b) {
-        const E_人机难度 level = std::string(b.difficulty) == "困难" ? E_人机难度::困难 : E_人机难度::一般;
-        pairing::BoutRules rules;
-        rules.own = pairing::Member("Istovar", 3 * b.index + 2, 3 * b.index + 1);
-        rules.enemy = pairing::Member(b.other, 3 * b.index + 1, 3 * b.index + 2);
-        rules.difficulty = b.difficulty;
-        rules.healthScale = 2;
-        rules.ownLevel = rules.enemyLevel = level;
-        rules.boutSeconds = 20;
-        rules.longestBout = 90;
-        rules.kindOf = KindOf;
-        rules.mustFight = {"Istovar"};
-        pairing::UsedKinds used = PairingFixture::Fight(rules);
-        EXPECT_TRUE(used["己方"].count("一技能") || used["己方"].count("二技能")) << "against " << b.other << ": no skill";
-        return used;
-    }
+    IstovarPairingTest()
+        : SampleBoutsTest("istovar-pairing", {.seedBase = 7700,
+                                              .ownScroll = 2,
+                                              .ownSummon = 1,
+                                              .enemyScroll = 1,
+                                              .enemySummon = 2,
+                                              .kindOf = KindOf}) {}
 };
 
 TEST_F(IstovarPairingTest, FightsItsSampleToTheResultPanelsUsingEveryKindOfMove) {
-    std::set<std::string> shown;
-    for (const Bout& b : kBouts) {
-        Fresh(b.index);
-        pairing::UsedKinds used = Fight(b);
-        shown.insert(used["己方"].begin(), used["己方"].end());
-    }
-    for (const char* kind : {"一技能", "二技能", "奥义", "秘卷", "通灵"}) EXPECT_TRUE(shown.count(kind)) << "never used " << kind;
+    ExpectSampleShows("Istovar", kBouts, {"一技能", "二技能", "奥义", "秘卷", "通灵"});
 }
 
 }  // namespace

@@ -17,12 +17,9 @@
 // timelines the jumps rely on.
 namespace {
 
-class IstovarTourTest : public RosterDuelTest<Istovar> {
+class IstovarTourTest : public RosterDuelTourTest<Istovar> {
 protected:
-    void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(SpawnDuel("Istovar", 3, 100000000));
-        arena.Frames(1);
-    }
+    IstovarTourTest() : RosterDuelTourTest("Istovar", true) {}
     // Full meter and points; the opponent up, open to hits, 3 ahead.
     void Fresh() {
         engine::Time::SetTimeScale(1);
@@ -33,12 +30,6 @@ protected:
         foe->无敌持续计时 = 0;
         foe->是否时停 = false;
         FoeAt(3);
-    }
-    bool Idle(int frames = 900) {
-        if (!arena.Until([&] { return own->攻击状态 == "无" && own->受击状态 == "无"; }, frames)) return false;
-        if (own->浮空高度 >= 0.2f) own->落地();
-        arena.Frames(1);
-        return true;
     }
     // Waits for a window while the opponent is kept in front (it may be held by a grab).
     bool Wait(bool Istovar::*window, int frames = 150) {

@@ -14,12 +14,9 @@
 // fighter's and its effects' frame tables.
 namespace {
 
-class KestivarTourTest : public RosterDuelTest<Kestivar> {
+class KestivarTourTest : public RosterDuelTourTest<Kestivar> {
 protected:
-    void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(SpawnDuel("Kestivar", 3, 100000000));
-        arena.Frames(1);
-    }
+    KestivarTourTest() : RosterDuelTourTest("Kestivar", true) {}
     void Fresh() {
         own->一技能冷却计时 = own->二技能冷却计时 = own->秘卷冷却计时 = 0;
         own->一技能2段可接计时 = own->二技能2段可接计时 = 0;
@@ -29,12 +26,6 @@ protected:
     }
     // Idle, not being hit, and back on the floor: in the form an idle fighter is not landed by
     // the base, so a hop at the end of a move would keep it up there.
-    bool Idle(int frames = 900) {
-        if (!arena.Until([&] { return own->攻击状态 == "无" && own->受击状态 == "无"; }, frames)) return false;
-        if (own->浮空高度 >= 0.2f) own->落地();
-        arena.Frames(1);
-        return true;
-    }
     bool Until(const char* stage, int frames = 300) {
         return arena.Until([&] { return own->攻击状态 == stage; }, frames);
     }

@@ -126,4 +126,94 @@ UsedKinds FightBout(engine::World& world, 全局管理脚本& global, 预制体�
     return used;
 }
 
+std::string KindOrSkill(const std::string& stage) {
+    const std::string kind = KindOf(stage);
+    if (kind.empty() && stage.find("技能") != std::string::npos) return "技能";
+    return kind;
+}
+
+UsedKinds SampleBoutsTest::FightOne(const SampleBout& b) {
+    world_.reset();
+    ObjectPool::Instance().对象池初始化();
+    FreshSeeded(round_.seedBase + b.index);
+    const E_人机难度 level = std::string(b.difficulty) == "困难" ? E_人机难度::困难 : E_人机难度::一般;
+    BoutRules rules;
+    rules.own = Member(b.fighter, 3 * b.index + round_.ownScroll, 3 * b.index + round_.ownSummon);
+    rules.enemy = Member(b.other, 3 * b.index + round_.enemyScroll, 3 * b.index + round_.enemySummon);
+    rules.difficulty = b.difficulty;
+    rules.healthScale = 2;
+    rules.ownLevel = rules.enemyLevel = level;
+    rules.boutSeconds = 20;
+    rules.longestBout = 90;
+    rules.kindOf = round_.kindOf;
+    rules.mustFight = {b.fighter};
+    UsedKinds used = Fight(rules);
+    EXPECT_TRUE(used["己方"].count("一技能") || used["己方"].count("二技能"))
+        << b.fighter << " used no skill against " << b.other;
+    return used;
+}
+
+std::set<std::string> SampleBoutsTest::FightSample(const std::string& fighter, std::span<const SampleBout> bouts) {
+    std::set<std::string> shown;
+    for (const SampleBout& b : bouts) {
+        if (fighter != b.fighter) continue;
+        UsedKinds used = FightOne(b);
+        shown.insert(used["己方"].begin(), used["己方"].end());
+    }
+    return shown;
+}
+
+void SampleBoutsTest::ExpectSampleShows(const std::string& fighter, std::span<const SampleBout> bouts,
+                                        std::initializer_list<const char*> kinds) {
+    const std::set<std::string> shown = FightSample(fighter, bouts);
+    for (const char* kind : kinds) EXPECT_TRUE(shown.count(kind)) << fighter << " never used " << kind;
+}
+
+UsedKinds SidesSampleTest::FightOne(const SidesSample& s, const std::string& own, const std::string& enemy, int seed,
+                                    const std::string& side, const std::set<std::string>& shown) {
+    FreshSeeded(seedBase_ + seed);
+    BoutRules rules;
+    rules.own = Member(own, 3 * seed, 3 * seed);
+    rules.enemy = Member(enemy, 3 * seed + 1, 3 * seed + 1);
+    rules.healthScale.reset();
+    rules.ownLevel = rules.enemyLevel = level_;
+    rules.timerAtStart = false;
+    rules.goal = [&](const UsedKinds& used) {
+        std::set<std::string> all = shown;
+        if (auto it = used.find(side); it != used.end()) all.insert(it->second.begin(), it->second.end());
+        for (const char* k : s.kinds)
+            if (!all.count(k)) return false;
+        return true;
+    };
+    rules.boutSeconds = 20;
+    rules.longestBout = 150;
+    rules.spareSeconds = 80;
+    rules.clipsShowMoves = true;
+    rules.mustFight = {own, enemy};
+    return Fight(rules);
+}
+
+std::set<std::string> SidesSampleTest::FightSample(const SidesSample& s) {
+    std::set<std::string> shown;
+    int k = 0;
+    for (const char* opponent : s.opponents) {
+        const bool own = k % 2 == 0;
+        const std::string side = own ? "己方" : "敌方", other = own ? "敌方" : "己方";
+        UsedKinds used = own ? FightOne(s, s.fighter, opponent, 10 * s.seed + k, side, shown)
+                             : FightOne(s, opponent, s.fighter, 10 * s.seed + k, side, shown);
+        for (const char* kind : s.everyBout)
+            EXPECT_TRUE(used[side].count(kind)) << s.fighter << " never used " << kind << " against " << opponent;
+        EXPECT_TRUE(used[other].count("一技能") || used[other].count("二技能")) << opponent << " never used a skill";
+        shown.insert(used[side].begin(), used[side].end());
+        ++k;
+    }
+    return shown;
+}
+
+void SidesSampleTest::ExpectSampleShows(const SidesSample& s) {
+    ASSERT_TRUE(engine::Resources::Has(s.fighter));
+    const std::set<std::string> shown = FightSample(s);
+    for (const char* kind : s.kinds) EXPECT_TRUE(shown.count(kind)) << s.fighter << " never used " << kind;
+}
+
 }  // namespace pairing

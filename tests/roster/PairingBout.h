@@ -10,11 +10,15 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -111,6 +115,80 @@ protected:
     std::unique_ptr<engine::World> world_;
     全局管理脚本* g_ = nullptr;
     预制体池* pool_ = nullptr;
+};
+
+// A stage reading for fighters whose follow-up moves (sub-skills) keep "技能" in their stage names:
+// KindOf, and "技能" for any other stage holding it.
+std::string KindOrSkill(const std::string& stage);
+
+// One bout of a group's sample: `fighter` on the own side against `other`, at the launcher's
+// `difficulty` ("困难" runs the fighter's own computer hook, "一般" the generic one), both
+// controllers at that level too.
+struct SampleBout {
+    const char* fighter;
+    const char* other;
+    int index;
+    const char* difficulty;
+};
+
+// How a group's sample bouts are seeded and equipped: bout i runs on seed seedBase + i; the own
+// side takes the (3i + ownScroll)-th scroll and the (3i + ownSummon)-th summon, the enemy side
+// likewise with its offsets.
+struct SampleRound {
+    int seedBase = 0;
+    int ownScroll = 0, ownSummon = 0;
+    int enemyScroll = 1, enemySummon = 1;
+    std::function<std::string(const std::string&)> kindOf = KindOrSkill;
+};
+
+// A group's sample of bouts on doubled health (at most 90 s until both sides have shown every kind
+// of move, 20 s after): each bout in a fresh seeded world with an empty object pool, to its result
+// panel, the fighter using a skill in each.
+class SampleBoutsTest : public PairingFixture<const char*> {
+protected:
+    SampleBoutsTest(const char* scratch, SampleRound round) : PairingFixture(scratch), round_(std::move(round)) {}
+    // Fights the bouts of `fighter` among `bouts`, in order; returns the kinds of move it showed
+    // across them.
+    std::set<std::string> FightSample(const std::string& fighter, std::span<const SampleBout> bouts);
+    // Fights the sample and expects `kinds` among what the fighter showed.
+    void ExpectSampleShows(const std::string& fighter, std::span<const SampleBout> bouts,
+                           std::initializer_list<const char*> kinds = {"奥义", "秘卷", "通灵"});
+
+private:
+    UsedKinds FightOne(const SampleBout& b);
+    SampleRound round_;
+};
+
+// One fighter of a group and its sample: a bout against each opponent, in order and on alternating
+// sides (own side first), bout k on seed 10 * seed + k.
+struct SidesSample {
+    const char* fighter;
+    std::vector<const char*> opponents;
+    int seed;
+    // The kinds of move the sample must show, and those each bout must.
+    std::vector<const char*> kinds = {std::begin(kKinds), std::end(kKinds)};
+    std::vector<const char*> everyBout = {"一技能", "二技能"};
+};
+
+// A sample on normal health (short bouts) whose bouts share what the fighter showed: until it has
+// shown every kind of its sample's (in this bout or an earlier one), nobody falls below a quarter
+// of its health and the timer waits; then the bout ends soon. The stage shows the move, or the
+// clip where a move keeps the stage idle; both sides' fighters must take the field, and the
+// opponent must use a skill.
+class SidesSampleTest : public PairingFixture<SidesSample> {
+protected:
+    SidesSampleTest(const char* scratch, int seedBase, E_人机难度 level = E_人机难度::一般)
+        : PairingFixture(scratch), seedBase_(seedBase), level_(level) {}
+    // Fights the sample; returns the kinds of move the fighter showed across it.
+    std::set<std::string> FightSample(const SidesSample& s);
+    // Fights the sample and expects its kinds among what the fighter showed.
+    void ExpectSampleShows(const SidesSample& s);
+
+private:
+    UsedKinds FightOne(const SidesSample& s, const std::string& own, const std::string& enemy, int seed,
+                       const std::string& side, const std::set<std::string>& shown);
+    int seedBase_;
+    E_人机难度 level_;
 };
 
 }  // namespace pairing

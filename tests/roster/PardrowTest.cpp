@@ -16,27 +16,11 @@
 // computer hook.
 namespace {
 
-class PardrowTest : public RosterFighterTest<Pardrow> {
+class PardrowTest : public RosterHolderTest<Pardrow> {
 protected:
     void SetUp() override {
         SpawnFighter("Pardrow");
         SkipEntrance();
-    }
-    void KeepFoe(float dx) {
-        if (!foe) return;
-        foe->当前血量 = foe->总血量;
-        if (foe->受击状态 == "抓取") return;
-        foe->攻击状态 = "无";
-        foe->受击状态 = "无";
-        foe->是否无敌 = false;
-        const engine::Vec3 p = own->底座位置->position();
-        foe->底座位置->SetPosition({p.x + dx * own->攻击方向.x, p.y, 0});
-    }
-    bool Idle(int frames = 600) {
-        return arena.Until([&] {
-            KeepFoe(3);
-            return own->攻击状态 == "无" && own->受击状态 == "无";
-        }, frames);
     }
     // Skill two's dash grab from idle; true when the foe is swallowed.
     bool Swallow() {
@@ -49,19 +33,9 @@ protected:
     }
     // The foe strikes the fighter where it stands.
     void FoeStrikes() {
-        攻击框行 r{};
-        r.说明 = "普攻";
-        r.给豆类型 = "普攻";
-        r.伤害 = 10;
-        r.宽 = 4;
-        r.深 = 3;
-        r.高度 = {false, 0, 6};
-        r.持续 = 0.2f;
-        r.站立 = {"僵直", 0.2f, "地面受击1"};
+        攻击框行 r = PlaceholderStrike();
         r.浮空 = {"击飞", 3, "空中受击1"};
-        const engine::Vec3 p = own->底座位置->position();
-        foe->底座位置->SetPosition({p.x + 1, p.y, 0});
-        foe->生成攻击框(r);
+        StrikeFromAhead(*foe, *own, r);
     }
     static float ShadowAlpha(const Character* c) {
         const engine::SpriteView* s = c->底座贴图.Get();

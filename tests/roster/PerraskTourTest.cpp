@@ -14,23 +14,14 @@
 // fighter's and its effects' frame tables.
 namespace {
 
-class PerraskTourTest : public RosterDuelTest<Perrask> {
+class PerraskTourTest : public RosterDuelTourTest<Perrask> {
 protected:
-    void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(SpawnDuel("Perrask", 3, 100000000));
-        arena.Frames(1);
-    }
+    PerraskTourTest() : RosterDuelTourTest("Perrask", true) {}
     void Fresh() {
         own->一技能冷却计时 = own->二技能冷却计时 = 0;
         own->一技能充能 = 14;
         own->当前奥义点数 = 4;
         own->当前能量 = 100;
-    }
-    bool Idle(int frames = 900) {
-        if (!arena.Until([&] { return own->攻击状态 == "无" && own->受击状态 == "无"; }, frames)) return false;
-        if (own->浮空高度 >= 0.2f) own->落地();
-        arena.Frames(1);
-        return true;
     }
 };
 

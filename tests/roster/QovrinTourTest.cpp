@@ -14,24 +14,15 @@
 // and its effects' frame tables.
 namespace {
 
-class QovrinTourTest : public RosterDuelTest<Qovrin> {
+class QovrinTourTest : public RosterDuelTourTest<Qovrin> {
 protected:
-    void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(SpawnDuel("Qovrin", 3, 100000000));
-        arena.Frames(1);
-    }
+    QovrinTourTest() : RosterDuelTourTest("Qovrin", true) {}
     void Fresh(bool enhanced = false) {
         own->一技能冷却计时 = own->二技能冷却计时 = own->后台一技能冷却计时 = 0;
         own->二技能2段可接计时 = 0;
         own->当前奥义点数 = 4;
         own->设置强化(enhanced);
         own->当前能量 = enhanced ? 100 : 0;
-    }
-    bool Idle(int frames = 900) {
-        if (!arena.Until([&] { return own->攻击状态 == "无" && own->受击状态 == "无"; }, frames)) return false;
-        if (own->浮空高度 >= 0.2f) own->落地();
-        arena.Frames(1);
-        return true;
     }
     void Air() {
         own->角色位置->SetPosition(own->底座位置->position() + engine::Vec3{0, 3, 0});

@@ -14,27 +14,11 @@
 // delays and cooldowns, the combo's finishing slash, the counter and the moon.
 namespace {
 
-class RendiskTest : public RosterFighterTest<Rendisk> {
+class RendiskTest : public RosterHolderTest<Rendisk> {
 protected:
     void SetUp() override {
         SpawnFighter("Rendisk");
         SkipEntrance();
-    }
-    void KeepFoe(float dx) {
-        if (!foe) return;
-        foe->当前血量 = foe->总血量;
-        if (foe->受击状态 == "抓取") return;
-        foe->攻击状态 = "无";
-        foe->受击状态 = "无";
-        foe->是否无敌 = false;
-        const engine::Vec3 p = own->底座位置->position();
-        foe->底座位置->SetPosition({p.x + dx * own->攻击方向.x, p.y, 0});
-    }
-    bool Idle(int frames = 600) {
-        return arena.Until([&] {
-            KeepFoe(3);
-            return own->攻击状态 == "无" && own->受击状态 == "无";
-        }, frames);
     }
     bool Play(const char* stage, const char* clip = nullptr) {
         own->受击状态 = "无";

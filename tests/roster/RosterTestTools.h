@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -30,6 +31,27 @@ inline float BaseX(const Character* c) { return c->底座位置->position().x; }
 inline float ClipFrame(const Character& c) {
     const engine::Animator* a = c.角色动画.Get();
     return a ? a->NormalizedTime() * a->CurrentClipLength() * 30 : 0;
+}
+
+// A plain strike of the placeholder's: a short ground stagger.
+inline 攻击框行 PlaceholderStrike() {
+    攻击框行 r{};
+    r.说明 = "普攻";
+    r.给豆类型 = "普攻";
+    r.伤害 = 10;
+    r.宽 = 4;
+    r.深 = 3;
+    r.高度 = {false, 0, 6};
+    r.持续 = 0.2f;
+    r.站立 = {"僵直", 0.2f, "地面受击1"};
+    return r;
+}
+
+// `striker` steps to 1 ahead of `target`, at its depth, and opens the box `r`.
+inline void StrikeFromAhead(Character& striker, const Character& target, const 攻击框行& r) {
+    const engine::Vec3 p = target.底座位置->position();
+    striker.底座位置->SetPosition({p.x + 1, p.y, 0});
+    striker.生成攻击框(r);
 }
 
 // A fighter of class T of "己方" (steered by the director's move keys) and the placeholder
@@ -136,20 +158,54 @@ protected:
         }, frames);
     }
     // An opposing box of the foe's at the fighter, as a placeholder strike.
-    void FoeStrikes() {
-        攻击框行 r{};
-        r.说明 = "普攻";
-        r.给豆类型 = "普攻";
-        r.伤害 = 10;
-        r.宽 = 4;
-        r.深 = 3;
-        r.高度 = {false, 0, 6};
-        r.持续 = 0.2f;
-        r.站立 = {"僵直", 0.2f, "地面受击1"};
-        const engine::Vec3 p = this->own->底座位置->position();
-        this->foe->底座位置->SetPosition({p.x + 1, p.y, 0});
-        this->foe->生成攻击框(r);
+    void FoeStrikes() { StrikeFromAhead(*this->foe, *this->own, PlaceholderStrike()); }
+};
+
+// A move tour's duel: the fighter `name` steered by the director and a placeholder 3 ahead that
+// never falls, a frame past. With `landWhenIdle`, Idle lands a fighter left in the air.
+template <class T>
+class RosterDuelTourTest : public RosterDuelTest<T> {
+protected:
+    explicit RosterDuelTourTest(std::string name, bool landWhenIdle = false)
+        : name_(std::move(name)), landWhenIdle_(landWhenIdle) {}
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(this->SpawnDuel(name_, 3, 100000000));
+        this->arena.Frames(1);
     }
+    // Until the fighter is idle and not being hit, then a frame more.
+    bool Idle(int frames = 900) {
+        if (!this->WaitSettled(frames)) return false;
+        if (landWhenIdle_ && this->own->浮空高度 >= 0.2f) this->own->落地();
+        this->arena.Frames(1);
+        return true;
+    }
+
+private:
+    std::string name_;
+    bool landWhenIdle_;
+};
+
+// A move tour against the placeholder of RosterFoeTest, the fighter `name` not steered.
+template <class T>
+class RosterFoeTourTest : public RosterFoeTest<T> {
+protected:
+    explicit RosterFoeTourTest(std::string name) : name_(std::move(name)) {}
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(this->SpawnWithFoe(name_, false)); }
+    // Until the fighter is idle and not being hit, the foe kept 3 ahead; then it lands and a frame
+    // passes.
+    bool Idle(int frames = 900) {
+        if (!this->arena.Until([&] {
+                this->KeepFoe(3);
+                return this->own->攻击状态 == "无" && this->own->受击状态 == "无";
+            }, frames))
+            return false;
+        this->own->落地();
+        this->arena.Frames(1);
+        return true;
+    }
+
+private:
+    std::string name_;
 };
 
 // A fighter of class T of "己方" at x 0 on its own; a test brings in a placeholder opponent with
@@ -202,6 +258,31 @@ protected:
     void Ready() {
         own->一技能冷却计时 = own->二技能冷却计时 = 0;
         own->受击状态 = "无";
+    }
+};
+
+// A RosterFighterTest for a fighter that holds its opponent: KeepFoe brings the foe back to full
+// health and, unless it is held ("抓取"), to its feet, open to hits, `dx` ahead; Idle waits with
+// the foe kept 3 ahead until the fighter is idle and not being hit.
+template <class T>
+class RosterHolderTest : public RosterFighterTest<T> {
+protected:
+    void KeepFoe(float dx) {
+        Character* foe = this->foe;
+        if (!foe) return;
+        foe->当前血量 = foe->总血量;
+        if (foe->受击状态 == "抓取") return;
+        foe->攻击状态 = "无";
+        foe->受击状态 = "无";
+        foe->是否无敌 = false;
+        const engine::Vec3 p = this->own->底座位置->position();
+        foe->底座位置->SetPosition({p.x + dx * this->own->攻击方向.x, p.y, 0});
+    }
+    bool Idle(int frames = 600) {
+        return this->arena.Until([&] {
+            KeepFoe(3);
+            return this->own->攻击状态 == "无" && this->own->受击状态 == "无";
+        }, frames);
     }
 };
 

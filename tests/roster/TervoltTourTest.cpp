@@ -15,23 +15,14 @@
 // frame tables.
 namespace {
 
-class TervoltTourTest : public RosterDuelTest<Tervolt> {
+class TervoltTourTest : public RosterDuelTourTest<Tervolt> {
 protected:
-    void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(SpawnDuel("Tervolt", 3, 100000000));
-        arena.Frames(1);
-    }
+    TervoltTourTest() : RosterDuelTourTest("Tervolt", true) {}
     void Fresh() {
         own->一技能能量数 = own->二技能能量数 = 2;
         own->当前奥义点数 = 4;
         own->替身冷却计时 = 0;
         if (own->强化技能计时 > 0) own->Kembrow强化技能解除();
-    }
-    bool Idle(int frames = 900) {
-        if (!arena.Until([&] { return own->攻击状态 == "无" && own->受击状态 == "无"; }, frames)) return false;
-        if (own->浮空高度 >= 0.2f) own->落地();
-        arena.Frames(1);
-        return true;
     }
     bool AtLabel(const char* clip, float frame) {
         return arena.Until([&] { return !own->角色动画->HasPendingPlay() && own->当前片段名() == clip && ClipFrame(*own) >= frame; }, 120);

@@ -6,7 +6,7 @@
 #include "engine/Transform.h"
 #include "roster/guests2/Umrath/Umrath.h"
 #include "roster/placeholder/占位角色.h"
-#include "tests/roster/RosterTestTools.h"
+#include "tests/roster/GuardTourTest.h"
 
 // Umrath: a move tour through its buttons (the plain chain, the strengthened chain with its balls,
 // the guard, its parry and the counter, both skills with their slides and their parry stages, the
@@ -14,31 +14,9 @@
 // its effects' frame tables.
 namespace {
 
-class UmrathTourTest : public RosterFoeTest<Umrath> {
+class UmrathTourTest : public GuardTourTest<Umrath> {
 protected:
-    void SetUp() override { ASSERT_NO_FATAL_FAILURE(SpawnWithFoe("Umrath", false)); }
-    void Fresh() {
-        own->一技能冷却计时 = own->二技能冷却计时 = own->奥义冷却计时 = 0;
-        own->是否防御成功 = false;
-    }
-    bool Idle(int frames = 900) {
-        if (!arena.Until([&] { KeepFoe(3); return own->攻击状态 == "无" && own->受击状态 == "无"; }, frames)) return false;
-        own->落地();
-        arena.Frames(1);
-        return true;
-    }
-    // The guard, then a shielded hit: the parry, with both skills open.
-    bool Parry() {
-        Fresh();
-        own->当前奥义点数 = 1;
-        own->使用奥义();
-        if (!In("防御")) return false;
-        arena.Frames(4);
-        FoeStrikes();
-        const bool parried = arena.Until([&] { return own->攻击状态 == "防御成功" && own->一技能可接; }, 30);
-        own->一技能冷却计时 = own->二技能冷却计时 = 0;
-        return parried;
-    }
+    UmrathTourTest() : GuardTourTest("Umrath") {}
 };
 
 TEST_F(UmrathTourTest, EveryButtonFiresEveryRowOfBothFrameTables) {

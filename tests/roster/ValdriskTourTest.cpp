@@ -11,20 +11,12 @@
 // fires every row of the fighter's frame and box tables and of its effects' tables.
 namespace {
 
-class ValdriskTourTest : public RosterDuelTest<Valdrisk> {
+class ValdriskTourTest : public RosterDuelTourTest<Valdrisk> {
 protected:
-    void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(SpawnDuel("Valdrisk", 3, 100000000));
-        arena.Frames(1);
-    }
+    ValdriskTourTest() : RosterDuelTourTest("Valdrisk") {}
     void Fresh() {
         own->一技能冷却计时 = own->二技能冷却计时 = own->奥义冷却计时 = 0;
         own->普攻强化计时 = own->普攻大强化计时 = 0;
-    }
-    bool Idle(int frames = 900) {
-        if (!arena.Until([&] { return own->攻击状态 == "无" && own->受击状态 == "无"; }, frames)) return false;
-        arena.Frames(1);
-        return true;
     }
 };
 

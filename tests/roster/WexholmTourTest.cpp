@@ -11,21 +11,12 @@
 // frame and box tables and of its effects' tables.
 namespace {
 
-class WexholmTourTest : public RosterDuelTest<Wexholm> {
+class WexholmTourTest : public RosterDuelTourTest<Wexholm> {
 protected:
-    void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(SpawnDuel("Wexholm", 3, 100000000));
-        arena.Frames(1);
-    }
+    WexholmTourTest() : RosterDuelTourTest("Wexholm", true) {}
     void Fresh() {
         own->一技能冷却计时 = own->二技能冷却计时 = own->奥义冷却计时 = 0;
         own->当前能量 = 90;
-    }
-    bool Idle(int frames = 900) {
-        if (!arena.Until([&] { return own->攻击状态 == "无" && own->受击状态 == "无"; }, frames)) return false;
-        if (own->浮空高度 >= 0.2f) own->落地();
-        arena.Frames(1);
-        return true;
     }
     // Presses normal attack whenever the chain window is open, with the opponent kept in reach,
     // until the stage is `stage`.

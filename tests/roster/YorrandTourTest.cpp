@@ -6,7 +6,7 @@
 #include "engine/Transform.h"
 #include "roster/guests2/Yorrand/Yorrand.h"
 #include "roster/placeholder/占位角色.h"
-#include "tests/roster/RosterTestTools.h"
+#include "tests/roster/GuardTourTest.h"
 
 // Yorrand: a move tour through its buttons (the plain chain, the strengthened chain with its balls,
 // the guard with its parry, the counter from the parry and from the guard's early window, both
@@ -14,33 +14,9 @@
 // follow-up) that fires every row of the fighter's and its effects' frame tables.
 namespace {
 
-class YorrandTourTest : public RosterFoeTest<Yorrand> {
+class YorrandTourTest : public GuardTourTest<Yorrand> {
 protected:
-    void SetUp() override { ASSERT_NO_FATAL_FAILURE(SpawnWithFoe("Yorrand", false)); }
-    void Fresh() {
-        own->一技能冷却计时 = own->二技能冷却计时 = own->奥义冷却计时 = 0;
-        own->是否防御成功 = false;
-    }
-    bool Idle(int frames = 900) {
-        if (!arena.Until([&] { KeepFoe(3); return own->攻击状态 == "无" && own->受击状态 == "无"; }, frames)) return false;
-        own->落地();
-        arena.Frames(1);
-        return true;
-    }
-    // The guard, then a shielded hit: the parry.
-    bool Parry() {
-        Fresh();
-        own->当前奥义点数 = 1;
-        own->使用奥义();
-        if (!In("防御")) return false;
-        arena.Frames(4);
-        FoeStrikes();
-        // The parry clip opens both skills at its first label.
-        // (The parry leaves ready skills 0.2 s of cooldown.)
-        const bool parried = arena.Until([&] { return own->攻击状态 == "防御成功" && own->一技能可接; }, 30);
-        own->一技能冷却计时 = own->二技能冷却计时 = 0;
-        return parried;
-    }
+    YorrandTourTest() : GuardTourTest("Yorrand") {}
     bool UntilOpen(bool& flag, int frames = 60) {
         return arena.Until([&] { return flag; }, frames);
     }

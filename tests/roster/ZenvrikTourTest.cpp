@@ -14,18 +14,12 @@
 // Yorrand's effect script that only Zenvrik plays.
 namespace {
 
-class ZenvrikTourTest : public RosterFoeTest<Zenvrik> {
+class ZenvrikTourTest : public RosterFoeTourTest<Zenvrik> {
 protected:
-    void SetUp() override { ASSERT_NO_FATAL_FAILURE(SpawnWithFoe("Zenvrik", false)); }
+    ZenvrikTourTest() : RosterFoeTourTest("Zenvrik") {}
     void Fresh() {
         own->一技能冷却计时 = own->二技能冷却计时 = own->奥义冷却计时 = 0;
         own->一技能2段可接计时 = own->一技能3段可接计时 = 0;
-    }
-    bool Idle(int frames = 900) {
-        if (!arena.Until([&] { KeepFoe(3); return own->攻击状态 == "无" && own->受击状态 == "无"; }, frames)) return false;
-        own->落地();
-        arena.Frames(1);
-        return true;
     }
     // Skill two, then a hit the dash holds: the counter stance with its follow-up window open.
     bool Counter() {
