@@ -14,6 +14,7 @@
 #include "fighter/帧事件表.h"
 #include "fighter/抓取框行.h"
 #include "fighter/攻击框行.h"
+#include "roster/guests2/客组框行.h"
 #include "state/MyTools.h"
 #include "state/RadialBlur.h"
 
@@ -35,37 +36,7 @@ constexpr 效 僵(float a, const char* m) { return {"僵直", a, m}; }
 constexpr 效 无效{"暂无", 0, "受击动作"};
 constexpr 型 自定义{"自定义", 0};
 
-// One box: label, point category, follow, damage, strength, the three reactions, knock-back
-// ("水平击退": strength, speed, drag), pull, hit-stop, shake, hit sound, spark, callback and the
-// geometry (offset, size, air band, duration).
-constexpr 行 B(const char* 说明, const char* 豆, bool 跟随, int 伤害, int 强度, 效 空, 效 站, 效 躺, int 退强, float 速度,
-              float 阻力, 吸 吸附, float 卡, 型 抖, int 音, 型 火, const char* 回调, float dx, float 宽, float 深, float 高,
-              float 持续) {
-    行 r{};
-    r.说明 = 说明;
-    r.给豆类型 = 豆;
-    r.伤害 = 伤害;
-    r.强度 = 强度;
-    r.跟随 = 跟随 ? "跟随底座" : "不跟随底座";
-    r.dx = dx;
-    r.宽 = 宽;
-    r.深 = 深;
-    r.持续 = 持续;
-    r.高度 = {false, 0, 高};
-    r.浮空 = 空;
-    r.站立 = 站;
-    r.躺地 = 躺;
-    r.击退 = {"水平击退", 退强, 速度, 阻力};
-    r.吸附 = 吸附;
-    r.卡肉 = 卡;
-    r.抖动 = 抖;
-    r.音效 = 音;
-    r.火花 = 火;
-    r.命中回调 = 回调;
-    r.被抓 = 无效;
-    r.破抓标志 = "";
-    return r;
-}
+using 客组框行::B;
 constexpr 吸 无吸(float x) { return {"暂无", x, 0.1f, 20}; }
 constexpr 吸 中(float t, float v) { return {"中心吸附", 0, t, v}; }
 constexpr 行 破(行 r, 效 e, const char* tag) {
