@@ -46,6 +46,20 @@ constexpr 攻击框行 击退向(攻击框行 r, int 方向) {
     r.击退方向 = 方向;
     return r;
 }
+// A row with its follow mode, its grabbed-target effect and break tag, or its hit callback changed.
+constexpr 攻击框行 跟随(攻击框行 r, const char* f) {
+    r.跟随 = f;
+    return r;
+}
+constexpr 攻击框行 被抓(攻击框行 r, 效 e, const char* 破抓) {
+    r.被抓 = e;
+    r.破抓标志 = 破抓;
+    return r;
+}
+constexpr 攻击框行 回调(攻击框行 r, const char* c) {
+    r.命中回调 = c;
+    return r;
+}
 constexpr 效 全(const char* e, float p, const char* a = "空中受击1") { return {e, p, a}; }
 
 }  // namespace 面具组

@@ -31,23 +31,13 @@ using 效 = 攻击框行::状态效果;
 constexpr 效 S(const char* e, float p, const char* a = "空中受击1") { return {e, p, a}; }
 constexpr 效 k无{"暂无", 0, "受击动作"};
 
-constexpr 攻击框行 跟随(攻击框行 r, const char* f) {
-    r.跟随 = f;
-    return r;
-}
-constexpr 攻击框行 被抓(攻击框行 r, 效 e, const char* 破抓) {
-    r.被抓 = e;
-    r.破抓标志 = 破抓;
-    return r;
-}
+using 面具组::跟随;
+using 面具组::被抓;
 constexpr 攻击框行 吸(攻击框行 r, float 位置, float 时间, float 速度) {
     r.吸附 = {"中心吸附", 位置, 时间, 速度};
     return r;
 }
-constexpr 攻击框行 回调(攻击框行 r, const char* c) {
-    r.命中回调 = c;
-    return r;
-}
+using 面具组::回调;
 
 // A grab of the fighter: the shared values of its table (tag and break tag "Pardrow抓取", fixed
 // hold, "抓取受击1", not on lying targets, knock-back "暂无" 2 / 10 / 20, no hit-stop or flash).

@@ -39,23 +39,13 @@ constexpr 效 k无{"暂无", 0, "受击动作"};
 constexpr 退 k不退{"暂无", 1, 0, 0};
 constexpr 攻击框行::类型参数 k不{"暂无", 0};
 
-constexpr 攻击框行 跟随(攻击框行 r, const char* f) {
-    r.跟随 = f;
-    return r;
-}
-constexpr 攻击框行 被抓(攻击框行 r, 效 e, const char* 破抓) {
-    r.被抓 = e;
-    r.破抓标志 = 破抓;
-    return r;
-}
+using 面具组::跟随;
+using 面具组::被抓;
 constexpr 攻击框行 拉(攻击框行 r, float 位置, float 时间, float 速度) {
     r.吸附 = {"水平吸附", 位置, 时间, 速度};
     return r;
 }
-constexpr 攻击框行 回调(攻击框行 r, const char* c) {
-    r.命中回调 = c;
-    return r;
-}
+using 面具组::回调;
 
 // A grab row in the order the tables give its values.
 constexpr 抓取框行 抓(const char* 说明, float dx, float 宽, float 深, float 高, float 持续, int 伤害, const char* 豆, bool 对地,

@@ -9,6 +9,7 @@
 #include "fighter/攻击框行.h"
 #include "roster/masked/Rendisk/Rendisk.h"
 #include "roster/masked/Rendisk/Rendisk特效脚本.h"
+#include "roster/masked/面具组框行.h"
 
 ENGINE_REGISTER_COMPONENT(Rendisk特效脚本);
 
@@ -52,23 +53,13 @@ constexpr 攻击框行 框(const char* 说明, float dx, float 宽, float 深, f
     r.命中滤镜 = 滤镜;
     return r;
 }
-constexpr 攻击框行 跟随(攻击框行 r, const char* f) {
-    r.跟随 = f;
-    return r;
-}
-constexpr 攻击框行 被抓(攻击框行 r, 效 e, const char* 破抓) {
-    r.被抓 = e;
-    r.破抓标志 = 破抓;
-    return r;
-}
+using 面具组::跟随;
+using 面具组::被抓;
 constexpr 攻击框行 方向(攻击框行 r, int d) {
     r.击退方向 = d;
     return r;
 }
-constexpr 攻击框行 回调(攻击框行 r, const char* c) {
-    r.命中回调 = c;
-    return r;
-}
+using 面具组::回调;
 constexpr 攻击框行::吸附参数 k不吸{};
 
 constexpr 攻击框行 k普攻1 = 框("普攻1段", 0.5f, 7, 1.5f, 6.5f, 0.15f, 120, 0, "普攻", S("击飞", 5), S("僵直", 0.5f, "地面受击1"),
