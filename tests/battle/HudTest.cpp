@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -6,17 +8,21 @@
 
 #include "BattleTestFighter.h"
 #include "battle/HUD布局.h"
+#include "battle/伤害跳字.h"
 #include "battle/显示UI脚本.h"
 #include "control/手机按键脚本.h"
 #include "engine/Animator.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/TextMesh.h"
 #include "engine/Transform.h"
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
 #include "engine/World.h"
 #include "engine/headless/ScratchDataFolder.h"
 #include "fighter/Character.h"
+#include "state/ObjectPool.h"
 #include "state/全局管理脚本.h"
 #include "state/预制体池.h"
 
@@ -465,6 +471,113 @@ TEST_F(HudTest, TeamPortraitsShowTheMembersNotFighting) {
     EXPECT_TRUE(Shown(hud_->秘卷位头像.Get()));
     EXPECT_EQ(hud_->秘卷位头像->sprite, "头像1");
     EXPECT_EQ(hud_->通灵位头像->sprite, "头像2");
+}
+
+// Relative luminance of an sRGB colour, and the contrast ratio of two colours.
+float Luminance(engine::Color c) {
+    auto channel = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
+}
+float Contrast(engine::Color a, engine::Color b) {
+    float la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+engine::Color Over(engine::Color top, engine::Color below) {
+    auto mix = [&](float t, float b) { return t * top.a + b * (1 - top.a); };
+    return {mix(top.r, below.r), mix(top.g, below.g), mix(top.b, below.b), 1};
+}
+
+// Every action icon's caption reads at 4.5:1 or more against what lies under it, whatever the
+// stage behind (white and black as the extremes) and the tile's own colour, in both layouts.
+TEST_F(HudTest, IconCaptionsKeepTheirContrastOverAnyBackground) {
+    for (const char* device : {"手机", "电脑"}) {
+        SCOPED_TRACE(device);
+        hud_->图标显示模式(device);
+        int captions = 0;
+        for (engine::GameObject* panel : {hud_->己方UI面板.Get(), hud_->敌方UI面板.Get()})
+            for (engine::UIText* text : panel->GetComponentsInChildren<engine::UIText>(true)) {
+                engine::GameObject* o = text->gameObject();
+                if (o->name != "名称") continue;
+                ++captions;
+                const auto* backing = o->GetComponent<engine::UIImage>();
+                ASSERT_NE(backing, nullptr) << o->parent()->name << ": a caption with nothing under it";
+                std::vector<engine::Color> below = {engine::Color::White(), {0, 0, 0, 1}};
+                if (const auto* tile = o->parent()->GetComponent<engine::UIImage>()) below.push_back(tile->color);
+                for (engine::Color stage : below) {
+                    const engine::Color under = Over(backing->color, stage);
+                    EXPECT_GE(Contrast(Over(text->color, under), under), 4.5f)
+                        << o->parent()->name << " '" << text->text << "'";
+                }
+            }
+        EXPECT_GE(captions, 12);
+    }
+}
+
+// The energy bar takes a fighter's own sprite, whose name it does not print in its 18 units.
+TEST_F(HudTest, TheEnergyBarPrintsNoCaption) {
+    hud_->能量条图标更新(own_.character, "己方", "雷遁能量条");
+    EXPECT_EQ(hud_->己方角色能量条->sprite, "雷遁能量条");
+    EXPECT_EQ(hud_->己方角色能量条->Draw().label.find_first_not_of(' '), std::string::npos);
+}
+
+// A team portrait's name and a long fighter name fit their boxes on one line.
+TEST_F(HudTest, NamesFitTheirBoxes) {
+    hud_->小队头像显示();
+    const std::string names[] = {"Dunvrik大巨灵", "Havrenn", "石堡队长", "W"};
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        hud_->己方角色头像2->sprite = name;
+        own_.character->角色名称 = name + name;
+        world_.Step(kFrame);
+        engine::UIText* tag = nullptr;
+        for (engine::UIText* t : hud_->己方角色头像2->gameObject()->GetComponentsInChildren<engine::UIText>(true)) tag = t;
+        ASSERT_NE(tag, nullptr);
+        EXPECT_EQ(tag->text, name);
+        EXPECT_EQ(hud_->己方角色头像2->Draw().label.find_first_not_of(' '), std::string::npos)
+            << "the portrait prints the name only through its caption";
+        for (engine::UIText* label : {tag, hud_->己方角色名称.Get()}) {
+            // The drawn line: a CJK glyph about 0.85 of the font size wide, a Latin one 0.55.
+            float em = 0;
+            for (size_t i = 0; i < label->text.size();) {
+                const auto c = static_cast<unsigned char>(label->text[i]);
+                i += c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+                em += c < 0x80 ? 0.55f : 0.85f;
+            }
+            const float box = label->GetComponent<engine::RectTransform>()->size.x;
+            EXPECT_LE(em * label->fontSize, box) << label->text;
+            EXPECT_GE(label->fontSize, 8) << label->text;
+        }
+    }
+}
+
+// A damage number spawned high in the view (a jumping fighter) or rising from the fighter's head
+// stops below the HUD's band at the top of the view; one low in the view rises freely.
+TEST_F(HudTest, DamageNumbersStayBelowTheHud) {
+    ObjectPool::Instance().对象池初始化();
+    engine::GameObject* cameraObject = world_.CreateObject("Main Camera");
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->orthographicSize = 8;
+    cameraObject->transform()->SetPosition({0, 2, -10});
+    const float ceiling = 2 + 8 - 2 * 8 * 伤害跳字::顶部HUD占比;
+    struct Case {
+        float startY;
+        bool reachesTheBand;
+    };
+    for (const Case& c : {Case{9.5f, true}, Case{5.5f, true}, Case{-2.0f, false}}) {
+        SCOPED_TRACE(c.startY);
+        engine::GameObject* o = world_.CreateObject("伤害跳字");
+        auto* mesh = o->AddComponent<engine::TextMesh>();
+        auto* number = o->AddComponent<伤害跳字>();
+        o->transform()->SetPosition({3, c.startY, 0});
+        number->初始化(160, "己方", true);
+        float highest = -100;
+        for (int f = 0; f < 60; ++f) {
+            world_.Step(kFrame);
+            highest = std::max(highest, o->transform()->position().y + mesh->size / 2);
+        }
+        EXPECT_LE(highest, ceiling + 1e-3f);
+        if (!c.reachesTheBand) EXPECT_GT(o->transform()->position().y, c.startY + 1) << "it rises";
+    }
 }
 
 TEST(HudBareTest, MissingSidesAndWidgetsAreSkipped) {
