@@ -573,6 +573,35 @@ HUD触控尺寸::屏幕尺寸 HUD触控尺寸::当前尺寸() const {
     return out;
 }
 
+float HUD触控尺寸::最大缩放() const {
+    const engine::World* w = world();
+    GameObject* layer = gameObject();
+    if (!w || !layer) return 1;
+    // The buttons grow about the layer's origin; each must stay on the visible area and below the
+    // status groups at its top.
+    const engine::Rect visible = HUD可视区域::可见画布(w->input.screenSize);
+    const float left = visible.x, right = visible.x + visible.width, bottom = 0;
+    const float top = visible.height - kTopClear;
+    const float current = std::max(std::fabs(layer->transform()->localScale.x), 1e-3f);
+    const engine::Rect here = engine::RectTransform::CanvasRectOf(*layer);
+    const engine::Vec2 origin{here.x + here.width / 2, here.y + here.height / 2};
+    float most = kMaxScale;
+    auto limit = [&](float corner, float edge, float from) {
+        const float reach = (corner - from) / current;  // at layer scale 1
+        if (reach > 1e-3f && edge > from) most = std::min(most, (edge - from) / reach);
+        if (reach < -1e-3f && edge < from) most = std::min(most, (edge - from) / reach);
+    };
+    for (const auto& icon : layer->children()) {
+        if (!icon->activeSelf() || !icon->GetComponent<UIImage>()) continue;
+        const engine::Rect r = engine::RectTransform::CanvasRectOf(*icon);
+        limit(r.x + r.width, right, origin.x);
+        limit(r.x, left, origin.x);
+        limit(r.y + r.height, top, origin.y);
+        limit(r.y, bottom, origin.y);
+    }
+    return most;
+}
+
 void HUD触控尺寸::Update() {
     Component::Update();
     const engine::World* w = world();
@@ -586,7 +615,7 @@ void HUD触控尺寸::Update() {
     if (phone && css > 0 && above > 0) {
         float smallest = 0;
         遍历按键(*layer, [&](float side, float, UIText*) { smallest = smallest == 0 ? side : std::min(smallest, side); });
-        if (smallest > 0) scale = std::clamp(kMinButtonCss / (smallest * above * css), 1.0f, kMaxScale);
+        if (smallest > 0) scale = std::clamp(kMinButtonCss / (smallest * above * css), 1.0f, std::max(1.0f, 最大缩放()));
     }
     layer->transform()->localScale = {scale, scale, 1};
     if (phone && css > 0 && above > 0) {

@@ -68,7 +68,9 @@ public:
 // Keeps the own touch buttons big enough for a thumb on the screen in use. It sits on the own
 // panel's button layer (every touch button of the panel but the joystick, at the panel's origin)
 // and, in the phone layout, scales that layer about the origin so that the smallest shown
-// button is at least kMinButtonCss CSS pixels across (up to kMaxScale), and raises the buttons'
+// button is at least kMinButtonCss CSS pixels across (as far as the buttons stay on the screen
+// below the status groups; a field letterboxed in an upright phone may leave them smaller),
+// and raises the buttons'
 // caption font so that a caption is at least kMinCaptionCss CSS pixels high. The buttons'
 // positions and scales stay as laid out (the phone table or the stored layout): the on-screen
 // size is derived from them. In the desktop layout the layer keeps scale 1. Set every frame.
@@ -77,7 +79,9 @@ class HUD触控尺寸 : public engine::Component {
 public:
     static constexpr float kMinButtonCss = 44;
     static constexpr float kMinCaptionCss = 12;
-    static constexpr float kMaxScale = 1.8f;
+    static constexpr float kMaxScale = 3;
+    // The buttons stay this far below the visible area's top edge (the status groups).
+    static constexpr float kTopClear = 190;
     static constexpr float kPhoneCaption = 20;  // the caption font in the phone layout, canvas units
 
     // Device pixels per CSS pixel; 0 asks the page (engine::WebHost::PixelRatio).
@@ -97,6 +101,9 @@ public:
 
 private:
     float 有效像素比() const;
+    // The largest layer scale at which every shown button stays on the visible area, below the
+    // status groups (at most kMaxScale).
+    float 最大缩放() const;
     float 已报告 = -1;
 };
 

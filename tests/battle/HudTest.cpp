@@ -13,6 +13,7 @@
 #include "control/手机按键脚本.h"
 #include "engine/Animator.h"
 #include "engine/Camera.h"
+#include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/TextMesh.h"
@@ -578,6 +579,103 @@ TEST_F(HudTest, DamageNumbersStayBelowTheHud) {
         EXPECT_LE(highest, ceiling + 1e-3f);
         if (!c.reachesTheBand) EXPECT_GT(o->transform()->position().y, c.startY + 1) << "it rises";
     }
+}
+
+// The drawn canvas rect of every shown own touch button and caption, in CSS pixels of a page at
+// the given device pixel ratio.
+struct TouchSizes {
+    float button = 1e9f, caption = 1e9f;
+};
+TouchSizes MeasureTouch(const 显示UI脚本& hud, engine::Vec2 screen, float ratio) {
+    TouchSizes out;
+    const float css = engine::Canvas::ScaleFor(screen) / ratio;
+    const engine::Component* buttons[] = {hud.己方一技能图标.Get(), hud.己方二技能图标.Get(), hud.己方奥义图标.Get(),
+                                          hud.己方替身图标.Get(),   hud.己方秘卷图标.Get(),   hud.己方通灵图标.Get(),
+                                          hud.己方子技能一图标.Get(), hud.己方子技能二图标.Get(),
+                                          hud.己方普攻->GetComponent<engine::UIImage>()};
+    for (const engine::Component* b : buttons) {
+        if (!b->gameObject()->activeInHierarchy()) continue;
+        const engine::Rect r = engine::RectTransform::CanvasRectOf(*b->gameObject());
+        out.button = std::min(out.button, std::min(r.width, r.height) * css);
+        for (const engine::UIText* t : b->gameObject()->GetComponentsInChildren<engine::UIText>(false))
+            if (t->gameObject()->name == "名称")
+                out.caption = std::min(out.caption, t->fontSize * engine::RectTransform::CanvasScaleOf(*t->gameObject()).y * css);
+    }
+    return out;
+}
+
+// On a phone held sideways (844 x 390 CSS px at 2 device pixels each) every own touch button is
+// at least 44 CSS px across and its caption at least 12 CSS px high, with the buttons where the
+// phone table or the stored layout puts them; the stored layout is left as it was. A desktop-sized
+// screen keeps the buttons at their laid-out size.
+TEST_F(HudTest, TouchButtonsAreSizedForAThumbOnAPhone) {
+    struct Case {
+        const char* what;
+        engine::Vec2 screen;
+        float ratio;
+        bool stored;
+        bool grows;
+    };
+    const Case cases[] = {
+        {"phone table, phone sideways", {1688, 780}, 2, false, true},
+        {"stored layout, phone sideways", {1688, 780}, 2, true, true},
+        {"phone table, tablet (only the captions grow)", {2048, 1536}, 2, false, false},
+        {"phone table, desktop window", {1920, 1080}, 1, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        global_->是否按键修改 = c.stored;
+        global_->手机按键位置.assign(10, {0, 0});
+        global_->手机按键缩放.assign(10, 0.7f);
+        for (int i = 0; i < 10; ++i) global_->手机按键位置[static_cast<size_t>(i)] = {-90.0f * static_cast<float>(i % 4), 90.0f * static_cast<float>(i / 4)};
+        const auto storedPositions = global_->手机按键位置;
+        const auto storedScales = global_->手机按键缩放;
+        world_.input.screenSize = c.screen;
+        for (auto* size : world_.FindObjectsOfType<HUD触控尺寸>(true)) size->像素比 = c.ratio;
+        hud_->子技能启用(own_.character, "己方", "", "");
+        hud_->图标显示模式("手机");
+        const engine::Vec3 before = LocalPosition(hud_->己方一技能图标.Get());
+        const float scaleBefore = hud_->己方一技能图标->transform()->localScale.x;
+        world_.Step(kFrame);
+        const TouchSizes got = MeasureTouch(*hud_, c.screen, c.ratio);
+        EXPECT_GE(got.button, HUD触控尺寸::kMinButtonCss - 0.01f);
+        EXPECT_GE(got.caption, HUD触控尺寸::kMinCaptionCss - 0.01f);
+        // Positions and scales as laid out; the stored layout untouched.
+        EXPECT_EQ(LocalPosition(hud_->己方一技能图标.Get()).x, before.x);
+        EXPECT_EQ(hud_->己方一技能图标->transform()->localScale.x, scaleBefore);
+        EXPECT_EQ(global_->手机按键位置, storedPositions);
+        EXPECT_EQ(global_->手机按键缩放, storedScales);
+        // The joystick does not move with the buttons.
+        const float layer = engine::RectTransform::CanvasScaleOf(*hud_->己方一技能图标->gameObject()->parent()).x;
+        EXPECT_EQ(layer > 1.01f, c.grows) << layer;
+        EXPECT_EQ(engine::RectTransform::CanvasScaleOf(*hud_->虚拟摇杆.Get()).x,
+                  engine::RectTransform::CanvasScaleOf(*hud_->己方UI面板.Get()).x * hud_->虚拟摇杆->transform()->localScale.x);
+    }
+}
+
+// The joystick shows as a translucent round pad: what it draws lets the field show through, and
+// its bands trace a circle inside its square (the widest as wide as the pad, the top ones narrow).
+TEST_F(HudTest, TheJoystickIsATranslucentRoundPad) {
+    engine::GameObject* stick = hud_->虚拟摇杆.Get();
+    world_.Step(kFrame);
+    const engine::Rect pad = engine::RectTransform::CanvasRectOf(*stick);
+    float widest = 0, top = pad.width;
+    int bands = 0;
+    for (const engine::UIImage* image : stick->GetComponentsInChildren<engine::UIImage>(false)) {
+        const engine::UIDraw d = image->Draw();
+        if (d.color.a <= 0.01f) continue;
+        EXPECT_LE(d.color.a, 0.6f) << image->gameObject()->name << " hides the field behind it";
+        if (image->gameObject()->parent()->name != "底盘") continue;
+        ++bands;
+        widest = std::max(widest, d.rect.width);
+        if (d.rect.y + d.rect.height >= pad.y + pad.height - 0.5f) top = d.rect.width;
+        const float cx = d.rect.x + d.rect.width / 2;
+        EXPECT_NEAR(cx, pad.x + pad.width / 2, 0.01f);
+    }
+    EXPECT_GE(bands, 9);
+    EXPECT_GT(widest, 0.95f * pad.width);
+    EXPECT_LT(top, 0.5f * pad.width);
+    EXPECT_EQ(stick->GetComponent<engine::UIImage>()->raycastTarget, true) << "the whole square still takes the drag";
 }
 
 TEST(HudBareTest, MissingSidesAndWidgetsAreSkipped) {

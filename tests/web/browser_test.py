@@ -324,9 +324,9 @@ def check_touch_sizes(page):
     line = [l for l in page.console if re.search(pattern, l)][-1]
     button, caption = (float(v) for v in re.search(pattern, line).groups())
     print(f"phone: smallest touch button {button:.1f} css px, smallest caption {caption:.1f} css px")
-    if button < MIN_BUTTON_CSS:
+    if button < MIN_BUTTON_CSS - 0.05:  # printed with rounding
         fail(f"a touch button is {button:.1f} CSS px, under the {MIN_BUTTON_CSS} a thumb needs", page)
-    if caption < MIN_CAPTION_CSS:
+    if caption < MIN_CAPTION_CSS - 0.05:
         fail(f"a touch button's caption is {caption:.1f} CSS px, under {MIN_CAPTION_CSS}", page)
 
 
