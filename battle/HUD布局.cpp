@@ -61,6 +61,7 @@ constexpr Vec2 kStickInset{300, 260};
 constexpr Vec2 kOwnPanelInset{200, 260};
 // The combo text's centre from its status group's top corner.
 constexpr float kComboInset = 690;
+constexpr float kComboDrop = -175;
 // The own panel's child that holds its touch buttons (all but the joystick).
 const char* const kButtonLayer = "触控按键层";
 
@@ -76,7 +77,6 @@ std::vector<GameObject*> 面板图标对象(GameObject* panel) {
     }
     return out;
 }
-constexpr float kComboDrop = -175;
 
 // Caption of each action icon: the phone's (in the icon) and the desktop's (one word, beside it).
 struct 图标名称 {
