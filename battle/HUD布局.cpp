@@ -1,6 +1,7 @@
 #include "battle/HUD布局.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,20 +9,27 @@
 #include "battle/显示UI脚本.h"
 #include "battle/战斗玩法宝箱脚本.h"
 #include "battle/贴图存储脚本.h"
+#include "control/手机按键脚本.h"
+#include "control/手机普攻脚本.h"
 #include "control/手机操作布局.h"
+#include "control/手机点按脚本.h"
 #include "engine/AnimationClip.h"
 #include "engine/Animator.h"
 #include "engine/AudioSource.h"
 #include "engine/Canvas.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/RectTransform.h"
 #include "engine/UIButton.h"
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
+#include "engine/WebHost.h"
 #include "engine/World.h"
+#include "state/全局管理脚本.h"
 
 ENGINE_REGISTER_COMPONENT(HUD可视区域);
+ENGINE_REGISTER_COMPONENT(HUD触控尺寸);
 
 namespace {
 
@@ -51,6 +59,24 @@ constexpr float kDesktopRowDrop = 230;
 constexpr Vec2 kStickInset{300, 260};
 // The own panel's pivot from the visible area's lower-right corner.
 constexpr Vec2 kOwnPanelInset{200, 260};
+// The combo text's centre from its status group's top corner.
+constexpr float kComboInset = 690;
+constexpr float kComboDrop = -175;
+// The own panel's child that holds its touch buttons (all but the joystick).
+const char* const kButtonLayer = "触控按键层";
+
+// The icon objects of a control panel: its children, and those of its button layer.
+std::vector<GameObject*> 面板图标对象(GameObject* panel) {
+    std::vector<GameObject*> out;
+    for (const auto& child : panel->children()) {
+        if (child->name != kButtonLayer) {
+            out.push_back(child.get());
+            continue;
+        }
+        for (const auto& icon : child->children()) out.push_back(icon.get());
+    }
+    return out;
+}
 
 // Caption of each action icon: the phone's (in the icon) and the desktop's (one word, beside it).
 struct 图标名称 {
@@ -98,6 +124,22 @@ UIText* 文字(GameObject* o, const std::string& text, float fontSize, Color col
 UIText* 文字控件(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size,
                  const std::string& text, float fontSize, Color color = Color::White(), int alignment = 0) {
     return 文字(控件(parent, name, anchor, position, size), text, fontSize, color, alignment);
+}
+
+// An icon's caption along its top edge, on a dark backing that keeps it readable over any tile
+// colour and any stage.
+void 添加图标名称(GameObject* icon, const std::string& text, float width) {
+    GameObject* label = 控件(icon, "名称", {0.5f, 1}, {0, -16}, {width, 24});
+    图片(label, "", HUD布局::kCaptionBacking)->label = kNoLabel;
+    文字(label, text, HUD触控尺寸::kPhoneCaption);
+}
+
+// A portrait that prints a name (its sprite, on placeholder art) prints it through a caption of
+// its own, which 显示UI脚本 fits to the box; the image itself prints nothing.
+void 添加名牌(UIImage* portrait) {
+    portrait->label = kNoLabel;
+    const Vec2 box = portrait->GetComponent<engine::RectTransform>()->size;
+    文字控件(portrait->gameObject(), "名牌", {0.5f, 0.5f}, {0, 0}, {box.x, box.y * 0.5f}, "", 24);
 }
 
 engine::ClipPtr 片段(const std::string& name, float length, bool loop) {
@@ -150,6 +192,7 @@ struct 状态控件 {
     w.叉2 = 图片控件(w.头像2->gameObject(), "战败红叉", {0.5f, 0.5f}, {0, 0}, {70, 70}, "败", {0.9f, 0.1f, 0.1f, 0.75f});
     w.叉3 = 图片控件(w.头像3->gameObject(), "战败红叉", {0.5f, 0.5f}, {0, 0}, {70, 70}, "败", {0.9f, 0.1f, 0.1f, 0.75f});
     w.叉2->label = w.叉3->label = kNoLabel;  // red over the portrait, whose name stays readable
+    for (UIImage* small : {w.头像2, w.头像3}) 添加名牌(small);
     for (UIImage* small : {w.头像2, w.头像3, w.叉2, w.叉3}) small->gameObject()->SetActive(false);
 
     // The protection frame sits behind the health bar and shows as a coloured rim.
@@ -163,6 +206,8 @@ struct 状态控件 {
     w.血条 = health[1];
     w.能量条 = 条(group, "能量条", {ax, 1}, {x(490), -118}, {560, 18}, {{"能量条", kEnergy}})[0];
     w.能量条->SetFillAmount(0);
+    // Fighters give the bar a sprite of its own; at 18 units high its printed name could not be read.
+    w.能量条->label = kNoLabel;
 
     GameObject* points = 控件(group, "奥义点", {ax, 1}, {x(400), -160}, {400, 44});
     std::vector<engine::ClipPtr> pointStates;
@@ -177,7 +222,9 @@ struct 状态控件 {
         pip->gameObject()->SetActive(k < 4);  // the base total until a fighter is bound
     }
 
-    w.连击文本 = 文字控件(group, "连击文本", {ax, 1}, {x(330), -400}, {320, 80}, "", 60);
+    // Below the inner end of the bars, beside the points: high above where the fighters stand and
+    // clear of the desktop skill row under the points.
+    w.连击文本 = 文字控件(group, "连击文本", {ax, 1}, {x(kComboInset), kComboDrop}, {220, 70}, "", 56);
     动画器(w.连击文本->gameObject(), {片段("连击文本静止", 0.1f, true), 片段("连击文本动画", 0.3f, false)}, "连击文本静止");
 
     w.摸头 = 控件(group, "摸头", {ax, 1}, {x(230), -40}, {90, 60});
@@ -218,7 +265,7 @@ struct 图标控件 {
         overlay->SetActive(false);
     }
     for (const 图标名称& caption : kIconCaptions)
-        if (name == caption.对象) 文字控件(icon, "名称", {0.5f, 1}, {0, -16}, {size, 24}, caption.手机, 20);
+        if (name == caption.对象) 添加图标名称(icon, caption.手机, size);
     if (cooldown) w.冷却文本 = 文字控件(icon, "冷却文本", {0.5f, 0.5f}, {0, -10}, {size, 48}, "", size * 0.45f);
     return w;
 }
@@ -365,6 +412,7 @@ void 绑定面板(显示UI脚本& h, const 面板控件& p, bool own) {
     状态控件 other = 创建状态面板(otherStatus, -1);
     绑定状态(*hud, own, true);
     绑定状态(*hud, other, false);
+    hud->己方状态面板 = ownStatus;
     hud->敌方状态面板 = otherStatus;
     hud->战败红叉 = {own.叉2, own.叉3, other.叉2, other.叉3};
     UIImage* mark = 图片控件(ownStatus, "己方至高标", {0, 1}, {36, -36}, {56, 56}, "至高", {1, 0.8f, 0.2f, 1});
@@ -375,9 +423,13 @@ void 绑定面板(显示UI脚本& h, const 面板控件& p, bool own) {
     // panel hangs from the bottom-right corner; the opposing one from the top-right corner, its
     // desktop row beside the opposing status group (the own desktop row mirrors it on the left).
     GameObject* ownPanel = 控件(area, "己方UI面板", {1, 0}, {-kOwnPanelInset.x, kOwnPanelInset.y}, {0, 0});
+    // The own touch buttons on a layer at the panel's origin, which grows them on a small screen;
+    // the joystick, at the far side of the screen, hangs from the panel itself.
+    GameObject* ownButtons = 控件(ownPanel, kButtonLayer, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    ownButtons->AddComponent<HUD触控尺寸>();
     GameObject* otherPanel = 控件(area, "敌方UI面板", {1, 1}, {-kDesktopRowInset, -kDesktopRowDrop}, {0, 0});
     otherPanel->transform()->localScale = {0.45f, 0.45f, 1};
-    面板控件 ownIcons = 创建控制面板(ownPanel, true);
+    面板控件 ownIcons = 创建控制面板(ownButtons, true);
     面板控件 otherIcons = 创建控制面板(otherPanel, false);
     for (const 图标控件* icon : {&otherIcons.通灵, &otherIcons.秘卷, &otherIcons.替身, &otherIcons.一技能,
                                  &otherIcons.二技能, &otherIcons.奥义, &otherIcons.子技能一, &otherIcons.子技能二})
@@ -388,8 +440,10 @@ void 绑定面板(显示UI脚本& h, const 面板控件& p, bool own) {
     hud->敌方UI面板 = otherPanel;
     手机操作布局::添加面板按键(触控图标(ownIcons, false), "己方");
     手机操作布局::添加面板按键(触控图标(otherIcons, true), "敌方");
-    GameObject* normalAttack = 手机操作布局::创建普攻按键(ownPanel, "己方普攻", "己方", {-10, -40}, 140);
+    GameObject* normalAttack = 手机操作布局::创建普攻按键(ownButtons, "己方普攻", "己方", {-10, -40}, 140);
     hud->己方普攻 = normalAttack;
+    normalAttack->GetComponent<UIImage>()->label = kNoLabel;
+    添加图标名称(normalAttack, "普攻", 100);
     hud->己方普攻图标 = normalAttack->GetComponent<UIImage>();
     UIImage* normalBar = 图片控件(normalAttack, "黄条", {0.5f, 0}, {0, 10}, {100, 10}, "", kYellow);
     normalBar->SetFillAmount(0);
@@ -407,6 +461,16 @@ void 绑定面板(显示UI脚本& h, const 面板控件& p, bool own) {
     return hud;
 }
 
+float HUD布局::适合字号(const std::string& 文本, float 宽度, float 最大字号) {
+    float em = 0;
+    for (size_t i = 0; i < 文本.size();) {
+        const auto c = static_cast<unsigned char>(文本[i]);
+        i += c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        em += c < 0x80 ? (c == ' ' ? 0.3f : 0.62f) : 1.0f;
+    }
+    return em > 0 && 宽度 > 0 ? std::min(最大字号, 宽度 / em) : 最大字号;
+}
+
 engine::GameObject* HUD布局::可视区域(engine::GameObject* 画布) {
     if (!画布) return nullptr;
     auto* area = 画布->GetComponentInChildren<HUD可视区域>(true);
@@ -420,7 +484,7 @@ void HUD布局::图标文字布局(显示UI脚本& HUD, const std::string& 设�
         if (!panel) continue;
         // The opposing panel keeps its desktop rows in both layouts.
         const bool rows = desktop || panel == HUD.敌方UI面板.Get();
-        for (const auto& icon : panel->children()) {
+        for (GameObject* icon : 面板图标对象(panel)) {
             for (const 图标名称& caption : kIconCaptions) {
                 if (icon->name != caption.对象) continue;
                 const bool below = rows && (icon->name == "子技能一图标" || icon->name == "子技能二图标");
@@ -431,7 +495,7 @@ void HUD布局::图标文字布局(显示UI脚本& HUD, const std::string& 设�
                     if (child->name == "名称") {
                         text->text = rows ? caption.电脑 : caption.手机;
                         // Rows: 24 canvas units at the rows' scale (0.45 x 1.1) beside the icon.
-                        text->fontSize = rows ? 48 : 20;
+                        text->fontSize = rows ? 48 : HUD触控尺寸::kPhoneCaption;
                         rect->anchor = {0.5f, rows ? (below ? 0.0f : 1.0f) : 1.0f};
                         rect->anchoredPosition = {0, rows ? (below ? -30.0f : 30.0f) : -16.0f};
                         rect->size = {kIcon, rows ? 56.0f : 24.0f};
@@ -442,6 +506,133 @@ void HUD布局::图标文字布局(显示UI脚本& HUD, const std::string& 设�
                 }
             }
         }
+    }
+}
+
+// ---- touch sizes ---------------------------------------------------------------------------------
+
+namespace {
+
+bool 是触控按键(const GameObject& o) {
+    return o.GetComponent<手机按键脚本>() || o.GetComponent<手机点按脚本>() || o.GetComponent<手机普攻脚本>();
+}
+
+// The shown touch buttons of the layer with their hit rect's shorter side at layer scale 1, and
+// their caption texts.
+template <class Visit>
+void 遍历按键(const GameObject& layer, Visit visit) {
+    for (const auto& icon : layer.children()) {
+        if (!icon->activeSelf()) continue;
+        bool button = 是触控按键(*icon);
+        for (const auto& child : icon->children())
+            if (child->name == "按键" && 是触控按键(*child)) button = true;
+        if (!button) continue;
+        const auto* rect = icon->GetComponent<engine::RectTransform>();
+        if (!rect) continue;
+        const engine::Vec3 scale = icon->transform()->localScale;
+        const float side = std::min(std::fabs(rect->size.x * scale.x), std::fabs(rect->size.y * scale.y));
+        UIText* caption = nullptr;
+        for (const auto& child : icon->children())
+            if (child->name == "名称" && child->activeSelf()) caption = child->GetComponent<UIText>();
+        visit(side, std::fabs(scale.y), caption);
+    }
+}
+
+bool 手机布局() {
+    const 全局管理脚本* global = 全局管理脚本::Instance.Get();
+    return global && global->设备显示类型 == "手机";
+}
+
+}  // namespace
+
+float HUD触控尺寸::CSS每单位(engine::Vec2 屏幕尺寸, float 像素比) {
+    return engine::Canvas::ScaleFor(屏幕尺寸) / (像素比 > 0 ? 像素比 : 1);
+}
+
+float HUD触控尺寸::有效像素比() const { return 像素比 > 0 ? 像素比 : engine::WebHost::PixelRatio(); }
+
+HUD触控尺寸::屏幕尺寸 HUD触控尺寸::当前尺寸() const {
+    屏幕尺寸 out;
+    const engine::World* w = world();
+    const GameObject* layer = gameObject();
+    if (!w || !layer) return out;
+    const float css = CSS每单位(w->input.screenSize, 有效像素比());
+    // The layer's and its parents' scales as drawn.
+    const float layerScale = engine::RectTransform::CanvasScaleOf(*layer).y;
+    float button = 0, caption = 0;
+    遍历按键(*layer, [&](float side, float iconScale, UIText* text) {
+        const float b = side * layerScale * css;
+        button = button == 0 ? b : std::min(button, b);
+        if (text) {
+            const float t = text->fontSize * iconScale * layerScale * css;
+            caption = caption == 0 ? t : std::min(caption, t);
+        }
+    });
+    out.最小按键 = button;
+    out.最小文字 = caption;
+    return out;
+}
+
+float HUD触控尺寸::最大缩放() const {
+    const engine::World* w = world();
+    GameObject* layer = gameObject();
+    if (!w || !layer) return 1;
+    // The buttons grow about the layer's origin; each must stay on the visible area and below the
+    // status groups at its top.
+    const engine::Rect visible = HUD可视区域::可见画布(w->input.screenSize);
+    const float left = visible.x, right = visible.x + visible.width, bottom = 0;
+    const float top = visible.height - kTopClear;
+    const float current = std::max(std::fabs(layer->transform()->localScale.x), 1e-3f);
+    const engine::Rect here = engine::RectTransform::CanvasRectOf(*layer);
+    const engine::Vec2 origin{here.x + here.width / 2, here.y + here.height / 2};
+    float most = kMaxScale;
+    auto limit = [&](float corner, float edge, float from) {
+        const float reach = (corner - from) / current;  // at layer scale 1
+        if (reach > 1e-3f && edge > from) most = std::min(most, (edge - from) / reach);
+        if (reach < -1e-3f && edge < from) most = std::min(most, (edge - from) / reach);
+    };
+    for (const auto& icon : layer->children()) {
+        if (!icon->activeSelf() || !icon->GetComponent<UIImage>()) continue;
+        const engine::Rect r = engine::RectTransform::CanvasRectOf(*icon);
+        limit(r.x + r.width, right, origin.x);
+        limit(r.x, left, origin.x);
+        limit(r.y + r.height, top, origin.y);
+        limit(r.y, bottom, origin.y);
+    }
+    return most;
+}
+
+void HUD触控尺寸::Update() {
+    Component::Update();
+    const engine::World* w = world();
+    GameObject* layer = gameObject();
+    if (!w || !layer) return;
+    float scale = 1;
+    const bool phone = 手机布局();
+    const float css = CSS每单位(w->input.screenSize, 有效像素比());
+    // The panel's own scale (1 in the phone layouts) and the canvas above it.
+    const float above = layer->parent() ? engine::RectTransform::CanvasScaleOf(*layer->parent()).y : 1;
+    if (phone && css > 0 && above > 0) {
+        float smallest = 0;
+        遍历按键(*layer, [&](float side, float, UIText*) { smallest = smallest == 0 ? side : std::min(smallest, side); });
+        if (smallest > 0) scale = std::clamp(kMinButtonCss / (smallest * above * css), 1.0f, std::max(1.0f, 最大缩放()));
+    }
+    layer->transform()->localScale = {scale, scale, 1};
+    if (phone && css > 0 && above > 0) {
+        // Captions: the phone size, or larger where the screen shows it under the minimum.
+        遍历按键(*layer, [&](float, float iconScale, UIText* text) {
+            if (!text || iconScale <= 0) return;
+            text->fontSize = std::max(kPhoneCaption, kMinCaptionCss / (iconScale * scale * above * css));
+            if (auto* rect = text->GetComponent<engine::RectTransform>()) rect->size.y = text->fontSize + 4;
+        });
+    }
+    // What the player gets, once per change (the browser's test reads it from the console).
+    const 屏幕尺寸 now = 当前尺寸();
+    const float key = phone ? now.最小按键 * 1000 + now.最小文字 : -2;
+    if (phone && std::fabs(key - 已报告) > 0.5f) {
+        已报告 = key;
+        engine::Log::Info("touch sizes: smallest button " + std::to_string(now.最小按键) + " css px, smallest caption " +
+                          std::to_string(now.最小文字) + " css px, button scale " + std::to_string(scale));
     }
 }
 

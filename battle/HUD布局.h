@@ -55,6 +55,56 @@ public:
 
     // The states of the ultimate-point animator are made for these totals.
     static constexpr int kMaxUltimatePoints = 8;
+
+    // The backing under the action icons' captions: white text on it reads at more than 7:1 over
+    // a white stage and over any tile colour.
+    static constexpr engine::Color kCaptionBacking{0, 0, 0, 0.72f};
+
+    // The largest font size up to 最大字号 at which 文本 fits a line 宽度 units wide (a generous
+    // estimate of the glyphs' widths: a CJK glyph one font size, a Latin one 0.62).
+    static float 适合字号(const std::string& 文本, float 宽度, float 最大字号);
+};
+
+// Keeps the own touch buttons big enough for a thumb on the screen in use. It sits on the own
+// panel's button layer (every touch button of the panel but the joystick, at the panel's origin)
+// and, in the phone layout, scales that layer about the origin so that the smallest shown
+// button is at least kMinButtonCss CSS pixels across (as far as the buttons stay on the screen
+// below the status groups; a field letterboxed in an upright phone may leave them smaller), and
+// raises the buttons' caption font so that a caption is at least kMinCaptionCss CSS pixels high.
+// The buttons' positions and scales stay as laid out (the phone table or the stored layout): the
+// on-screen size is derived from them. In the desktop layout the layer keeps scale 1. Set every
+// frame; each change of the sizes a player gets is logged ("touch sizes: ...").
+class HUD触控尺寸 : public engine::Component {
+    ENGINE_COMPONENT(HUD触控尺寸)
+public:
+    static constexpr float kMinButtonCss = 44;
+    static constexpr float kMinCaptionCss = 12;
+    static constexpr float kMaxScale = 3;
+    // The buttons stay this far below the visible area's top edge (the status groups).
+    static constexpr float kTopClear = 190;
+    static constexpr float kPhoneCaption = 20;  // the caption font in the phone layout, canvas units
+
+    // Device pixels per CSS pixel; 0 asks the page (engine::WebHost::PixelRatio).
+    float 像素比 = 0;
+
+    // CSS pixels per canvas unit on a screen of 屏幕尺寸 device pixels.
+    static float CSS每单位(engine::Vec2 屏幕尺寸, float 像素比);
+    // What a player gets on screen, in CSS pixels: the smallest shown button's hit area (its
+    // shorter side) and the smallest shown caption's font.
+    struct 屏幕尺寸 {
+        float 最小按键 = 0;
+        float 最小文字 = 0;
+    };
+    屏幕尺寸 当前尺寸() const;
+
+    void Update() override;
+
+private:
+    float 有效像素比() const;
+    // The largest layer scale at which every shown button stays on the visible area, below the
+    // status groups (at most kMaxScale).
+    float 最大缩放() const;
+    float 已报告 = -1;
 };
 
 // Keeps its object's rect on the part of the canvas the screen shows: the whole canvas on a

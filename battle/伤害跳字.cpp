@@ -1,5 +1,6 @@
 #include "battle/伤害跳字.h"
 
+#include "engine/Camera.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Fields.h"
 #include "engine/GameObject.h"
@@ -57,14 +58,29 @@ void 伤害跳字::Update() {
     const float dt = engine::Time::deltaTime();
     if (停留时间 > 0) {
         停留时间 -= dt;
+        留在场内();
         return;
     }
     engine::Transform* t = transform();
     t->SetPosition(t->position() + 移动速度 * dt);
+    留在场内();
     颜色.a -= 销毁速度 * dt;
     if (engine::TextMesh* text = 文本组件.Get()) text->color = 颜色;
     if (颜色.a <= 0) {
         停留时间 = 默认停留时间;
         ObjectPool::Instance().PushObject(gameObject());
     }
+}
+
+void 伤害跳字::留在场内() {
+    const engine::World* w = world();
+    const engine::Camera* camera = w ? engine::Camera::FirstActive(*w) : nullptr;
+    if (!camera) return;
+    const engine::TextMesh* text = 文本组件.Get();
+    const float half = text ? text->size / 2 : 0;
+    const float size = camera->orthographicSize;
+    const float ceiling = camera->transform()->position().y + size - 2 * size * 顶部HUD占比 - half;
+    engine::Transform* t = transform();
+    engine::Vec3 p = t->position();
+    if (p.y > ceiling) t->SetPosition({p.x, ceiling, p.z});
 }

@@ -12,7 +12,8 @@ class TextMesh;
 
 // A floating damage or heal number (pooled under its template's name). It stands still for
 // 停留时间, then rises at 移动速度 while its alpha fades at 销毁速度, and goes back to the pool
-// once it is invisible.
+// once it is invisible. It never rises into the HUD: its top stays below the band of the main
+// camera's view that the bars and the pause button take (顶部HUD占比 of the view's height).
 class 伤害跳字 : public engine::Component {
     ENGINE_COMPONENT(伤害跳字)
 public:
@@ -23,6 +24,7 @@ public:
     static constexpr int 己方暴击 = 3;
     static constexpr int 恢复 = 4;
     static constexpr float 默认停留时间 = 0.5f;
+    static constexpr float 顶部HUD占比 = 0.3f;
 
     engine::Ref<engine::TextMesh> 文本组件;  // found on the same object when created
     engine::Color 颜色;
@@ -52,4 +54,5 @@ public:
 
 private:
     void 显示(int 数值, int 预设, int 字号);
+    void 留在场内();
 };

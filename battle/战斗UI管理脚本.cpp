@@ -214,6 +214,8 @@ void 战斗UI管理脚本::载入场景(const std::string& name) {
 
 void 战斗UI管理脚本::暂停游戏() {
     if (是否暂停) return;
+    // Once the battle has a result its panel is up; the pause panel would open under its banner.
+    if (const 战斗通用事件* director = 战斗通用事件::Instance.Get(); director && !director->战斗结果.empty()) return;
     是否暂停 = true;
     if (engine::UIImage* image = 暂停按钮img.Get()) image->sprite = 暂停贴图;
     设置时间尺度(0);

@@ -205,6 +205,24 @@ void 小队头像(UIImage* 头像2, UIImage* 头像3, UIImage* 叉2, UIImage* �
     }
 }
 
+// A name printed in its box on one line: the font shrinks to fit the box's width.
+void 适合名称(UIText* label, const std::string& name, float 最大字号) {
+    if (!label) return;
+    label->text = name;
+    const auto* rect = label->GetComponent<engine::RectTransform>();
+    label->fontSize = rect ? HUD布局::适合字号(name, rect->size.x * 0.95f, 最大字号) : 最大字号;
+}
+
+// The caption of a team portrait prints the portrait's sprite (placeholder art).
+void 名牌更新(UIImage* portrait) {
+    engine::GameObject* o = 对象of(portrait);
+    if (!o) return;
+    for (const auto& child : o->children())
+        if (child->name == "名牌")
+            if (auto* label = child->GetComponent<UIText>(); label && label->text != portrait->sprite)
+                适合名称(label, portrait->sprite, 24);
+}
+
 UIImage* 红叉(const 显示UI脚本& h, size_t i) { return i < h.战败红叉.size() ? h.战败红叉[i].Get() : nullptr; }
 
 bool 是测试或演练(const 全局管理脚本* global) {
@@ -232,6 +250,11 @@ void 显示UI脚本::Start() {
     初始敌方UI竖直位置 = other.y;
     const 全局管理脚本* global = 全局管理脚本::Instance.Get();
     图标显示模式(global && global->设备显示类型 == "手机" ? "手机" : "电脑");
+    // The arena's four fighters carry bars of their own and none is bound to a side: the big bars
+    // would stand for nobody.
+    if (global && global->玩法模式 == "忍术擂台")
+        for (engine::GameObject* group : {己方状态面板.Get(), 敌方状态面板.Get()})
+            if (group) group->SetActive(false);
 }
 
 void 显示UI脚本::VisitFields(engine::FieldVisitor& v) {
@@ -308,6 +331,8 @@ void 显示UI脚本::Update() {
         if (UIImage* mark = 己方至高标.Get()) mark->SetEnabled(global->是否设置强者);
 
     状态UI更新();
+    for (UIImage* portrait : {己方角色头像2.Get(), 己方角色头像3.Get(), 敌方角色头像2.Get(), 敌方角色头像3.Get()})
+        名牌更新(portrait);
 
     // Placeholder look of the emotes: their image shows while "摸头" plays.
     for (engine::GameObject* emote : {己方摸头.Get(), 敌方摸头.Get()}) {
@@ -359,7 +384,7 @@ void 显示UI脚本::单侧状态更新(Character* 角色, bool 己方) {
     设置填充(w.二技能黄条, 角色->二技能黄条值);
     设置填充(w.奥义黄条, 角色->奥义黄条值);
     设置填充(w.普攻黄条, 角色->普攻黄条值);
-    if (w.名称 && !角色->角色名称.empty()) w.名称->text = 角色->角色名称;
+    if (w.名称 && !角色->角色名称.empty() && w.名称->text != 角色->角色名称) 适合名称(w.名称, 角色->角色名称, 30);
 }
 
 void 显示UI脚本::保护值UI更新(Character* 角色, const std::string& 归属, int 保护等级) {

@@ -102,6 +102,9 @@ public:
     engine::Ref<engine::GameObject> 己方UI面板;
     engine::Ref<engine::GameObject> 敌方UI面板;
     engine::Ref<engine::GameObject> 敌方状态面板;
+    // The own side's status group (portrait, bars, points, combo). In the arena, where no fighter
+    // is bound to a side, both status groups stay hidden.
+    engine::Ref<engine::GameObject> 己方状态面板;
     engine::Ref<engine::GameObject> 己方普攻;
     engine::Ref<engine::GameObject> 虚拟摇杆;  // fighters take its joystick component at start
     engine::Ref<engine::UIText> 字幕显示文本;

@@ -1,6 +1,7 @@
 #include "control/手机操作布局.h"
 
 #include "control/Stick.h"
+#include "control/圆盘.h"
 #include "control/手机按键脚本.h"
 #include "control/手机普攻脚本.h"
 #include "control/手机点按脚本.h"
@@ -103,17 +104,25 @@ engine::GameObject* 手机操作布局::创建虚拟摇杆(engine::GameObject* �
     if (!父节点) return nullptr;
     engine::GameObject* 摇杆 = 父节点->CreateChild("虚拟摇杆");
     添加矩形(*摇杆, 位置, {kStickSize, kStickSize});
+    // The drag area catches the pointers over the whole square; what shows is a translucent round
+    // pad in it, with a rounder, brighter knob, so the field stays visible through both.
     auto* base = 摇杆->AddComponent<engine::UIImage>();
     base->sprite = "摇杆";
-    base->color = {1, 1, 1, 0.35f};
+    base->label = " ";
+    base->color = engine::Color::Clear();
+    摇杆->CreateChild("底盘")->AddComponent<圆盘>()->颜色 = kPadColour;
 
     // The knob sits on the joystick's centre; it lets pointers through to the joystick.
     engine::GameObject* 摇杆头 = 摇杆->CreateChild("摇杆头");
     auto* knob = 摇杆头->AddComponent<engine::RectTransform>();
     knob->size = {kKnobSize, kKnobSize};
     auto* knobImage = 摇杆头->AddComponent<engine::UIImage>();
-    knobImage->color = {1, 1, 1, 0.8f};
+    knobImage->color = engine::Color::Clear();
+    knobImage->label = " ";
     knobImage->raycastTarget = false;
+    auto* knobPad = 摇杆头->CreateChild("头盘")->AddComponent<圆盘>();
+    knobPad->颜色 = kKnobColour;
+    knobPad->条数 = 9;
 
     // Added last, so that a live joystick finds its knob when it wakes.
     摇杆->AddComponent<Stick>()->content = knob;

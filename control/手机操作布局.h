@@ -51,10 +51,13 @@ public:
     // A round normal-attack button (the HUD's `己方普攻`).
     static engine::GameObject* 创建普攻按键(engine::GameObject* 父节点, const std::string& 名称,
                                             const std::string& 归属, engine::Vec2 位置, float 直径 = 200);
-    // The joystick (the HUD's `虚拟摇杆`): a 250 x 250 drag area with a 100 x 100 knob, so the knob
-    // moves up to 75 units from the centre.
+    // The joystick (the HUD's `虚拟摇杆`): a 250 x 250 drag area drawn as a round pad (圆盘) with a
+    // round 100 x 100 knob, so the knob moves up to 75 units from the centre.
     static engine::GameObject* 创建虚拟摇杆(engine::GameObject* 父节点, engine::Vec2 位置);
 
     static constexpr float kStickSize = 250;
     static constexpr float kKnobSize = 100;
+    // The joystick's pad and knob: translucent, so the fighter behind them stays in sight.
+    static constexpr engine::Color kPadColour{1, 1, 1, 0.22f};
+    static constexpr engine::Color kKnobColour{1, 1, 1, 0.5f};
 };

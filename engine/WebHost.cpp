@@ -5,6 +5,7 @@
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+#include <emscripten/html5.h>
 #endif
 
 namespace engine {
@@ -60,6 +61,10 @@ EM_JS(char*, inkstorm_query, (), {
 
 bool WebHost::InBrowser() { return true; }
 bool WebHost::TouchFirst() { return inkstorm_touch_first() != 0; }
+float WebHost::PixelRatio() {
+    const double ratio = emscripten_get_device_pixel_ratio();
+    return ratio > 0 ? static_cast<float>(ratio) : 1.0f;
+}
 void WebHost::PersistSaves() { inkstorm_persist_saves(); }
 std::vector<std::string> WebHost::AddressArguments() {
     char* query = inkstorm_query();
@@ -72,6 +77,7 @@ std::vector<std::string> WebHost::AddressArguments() {
 
 bool WebHost::InBrowser() { return false; }
 bool WebHost::TouchFirst() { return false; }
+float WebHost::PixelRatio() { return 1; }
 void WebHost::PersistSaves() {}
 std::vector<std::string> WebHost::AddressArguments() { return {}; }
 

@@ -13,6 +13,8 @@ public:
     // Whether the browser is a touch-first one (a phone or a tablet): a coarse primary pointer
     // and touch points.
     static bool TouchFirst();
+    // Device pixels per CSS pixel of the page (the browser's devicePixelRatio); 1 outside it.
+    static float PixelRatio();
     // Copies the data folder to the browser's persistent storage soon (the page gathers the
     // requests of one frame into one copy). Called after every file the game writes there.
     static void PersistSaves();

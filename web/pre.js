@@ -51,3 +51,20 @@ function autoResumeAudioContext(context, elements) {
     });
   });
 }
+// The first touch takes the page full screen where the browser allows it (on a phone the
+// address bar would otherwise take part of the field); a refusal is left as it is.
+(function () {
+  if (typeof document === 'undefined') return;
+  function enter() {
+    document.removeEventListener('touchend', enter, true);
+    var root = document.documentElement;
+    var request = root.requestFullscreen || root.webkitRequestFullscreen;
+    if (!request || document.fullscreenElement || document.webkitFullscreenElement) return;
+    try {
+      var started = request.call(root, { navigationUI: 'hide' });
+      if (started && started.catch) started.catch(function () {});
+    } catch (error) { /* not allowed here */ }
+    Module.inkstormFullscreenAsked = true;
+  }
+  document.addEventListener('touchend', enter, true);
+})();

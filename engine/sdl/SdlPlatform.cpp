@@ -48,8 +48,13 @@ bool SdlPlatform::Open() {
             return false;
         }
         subsystems_ = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+        Uint32 windowFlags = SDL_WINDOW_RESIZABLE;
+#ifdef __EMSCRIPTEN__
+        // The page's canvas holds a pixel per device pixel, not per CSS pixel (sharp on a phone).
+        windowFlags |= SDL_WINDOW_ALLOW_HIGHDPI;
+#endif
         window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   options_.width, options_.height, SDL_WINDOW_RESIZABLE);
+                                   options_.width, options_.height, windowFlags);
         if (!window_) {
             Log::Error(std::string("cannot open a window: ") + SDL_GetError());
             return false;

@@ -26,11 +26,13 @@
 #include "BattleFixture.h"
 #include "BattleDriver.h"
 #include "battle/HUD布局.h"
+#include "battle/伤害跳字.h"
 #include "battle/启动参数.h"
 #include "battle/战斗UI管理脚本.h"
 #include "battle/战斗通用事件.h"
 #include "battle/显示UI脚本.h"
 #include "battle/通用战斗场景.h"
+#include "engine/Animator.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
@@ -56,6 +58,7 @@ using engine::Rect;
 struct Ink {
     bool text = false;
     Rect rect;
+    Rect box;                           // texts: the rect they are printed in
     const GameObject* owner = nullptr;  // the object whose component draws it
     std::string what;                   // for messages
 };
@@ -109,12 +112,13 @@ bool IsAncestorOrSelf(const GameObject* a, const GameObject* b) {
 bool HasImage(const GameObject* o) { return o && o->GetComponent<engine::UIImage>(); }
 
 // The image belongs to the text's widget: it is drawn on the text's object or above it, or it lies
-// below the drawn widget that holds the text (the text's object when it draws an image, else its
-// parent when that does).
+// below the drawn widget that holds the text (the text's object when it draws an image, or its
+// parent when that does: a caption on a backing of its own over an icon's overlay).
 bool SameWidget(const Ink& text, const Ink& image) {
     if (IsAncestorOrSelf(image.owner, text.owner)) return true;
-    const GameObject* widget = HasImage(text.owner) ? text.owner : text.owner->parent();
-    return HasImage(widget) && IsAncestorOrSelf(widget, image.owner);
+    for (const GameObject* widget : std::initializer_list<const GameObject*>{text.owner, text.owner->parent()})
+        if (HasImage(widget) && IsAncestorOrSelf(widget, image.owner)) return true;
+    return false;
 }
 
 float OverlapArea(const Rect& a, const Rect& b) {
@@ -135,18 +139,18 @@ std::vector<Ink> CollectInk(engine::World& world) {
                     engine::UIDraw d = image->Draw();
                     drawn.push_back(d);
                     if (d.color.a > 0.01f && d.fillAmount > 0)
-                        out.push_back({false, {d.rect.x, d.rect.y, d.rect.width * d.fillAmount, d.rect.height}, object,
-                                       "image " + Path(object)});
+                        out.push_back({false, {d.rect.x, d.rect.y, d.rect.width * d.fillAmount, d.rect.height}, d.rect,
+                                       object, "image " + Path(object)});
                     if (!Blank(d.label)) {
                         float size = std::min(d.rect.height * 0.4f, 24.0f);
-                        out.push_back({true, TextInk(d.label, size, d.rect, 0), object,
+                        out.push_back({true, TextInk(d.label, size, d.rect, 0), d.rect, object,
                                        "label '" + d.label + "' of " + Path(object)});
                     }
                 } else if (auto* text = dynamic_cast<const engine::UIText*>(c.get())) {
                     engine::UIDraw d = text->Draw();
                     drawn.push_back(d);
                     if (!Blank(d.text) && d.color.a > 0.01f)
-                        out.push_back({true, TextInk(d.text, d.fontSize, d.rect, d.alignment), object,
+                        out.push_back({true, TextInk(d.text, d.fontSize, d.rect, d.alignment), d.rect, object,
                                        "text '" + d.text + "' of " + Path(object)});
                 }
             }
@@ -174,6 +178,9 @@ std::vector<std::string> Faults(const std::vector<Ink>& ink, Rect visible) {
                 faults.push_back(a.what + " " + Describe(a.rect) + " leaves the screen " + Describe(visible));
         }
         if (!a.text) continue;
+        // A line wider than its box (a name on a portrait) runs over its neighbours.
+        if (a.rect.width > a.box.width + 1)
+            faults.push_back(a.what + " " + Describe(a.rect) + " runs past its box " + Describe(a.box));
         for (size_t j = 0; j < ink.size(); ++j) {
             const Ink& b = ink[j];
             if (i == j || (b.text && j < i)) continue;
@@ -258,6 +265,16 @@ protected:
 TEST_P(HudLayoutTest, NothingReadOverlapsMidFight) {
     StartMidFight(GetParam());
     ExpectNoFaults("mid-fight");
+
+    // The combo counters sit in the HUD's band at the top, above where the fighters stand (the
+    // band damage numbers stay out of).
+    显示UI脚本* hud = 显示UI脚本::Instance.Get();
+    const float band = engine::Canvas::kReferenceHeight * (1 - 伤害跳字::顶部HUD占比);
+    for (engine::UIText* combo : {hud->己方连击文本.Get(), hud->敌方连击文本.Get()}) {
+        if (!combo || !combo->isActiveAndEnabled()) continue;
+        const Rect r = combo->CanvasRect();
+        EXPECT_GE(r.y, band) << Path(combo->gameObject()) << " " << Describe(r);
+    }
 }
 
 TEST_P(HudLayoutTest, TheResultPanelIsCentredAndClear) {
@@ -286,6 +303,17 @@ TEST_P(HudLayoutTest, TheResultPanelIsCentredAndClear) {
     ASSERT_GT(shown, 0);
     EXPECT_NEAR((left + right) / 2, engine::Canvas::kReferenceWidth / 2, 1) << shown << " buttons from " << left
                                                                             << " to " << right;
+
+    // The pause button stays closed now: its panel would open under the result banner.
+    战斗UI管理脚本* panels = driver_.Panels();
+    ASSERT_NE(panels, nullptr);
+    ASSERT_NE(panels->暂停按钮, nullptr);
+    panels->暂停按钮->Click();
+    driver_.Run(1);
+    EXPECT_FALSE(panels->是否暂停);
+    EXPECT_FALSE(panels->暂停面板->activeSelf());
+    EXPECT_EQ(world_->time.timeScale, 1);
+    ExpectNoFaults("result panel after a press on pause");
 }
 
 const LayoutCase kLayouts[] = {
@@ -301,6 +329,29 @@ const LayoutCase kLayouts[] = {
     {"endless_phone_wide", "无尽试炼", "", "手机", {2400, 1080}},
     {"endless_squad_phone_4_3", "无尽试炼", "无尽小队", "手机", {1600, 1200}},
 };
+
+// The arena: four fighters with bars of their own, none bound to a side of the HUD.
+class HudArenaTest : public HudLayoutTest {};
+
+TEST_P(HudArenaTest, TheBigBarsDoNotStandForNobody) {
+    StartMidFight(GetParam());
+    显示UI脚本* hud = 显示UI脚本::Instance.Get();
+    EXPECT_EQ(hud->己方角色.Get(), nullptr);
+    for (engine::UIImage* bar : {hud->己方角色血条.Get(), hud->敌方角色血条.Get()}) {
+        EXPECT_FALSE(bar->gameObject()->activeInHierarchy()) << Path(bar->gameObject());
+    }
+    for (engine::Animator* points : {hud->己方奥义点.Get(), hud->敌方奥义点.Get()})
+        EXPECT_FALSE(points->gameObject()->activeInHierarchy()) << Path(points->gameObject());
+    ExpectNoFaults("arena");
+}
+
+const LayoutCase kArenaLayouts[] = {
+    {"arena_desktop", "忍术擂台", "", "电脑", {1920, 1080}},
+    {"arena_phone_wide", "忍术擂台", "", "手机", {2400, 1080}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Arena, HudArenaTest, ::testing::ValuesIn(kArenaLayouts),
+                         [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.label); });
 
 INSTANTIATE_TEST_SUITE_P(Layouts, HudLayoutTest, ::testing::ValuesIn(kLayouts),
                          [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.label); });

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -6,17 +8,22 @@
 
 #include "BattleTestFighter.h"
 #include "battle/HUD布局.h"
+#include "battle/伤害跳字.h"
 #include "battle/显示UI脚本.h"
 #include "control/手机按键脚本.h"
 #include "engine/Animator.h"
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/TextMesh.h"
 #include "engine/Transform.h"
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
 #include "engine/World.h"
 #include "engine/headless/ScratchDataFolder.h"
 #include "fighter/Character.h"
+#include "state/ObjectPool.h"
 #include "state/全局管理脚本.h"
 #include "state/预制体池.h"
 
@@ -465,6 +472,210 @@ TEST_F(HudTest, TeamPortraitsShowTheMembersNotFighting) {
     EXPECT_TRUE(Shown(hud_->秘卷位头像.Get()));
     EXPECT_EQ(hud_->秘卷位头像->sprite, "头像1");
     EXPECT_EQ(hud_->通灵位头像->sprite, "头像2");
+}
+
+// Relative luminance of an sRGB colour, and the contrast ratio of two colours.
+float Luminance(engine::Color c) {
+    auto channel = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
+}
+float Contrast(engine::Color a, engine::Color b) {
+    float la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+engine::Color Over(engine::Color top, engine::Color below) {
+    auto mix = [&](float t, float b) { return t * top.a + b * (1 - top.a); };
+    return {mix(top.r, below.r), mix(top.g, below.g), mix(top.b, below.b), 1};
+}
+
+// Every action icon's caption reads at 4.5:1 or more against what lies under it, whatever the
+// stage behind (white and black as the extremes) and the tile's own colour, in both layouts.
+TEST_F(HudTest, IconCaptionsKeepTheirContrastOverAnyBackground) {
+    for (const char* device : {"手机", "电脑"}) {
+        SCOPED_TRACE(device);
+        hud_->图标显示模式(device);
+        int captions = 0;
+        for (engine::GameObject* panel : {hud_->己方UI面板.Get(), hud_->敌方UI面板.Get()})
+            for (engine::UIText* text : panel->GetComponentsInChildren<engine::UIText>(true)) {
+                engine::GameObject* o = text->gameObject();
+                if (o->name != "名称") continue;
+                ++captions;
+                const auto* backing = o->GetComponent<engine::UIImage>();
+                ASSERT_NE(backing, nullptr) << o->parent()->name << ": a caption with nothing under it";
+                std::vector<engine::Color> below = {engine::Color::White(), {0, 0, 0, 1}};
+                if (const auto* tile = o->parent()->GetComponent<engine::UIImage>()) below.push_back(tile->color);
+                for (engine::Color stage : below) {
+                    const engine::Color under = Over(backing->color, stage);
+                    EXPECT_GE(Contrast(Over(text->color, under), under), 4.5f)
+                        << o->parent()->name << " '" << text->text << "'";
+                }
+            }
+        EXPECT_GE(captions, 12);
+    }
+}
+
+// The energy bar takes a fighter's own sprite, whose name it does not print in its 18 units.
+TEST_F(HudTest, TheEnergyBarPrintsNoCaption) {
+    hud_->能量条图标更新(own_.character, "己方", "雷遁能量条");
+    EXPECT_EQ(hud_->己方角色能量条->sprite, "雷遁能量条");
+    EXPECT_EQ(hud_->己方角色能量条->Draw().label.find_first_not_of(' '), std::string::npos);
+}
+
+// A team portrait's name and a long fighter name fit their boxes on one line.
+TEST_F(HudTest, NamesFitTheirBoxes) {
+    hud_->小队头像显示();
+    const std::string names[] = {"Dunvrik大巨灵", "Havrenn", "石堡队长", "W"};
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        hud_->己方角色头像2->sprite = name;
+        own_.character->角色名称 = name + name;
+        world_.Step(kFrame);
+        engine::UIText* tag = nullptr;
+        for (engine::UIText* t : hud_->己方角色头像2->gameObject()->GetComponentsInChildren<engine::UIText>(true)) tag = t;
+        ASSERT_NE(tag, nullptr);
+        EXPECT_EQ(tag->text, name);
+        EXPECT_EQ(hud_->己方角色头像2->Draw().label.find_first_not_of(' '), std::string::npos)
+            << "the portrait prints the name only through its caption";
+        for (engine::UIText* label : {tag, hud_->己方角色名称.Get()}) {
+            // The drawn line: a CJK glyph about 0.85 of the font size wide, a Latin one 0.55.
+            float em = 0;
+            for (size_t i = 0; i < label->text.size();) {
+                const auto c = static_cast<unsigned char>(label->text[i]);
+                i += c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+                em += c < 0x80 ? 0.55f : 0.85f;
+            }
+            const float box = label->GetComponent<engine::RectTransform>()->size.x;
+            EXPECT_LE(em * label->fontSize, box) << label->text;
+            EXPECT_GE(label->fontSize, 8) << label->text;
+        }
+    }
+}
+
+// A damage number spawned high in the view (a jumping fighter) or rising from the fighter's head
+// stops below the HUD's band at the top of the view; one low in the view rises freely.
+TEST_F(HudTest, DamageNumbersStayBelowTheHud) {
+    ObjectPool::Instance().对象池初始化();
+    engine::GameObject* cameraObject = world_.CreateObject("Main Camera");
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->orthographicSize = 8;
+    cameraObject->transform()->SetPosition({0, 2, -10});
+    const float ceiling = 2 + 8 - 2 * 8 * 伤害跳字::顶部HUD占比;
+    struct Case {
+        float startY;
+        bool reachesTheBand;
+    };
+    for (const Case& c : {Case{9.5f, true}, Case{5.5f, true}, Case{-2.0f, false}}) {
+        SCOPED_TRACE(c.startY);
+        engine::GameObject* o = world_.CreateObject("伤害跳字");
+        auto* mesh = o->AddComponent<engine::TextMesh>();
+        auto* number = o->AddComponent<伤害跳字>();
+        o->transform()->SetPosition({3, c.startY, 0});
+        number->初始化(160, "己方", true);
+        float highest = -100;
+        for (int f = 0; f < 60; ++f) {
+            world_.Step(kFrame);
+            highest = std::max(highest, o->transform()->position().y + mesh->size / 2);
+        }
+        EXPECT_LE(highest, ceiling + 1e-3f);
+        if (!c.reachesTheBand) EXPECT_GT(o->transform()->position().y, c.startY + 1) << "it rises";
+    }
+}
+
+// The drawn canvas rect of every shown own touch button and caption, in CSS pixels of a page at
+// the given device pixel ratio.
+struct TouchSizes {
+    float button = 1e9f, caption = 1e9f;
+};
+TouchSizes MeasureTouch(const 显示UI脚本& hud, engine::Vec2 screen, float ratio) {
+    TouchSizes out;
+    const float css = engine::Canvas::ScaleFor(screen) / ratio;
+    const engine::Component* buttons[] = {hud.己方一技能图标.Get(), hud.己方二技能图标.Get(), hud.己方奥义图标.Get(),
+                                          hud.己方替身图标.Get(),   hud.己方秘卷图标.Get(),   hud.己方通灵图标.Get(),
+                                          hud.己方子技能一图标.Get(), hud.己方子技能二图标.Get(),
+                                          hud.己方普攻->GetComponent<engine::UIImage>()};
+    for (const engine::Component* b : buttons) {
+        if (!b->gameObject()->activeInHierarchy()) continue;
+        const engine::Rect r = engine::RectTransform::CanvasRectOf(*b->gameObject());
+        out.button = std::min(out.button, std::min(r.width, r.height) * css);
+        for (const engine::UIText* t : b->gameObject()->GetComponentsInChildren<engine::UIText>(false))
+            if (t->gameObject()->name == "名称")
+                out.caption = std::min(out.caption, t->fontSize * engine::RectTransform::CanvasScaleOf(*t->gameObject()).y * css);
+    }
+    return out;
+}
+
+// On a phone held sideways (844 x 390 CSS px at 2 device pixels each) every own touch button is
+// at least 44 CSS px across and its caption at least 12 CSS px high, with the buttons where the
+// phone table or the stored layout puts them; the stored layout is left as it was. A desktop-sized
+// screen keeps the buttons at their laid-out size.
+TEST_F(HudTest, TouchButtonsAreSizedForAThumbOnAPhone) {
+    struct Case {
+        const char* what;
+        engine::Vec2 screen;
+        float ratio;
+        bool stored;
+        bool grows;
+    };
+    const Case cases[] = {
+        {"phone table, phone sideways", {1688, 780}, 2, false, true},
+        {"stored layout, phone sideways", {1688, 780}, 2, true, true},
+        {"phone table, tablet (only the captions grow)", {2048, 1536}, 2, false, false},
+        {"phone table, desktop window", {1920, 1080}, 1, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        global_->是否按键修改 = c.stored;
+        global_->手机按键位置.assign(10, {0, 0});
+        global_->手机按键缩放.assign(10, 0.7f);
+        for (int i = 0; i < 10; ++i) global_->手机按键位置[static_cast<size_t>(i)] = {-90.0f * static_cast<float>(i % 4), 90.0f * static_cast<float>(i / 4)};
+        const auto storedPositions = global_->手机按键位置;
+        const auto storedScales = global_->手机按键缩放;
+        world_.input.screenSize = c.screen;
+        for (auto* size : world_.FindObjectsOfType<HUD触控尺寸>(true)) size->像素比 = c.ratio;
+        hud_->子技能启用(own_.character, "己方", "", "");
+        hud_->图标显示模式("手机");
+        const engine::Vec3 before = LocalPosition(hud_->己方一技能图标.Get());
+        const float scaleBefore = hud_->己方一技能图标->transform()->localScale.x;
+        world_.Step(kFrame);
+        const TouchSizes got = MeasureTouch(*hud_, c.screen, c.ratio);
+        EXPECT_GE(got.button, HUD触控尺寸::kMinButtonCss - 0.01f);
+        EXPECT_GE(got.caption, HUD触控尺寸::kMinCaptionCss - 0.01f);
+        // Positions and scales as laid out; the stored layout untouched.
+        EXPECT_EQ(LocalPosition(hud_->己方一技能图标.Get()).x, before.x);
+        EXPECT_EQ(hud_->己方一技能图标->transform()->localScale.x, scaleBefore);
+        EXPECT_EQ(global_->手机按键位置, storedPositions);
+        EXPECT_EQ(global_->手机按键缩放, storedScales);
+        // The joystick does not move with the buttons.
+        const float layer = engine::RectTransform::CanvasScaleOf(*hud_->己方一技能图标->gameObject()->parent()).x;
+        EXPECT_EQ(layer > 1.01f, c.grows) << layer;
+        EXPECT_EQ(engine::RectTransform::CanvasScaleOf(*hud_->虚拟摇杆.Get()).x,
+                  engine::RectTransform::CanvasScaleOf(*hud_->己方UI面板.Get()).x * hud_->虚拟摇杆->transform()->localScale.x);
+    }
+}
+
+// The joystick shows as a translucent round pad: what it draws lets the field show through, and
+// its bands trace a circle inside its square (the widest as wide as the pad, the top ones narrow).
+TEST_F(HudTest, TheJoystickIsATranslucentRoundPad) {
+    engine::GameObject* stick = hud_->虚拟摇杆.Get();
+    world_.Step(kFrame);
+    const engine::Rect pad = engine::RectTransform::CanvasRectOf(*stick);
+    float widest = 0, top = pad.width;
+    int bands = 0;
+    for (const engine::UIImage* image : stick->GetComponentsInChildren<engine::UIImage>(false)) {
+        const engine::UIDraw d = image->Draw();
+        if (d.color.a <= 0.01f) continue;
+        EXPECT_LE(d.color.a, 0.6f) << image->gameObject()->name << " hides the field behind it";
+        if (image->gameObject()->parent()->name != "底盘") continue;
+        ++bands;
+        widest = std::max(widest, d.rect.width);
+        if (d.rect.y + d.rect.height >= pad.y + pad.height - 0.5f) top = d.rect.width;
+        const float cx = d.rect.x + d.rect.width / 2;
+        EXPECT_NEAR(cx, pad.x + pad.width / 2, 0.01f);
+    }
+    EXPECT_GE(bands, 9);
+    EXPECT_GT(widest, 0.95f * pad.width);
+    EXPECT_LT(top, 0.5f * pad.width);
+    EXPECT_EQ(stick->GetComponent<engine::UIImage>()->raycastTarget, true) << "the whole square still takes the drag";
 }
 
 TEST(HudBareTest, MissingSidesAndWidgetsAreSkipped) {

@@ -2,7 +2,11 @@
 """The browser build from outside: headless Chromium loads the page from localhost, plays a
 battle (computer against computer on a desktop-sized page; a player's battle by touch on a
 phone-sized page with touch emulation), reads the result lines the page writes to its console,
-reloads and finds the saves (the coins) of the first battle still there.
+reloads and finds the saves (the coins) of the first battle still there. On the phone-sized page
+it also checks what a thumb gets: the canvas drawn at the device's pixel ratio, touch buttons of
+44 CSS px or more with captions of 12 CSS px or more, the first touch asking for full screen, and
+held upright the whole landscape field letterboxed with a hint to turn the phone, the full layout
+back once turned again.
 
     tests/web/browser_test.py BUILD_WEB_DIR [--screenshots DIR]
 """
@@ -257,20 +261,29 @@ def run(page, base, screenshots):
         fail("the phone page did not start as a phone", page)
     page.wait_console(r"开始战斗|战斗开始|inkstorm: scene", 30)
     time.sleep(3)
+    check_canvas(page, 844, 390, 2, portrait=False)
+    check_touch_sizes(page)
     if screenshots:
         page.screenshot(os.path.join(screenshots, "web-phone.png"))
     drive_by_touch(page, 844, 390)  # touches only: the keys come in the last battle
+    if not page.evaluate("!!Module.inkstormFullscreenAsked"):
+        fail("the first touch did not ask for full screen", page)
     result = page.wait_console(r"^result: ", BATTLE_SECONDS)
     if not result:
         fail("no result line from the phone battle", page)
     print("phone: " + result)
-    if screenshots:
-        page.tools.call("Emulation.setDeviceMetricsOverride", width=390, height=844, deviceScaleFactor=2, mobile=True,
-                        screenOrientation={"type": "portraitPrimary", "angle": 0})
-        time.sleep(1.5)
-        page.screenshot(os.path.join(screenshots, "web-phone-portrait.png"))
     if not own_attacks(result):
         fail("the touches did not make the own fighter attack: " + result, page)
+    # Upright: the landscape field letterboxed with the hint; turned back: the full layout.
+    page.tools.call("Emulation.setDeviceMetricsOverride", width=390, height=844, deviceScaleFactor=2, mobile=True,
+                    screenOrientation={"type": "portraitPrimary", "angle": 0})
+    check_canvas(page, 390, 844, 2, portrait=True)
+    if screenshots:
+        time.sleep(0.5)
+        page.screenshot(os.path.join(screenshots, "web-phone-portrait.png"))
+    page.tools.call("Emulation.setDeviceMetricsOverride", width=844, height=390, deviceScaleFactor=2, mobile=True,
+                    screenOrientation={"type": "landscapePrimary", "angle": 90})
+    check_canvas(page, 844, 390, 2, portrait=False)
 
     # 4. The desktop page again, played with the keyboard.
     page.tools.call("Emulation.setTouchEmulationEnabled", enabled=False)
@@ -288,6 +301,52 @@ def run(page, base, screenshots):
     if not own_attacks(result):
         fail("the keys did not make the own fighter attack: " + result, page)
     print("browser test: passed")
+
+
+MIN_BUTTON_CSS = 44
+MIN_CAPTION_CSS = 12
+
+CANVAS_BOX = """(() => {
+  const c = document.getElementById('canvas');
+  const r = c.getBoundingClientRect();
+  const turn = document.getElementById('turn');
+  return {left: r.left, top: r.top, width: r.width, height: r.height, pixelsWide: c.width, pixelsHigh: c.height,
+          viewWide: innerWidth, viewHigh: innerHeight,
+          hint: !!turn && getComputedStyle(turn).display !== 'none'};
+})()"""
+
+
+def check_touch_sizes(page):
+    """The game reports the smallest shown touch button and caption in CSS px whenever they change."""
+    pattern = r"touch sizes: smallest button ([\d.]+) css px, smallest caption ([\d.]+) css px"
+    if not page.wait_console(pattern, 20):
+        fail("the phone page never reported its touch sizes", page)
+    line = [l for l in page.console if re.search(pattern, l)][-1]
+    button, caption = (float(v) for v in re.search(pattern, line).groups())
+    print(f"phone: smallest touch button {button:.1f} css px, smallest caption {caption:.1f} css px")
+    if button < MIN_BUTTON_CSS - 0.05:  # printed with rounding
+        fail(f"a touch button is {button:.1f} CSS px, under the {MIN_BUTTON_CSS} a thumb needs", page)
+    if caption < MIN_CAPTION_CSS - 0.05:
+        fail(f"a touch button's caption is {caption:.1f} CSS px, under {MIN_CAPTION_CSS}", page)
+
+
+def check_canvas(page, width, height, ratio, portrait):
+    """The canvas at the device's pixel ratio; upright, 16:9 across the width with the turn hint,
+    else filling the window without it."""
+    def settled(box):
+        if not box:
+            return False
+        wide = abs(box["width"] - width) < 1.5
+        high = abs(box["height"] - (width * 9 / 16 if portrait else height)) < 1.5
+        return wide and high and box["hint"] == portrait and abs(box["pixelsWide"] - box["width"] * ratio) < 2
+    box = page.wait_value(CANVAS_BOX, settled, 10)
+    if not box:
+        fail(f"the canvas at {width}x{height} ({'portrait' if portrait else 'landscape'}): {page.evaluate(CANVAS_BOX)}",
+             page)
+    if box["top"] < -0.5 or box["top"] + box["height"] > height + 0.5 or box["left"] < -0.5:
+        fail(f"the canvas leaves the window: {box}", page)
+    print(f"phone {width}x{height}: canvas {box['width']:.0f}x{box['height']:.0f} CSS px at "
+          f"{box['pixelsWide']}x{box['pixelsHigh']} pixels, turn hint {'shown' if box['hint'] else 'hidden'}")
 
 
 def drive_by_touch(page, width, height):
