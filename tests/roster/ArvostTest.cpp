@@ -387,6 +387,21 @@ TEST_F(ArvostTest, ItsSubSkillButtonsComeBackAfterASquadSwitch) {
     EXPECT_EQ(hud->己方角色能量条->sprite, own->技能图标[5]);
 }
 
+// The substitution out of a hit ends by itself with its clip, and the skills answer again.
+TEST_F(ArvostTest, TheSubstitutionEndsByItselfAndFreesTheSkills) {
+    own->当前奥义点数 = 2;
+    own->替身冷却计时 = 0;
+    Strike(3);
+    ASSERT_TRUE(arena.Until([&] { return own->受击状态 != "无"; }, 12));
+    own->使用替身();
+    ASSERT_EQ(own->攻击状态, "替身");
+    FoeAway();
+    ASSERT_TRUE(arena.Until([&] { return own->攻击状态 == "无"; }, 60));
+    own->一技能冷却计时 = 0;
+    own->使用一技能();
+    EXPECT_EQ(own->攻击状态, "一技能1");
+}
+
 // ---- armour and the computer ----------------------------------------------------------------------
 
 TEST_F(ArvostTest, ArmourFollowsTheClip) {

@@ -346,6 +346,25 @@ TEST_F(HavrennTest, OnlyTheMainBodysDeathEndsTheTeam) {
     for (const auto& b : bodies) EXPECT_EQ(b.Get(), nullptr);
 }
 
+// The team ultimate's vanish lasts as long as its stage: once "奥义（六道）" has ended the 天道 body
+// shows again and can be hit.
+TEST_F(HavrennTest, TheTeamUltimatesVanishEndsWithItsStage) {
+    Team();
+    m->当前主道序号 = 3;
+    m->当前副道序号 = 0;
+    Havrenn* out = Body(3);
+    Ready(*out);
+    out->当前奥义点数 = 4;
+    out->使用奥义();
+    ASSERT_EQ(first->攻击状态, "奥义（六道）");
+    ASSERT_TRUE(arena.Until([&] { return first->是否消失; }, 10));
+    ASSERT_TRUE(arena.Until([&] { return first->攻击状态 != "奥义（六道）"; }, 120));
+    arena.Frames(1);
+    EXPECT_FALSE(first->是否消失);
+    EXPECT_FALSE(first->是否无敌);
+    EXPECT_EQ(first->无敌层数, 0);
+}
+
 // ---- lone bodies -------------------------------------------------------------------------------
 
 TEST_F(HavrennTest, TheLone修罗道FillsItsBarIntoThreeBlocksAndRefillsWhenTheBlockEnds) {

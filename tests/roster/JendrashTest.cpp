@@ -391,6 +391,19 @@ TEST_F(JendrashTest, TheUltimatesVanishEndsWithItsStage) {
     }
 }
 
+// The execution's finishing box reaches the victim its grab holds up in the air and takes a
+// quarter of its health.
+TEST_F(JendrashTest, TheExecutionTakesAQuarterOfTheHeldVictimsHealth) {
+    ASSERT_NO_FATAL_FAILURE(Reset(3));
+    own->是否可夺舍 = true;
+    own->使用一技能();
+    ASSERT_TRUE(arena.Until([&] { return In("斩杀技"); }, 120));
+    const int before = foe->当前血量;
+    ASSERT_TRUE(arena.Until([&] { return own->是否可夺舍特写; }, 30)) << "the grab caught nobody";
+    ASSERT_TRUE(Idle());
+    EXPECT_NEAR(before - foe->当前血量, foe->总血量 / 4, foe->总血量 / 100);
+}
+
 TEST_F(JendrashTest, ArmourFollowsTheClip) {
     ExpectArmourByClip(*own, "普攻1段",
                        {{"奥义", 0, false, 3},

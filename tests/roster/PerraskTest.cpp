@@ -144,6 +144,27 @@ TEST_F(PerraskTest, ANormalHitMarksTheOpponent) {
     EXPECT_EQ(own->普攻标记目标.Get(), nullptr);
 }
 
+// The effects "3a" and "4a" of the normal attack push a target of armour 1 that their strength-0
+// reactions leave standing.
+TEST_F(PerraskTest, TheThirdAndFourthNormalEffectsPushAnArmouredTarget) {
+    for (const char* clip : {"3a", "4a"}) {
+        SCOPED_TRACE(clip);
+        foe->受击状态 = "无";
+        foe->攻击状态 = "无";
+        foe->是否霸体 = true;
+        foe->霸体等级 = 1;
+        foe->底座位置->SetPosition({BaseX(own) + 6, -2, 0});
+        const int health = foe->当前血量;
+        engine::GameObject* o = own->生成攻击特效(own->技能特效(0), {BaseX(own) + 5, -2}, {1, 1}, 1, clip, own, "己方", "暂无", 0);
+        ASSERT_NE(o, nullptr);
+        ASSERT_TRUE(arena.Until([&] { return foe->当前血量 < health; }, 30)) << "not hit";
+        EXPECT_TRUE(arena.Until([&] { return foe->是否击退; }, 30)) << "never pushed";
+        EXPECT_EQ(foe->受击状态, "无");
+        ASSERT_TRUE(arena.Until([&] { return !o->activeInHierarchy(); }, 300));
+        foe->是否霸体 = false;
+    }
+}
+
 TEST_F(PerraskTest, TheTauntRefills25EnergyCappedAt100) {
     own->当前能量 = 90;
     own->使用子技能一();

@@ -181,6 +181,17 @@ TEST_F(PrendalTest, TheStrongVariantCallsTheBeastAndFillsARevengeMeterOnlyWhileH
     EXPECT_NEAR(beasts[0]->底座变换()->position().x, BaseX(own) - 10 * own->攻击方向.x, 0.5f);
 }
 
+// A dead strong Prendal fills no revenge meter and calls no beast in the seconds before it goes.
+TEST_F(PrendalTest, ADeadStrongFighterFillsNoRevengeMeter) {
+    foe->底座位置->SetPosition({30, -2, 0});
+    own->强化形态 = "强者";
+    own->当前能量 = 88;
+    own->角色死亡();
+    arena.Frames(60);
+    EXPECT_FLOAT_EQ(own->当前能量, 88);
+    EXPECT_TRUE(Beasts().empty());
+}
+
 TEST_F(PrendalTest, SkillOneContinuesByItsCatchAndTheEnergy) {
     struct Case {
         float energy;

@@ -175,6 +175,31 @@ TEST_F(ValdriskTest, TheSecondSkillOnePressInsideTheHoldWindow) {
     EXPECT_FLOAT_EQ(own->普攻强化计时, 3);
 }
 
+// A first stage cut short inside its hold window closes the window: the next first stage does not
+// take an early press for the held one.
+TEST_F(ValdriskTest, AFirstSkillOneStageCutShortClosesTheHoldWindow) {
+    Rest();
+    own->当前能量 = 0;
+    own->使用一技能();
+    ASSERT_TRUE(arena.Until([&] { return own->一技能可长按 && !own->是否无敌; }, 60));
+    攻击框行 r = PlaceholderStrike();
+    r.强度 = 3;
+    r.站立 = {"僵直", 0.3f, "地面受击1"};
+    StrikeFromAhead(*foe, *own, r);
+    ASSERT_TRUE(arena.Until([&] { return own->受击状态 != "无"; }, 10));
+    arena.Frames(1);
+    EXPECT_FALSE(own->一技能可长按);
+    ASSERT_TRUE(arena.Until([&] { return own->受击状态 == "无" && own->攻击状态 == "无"; }, 300));
+    FoeAway();
+    Rest();
+    own->使用一技能();
+    ASSERT_EQ(own->攻击状态, "一技能1段");
+    arena.Frames(2);
+    own->使用一技能();
+    EXPECT_EQ(own->攻击状态, "一技能1段");
+    EXPECT_LT(own->一技能冷却计时, 10) << "no second stage's 12 s";
+}
+
 // A fighter being hit presses no second stage either: before, the hold window alone let a hit
 // fighter start "一技能2段" (and its 12 s cooldown) mid-reaction.
 TEST_F(ValdriskTest, ABeingHitFighterGetsNoSecondSkillOnePress) {

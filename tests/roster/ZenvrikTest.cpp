@@ -207,4 +207,18 @@ TEST_F(ZenvrikTest, ArmourFollowsTheClip) {
                         {"移动（冲锋）", 3, true, 2}});
 }
 
+// A press of the ultimate during a hit reaction is refused: the points stay and nothing starts.
+TEST_F(ZenvrikTest, TheUltimateWaitsForTheHitReactionToEnd) {
+    own->当前奥义点数 = 4;
+    Strike(3);
+    ASSERT_TRUE(arena.Until([&] { return own->受击状态 != "无"; }, 12));
+    own->使用奥义();
+    EXPECT_NE(own->攻击状态, "奥义");
+    EXPECT_EQ(own->当前奥义点数, 4);
+    ASSERT_TRUE(arena.Until([&] { return own->受击状态 == "无" && own->攻击状态 == "无"; }, 300));
+    own->使用奥义();
+    EXPECT_EQ(own->攻击状态, "奥义");
+    EXPECT_EQ(own->当前奥义点数, 0);
+}
+
 }  // namespace

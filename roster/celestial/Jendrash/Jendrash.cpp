@@ -465,6 +465,7 @@ void Jendrash::抓取回调(const std::string& 回调效果, Character*, Charact
         if (!命中目标 || 是否可夺舍特写 || 命中目标->当前血量 <= 0) return;
         命中目标->复活次数 = 0;
         是否可夺舍特写 = true;
+        夺舍目标 = 命中目标;
     }
 }
 

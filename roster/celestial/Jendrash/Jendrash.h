@@ -30,6 +30,7 @@ public:
     bool 是否可夺舍 = false;  // the execution is unlocked; never cleared again
     bool 是否已经缩小 = false;
     bool 是否可夺舍特写 = false;
+    engine::Ref<Character> 夺舍目标;  // the victim the execution's grab holds
     engine::Ref<Character> 普攻追踪目标;
     std::vector<engine::Ref<Character>> 奥义追踪目标;
     std::string 描边材质 = "outline";

@@ -199,6 +199,17 @@ void 一技能砸地(J& j, bool 空中) {
     else j.攻击转阶段("斩杀技", "斩杀技", 0, false);
 }
 
+// The finishing blow of the execution: its grab holds the victim up in the air, above the base
+// the box is spawned at, so the box is raised to the held victim's figure.
+void 斩杀(J& j) {
+    engine::GameObject* box = j.生成攻击框(k29);
+    const Character* t = j.夺舍目标.Get();
+    if (!box || !t || t->受击状态 != "抓取" || !t->角色位置) return;
+    engine::Transform* at = box->transform();
+    const engine::Vec3 p = at->position();
+    at->SetPosition({p.x, t->角色位置->position().y, p.z});
+}
+
 void 奥义起手(J& j, bool 空中) {
     j.时停(1);
     特写(j, 0, 空中 ? 3.f : 2.f, 30, 1, 0.8f, 60);
@@ -373,14 +384,14 @@ const 帧事件行<J> k帧表[] = {
      }},
     {"一技能强化", 3, [](J& j) { 抖动("上下", 2); 抖动("定格", 2); j.生成攻击框(k27); j.续飞(); }},
     // The execution.
-    {"斩杀技", 1, [](J& j) { j.生成抓取框(k28); j.起跳(2, 5, 0); }},
+    {"斩杀技", 1, [](J& j) { j.夺舍目标 = nullptr; j.生成抓取框(k28); j.起跳(2, 5, 0); }},
     {"斩杀技", 2,
      [](J& j) {
          j.播放音效(25);
          反色(0.3f);
          j.血量回复(static_cast<int>(0.1f * j.总血量));
      }},
-    {"斩杀技", 3, [](J& j) { 抖动("上下", 1); 抖动("两次", 1); j.生成攻击框(k29); }},
+    {"斩杀技", 3, [](J& j) { 抖动("上下", 1); 抖动("两次", 1); 斩杀(j); }},
     {"斩杀技", 4, [](J& j) { j.换材质(j.默认材质); 镜头恢复(); }},
     {"斩杀技", 11,
      [](J& j) {

@@ -31,6 +31,7 @@ public:
     bool 修罗道是否加盾 = false;
     bool 普攻抓取命中 = false;
     bool 是否天道斥力长按可接 = false;
+    bool 六道奥义消失中 = false;  // the team ultimate's vanish runs; it ends with the stage
     engine::Ref<Character> 当前追踪目标;
     float 能量恢复速率 = 0;
     float 修罗道二技能持续时间 = 0;

@@ -43,6 +43,11 @@ void Havrenn::Update() {
             if (是否消失) 消失解除();
         }
     }
+    // The team ultimate's vanish, started for longer than its clip, ends with its stage.
+    if (六道奥义消失中 && 攻击状态 != "奥义（六道）") {
+        六道奥义消失中 = false;
+        if (是否消失) 消失解除();
+    }
     if (是否六道集结) {
         if (是(道::天道)) {
             const float t = 一技能3段可接计时 > 0 ? 一技能3段可接计时 : (一技能2段可接计时 > 0 ? 一技能2段可接计时 : 0);

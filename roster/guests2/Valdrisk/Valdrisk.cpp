@@ -58,6 +58,9 @@ void Valdrisk::切换上场() {
 void Valdrisk::Update() {
     Character::Update();
     const float dt = engine::Time::deltaTime();
+    // The hold window belongs to the first stage of skill one: it closes when that stage ends,
+    // also when it is cut short before its closing event.
+    if (一技能可长按 && 攻击状态 != "一技能1段") 一技能可长按 = false;
     if (普攻大强化计时 > 0 && !是否时停) {
         普攻强化计时 = 0;
         普攻大强化计时 -= dt;

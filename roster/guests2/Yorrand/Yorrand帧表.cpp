@@ -74,8 +74,9 @@ const 帧事件行<Y> k帧表[] = {
     {"强化普攻3段", 2, [](Y& y) { y.定时消失(0.5f); y.播放音效(22); }},
     {"强化普攻3段", 3,
      [](Y& y) {
+         // A dead mark counts as none.
          Character* mark = y.雷球标记目标.Get();
-         if (mark && mark->底座位置) {
+         if (mark && mark->底座位置 && !mark->是否死亡) {
              const engine::Vec3 p = mark->底座位置->position();
              放到(y, p.x - y.攻击方向.x, p.y);
          } else {
