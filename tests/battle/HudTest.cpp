@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,12 +12,14 @@
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/SpriteView.h"
 #include "engine/Transform.h"
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
 #include "engine/World.h"
 #include "engine/headless/ScratchDataFolder.h"
 #include "fighter/Character.h"
+#include "fighter/角色图形.h"
 #include "state/全局管理脚本.h"
 #include "state/预制体池.h"
 
@@ -308,6 +311,21 @@ TEST_F(HudTest, BindingSetsThePortraitAndTheName) {
     EXPECT_EQ(hud_->己方角色.Get(), next.character);
 }
 
+// The portrait box shows the bound fighter's own head in its figure's colours, not a caption.
+TEST_F(HudTest, ThePortraitDrawsTheBoundFightersHead) {
+    BattleTestFighter next = BattleTestFighter::Make(world_, "敌方");
+    next.character->角色贴图 = next.body->AddComponent<engine::SpriteView>();
+    auto* figure = next.body->AddComponent<角色图形>();
+    hud_->UI绑定(next.character, "敌方");
+    engine::UIImage* portrait = hud_->敌方角色头像.Get();
+    ASSERT_NE(portrait, nullptr);
+    EXPECT_GT(portrait->sketch.size(), 5u);
+    EXPECT_EQ(portrait->Draw().label.find("头像"), std::string::npos);
+    const 配色& colours = figure->显示配色();
+    EXPECT_TRUE(std::any_of(portrait->sketch.begin(), portrait->sketch.end(),
+                            [&](const engine::SketchPart& part) { return 色差(part.color, colours.衣) < 1; }));
+}
+
 TEST_F(HudTest, SubtitlesClearWhenTheirTimeRunsOut) {
     hud_->字幕显示("风起", 0.5f);
     Run(0.4f);
@@ -457,6 +475,9 @@ TEST_F(HudTest, TeamPortraitsShowTheMembersNotFighting) {
         EXPECT_EQ(Shown(hud_->战败红叉[0].Get()), k.cross2);
         EXPECT_EQ(Shown(hud_->战败红叉[1].Get()), k.cross3);
         EXPECT_EQ(hud_->敌方角色头像2->sprite, "头像4");
+        // Each waiting member shows its own head.
+        EXPECT_FALSE(hud_->己方角色头像2->sketch.empty());
+        EXPECT_FALSE(hud_->敌方角色头像3->sketch.empty());
         EXPECT_FALSE(Shown(hud_->战败红叉[2].Get()));
     }
 
