@@ -498,7 +498,7 @@ float 配色差(const 配色& a, const 配色& b) {
     h ^= h >> 13;
     const float u = static_cast<float>(h & 0xffffu) / 65535.0f;
     const float v = static_cast<float>(h >> 16) / 65535.0f;
-    return {0.88f + 0.24f * u, 0.96f + 0.08f * v};
+    return {0.85f + 0.3f * u, 0.96f + 0.08f * v};
 }
 
 配色 套用差异(const 配色& 色, const 个体差异& 差) {
@@ -751,7 +751,7 @@ const 配色& 角色图形::显示配色() {
 
 void 角色图形::底座名牌(Character& c) {
     // The base ring prints the fighter's name in the debug view only; otherwise it keeps its shape
-    // as a drawing, tinted by the fighter's side with a darker rim, and carries no label.
+    // as a drawing of one part, which carries no label.
     engine::SpriteView* ring = c.底座贴图.Get();
     if (!ring || ring == 贴图_.Get()) return;
     const 全局管理脚本* g = 全局管理脚本::Instance.Get();
@@ -759,16 +759,43 @@ void 角色图形::底座名牌(Character& c) {
     ring->sketch.clear();
     if (debugView) {
         if (ring->label.empty()) ring->label = c.角色名称;
-        return;
+    } else {
+        ring->sketch.push_back(SketchPart::Disc({0, 0}, ring->size * 0.5f, Color::White(), 0, ring->shapeKind()));
     }
-    const Vec2 half = ring->size * 0.5f;
-    const Color tint = 阵营色(c.角色归属);
-    if (c.角色归属 == "己方" || c.角色归属 == "敌方")
-        ring->sketch.push_back(SketchPart::Disc({0, 0}, half, Color{tint.r * 0.6f, tint.g * 0.6f, tint.b * 0.6f, 1}, 0,
-                                                ring->shapeKind()));
-    const float rim = c.角色归属 == "己方" || c.角色归属 == "敌方" ? 0.82f : 1.0f;
-    ring->sketch.push_back(SketchPart::Disc({0, 0}, half * rim, tint, 0, ring->shapeKind()));
+    阵营标记(c, *ring);
 }
+
+void 角色图形::阵营标记(Character& c, engine::SpriteView& ring) {
+    // A band round the base ring in the side's colour, on a view of its own (the ring's colour is
+    // a shadow's, and the fighters' moves set it), shown while the ring shows.
+    const bool sided = c.角色归属 == "己方" || c.角色归属 == "敌方";
+    engine::SpriteView* mark = 阵营标记_.Get();
+    if (!mark) {
+        if (!sided) return;
+        engine::GameObject* child = ring.gameObject()->CreateChild("阵营标记");
+        mark = child->AddComponent<engine::SpriteView>();
+        阵营标记_ = mark;
+    }
+    mark->sortingOrder = ring.sortingOrder;
+    mark->sketch.clear();
+    const bool shown = sided && ring.isActiveAndEnabled() && ring.color.a > 0.01f && c.受击状态 != "死亡";
+    mark->SetEnabled(shown);
+    if (!shown) return;
+    const Color tint = 阵营色(c.角色归属);
+    mark->color = Color::White();
+    const Vec2 half = ring.size * 0.5f;
+    const float width = std::max(0.06f, std::min(half.x, half.y) * 0.3f);
+    const Vec2 edge = half - Vec2{width / 2, width / 2};
+    constexpr int kSegments = 20;
+    for (int i = 0; i < kSegments; ++i) {
+        const float a0 = 2 * kPi * (static_cast<float>(i) - 0.1f) / kSegments;
+        const float a1 = 2 * kPi * (static_cast<float>(i) + 1.1f) / kSegments;
+        mark->sketch.push_back(SketchPart::Bar({edge.x * std::cos(a0), edge.y * std::sin(a0)},
+                                               {edge.x * std::cos(a1), edge.y * std::sin(a1)}, width,
+                                               Color{tint.r, tint.g, tint.b, 0.9f}, engine::ShapeKind::Rectangle));
+    }
+}
+
 
 void 角色图形::BeforeDraw() {
     显示配色();

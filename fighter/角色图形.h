@@ -115,14 +115,14 @@ float 配色差(const 配色& a, const 配色& b);
 // the game's random draws): its colours a little lighter or darker and its drawn height within a
 // few per cent. The rules, boxes and colliders keep their sizes.
 struct 个体差异 {
-    float 明暗 = 1;   // colours multiplied by this (about 0.88..1.12)
+    float 明暗 = 1;   // colours multiplied by this (about 0.85..1.15)
     float 身高 = 1;   // the drawn height multiplied by this (about 0.96..1.04)
 };
 个体差异 个体差异Of(uint32_t 种子);
 配色 套用差异(const 配色& 色, const 个体差异& 差);
 
-// The side marks under a fighter: the tint of its base ring by side (己方 and 敌方; any other
-// side keeps the ring white).
+// The side mark under a fighter: the colour of the band round its base ring by side (己方 and
+// 敌方; any other side has no band and gets white).
 engine::Color 阵营色(const std::string& 归属);
 
 // ---- drawing ---------------------------------------------------------------------------------------
@@ -173,12 +173,15 @@ public:
     // Whether this copy wears the alternate scheme of a mirror match.
     bool 替换配色中() const { return 替换_; }
     const 个体差异& 差异() const { return 差异_; }
+    // The band round the base ring in the side's colour (nullptr before one was needed).
+    const engine::SpriteView* 阵营标记视图() const { return 阵营标记_.Get(); }
     // The move's name over the figure while an ultimate plays ("" otherwise, or before any).
     std::string 奥义名称() const;
 
 private:
     void 准备();
     void 底座名牌(Character& c);
+    void 阵营标记(Character& c, engine::SpriteView& ring);
     void 奥义名牌(const std::string& 名称, float 身高, engine::Vec2 脚底);
 
     bool 已准备_ = false;
@@ -186,6 +189,7 @@ private:
     bool 替换_ = false;
     个体差异 差异_{};
     engine::Ref<engine::TextMesh> 奥义名_;
+    engine::Ref<engine::SpriteView> 阵营标记_;
     engine::Ref<Character> 角色_;
     engine::Ref<engine::SpriteView> 贴图_;
     配色 配色_{};

@@ -102,15 +102,15 @@ TEST(FigureColoursTest, EachWarMobDiffersSlightlyByItsSpawn) {
         EXPECT_EQ(个体差异Of(seed).身高, d.身高);
         EXPECT_GE(d.身高, 0.96f);
         EXPECT_LE(d.身高, 1.04f);
-        EXPECT_GE(d.明暗, 0.88f);
-        EXPECT_LE(d.明暗, 1.12f);
+        EXPECT_GE(d.明暗, 0.85f);
+        EXPECT_LE(d.明暗, 1.15f);
         smallest = std::min(smallest, d.身高), largest = std::max(largest, d.身高);
         if (seed > 0 && std::fabs(d.身高 - 个体差异Of(seed - 1).身高) > 0.01f) ++distinct;
     }
     EXPECT_GT(largest - smallest, 0.06f);
     EXPECT_GT(distinct, 300);
     const 配色 base = 调色板配色(3);
-    EXPECT_GT(色差(套用差异(base, {0.88f, 1}).衣, 套用差异(base, {1.12f, 1}).衣), 5.0f);
+    EXPECT_GT(色差(套用差异(base, {0.85f, 1}).衣, 套用差异(base, {1.15f, 1}).衣), 5.0f);
 }
 
 TEST(FigureColoursTest, APositionOutsideTheTableStillGetsASchemeAndTheSameEveryTime) {
@@ -450,29 +450,36 @@ TEST_F(FigureComponentTest, TheOpposingCopyOfTheOwnFighterWearsTheAlternateSchem
     EXPECT_TRUE(FigureOf(late)->替换配色中());
 }
 
-engine::Color RingColour(const Character& c) {
-    engine::Color sum{0, 0, 0, 1};
-    if (!c.底座贴图 || c.底座贴图->sketch.empty()) return sum;
-    return c.底座贴图->sketch.back().color;
-}
-
-// The sides are marked on the floor: the two sides' base rings differ in colour, and a ring keeps
-// its shape (within the ring's own size) and no label.
-TEST_F(FigureComponentTest, TheBaseRingIsTintedBySide) {
+// The sides are marked on the floor: a band round each base ring, in one colour for the own side
+// and another for the opposing one, within the ring; a fighter of neither side has none, and the
+// band goes with the ring when it vanishes.
+TEST_F(FigureComponentTest, ABandRoundTheBaseRingMarksTheSide) {
     Character* own = Spawn("Ulrevin", -3);
     Character* foe = Spawn("Cindrow", 3);
+    Character* neither = Spawn("占位角色", 6);
     own->角色归属 = "己方";
     foe->角色归属 = "敌方";
     engine::RenderCollector::Collect(world_);
-    EXPECT_GT(色差(RingColour(*own), RingColour(*foe)), 40.0f);
+    EXPECT_EQ(FigureOf(neither)->阵营标记视图(), nullptr);
+    const engine::SpriteView* ownMark = FigureOf(own)->阵营标记视图();
+    const engine::SpriteView* foeMark = FigureOf(foe)->阵营标记视图();
+    ASSERT_NE(ownMark, nullptr);
+    ASSERT_NE(foeMark, nullptr);
+    ASSERT_FALSE(ownMark->sketch.empty());
+    ASSERT_FALSE(foeMark->sketch.empty());
+    EXPECT_GT(色差(ownMark->sketch[0].color, foeMark->sketch[0].color), 40.0f);
     for (Character* c : {own, foe}) {
-        ASSERT_FALSE(c->底座贴图->sketch.empty());
-        for (const engine::SketchPart& part : c->底座贴图->sketch)
+        const engine::SpriteView* mark = FigureOf(c)->阵营标记视图();
+        EXPECT_TRUE(mark->enabled());
+        for (const engine::SketchPart& part : mark->sketch)
             for (const engine::Vec2& p : part.corners) {
-                EXPECT_LE(std::fabs(p.x), c->底座贴图->size.x * 0.5f + 1e-4f);
-                EXPECT_LE(std::fabs(p.y), c->底座贴图->size.y * 0.5f + 1e-4f);
+                EXPECT_LE(std::fabs(p.x), c->底座贴图->size.x * 0.5f + 0.05f);
+                EXPECT_LE(std::fabs(p.y), c->底座贴图->size.y * 0.5f + 0.05f);
             }
     }
+    own->底座贴图->color.a = 0;
+    engine::RenderCollector::Collect(world_);
+    EXPECT_FALSE(FigureOf(own)->阵营标记视图()->enabled());
 }
 
 // In the war the mobs of one template differ a little in shade and drawn height; their collider
