@@ -146,7 +146,7 @@ bool 属于(const engine::SpriteView& view, const 特效绘制* self, const engi
         const char* 非本体;  // a clip of the template that is no creature ("" none)
     };
     static const 项 k表[] = {
-        {"熊猫", 生物类::四足, ""},     {"大象", 生物类::四足, ""},       {"犀牛", 生物类::四足, ""},
+        {"熊猫", 生物类::熊, ""},     {"大象", 生物类::四足, ""},       {"犀牛", 生物类::四足, ""},
         {"忍犬", 生物类::四足, ""},     {"Ambrisk", 生物类::四足, ""},    {"Yarvolt", 生物类::四足, ""},
         {"Quorvask", 生物类::四足, ""}, {"Hendrisk", 生物类::蛙, ""},     {"Ulvick", 生物类::蛙, "Ulvick"},
         {"Mendrask", 生物类::蛇, ""},   {"新春木龙", 生物类::蛇, ""},     {"鲨鱼", 生物类::鱼, ""},
@@ -191,19 +191,25 @@ void 特效绘制::画生物(生物类 类, Vec2 half, float a, float t, std::ve
             for (size_t i = first; i < out.size(); ++i) out[i].color.a *= a;
             return;
         }
-        case 生物类::四足: {
-            // Body, head with ear and snout ahead, four legs striding, a tail.
+        case 生物类::四足:
+        case 生物类::熊: {
+            // Body, head with ear and snout ahead, four legs striding, a tail; a bear's legs, ear
+            // and eye patch dark.
+            const bool bear = 类 == 生物类::熊;
+            const float near = bear ? 0.18f : 0.85f, far = bear ? 0.12f : 0.6f;
             for (int i = 0; i < 2; ++i) {
                 const float swing = (i == 0 ? step : -step) * 0.12f;
-                bar(0.38f, -0.25f, 0.38f + swing, -0.92f, 0.16f, i == 0 ? 0.85f : 0.6f);
-                bar(-0.4f, -0.25f, -0.4f - swing, -0.92f, 0.16f, i == 0 ? 0.6f : 0.85f);
+                bar(0.38f, -0.25f, 0.38f + swing, -0.92f, 0.16f, i == 0 ? near : far);
+                bar(-0.4f, -0.25f, -0.4f - swing, -0.92f, 0.16f, i == 0 ? far : near);
             }
             disc(0, -0.05f, 0.6f, 0.36f, 1);
-            disc(0.05f, -0.22f, 0.42f, 0.14f, 0.85f);
-            bar(-0.55f, 0.1f, -0.8f, 0.3f + 0.08f * step, 0.1f, 0.8f);
+            disc(0.05f, -0.22f, 0.42f, 0.14f, bear ? 0.2f : 0.85f);
+            bar(-0.55f, 0.1f, -0.8f, 0.3f + 0.08f * step, 0.1f, bear ? 0.9f : 0.8f);
+            if (bear) disc(0.55f, 0.58f, 0.1f, 0.12f, 0.15f);
             disc(0.66f, 0.3f, 0.26f, 0.34f, 1);
             disc(0.88f, 0.2f, 0.13f, 0.14f, 0.75f);
-            tri(0.5f, 0.55f, 0.62f, 0.85f, 0.7f, 0.58f, 0.7f);
+            if (bear) disc(0.74f, 0.36f, 0.08f, 0.1f, 0.2f);
+            else tri(0.5f, 0.55f, 0.62f, 0.85f, 0.7f, 0.58f, 0.7f);
             eye(0.74f, 0.38f);
             return;
         }

@@ -42,7 +42,7 @@ class 特效绘制 : public engine::DrawHook {
 public:
     enum class 形态 { 场, 飞行物, 火花, 墙, 生物 };
     // The kinds of summoned creatures, each drawn as its own silhouette.
-    enum class 生物类 { 无, 人形, 四足, 蛙, 蛇, 鱼, 鸟, 蟹, 球, 贝, 蛞蝓, 鬼, 小兽 };
+    enum class 生物类 { 无, 人形, 四足, 熊, 蛙, 蛇, 鱼, 鸟, 蟹, 球, 贝, 蛞蝓, 鬼, 小兽 };
     // The kind of the creature a summon's template (its pool name) shows while clip `片段` plays;
     // 无 for a template of no creature, and for a clip of what the creature leaves or calls (a
     // shock wave, a bolt).

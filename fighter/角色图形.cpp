@@ -284,8 +284,9 @@ Color 饰色(int 起, Color 衣) {
     return k饰色[起];
 }
 
-// The palette's schemes by number, taken greedily as far apart as the candidates allow; as many
-// as there are torso candidates (more start over).
+// The palette's schemes by number, taken greedily as far apart as the candidates allow: twice the
+// roster's size and more (later numbers start over).
+constexpr size_t k调色板大小 = 160;
 const std::vector<配色>& 调色板() {
     static const std::vector<配色> palette = [] {
         const std::vector<候选色>& tops = 衣候选();
@@ -300,7 +301,7 @@ const std::vector<配色>& 调色板() {
         static const Color k肤色[] = {{0.96f, 0.82f, 0.68f}, {0.86f, 0.66f, 0.5f}, {0.66f, 0.47f, 0.34f}};
         static const Color k发色[] = {{0.1f, 0.09f, 0.1f}, {0.36f, 0.22f, 0.12f}, {0.85f, 0.85f, 0.82f},
                                       {0.42f, 0.1f, 0.1f}};
-        for (size_t k = 0; k < n; ++k) {
+        for (size_t k = 0; k < k调色板大小; ++k) {
             if (k > 0) {
                 pick = n;
                 for (size_t i = 0; i < n; ++i)

@@ -158,7 +158,10 @@ std::string 招式名(const std::string& 片段);
 // own side fields; a war mob a little lighter or darker and taller or shorter by its spawn);
 // facing, alpha and flash come from the sprite's own
 // transform, colour and material. The fighter's name shows on the base ring below it in the
-// debug view (Physics2D::showHitBoxes or 全局管理脚本.是否显示判定框) and nowhere otherwise.
+// debug view (Physics2D::showHitBoxes or 全局管理脚本.是否显示判定框) and nowhere otherwise. A
+// band round the base ring (a child view "阵营标记" of the ring) marks the sides 己方 and 敌方;
+// while an ultimate plays its flash and aura lie behind the figure and the fighter's and the
+// move's names show over its head (a text child "奥义名"). None of this touches a rule.
 class 角色图形 : public engine::DrawHook {
     ENGINE_COMPONENT(角色图形)
 public:

@@ -114,7 +114,7 @@ TEST_F(EffectDrawingTest, ASummonedCreatureIsDrawnAsItsKindsSilhouetteWithinItsS
 
 TEST(EffectCreatureTest, EveryKindOfCreatureFillsItsSpriteAndMovesWithTheClip) {
     using K = 特效绘制::生物类;
-    const K kinds[] = {K::人形, K::四足, K::蛙, K::蛇, K::鱼, K::鸟, K::蟹, K::球, K::贝, K::蛞蝓, K::鬼, K::小兽};
+    const K kinds[] = {K::人形, K::四足, K::熊, K::蛙, K::蛇, K::鱼, K::鸟, K::蟹, K::球, K::贝, K::蛞蝓, K::鬼, K::小兽};
     const engine::Vec2 half{3, 2};
     for (K kind : kinds) {
         SCOPED_TRACE(static_cast<int>(kind));
