@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
 #include <iterator>
 #include <numeric>
 
@@ -245,30 +246,23 @@ struct 候选色 {
     Color 色;
     Lab 值;
 };
+// Every hue of `hues` round the wheel at each saturation and brightness given.
+std::vector<候选色> 色格(int hues, std::initializer_list<float> saturations, std::initializer_list<float> values) {
+    std::vector<候选色> out;
+    for (int h = 0; h < hues; ++h)
+        for (float s : saturations)
+            for (float v : values) {
+                const Color c = Hsv(static_cast<float>(h) / static_cast<float>(hues), s, v);
+                out.push_back({c, 转Lab(c)});
+            }
+    return out;
+}
 const std::vector<候选色>& 衣候选() {
-    static const std::vector<候选色> list = [] {
-        std::vector<候选色> out;
-        for (int h = 0; h < 36; ++h)
-            for (float s : {0.4f, 0.65f, 0.9f})
-                for (float v : {0.5f, 0.72f, 0.95f}) {
-                    const Color c = Hsv(static_cast<float>(h) / 36, s, v);
-                    out.push_back({c, 转Lab(c)});
-                }
-        return out;
-    }();
+    static const std::vector<候选色> list = 色格(36, {0.4f, 0.65f, 0.9f}, {0.5f, 0.72f, 0.95f});
     return list;
 }
 const std::vector<候选色>& 裤候选() {
-    static const std::vector<候选色> list = [] {
-        std::vector<候选色> out;
-        for (int h = 0; h < 12; ++h)
-            for (float s : {0.25f, 0.55f})
-                for (float v : {0.22f, 0.38f, 0.55f}) {
-                    const Color c = Hsv(static_cast<float>(h) / 12, s, v);
-                    out.push_back({c, 转Lab(c)});
-                }
-        return out;
-    }();
+    static const std::vector<候选色> list = 色格(12, {0.25f, 0.55f}, {0.22f, 0.38f, 0.55f});
     return list;
 }
 
