@@ -197,11 +197,19 @@ void 画头像到(UIImage* image, const 配色& 色, bool 敌方) {
     image->label = " ";
 }
 
+// Without a figure to draw, the box shows its sprite's name again, not an earlier fighter's head.
+void 清除头像(UIImage* image) {
+    if (!image) return;
+    image->sketch.clear();
+    image->label.clear();
+}
+
 // The head of lineup entry `阵容值` in its row's scheme (the alternate one for the opposing copy of
 // a fighter the own side fields too).
 void 阵容头像(UIImage* image, int 阵容值, bool 敌方) {
     const 预制体池* pool = 预制体池::Instance.Get();
-    if (!image || !pool || !pool->忍者池.取行(阵容值)) return;
+    if (!image) return;
+    if (!pool || !pool->忍者池.取行(阵容值)) return 清除头像(image);
     配色 色 = 角色配色(pool->忍者池, 阵容值);
     const 全局管理脚本* g = 全局管理脚本::Instance.Get();
     if (敌方 && g && std::find(g->己方阵容.begin(), g->己方阵容.end(), 阵容值) != g->己方阵容.end()) 色 = 替换配色(色);
@@ -371,6 +379,8 @@ void 显示UI脚本::UI绑定(Character* 角色, const std::string& 归属) {
     engine::GameObject* body = 角色->角色贴图 ? 角色->角色贴图->gameObject() : nullptr;
     if (角色图形* figure = body ? body->GetComponent<角色图形>() : nullptr)
         画头像到(portrait, figure->显示配色(), 归属 == "敌方");
+    else
+        清除头像(portrait);
 }
 
 void 显示UI脚本::状态UI更新() {

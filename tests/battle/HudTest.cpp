@@ -324,6 +324,10 @@ TEST_F(HudTest, ThePortraitDrawsTheBoundFightersHead) {
     const 配色& colours = figure->显示配色();
     EXPECT_TRUE(std::any_of(portrait->sketch.begin(), portrait->sketch.end(),
                             [&](const engine::SketchPart& part) { return 色差(part.color, colours.衣) < 1; }));
+
+    // A fighter without a figure does not keep the earlier fighter's head.
+    hud_->UI绑定(other_.character, "敌方");
+    EXPECT_TRUE(portrait->sketch.empty());
 }
 
 TEST_F(HudTest, SubtitlesClearWhenTheirTimeRunsOut) {
