@@ -20,6 +20,7 @@
 #include "engine/UIText.h"
 #include "engine/World.h"
 #include "fighter/Character.h"
+#include "fighter/角色图形.h"
 #include "state/全局管理脚本.h"
 #include "state/预制体池.h"
 
@@ -188,19 +189,52 @@ int 阵容项(const std::vector<int>& 阵容, int i) {
     return i >= 0 && i < static_cast<int>(阵容.size()) ? 阵容[static_cast<size_t>(i)] : -1;
 }
 
+// A portrait box shows the fighter's generated head in its scheme instead of the sprite's name.
+void 画头像到(UIImage* image, const 配色& 色, bool 敌方) {
+    if (!image) return;
+    image->sketch.clear();
+    画头像(色, 敌方, image->sketch);
+    image->label = " ";
+}
+
+// Without a figure to draw, the box shows its sprite's name again, not an earlier fighter's head.
+void 清除头像(UIImage* image) {
+    if (!image) return;
+    image->sketch.clear();
+    image->label.clear();
+}
+
+// The head of lineup entry `阵容值` in its row's scheme (the alternate one for the opposing copy of
+// a fighter the own side fields too).
+void 阵容头像(UIImage* image, int 阵容值, bool 敌方) {
+    const 预制体池* pool = 预制体池::Instance.Get();
+    if (!image) return;
+    if (!pool || !pool->忍者池.取行(阵容值)) return 清除头像(image);
+    配色 色 = 角色配色(pool->忍者池, 阵容值);
+    const 全局管理脚本* g = 全局管理脚本::Instance.Get();
+    if (敌方 && g && std::find(g->己方阵容.begin(), g->己方阵容.end(), 阵容值) != g->己方阵容.end()) 色 = 替换配色(色);
+    画头像到(image, 色, 敌方);
+}
+
+void 小队贴图(UIImage* image, const std::vector<int>& 阵容, int i, bool 敌方) {
+    设置贴图(image, 图标贴图of(阵容项(阵容, i)));
+    阵容头像(image, 阵容项(阵容, i), 敌方);
+}
+
 // Small portraits of one side: the two members not fighting, defeated ones crossed out.
-void 小队头像(UIImage* 头像2, UIImage* 头像3, UIImage* 叉2, UIImage* 叉3, const std::vector<int>& 阵容, int 登场位) {
+void 小队头像(UIImage* 头像2, UIImage* 头像3, UIImage* 叉2, UIImage* 叉3, const std::vector<int>& 阵容, int 登场位,
+              bool 敌方) {
     if (登场位 == 0) {
-        设置贴图(头像2, 图标贴图of(阵容项(阵容, 1)));
-        设置贴图(头像3, 图标贴图of(阵容项(阵容, 2)));
+        小队贴图(头像2, 阵容, 1, 敌方);
+        小队贴图(头像3, 阵容, 2, 敌方);
         return;
     }
-    设置贴图(头像2, 图标贴图of(阵容项(阵容, 0)));
+    小队贴图(头像2, 阵容, 0, 敌方);
     显示(叉2, true);
     if (登场位 == 1) {
-        设置贴图(头像3, 图标贴图of(阵容项(阵容, 2)));
+        小队贴图(头像3, 阵容, 2, 敌方);
     } else if (登场位 == 2) {
-        设置贴图(头像3, 图标贴图of(阵容项(阵容, 1)));
+        小队贴图(头像3, 阵容, 1, 敌方);
         显示(叉3, true);
     }
 }
@@ -364,7 +398,14 @@ void 显示UI脚本::UI绑定(Character* 角色, const std::string& 归属) {
         return;
     状态UI更新();
     保护值UI更新(角色, 归属, 0);
-    if (角色) 设置贴图(控件of(*this, 归属 == "己方").头像, 角色->角色头像);
+    if (!角色) return;
+    UIImage* portrait = 控件of(*this, 归属 == "己方").头像;
+    设置贴图(portrait, 角色->角色头像);
+    engine::GameObject* body = 角色->角色贴图 ? 角色->角色贴图->gameObject() : nullptr;
+    if (角色图形* figure = body ? body->GetComponent<角色图形>() : nullptr)
+        画头像到(portrait, figure->显示配色(), 归属 == "敌方");
+    else
+        清除头像(portrait);
 }
 
 void 显示UI脚本::状态UI更新() {
@@ -658,8 +699,8 @@ void 显示UI脚本::小队头像显示() {
     if (!global) return;
     int s0 = 阵容项(global->双方当前登场位, 0);
     int s1 = 阵容项(global->双方当前登场位, 1);
-    小队头像(己方角色头像2.Get(), 己方角色头像3.Get(), 红叉(*this, 0), 红叉(*this, 1), global->己方阵容, s0);
-    小队头像(敌方角色头像2.Get(), 敌方角色头像3.Get(), 红叉(*this, 2), 红叉(*this, 3), global->敌方阵容, s1);
+    小队头像(己方角色头像2.Get(), 己方角色头像3.Get(), 红叉(*this, 0), 红叉(*this, 1), global->己方阵容, s0, false);
+    小队头像(敌方角色头像2.Get(), 敌方角色头像3.Get(), 红叉(*this, 2), 红叉(*this, 3), global->敌方阵容, s1, true);
 }
 
 void 显示UI脚本::无尽小队秘卷通灵更新() {

@@ -54,6 +54,13 @@ struct TextDraw {
 
 enum class UIDrawKind { Image, Text };
 
+// A shape drawn over a UI image, in canvas units (corners as SpriteDraw's).
+struct UIShape {
+    ShapeKind shape = ShapeKind::Rectangle;
+    Vec2 corners[4];
+    Color color;
+};
+
 struct UIDraw {
     UIDrawKind kind = UIDrawKind::Image;
     Rect rect;               // canvas units
@@ -63,6 +70,7 @@ struct UIDraw {
     float fontSize = 36;     // canvas units
     int alignment = 0;       // texts: -1 left, 0 centre, 1 right
     std::string label;       // images: sprite name, printed on placeholder art
+    std::vector<UIShape> shapes;  // images: drawn over the fill, in order, under the label
 };
 
 // A full-screen pass with its material's float parameters.

@@ -34,6 +34,16 @@ UIDraw UIImage::Draw() const {
     draw.color = color;
     draw.fillAmount = fillAmount();
     draw.label = label.empty() ? sprite : label;
+    const Vec2 centre{draw.rect.x + draw.rect.width / 2, draw.rect.y + draw.rect.height / 2};
+    for (const SketchPart& part : sketch) {
+        UIShape shape;
+        shape.shape = part.shape;
+        for (int i = 0; i < 4; ++i)
+            shape.corners[i] = {centre.x + part.corners[i].x * draw.rect.width, centre.y + part.corners[i].y * draw.rect.height};
+        shape.color = part.color;
+        shape.color.a *= color.a;
+        draw.shapes.push_back(shape);
+    }
     return draw;
 }
 

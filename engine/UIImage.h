@@ -4,6 +4,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/RenderList.h"
+#include "engine/SpriteView.h"
 
 namespace engine {
 
@@ -17,6 +18,10 @@ public:
     std::string label;  // printed on placeholder art; empty prints the sprite name, " " nothing
     Color color = Color::White();
     bool raycastTarget = true;
+    // A drawing over the fill (a generated portrait): corners in the image's own units, the
+    // rect's centre at the origin and its edges at -0.5 and 0.5; each part in its own colour,
+    // its alpha times the image's.
+    std::vector<SketchPart> sketch;
 
     // 0..1; values outside are clamped (a missing number reads as 0).
     float fillAmount() const;

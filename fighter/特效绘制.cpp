@@ -12,6 +12,8 @@
 #include "fighter/墙体框.h"
 #include "fighter/攻击特效脚本.h"
 #include "fighter/纯特效脚本.h"
+#include "fighter/角色图形.h"
+#include "state/ObjectPool.h"
 
 ENGINE_REGISTER_COMPONENT(特效绘制);
 
@@ -137,6 +139,209 @@ bool 属于(const engine::SpriteView& view, const 特效绘制* self, const engi
 
 }  // namespace
 
+特效绘制::生物类 特效绘制::生物类Of(const std::string& 模板, const std::string& 片段) {
+    struct 项 {
+        const char* 模板;
+        生物类 类;
+        const char* 非本体;  // a clip of the template that is no creature ("" none)
+    };
+    static const 项 k表[] = {
+        {"熊猫", 生物类::熊, ""},     {"大象", 生物类::四足, ""},       {"犀牛", 生物类::四足, ""},
+        {"忍犬", 生物类::四足, ""},     {"Ambrisk", 生物类::四足, ""},    {"Yarvolt", 生物类::四足, ""},
+        {"Quorvask", 生物类::四足, ""}, {"Hendrisk", 生物类::蛙, ""},     {"Ulvick", 生物类::蛙, "Ulvick"},
+        {"Mendrask", 生物类::蛇, ""},   {"新春木龙", 生物类::蛇, ""},     {"鲨鱼", 生物类::鱼, ""},
+        {"鹰", 生物类::鸟, ""},         {"螃蟹", 生物类::蟹, ""},         {"西瓜", 生物类::球, ""},
+        {"贝壳", 生物类::贝, ""},       {"蛞蝓", 生物类::蛞蝓, ""},       {"怒鬼", 生物类::鬼, ""},
+        {"Nestrom", 生物类::鬼, ""},    {"Ubrell酱", 生物类::小兽, ""},   {"Bendrow", 生物类::人形, ""},
+        {"Dalvrok", 生物类::人形, ""},  {"Ravindt", 生物类::人形, ""},    {"Sulvorn", 生物类::人形, ""},
+        {"Tendrisk", 生物类::人形, ""}, {"Trosvin", 生物类::人形, ""},    {"Vostrim", 生物类::人形, ""},
+        {"Welmark", 生物类::人形, ""},  {"Wendrik", 生物类::人形, ""},    {"Yostrel", 生物类::人形, ""},
+        {"古魔像", 生物类::人形, "古魔像雷电"}, {"星空Axvolm", 生物类::人形, ""}, {"队长", 生物类::人形, ""},
+        {"骸骨骑士", 生物类::人形, ""},
+    };
+    for (const 项& e : k表)
+        if (模板 == e.模板) return *e.非本体 && 片段 == e.非本体 ? 生物类::无 : e.类;
+    return 生物类::无;
+}
+
+void 特效绘制::画生物(生物类 类, Vec2 half, float a, float t, std::vector<SketchPart>& out) {
+    const float w = std::max(half.x, 0.1f), h = std::max(half.y, 0.1f);
+    const float m = std::min(w, h);
+    const float step = std::sin(t * 4 * kPi);  // a stride or beat, twice per clip
+    auto at = [&](float x, float y) { return Vec2{x * w, y * h}; };
+    auto disc = [&](float x, float y, float rx, float ry, float shade, float angle = 0) {
+        out.push_back(SketchPart::Disc(at(x, y), {rx * w, ry * h}, 乘(shade, a), angle));
+    };
+    auto bar = [&](float x0, float y0, float x1, float y1, float width, float shade) {
+        out.push_back(SketchPart::Bar(at(x0, y0), at(x1, y1), width * m, 乘(shade, a)));
+    };
+    auto tri = [&](float x0, float y0, float x1, float y1, float x2, float y2, float shade) {
+        out.push_back(SketchPart::Triangle(at(x0, y0), at(x1, y1), at(x2, y2), 乘(shade, a)));
+    };
+    auto eye = [&](float x, float y) { out.push_back(SketchPart::Disc(at(x, y), {0.06f * m, 0.06f * m}, 乘(0.05f, a))); };
+    switch (类) {
+        case 生物类::无: return;
+        case 生物类::人形: {
+            // The jointed figure, striking in turn, in shades the sprite's colour tints.
+            配色 grey{{1, 1, 1, 1}, {0.62f, 0.62f, 0.62f, 1}, {0.35f, 0.35f, 0.35f, 1}, {0.9f, 0.9f, 0.9f, 1}, {0.25f, 0.25f, 0.25f, 1}};
+            const 姿势 pose = 计算姿势(动作类别::攻击, t, {0.3f, 0.65f}, 出招式::横扫);
+            const size_t first = out.size();
+            // Somewhat shorter than its sprite, so raised arms stay inside it.
+            画出(pose, grey, 1.7f * h, {0, -h}, 饰物::无, out);
+            for (size_t i = first; i < out.size(); ++i) out[i].color.a *= a;
+            return;
+        }
+        case 生物类::四足:
+        case 生物类::熊: {
+            // Body, head with ear and snout ahead, four legs striding, a tail; a bear's legs, ear
+            // and eye patch dark.
+            const bool bear = 类 == 生物类::熊;
+            const float near = bear ? 0.18f : 0.85f, far = bear ? 0.12f : 0.6f;
+            for (int i = 0; i < 2; ++i) {
+                const float swing = (i == 0 ? step : -step) * 0.12f;
+                bar(0.38f, -0.25f, 0.38f + swing, -0.92f, 0.16f, i == 0 ? near : far);
+                bar(-0.4f, -0.25f, -0.4f - swing, -0.92f, 0.16f, i == 0 ? far : near);
+            }
+            disc(0, -0.05f, 0.6f, 0.36f, 1);
+            disc(0.05f, -0.22f, 0.42f, 0.14f, bear ? 0.2f : 0.85f);
+            bar(-0.55f, 0.1f, -0.8f, 0.3f + 0.08f * step, 0.1f, bear ? 0.9f : 0.8f);
+            if (bear) disc(0.55f, 0.58f, 0.1f, 0.12f, 0.15f);
+            disc(0.66f, 0.3f, 0.26f, 0.34f, 1);
+            disc(0.88f, 0.2f, 0.13f, 0.14f, 0.75f);
+            if (bear) disc(0.74f, 0.36f, 0.08f, 0.1f, 0.2f);
+            else tri(0.5f, 0.55f, 0.62f, 0.85f, 0.7f, 0.58f, 0.7f);
+            eye(0.74f, 0.38f);
+            return;
+        }
+        case 生物类::蛙: {
+            // A squat body, hind legs folded at the sides, two eyes on top, a wide mouth.
+            const float hop = std::max(0.0f, step) * 0.12f;
+            disc(-0.55f, -0.6f + hop, 0.35f, 0.3f, 0.7f);
+            disc(0, -0.3f + hop, 0.68f, 0.5f, 1);
+            disc(0.1f, -0.55f + hop, 0.45f, 0.22f, 0.9f);
+            bar(0.45f, -0.6f + hop, 0.6f, -0.95f, 0.16f, 0.75f);
+            disc(0.25f, 0.22f + hop, 0.18f, 0.2f, 1);
+            disc(0.55f, 0.18f + hop, 0.16f, 0.18f, 1);
+            eye(0.3f, 0.25f + hop);
+            eye(0.6f, 0.2f + hop);
+            bar(0.35f, -0.15f + hop, 0.66f, -0.12f + hop, 0.05f, 0.2f);
+            return;
+        }
+        case 生物类::蛇: {
+            // A chain of coils waving along its length, the head ahead with its jaw and horns.
+            constexpr int kCoils = 9;
+            for (int i = 0; i < kCoils; ++i) {
+                const float u = static_cast<float>(i) / (kCoils - 1);
+                const float x = -0.9f + 1.55f * u;
+                const float y = 0.35f * std::sin(u * 2.5f * kPi - t * 4 * kPi) - 0.1f;
+                disc(x, y, 0.13f, 0.28f + 0.1f * u, i % 2 == 0 ? 1.0f : 0.8f);
+            }
+            disc(0.8f, 0.05f, 0.17f, 0.36f, 1);
+            tri(0.85f, -0.1f, 1.0f, -0.2f, 0.8f, -0.3f, 0.75f);
+            tri(0.72f, 0.3f, 0.6f, 0.85f, 0.82f, 0.35f, 0.65f);
+            eye(0.86f, 0.12f);
+            return;
+        }
+        case 生物类::鱼: {
+            // A long body with its fin up and its tail beating behind.
+            disc(0.05f, -0.1f, 0.7f, 0.4f, 1);
+            tri(-0.1f, 0.2f, 0.2f, 0.95f, 0.3f, 0.2f, 0.85f);
+            const float beat = 0.2f * step;
+            tri(-0.6f, -0.1f, -1.0f, 0.45f + beat, -1.0f, -0.6f + beat, 0.85f);
+            disc(0.2f, -0.3f, 0.5f, 0.15f, 0.8f);
+            eye(0.55f, 0.0f);
+            bar(0.5f, -0.25f, 0.72f, -0.2f, 0.05f, 0.15f);
+            return;
+        }
+        case 生物类::鸟: {
+            // A body with its wings beating, a beak ahead and a tail behind.
+            const float flap = 0.6f * step;
+            tri(-0.1f, 0.05f, 0.25f, 0.05f, -0.35f, 0.3f + flap, 0.75f);
+            disc(0, 0, 0.45f, 0.3f, 1);
+            tri(-0.35f, 0, -0.95f, 0.25f, -0.95f, -0.25f, 0.85f);
+            disc(0.5f, 0.15f, 0.2f, 0.26f, 1);
+            tri(0.66f, 0.22f, 0.95f, 0.05f, 0.66f, 0.02f, 0.55f);
+            tri(-0.1f, 0.05f, 0.3f, 0.05f, -0.2f, 0.35f - flap, 0.9f);
+            eye(0.56f, 0.22f);
+            return;
+        }
+        case 生物类::蟹: {
+            // A wide shell on three pairs of legs, two claws raised ahead, eyes on stalks.
+            for (int i = 0; i < 3; ++i) {
+                const float x = -0.4f + 0.3f * static_cast<float>(i);
+                const float lift = (i % 2 == 0 ? step : -step) * 0.05f;
+                bar(x, -0.3f, x - 0.25f, -0.95f + lift, 0.09f, 0.75f);
+            }
+            disc(0, -0.15f, 0.62f, 0.4f, 1);
+            const float snap = 0.1f * step;
+            bar(0.45f, -0.05f, 0.7f, 0.45f, 0.12f, 0.85f);
+            disc(0.75f, 0.62f + snap, 0.18f, 0.22f, 1);
+            tri(0.72f, 0.62f, 0.98f, 0.85f + snap, 0.98f, 0.55f, 0.85f);
+            bar(0.2f, 0.2f, 0.22f, 0.45f, 0.05f, 0.8f);
+            bar(0.38f, 0.2f, 0.42f, 0.45f, 0.05f, 0.8f);
+            eye(0.22f, 0.48f);
+            eye(0.42f, 0.48f);
+            return;
+        }
+        case 生物类::球: {
+            // A round fruit rolling: its stripes turn with the clip.
+            disc(0, 0, 0.95f, 0.95f, 1);
+            const float turn = t * 2 * kPi;
+            for (int i = 0; i < 3; ++i) {
+                const float angle = turn + static_cast<float>(i) * kPi / 3;
+                const Vec2 d{std::cos(angle) * 0.85f, std::sin(angle) * 0.85f};
+                bar(-d.x, -d.y, d.x, d.y, 0.12f, 0.55f);
+            }
+            disc(-0.3f, 0.35f, 0.2f, 0.14f, 1);
+            return;
+        }
+        case 生物类::贝: {
+            // A fan of ribs from its hinge, opening and closing with the clip.
+            const float open = 0.85f + 0.15f * step;
+            constexpr int kRibs = 7;
+            for (int i = 0; i < kRibs; ++i) {
+                const float angle = kPi * (0.1f + 0.8f * static_cast<float>(i) / (kRibs - 1));
+                const float x = std::cos(angle) * open, y = -0.9f + std::sin(angle) * 1.7f * open;
+                tri(0, -0.9f, x - 0.14f, y, x + 0.14f, y, i % 2 == 0 ? 1.0f : 0.8f);
+            }
+            disc(0, -0.85f, 0.25f, 0.12f, 0.7f);
+            return;
+        }
+        case 生物类::蛞蝓: {
+            // A low mound with two feelers ahead.
+            disc(0, -0.55f, 0.92f, 0.45f + 0.04f * step, 1);
+            disc(0.2f, -0.65f, 0.7f, 0.2f, 0.85f);
+            bar(0.6f, -0.3f, 0.75f, 0.35f, 0.06f, 0.85f);
+            bar(0.72f, -0.3f, 0.95f, 0.25f, 0.06f, 0.85f);
+            eye(0.75f, 0.35f);
+            eye(0.95f, 0.25f);
+            return;
+        }
+        case 生物类::鬼: {
+            // A hooded spectre on a ragged hem, arms reaching ahead.
+            const float sway = 0.06f * step;
+            for (int i = 0; i < 3; ++i) disc(-0.45f + 0.45f * static_cast<float>(i) + sway, -0.7f, 0.25f, 0.25f, 0.8f);
+            disc(sway, -0.1f, 0.55f, 0.62f, 1);
+            disc(0.1f + sway, 0.55f, 0.38f, 0.32f, 1);
+            bar(0.2f, 0.0f, 0.85f, 0.1f + sway, 0.14f, 0.85f);
+            eye(0.22f + sway, 0.58f);
+            eye(0.4f + sway, 0.58f);
+            return;
+        }
+        case 生物类::小兽: {
+            // A round little creature: big head with ears, small body, hopping.
+            const float hop = std::max(0.0f, step) * 0.1f;
+            disc(0, -0.5f + hop, 0.55f, 0.42f, 0.9f);
+            disc(0.1f, 0.25f + hop, 0.62f, 0.55f, 1);
+            tri(-0.3f, 0.6f + hop, -0.2f, 1.0f + hop, 0.0f, 0.7f + hop, 0.9f);
+            tri(0.25f, 0.7f + hop, 0.45f, 1.0f + hop, 0.5f, 0.6f + hop, 0.9f);
+            eye(0.3f, 0.3f + hop);
+            eye(0.55f, 0.28f + hop);
+            return;
+        }
+    }
+}
+
 float 特效绘制::淡入淡出(float t, bool 循环) {
     if (!(t >= 0)) t = 0;
     if (循环) return t >= 1 ? 1.0f : std::clamp(t / 0.12f, 0.0f, 1.0f);
@@ -179,6 +384,7 @@ void 特效绘制::找视图() {
         动画_ = fx->特效动画.Get();
     }
     底座_ = root;
+    模板_ = ObjectPool::KeyOf(root->name);
     if (!动画_) 动画_ = self->GetComponentInChildren<engine::Animator>(true);
     if (!动画_) 动画_ = root->GetComponentInChildren<engine::Animator>(true);
 
@@ -211,6 +417,12 @@ float 特效绘制::片段时间(bool& 循环) const {
     if (!clip) return 0.5f;
     循环 = clip->loop;
     return animator->NormalizedTime();
+}
+
+std::string 特效绘制::当前片段() const {
+    const engine::Animator* animator = 动画_.Get();
+    const engine::ClipPtr clip = animator ? animator->CurrentClip() : nullptr;
+    return clip ? clip->name : std::string();
 }
 
 void 特效绘制::BeforeDraw() {
@@ -259,8 +471,10 @@ void 特效绘制::BeforeDraw() {
         a = std::clamp(age / k墙淡入, 0.0f, 1.0f) * std::clamp((wall->持续时间 - age) / k墙淡出, 0.0f, 1.0f);
     }
 
+    const 生物类 creature = fx ? 生物类Of(模板_, 当前片段()) : 生物类::无;
     if (墙_) 形态_ = 形态::墙;
     else if (纯特效_ && !火花类型.empty()) 形态_ = 形态::火花;
+    else if (creature != 生物类::无) 形态_ = 形态::生物;
     else if (fx && 已移动_) 形态_ = 形态::飞行物;
     else 形态_ = 形态::场;
 
@@ -285,6 +499,7 @@ void 特效绘制::BeforeDraw() {
             }
             case 形态::飞行物: 画飞行物(*main, a, 方向, 速度 >= k移动速度 ? 速度 : 0); break;
             case 形态::场: 场(main->sketch, main->size * 0.5f, 视图形状(*main), a, t); break;
+            case 形态::生物: 画生物(creature, main->size * 0.5f, a, t, main->sketch); break;
         }
         if (形态_ == 形态::墙)
             for (SketchPart& part : main->sketch) part.color.a *= a;

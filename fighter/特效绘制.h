@@ -25,7 +25,10 @@ class 墙体框;
 //           row's spark kind ("打击" rays, "斩击" a cut, "属性" a ring, "弹墙" rays and an
 //           impact bar, "自定义" rays) that opens over the clip;
 //   墙      a wall box: a translucent pane over its footprint, up to its height band, coloured
-//           by its wall kind.
+//           by its wall kind;
+//   生物    an attack effect made from a summoned creature's template (while a clip of the
+//           creature itself plays): the silhouette of its kind (生物类Of) within its sprite,
+//           facing the way the sprite faces and moving with the clip.
 // Sparks draw over the fighters; attack effects and walls sort by their depth on the floor as
 // the fighters do (their own sorting orders break ties). Everything fades in at the start of the effect's clip and out toward its end (a wall: over its
 // life). The drawing is the sketch of the effect's sprites, so the game's own colours, alpha,
@@ -37,7 +40,17 @@ class 墙体框;
 class 特效绘制 : public engine::DrawHook {
     ENGINE_COMPONENT(特效绘制)
 public:
-    enum class 形态 { 场, 飞行物, 火花, 墙 };
+    enum class 形态 { 场, 飞行物, 火花, 墙, 生物 };
+    // The kinds of summoned creatures, each drawn as its own silhouette.
+    enum class 生物类 { 无, 人形, 四足, 熊, 蛙, 蛇, 鱼, 鸟, 蟹, 球, 贝, 蛞蝓, 鬼, 小兽 };
+    // The kind of the creature a summon's template (its pool name) shows while clip `片段` plays;
+    // 无 for a template of no creature, and for a clip of what the creature leaves or calls (a
+    // shock wave, a bolt).
+    static 生物类 生物类Of(const std::string& 模板, const std::string& 片段);
+    // The silhouette of kind `类` filling the half extents `half` round the origin (the floor at
+    // -half.y), facing +x, at normalised clip time `t`, its parts `a` opaque; shades of white, so
+    // the sprite's colour tints it.
+    static void 画生物(生物类 类, engine::Vec2 half, float a, float t, std::vector<engine::SketchPart>& out);
     // Added to a spark's sorting order: above every fighter (fighters sort by -100 x their
     // depth on the floor).
     static constexpr int k前景排序 = 100000;
@@ -64,6 +77,7 @@ private:
     void 找视图();
     void 画飞行物(engine::SpriteView& view, float a, engine::Vec2 方向, float 速度);
     void 画墙(engine::SpriteView& view);
+    std::string 当前片段() const;
     float 片段时间(bool& 循环) const;
 
     engine::Ref<攻击特效脚本> 攻击特效_;
@@ -78,6 +92,7 @@ private:
     std::vector<int> 其他视图排序_;
     bool 已找视图_ = false;
     形态 形态_ = 形态::场;
+    std::string 模板_;  // the pool name of the effect's root
     // Motion of the root between two drawn frames of the same use.
     int 记录代数_ = -1;
     bool 已移动_ = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
 #include <iterator>
 #include <numeric>
 
@@ -11,7 +12,9 @@
 #include "engine/GameObject.h"
 #include "engine/Physics2D.h"
 #include "engine/Transform.h"
+#include "engine/World.h"
 #include "fighter/Character.h"
+#include "fighter/特效绘制.h"
 #include "state/ObjectPool.h"
 #include "state/全局管理脚本.h"
 #include "state/预制体池.h"
@@ -208,18 +211,126 @@ Color Hsv(float h, float s, float v, float a = 1) {
     return {r + m, g + m, b + m, a};
 }
 
-float 色距(Color a, Color b) {
-    const float dr = a.r - b.r, dg = a.g - b.g, db = a.b - b.b;
-    return std::sqrt(dr * dr + dg * dg + db * db);
-}
-
 uint32_t 文字散列(const std::string& s) {
     uint32_t h = 2166136261u;
     for (unsigned char c : s) h = (h ^ c) * 16777619u;
     return h;
 }
 
-float 起始色相Of(const std::string& 组) { return static_cast<float>(文字散列(组) % 1000) / 1000.0f; }
+struct Lab {
+    float L, a, b;
+};
+
+Lab 转Lab(Color c) {
+    auto linear = [](float v) {
+        v = std::clamp(v, 0.0f, 1.0f);
+        return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+    };
+    const float r = linear(c.r), g = linear(c.g), b = linear(c.b);
+    const float x = (0.4124f * r + 0.3576f * g + 0.1805f * b) / 0.95047f;
+    const float y = 0.2126f * r + 0.7152f * g + 0.0722f * b;
+    const float z = (0.0193f * r + 0.1192f * g + 0.9505f * b) / 1.08883f;
+    auto f = [](float t) { return t > 216.0f / 24389 ? std::cbrt(t) : (24389.0f / 27 * t + 16) / 116; };
+    const float fx = f(x), fy = f(y), fz = f(z);
+    return {116 * fy - 16, 500 * (fx - fy), 200 * (fy - fz)};
+}
+
+float 距离(const Lab& p, const Lab& q) {
+    const float dl = p.L - q.L, da = p.a - q.a, db = p.b - q.b;
+    return std::sqrt(dl * dl + da * da + db * db);
+}
+
+// The candidates of the palette: torso colours round the wheel at three saturations and three
+// brightnesses; leg colours darker and duller.
+struct 候选色 {
+    Color 色;
+    Lab 值;
+};
+// Every hue of `hues` round the wheel at each saturation and brightness given.
+std::vector<候选色> 色格(int hues, std::initializer_list<float> saturations, std::initializer_list<float> values) {
+    std::vector<候选色> out;
+    for (int h = 0; h < hues; ++h)
+        for (float s : saturations)
+            for (float v : values) {
+                const Color c = Hsv(static_cast<float>(h) / static_cast<float>(hues), s, v);
+                out.push_back({c, 转Lab(c)});
+            }
+    return out;
+}
+const std::vector<候选色>& 衣候选() {
+    static const std::vector<候选色> list = 色格(36, {0.4f, 0.65f, 0.9f}, {0.5f, 0.72f, 0.95f});
+    return list;
+}
+const std::vector<候选色>& 裤候选() {
+    static const std::vector<候选色> list = 色格(12, {0.25f, 0.55f}, {0.22f, 0.38f, 0.55f});
+    return list;
+}
+
+// Headband and sash: the first of a few plain colours in turn that stands off the torso (a
+// colour from the wheel would repeat another fighter's torso).
+Color 饰色(int 起, Color 衣) {
+    static const Color k饰色[] = {{0.95f, 0.95f, 0.92f}, {0.12f, 0.12f, 0.14f}, {0.96f, 0.78f, 0.18f},
+                                  {0.82f, 0.12f, 0.16f}, {0.2f, 0.38f, 0.86f}};
+    constexpr int n = static_cast<int>(std::size(k饰色));
+    起 = ((起 % n) + n) % n;
+    for (int k = 0; k < n; ++k)
+        if (色差(k饰色[(起 + k) % n], 衣) >= 35) return k饰色[(起 + k) % n];
+    return k饰色[起];
+}
+
+// The palette's schemes by number, taken greedily as far apart as the candidates allow: twice the
+// roster's size and more (later numbers start over).
+constexpr size_t k调色板大小 = 160;
+const std::vector<配色>& 调色板() {
+    static const std::vector<配色> palette = [] {
+        const std::vector<候选色>& tops = 衣候选();
+        const std::vector<候选色>& legs = 裤候选();
+        const size_t n = tops.size();
+        std::vector<配色> out;
+        std::vector<Lab> 衣值, 裤值;
+        std::vector<float> nearest(n, 1e9f);  // of each torso candidate to the picked ones
+        std::vector<bool> taken(n, false);
+        // The first: a bright orange.
+        size_t pick = 3 * 9 + 2 * 3 + 2;
+        static const Color k肤色[] = {{0.96f, 0.82f, 0.68f}, {0.86f, 0.66f, 0.5f}, {0.66f, 0.47f, 0.34f}};
+        static const Color k发色[] = {{0.1f, 0.09f, 0.1f}, {0.36f, 0.22f, 0.12f}, {0.85f, 0.85f, 0.82f},
+                                      {0.42f, 0.1f, 0.1f}};
+        for (size_t k = 0; k < k调色板大小; ++k) {
+            if (k > 0) {
+                pick = n;
+                for (size_t i = 0; i < n; ++i)
+                    if (!taken[i] && (pick == n || nearest[i] > nearest[pick])) pick = i;
+            }
+            taken[pick] = true;
+            const Lab top = tops[pick].值;
+            for (size_t i = 0; i < n; ++i) nearest[i] = std::min(nearest[i], 距离(tops[i].值, top));
+            // The legs: clear of the own torso, and the scheme as far from the earlier ones as it gets.
+            size_t leg = 0;
+            float best = -1;
+            for (size_t j = 0; j < legs.size(); ++j) {
+                if (距离(legs[j].值, top) < 20) continue;
+                float closest = 1e9f;
+                for (size_t e = 0; e < 衣值.size(); ++e) {
+                    const float dt = 距离(top, 衣值[e]), dl = 距离(legs[j].值, 裤值[e]) / 2;
+                    closest = std::min(closest, dt * dt + dl * dl);
+                }
+                if (closest > best) best = closest, leg = j;
+            }
+            衣值.push_back(top);
+            裤值.push_back(legs[leg].值);
+            配色 c;
+            c.衣 = tops[pick].色;
+            c.裤 = legs[leg].色;
+            const int 序 = static_cast<int>(k);
+            c.饰 = 饰色(序, c.衣);
+            c.肤 = k肤色[序 % 3];
+            c.发 = k发色[序 % 4];
+            out.push_back(c);
+        }
+        return out;
+    }();
+    return palette;
+}
 
 // ---- drawing ------------------------------------------------------------------------------------
 
@@ -339,52 +450,68 @@ float 姿势差(const 姿势& a, const 姿势& b) {
 
 // ---- colours --------------------------------------------------------------------------------------
 
+float 色差(Color a, Color b) { return 距离(转Lab(a), 转Lab(b)); }
+
 float 配色差(const 配色& a, const 配色& b) {
-    return std::max({色距(a.衣, b.衣), 色距(a.裤, b.裤), 色距(a.饰, b.饰), 色距(a.肤, b.肤), 色距(a.发, b.发)});
+    const float top = 色差(a.衣, b.衣), legs = 色差(a.裤, b.裤) / 2, band = 色差(a.饰, b.饰) / 4;
+    return std::sqrt(top * top + legs * legs + band * band);
 }
 
-配色 组内配色(int 序, int 组大小, float 起始色相) {
-    const int n = std::max(组大小, 1);
-    序 = ((序 % n) + n) % n;
-    // A stride near half the group, coprime with its size: the next member sits far around the wheel.
-    int stride = 1;
-    for (int s = (n - 1) / 2; s >= 1; --s)
-        if (std::gcd(s, n) == 1) {
-            stride = s;
+配色 调色板配色(int 序) {
+    const std::vector<配色>& palette = 调色板();
+    return palette[static_cast<size_t>(std::max(序, 0)) % palette.size()];
+}
+
+配色 角色配色(const 角色信息SO&, int 位置) { return 调色板配色(位置); }
+
+配色 替换配色(const 配色& 原) {
+    const std::vector<候选色>& tops = 衣候选();
+    const Lab top = 转Lab(原.衣), legs = 转Lab(原.裤);
+    size_t pick = 0;
+    float best = -1;
+    for (size_t i = 0; i < tops.size(); ++i) {
+        if (距离(tops[i].值, legs) < 30) continue;
+        if (const float d = 距离(tops[i].值, top); d > best) best = d, pick = i;
+    }
+    配色 c = 原;
+    c.衣 = tops[pick].色;
+    // Another headband than the original's, standing off the new torso.
+    static const Color k换饰[] = {{0.96f, 0.78f, 0.18f}, {0.95f, 0.95f, 0.92f}, {0.12f, 0.12f, 0.14f}};
+    for (const Color& band : k换饰)
+        if (色差(band, 原.饰) > 20 && 色差(band, c.衣) >= 35) {
+            c.饰 = band;
             break;
         }
-    const int slot = (序 * stride) % n;
-    const float hue = 起始色相 + static_cast<float>(slot) / static_cast<float>(n);
-    // Neighbours on the wheel also differ in brightness.
-    const float value = slot % 2 == 0 ? 0.88f : 0.68f;
-    static const Color k肤色[] = {{0.96f, 0.82f, 0.68f}, {0.86f, 0.66f, 0.5f}, {0.66f, 0.47f, 0.34f}};
-    static const Color k发色[] = {{0.1f, 0.09f, 0.1f}, {0.36f, 0.22f, 0.12f}, {0.85f, 0.85f, 0.82f}, {0.42f, 0.1f, 0.1f}};
-    配色 c;
-    c.衣 = Hsv(hue, 0.62f, value);
-    c.裤 = Hsv(hue + 0.03f, 0.4f, 0.3f + 0.08f * static_cast<float>(slot % 3));
-    // The headband and sash from a few plain colours, the first in turn that stands off the torso
-    // (a colour from the wheel would repeat another member's torso).
-    static const Color k饰色[] = {{0.95f, 0.95f, 0.92f}, {0.12f, 0.12f, 0.14f}, {0.96f, 0.78f, 0.18f},
-                                  {0.82f, 0.12f, 0.16f}, {0.2f, 0.38f, 0.86f}};
-    constexpr int k饰色数 = static_cast<int>(std::size(k饰色));
-    c.饰 = k饰色[序 % k饰色数];
-    for (int k = 1; k < k饰色数 && 色距(c.饰, c.衣) < 0.45f; ++k) c.饰 = k饰色[(序 + k) % k饰色数];
-    c.肤 = k肤色[序 % 3];
-    c.发 = k发色[序 % 4];
     return c;
 }
 
-配色 角色配色(const 角色信息SO& 表, int 位置) {
-    const int size = static_cast<int>(表.角色信息.size());
-    if (位置 < 0 || 位置 >= size) return 组内配色(0, 1, 起始色相Of(std::to_string(位置)));
-    const std::string& 组 = 表.角色信息[位置].介绍文案;
-    int 序 = 0, 组大小 = 0;
-    for (int i = 0; i < size; ++i) {
-        if (表.角色信息[i].介绍文案 != 组) continue;
-        if (i < 位置) ++序;
-        ++组大小;
-    }
-    return 组内配色(序, 组大小, 起始色相Of(组));
+个体差异 个体差异Of(uint32_t 种子) {
+    // Two numbers in 0..1 from the seed, mixed so that neighbouring seeds differ.
+    uint32_t h = 种子 * 2654435761u;
+    h ^= h >> 15;
+    h *= 2246822519u;
+    h ^= h >> 13;
+    const float u = static_cast<float>(h & 0xffffu) / 65535.0f;
+    const float v = static_cast<float>(h >> 16) / 65535.0f;
+    return {0.85f + 0.3f * u, 0.96f + 0.08f * v};
+}
+
+配色 套用差异(const 配色& 色, const 个体差异& 差) {
+    auto shade = [&](Color c) {
+        return Color{std::clamp(c.r * 差.明暗, 0.0f, 1.0f), std::clamp(c.g * 差.明暗, 0.0f, 1.0f),
+                     std::clamp(c.b * 差.明暗, 0.0f, 1.0f), c.a};
+    };
+    配色 c = 色;
+    c.衣 = shade(c.衣);
+    c.裤 = shade(c.裤);
+    c.饰 = shade(c.饰);
+    return c;
+}
+
+Color 阵营色(const std::string& 归属) {
+    if (归属 == "己方") return {0.45f, 0.7f, 1.0f, 1};
+    if (归属 == "敌方") return {1.0f, 0.45f, 0.4f, 1};
+    return Color::White();
 }
 
 // ---- drawing --------------------------------------------------------------------------------------
@@ -498,6 +625,58 @@ void 画出(const 姿势& 姿, const 配色& 色, float 身高, Vec2 脚底, 饰
     }
 }
 
+void 画头像(const 配色& 色, bool 向左, std::vector<SketchPart>& out) {
+    const float side = 向左 ? -1.0f : 1.0f;
+    auto at = [&](Vec2 p) { return Vec2{p.x * side, p.y}; };
+    auto bar = [&](Vec2 a, Vec2 b, float w, Color c) { out.push_back(SketchPart::Bar(at(a), at(b), w, c)); };
+    auto disc = [&](Vec2 c, float r, Color col) { out.push_back(SketchPart::Disc(at(c), {r, r}, col)); };
+    const Color dark{0.08f, 0.08f, 0.1f, 1};
+    // Shoulders and chest, the collar in the sash colour, the neck.
+    bar({-0.27f, -0.4f}, {0.27f, -0.4f}, 0.2f, 色.衣);
+    bar({0.0f, -0.3f}, {0.0f, -0.19f}, 0.11f, 色.肤);
+    out.push_back(SketchPart::Triangle(at({-0.09f, -0.31f}), at({0.09f, -0.31f}), at({0.0f, -0.46f}), 色.饰));
+    // Hair behind, face, the eye on the facing side, the headband and its tails.
+    disc({-0.03f, 0.04f}, 0.27f, 色.发);
+    disc({0.02f, 0.01f}, 0.23f, 色.肤);
+    disc({0.13f, 0.03f}, 0.032f, dark);
+    bar({-0.25f, 0.12f}, {0.25f, 0.12f}, 0.08f, 色.饰);
+    bar({-0.25f, 0.12f}, {-0.43f, 0.05f}, 0.05f, 色.饰);
+    bar({-0.25f, 0.12f}, {-0.39f, -0.05f}, 0.05f, 色.饰);
+}
+
+bool 是奥义(const std::string& 片段) { return 含(片段, "奥义"); }
+
+std::string 招式名(const std::string& 片段) {
+    const size_t form = 片段.find("（");
+    return form == std::string::npos ? 片段 : 片段.substr(0, form);
+}
+
+void 画奥义光(const 配色& 色, float 时间, float 身高, Vec2 脚底, std::vector<SketchPart>& out) {
+    const float t = std::clamp(std::isfinite(时间) ? 时间 : 0.0f, 0.0f, 1.0f);
+    const float H = 身高;
+    const Vec2 centre = 脚底 + Vec2{0, 0.5f * H};
+    const Color band = 色.饰;
+    // The aura: two soft layers round the body, beating.
+    const float beat = 0.5f + 0.5f * std::sin(t * 10 * kPi);
+    out.push_back(SketchPart::Disc(centre, {0.55f * H, 0.62f * H}, Color{band.r, band.g, band.b, 0.22f + 0.1f * beat}));
+    out.push_back(SketchPart::Disc(centre, {0.4f * H, 0.52f * H}, Color{1, 1, 1, 0.18f + 0.08f * beat}));
+    // The flash: rays and a white core that burst over the first fifth and die away by 0.35.
+    constexpr float k爆发 = 0.2f, k消散 = 0.35f;
+    if (t >= k消散) return;
+    const float grow = std::min(1.0f, t / k爆发);
+    const float fade = t < k爆发 ? 1.0f : 1 - (t - k爆发) / (k消散 - k爆发);
+    const float r = H * (0.5f + 0.9f * grow);
+    constexpr int kRays = 12;
+    for (int i = 0; i < kRays; ++i) {
+        const float angle = 2 * kPi * static_cast<float>(i) / kRays + 0.15f;
+        const Vec2 d{std::cos(angle), std::sin(angle)}, n{-d.y, d.x};
+        const float reach = r * (i % 2 == 0 ? 1.0f : 0.7f);
+        out.push_back(SketchPart::Triangle(centre + n * (0.06f * H), centre + d * reach, centre - n * (0.06f * H),
+                                           Color{1, 0.97f, 0.8f, 0.85f * fade}));
+    }
+    out.push_back(SketchPart::Disc(centre, Vec2{0.45f, 0.45f} * (H * (0.6f + 0.6f * grow)), Color{1, 1, 1, 0.75f * fade}));
+}
+
 // ---- the component --------------------------------------------------------------------------------
 
 void 角色图形::准备() {
@@ -505,20 +684,23 @@ void 角色图形::准备() {
     贴图_ = GetComponent<engine::SpriteView>();
     角色_ = gameObject()->GetComponentInParent<Character>();
     Character* c = 角色_.Get();
+    准备归属_ = c ? c->角色归属 : std::string();
 
     // The colours: the row of the fighter table whose template this fighter was made from.
     配色行_ = -1;
     std::string 模板;
-    if (c)
-        if (engine::GameObject* root = c->底座对象()) 模板 = ObjectPool::KeyOf(root->name);
-    if (预制体池* pools = 预制体池::Instance.Get(); pools && c && !模板.empty()) {
+    engine::GameObject* root = c ? c->底座对象() : nullptr;
+    if (root) 模板 = ObjectPool::KeyOf(root->name);
+    const 全局管理脚本* g = 全局管理脚本::Instance.Get();
+    const 预制体池* pools = 预制体池::Instance.Get();
+    if (pools && c && !模板.empty()) {
         const auto& rows = pools->忍者池.角色信息;
         auto madeFrom = [&](int row) {
             return row >= 0 && row < static_cast<int>(rows.size()) && rows[row].图标绑定对象名称 == 模板;
         };
         // Rows that share a template (the placeholder fighter's) are told apart by the lineup
         // entry of the fighter's side that is on stage; otherwise the first row made from it.
-        if (const 全局管理脚本* g = 全局管理脚本::Instance.Get()) {
+        if (g) {
             const int side = c->角色归属 == "己方" ? 0 : c->角色归属 == "敌方" ? 1 : -1;
             const std::vector<int>& lineup = side == 0 ? g->己方阵容 : g->敌方阵容;
             const int slot = side >= 0 && side < static_cast<int>(g->双方当前登场位.size()) ? g->双方当前登场位[side] : -1;
@@ -527,10 +709,39 @@ void 角色图形::准备() {
         }
         for (int i = 0; i < static_cast<int>(rows.size()) && 配色行_ < 0; ++i)
             if (madeFrom(i)) 配色行_ = i;
-        if (配色行_ >= 0) 配色_ = 角色配色(pools->忍者池, 配色行_);
     }
-    if (配色行_ < 0) 配色_ = 组内配色(0, 1, static_cast<float>(std::hash<std::string>{}(模板) % 1000) / 1000.0f);
+    配色_ = 配色行_ >= 0 ? 角色配色(pools->忍者池, 配色行_) : 调色板配色(static_cast<int>(文字散列(模板) % 97));
 
+    // A mirror match: the opposing side's copy of a fighter the own side fields (in its lineup or
+    // on the field) wears the alternate scheme, and so do its clones.
+    替换_ = false;
+    if (c && c->角色归属 == "敌方" && !模板.empty()) {
+        if (g && 配色行_ >= 0)
+            替换_ = std::find(g->己方阵容.begin(), g->己方阵容.end(), 配色行_) != g->己方阵容.end();
+        if (!替换_ && world())
+            for (const Character* other : world()->FindObjectsOfType<Character>()) {
+                const engine::GameObject* otherRoot = other->底座对象();
+                if (other != c && other->角色归属 == "己方" && otherRoot && ObjectPool::KeyOf(otherRoot->name) == 模板) {
+                    替换_ = true;
+                    break;
+                }
+            }
+    }
+    if (替换_) 配色_ = 替换配色(配色_);
+
+    // A war mob differs a little from the others of its kind, by the object it was spawned as.
+    差异_ = {};
+    if (g && g->玩法模式 == "群雄大战" && c && c->角色归属 == "敌方" && root) {
+        const engine::ObjectId id = root->Id();
+        差异_ = 个体差异Of(static_cast<uint32_t>(id.index) * 7919u + id.generation);
+        配色_ = 套用差异(配色_, 差异_);
+    }
+}
+
+const 配色& 角色图形::显示配色() {
+    Character* c = 角色_.Get();
+    if (!已准备_ || (c && c->角色归属 != 准备归属_)) 准备();
+    return 配色_;
 }
 
 void 角色图形::底座名牌(Character& c) {
@@ -546,10 +757,43 @@ void 角色图形::底座名牌(Character& c) {
     } else {
         ring->sketch.push_back(SketchPart::Disc({0, 0}, ring->size * 0.5f, Color::White(), 0, ring->shapeKind()));
     }
+    阵营标记(c, *ring);
 }
 
+void 角色图形::阵营标记(Character& c, engine::SpriteView& ring) {
+    // A band round the base ring in the side's colour, on a view of its own (the ring's colour is
+    // a shadow's, and the fighters' moves set it), shown while the ring shows.
+    const bool sided = c.角色归属 == "己方" || c.角色归属 == "敌方";
+    engine::SpriteView* mark = 阵营标记_.Get();
+    if (!mark) {
+        if (!sided) return;
+        engine::GameObject* child = ring.gameObject()->CreateChild("阵营标记");
+        mark = child->AddComponent<engine::SpriteView>();
+        阵营标记_ = mark;
+    }
+    mark->sortingOrder = ring.sortingOrder;
+    mark->sketch.clear();
+    const bool shown = sided && ring.isActiveAndEnabled() && ring.color.a > 0.01f && c.受击状态 != "死亡";
+    mark->SetEnabled(shown);
+    if (!shown) return;
+    const Color tint = 阵营色(c.角色归属);
+    mark->color = Color::White();
+    const Vec2 half = ring.size * 0.5f;
+    const float width = std::max(0.06f, std::min(half.x, half.y) * 0.3f);
+    const Vec2 edge = half - Vec2{width / 2, width / 2};
+    constexpr int kSegments = 20;
+    for (int i = 0; i < kSegments; ++i) {
+        const float a0 = 2 * kPi * (static_cast<float>(i) - 0.1f) / kSegments;
+        const float a1 = 2 * kPi * (static_cast<float>(i) + 1.1f) / kSegments;
+        mark->sketch.push_back(SketchPart::Bar({edge.x * std::cos(a0), edge.y * std::sin(a0)},
+                                               {edge.x * std::cos(a1), edge.y * std::sin(a1)}, width,
+                                               Color{tint.r, tint.g, tint.b, 0.9f}, engine::ShapeKind::Rectangle));
+    }
+}
+
+
 void 角色图形::BeforeDraw() {
-    if (!已准备_) 准备();
+    显示配色();
     engine::SpriteView* view = 贴图_.Get();
     Character* c = 角色_.Get();
     if (!view || !c) return;
@@ -576,10 +820,44 @@ void 角色图形::BeforeDraw() {
     const 动作类别 类别 = 判断类别(状态);
     const 姿势 姿 = 计算姿势(类别, 时间, 缓存时刻_, 缓存式_);
 
-    const float 身高 = !c->角色体型.empty() && c->角色体型[0] > 0 ? c->角色体型[0] : 4.5f;
+    const float 身高 = (!c->角色体型.empty() && c->角色体型[0] > 0 ? c->角色体型[0] : 4.5f) * 差异_.身高;
     Vec2 脚底{0, 0};
     if (engine::Transform* feet = c->角色位置.Get(); feet && feet != transform())
         脚底.y = feet->position().y - transform()->position().y;
     view->sketch.clear();
+    const bool ultimate = 类别 == 动作类别::攻击 && 是奥义(状态.片段);
+    if (ultimate) 画奥义光(配色_, 时间, 身高, 脚底, view->sketch);
     画出(姿, 配色_, 身高, 脚底, 角色饰物(c->角色名称, c->特殊形态), view->sketch);
+    奥义名牌(ultimate ? 招式名(状态.片段) : std::string(), 身高, 脚底);
+}
+
+void 角色图形::奥义名牌(const std::string& 名称, float 身高, Vec2 脚底) {
+    engine::TextMesh* text = 奥义名_.Get();
+    if (!text) {
+        if (名称.empty()) return;
+        engine::GameObject* child = gameObject()->CreateChild("奥义名");
+        text = child->AddComponent<engine::TextMesh>();
+        text->color = {1, 0.88f, 0.3f, 1};
+        text->sortingOrder = 特效绘制::k前景排序 - 2;  // over the fighters, under the sparks
+        奥义名_ = text;
+    }
+    // The fighter's own name before the move's, over its head.
+    std::string shown = 名称;
+    if (!名称.empty()) {
+        const 预制体池* pools = 预制体池::Instance.Get();
+        const auto* rows = pools ? &pools->忍者池.角色信息 : nullptr;
+        const std::string who = rows && 配色行_ >= 0 && 配色行_ < static_cast<int>(rows->size())
+                                    ? (*rows)[配色行_].展示名称
+                                    : (角色_ ? 角色_->角色名称 : std::string());
+        if (!who.empty()) shown = who + " · " + 名称;
+    }
+    text->text = shown;
+    text->size = std::clamp(身高 * 0.16f, 0.5f, 1.2f);
+    text->SetEnabled(!shown.empty());
+    text->transform()->localPosition = {脚底.x, 脚底.y + 身高 * 1.18f, 0};
+}
+
+std::string 角色图形::奥义名称() const {
+    const engine::TextMesh* text = 奥义名_.Get();
+    return text && text->enabled() ? text->text : std::string();
 }

@@ -8,6 +8,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/SpriteView.h"
+#include "engine/TextMesh.h"
 
 class Character;
 class 角色信息SO;
@@ -86,16 +87,43 @@ struct 配色 {
     engine::Color 肤;    // head and hands
     engine::Color 发;
 };
-// How far apart two schemes look (0: the same; the largest distance of their colours in RGB).
+
+// How different two colours look: the CIE 1976 difference (ΔE) of their sRGB values in L*a*b*
+// (D65 white). About 2 is the least the eye tells apart side by side; 10 and more reads as
+// another colour.
+float 色差(engine::Color a, engine::Color b);
+// How different two schemes look on a figure: the torso and arms count fully, the legs half and
+// the headband and sash a quarter, sqrt(ΔE衣² + (ΔE裤/2)² + (ΔE饰/4)²) (skin and hair are few and
+// shared by many).
 float 配色差(const 配色& a, const 配色& b);
 
-// The scheme of row `位置` of the fighter table. The rows that share a description (介绍文案) make
-// a group; the members of a group spread over the colour wheel in table order, each next one far
-// from the one before, so no two in a group look alike. A position outside the table gets the
-// scheme of a group of one.
+// Scheme `序` of the roster's palette. The torso colours are picked one by one from a grid of the
+// colour wheel at a few saturations and brightnesses, each the candidate farthest (in ΔE) from
+// every one picked before; each scheme's legs then take the dark colour that keeps its scheme
+// farthest from the earlier ones. So the first n schemes lie as far apart as such a greedy
+// choice gets, and a scheme never changes when more are taken. A negative `序` counts as 0.
+配色 调色板配色(int 序);
+// The scheme of row `位置` of the fighter table: scheme `位置` of the palette, so every row of the
+// roster looks unlike every other. A position outside the table gets the scheme of its number.
 配色 角色配色(const 角色信息SO& 表, int 位置);
-// Member `序` of a group of `组大小` whose wheel starts at `起始色相` (0..1).
-配色 组内配色(int 序, int 组大小, float 起始色相);
+// The scheme a second copy of a fighter wears on the field (a mirror match): the torso in the
+// palette's colour farthest from the original torso and clear of its legs, another headband;
+// skin and hair stay.
+配色 替换配色(const 配色& 原);
+
+// A war mob's own slight difference from its template, from a number of its spawn (never from
+// the game's random draws): its colours a little lighter or darker and its drawn height within a
+// few per cent. The rules, boxes and colliders keep their sizes.
+struct 个体差异 {
+    float 明暗 = 1;   // colours multiplied by this (about 0.85..1.15)
+    float 身高 = 1;   // the drawn height multiplied by this (about 0.96..1.04)
+};
+个体差异 个体差异Of(uint32_t 种子);
+配色 套用差异(const 配色& 色, const 个体差异& 差);
+
+// The side mark under a fighter: the colour of the band round its base ring by side (己方 and
+// 敌方; any other side has no band and gets white).
+engine::Color 阵营色(const std::string& 归属);
 
 // ---- drawing ---------------------------------------------------------------------------------------
 
@@ -108,14 +136,32 @@ enum class 饰物 { 无, 雷刀, 炎刀 };
 void 画出(const 姿势& 姿, const 配色& 色, float 身高, engine::Vec2 脚底, 饰物 物,
           std::vector<engine::SketchPart>& out);
 
+// The fighter's head and shoulders for a portrait box, in the box's own units (its centre at the
+// origin, its edges at -0.5 and 0.5), facing +x or, with `向左`, -x; appended to `out`.
+void 画头像(const 配色& 色, bool 向左, std::vector<engine::SketchPart>& out);
+
+// An ultimate's own look, drawn behind the figure while an ultimate clip plays (normalised time
+// `时间`): a white flash that bursts from the body over the clip's first fifth and dies away,
+// then an aura in the scheme's headband colour, `身高` tall round feet at `脚底`. Appended to `out`.
+void 画奥义光(const 配色& 色, float 时间, float 身高, engine::Vec2 脚底, std::vector<engine::SketchPart>& out);
+// Whether a clip is an ultimate (its name holds "奥义"), and the name the move shows while it
+// plays: the clip's name without a form suffix ("奥义（炎刀）" shows "奥义").
+bool 是奥义(const std::string& 片段);
+std::string 招式名(const std::string& 片段);
+
 // ---- the component --------------------------------------------------------------------------------
 
 // On the fighter's body sprite (角色图片): before each drawn frame it reads the fighter's clip,
 // its normalised time and state, and redraws the sprite's sketch. The fighter base adds one to
 // its body sprite. Height from the fighter's 角色体型 (entry 0, standing), colours from the
-// fighter's row in the fighter table; facing, alpha and flash come from the sprite's own
+// fighter's row in the fighter table (the alternate scheme for the opposing copy of a fighter the
+// own side fields; a war mob a little lighter or darker and taller or shorter by its spawn);
+// facing, alpha and flash come from the sprite's own
 // transform, colour and material. The fighter's name shows on the base ring below it in the
-// debug view (Physics2D::showHitBoxes or 全局管理脚本.是否显示判定框) and nowhere otherwise.
+// debug view (Physics2D::showHitBoxes or 全局管理脚本.是否显示判定框) and nowhere otherwise. A
+// band round the base ring (a child view "阵营标记" of the ring) marks the sides 己方 and 敌方;
+// while an ultimate plays its flash and aura lie behind the figure and the fighter's and the
+// move's names show over its head (a text child "奥义名"). None of this touches a rule.
 class 角色图形 : public engine::DrawHook {
     ENGINE_COMPONENT(角色图形)
 public:
@@ -124,12 +170,29 @@ public:
     // The fighter-table row this figure's colours came from (-1 when none was found).
     int 配色行() const { return 配色行_; }
     const 配色& 当前配色() const { return 配色_; }
+    // The scheme the figure is drawn in, found first if it has not been yet (or found again when
+    // the fighter changed sides): the HUD's portrait draws in it too.
+    const 配色& 显示配色();
+    // Whether this copy wears the alternate scheme of a mirror match.
+    bool 替换配色中() const { return 替换_; }
+    const 个体差异& 差异() const { return 差异_; }
+    // The band round the base ring in the side's colour (nullptr before one was needed).
+    const engine::SpriteView* 阵营标记视图() const { return 阵营标记_.Get(); }
+    // The move's name over the figure while an ultimate plays ("" otherwise, or before any).
+    std::string 奥义名称() const;
 
 private:
     void 准备();
     void 底座名牌(Character& c);
+    void 阵营标记(Character& c, engine::SpriteView& ring);
+    void 奥义名牌(const std::string& 名称, float 身高, engine::Vec2 脚底);
 
     bool 已准备_ = false;
+    std::string 准备归属_;
+    bool 替换_ = false;
+    个体差异 差异_{};
+    engine::Ref<engine::TextMesh> 奥义名_;
+    engine::Ref<engine::SpriteView> 阵营标记_;
     engine::Ref<Character> 角色_;
     engine::Ref<engine::SpriteView> 贴图_;
     配色 配色_{};

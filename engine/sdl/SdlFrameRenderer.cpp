@@ -665,6 +665,14 @@ void SdlFrameRenderer::DrawUI(const std::vector<UIDraw>& items) {
                 SDL_FRect r{left, top, w * fill, h};
                 SDL_RenderFillRectF(renderer_, &r);
             }
+            for (const UIShape& shape : item.shapes) {
+                SpriteDraw part;
+                part.shape = shape.shape;
+                Vec2 p[4];
+                for (int i = 0; i < 4; ++i)
+                    p[i] = {offsetX + shape.corners[i].x * scale, height_ - shape.corners[i].y * scale};
+                DrawShape(part, p, shape.color, 0);
+            }
             if (!item.label.empty()) {
                 float size = std::min(h * 0.4f, 24 * scale);
                 DrawText(item.label, size, {left + w / 2, top + h / 2}, 0, {1, 1, 1, 0.7f}, false);

@@ -17,6 +17,7 @@
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/TextMesh.h"
+#include "engine/SpriteView.h"
 #include "engine/Transform.h"
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
@@ -24,6 +25,7 @@
 #include "engine/headless/ScratchDataFolder.h"
 #include "fighter/Character.h"
 #include "state/ObjectPool.h"
+#include "fighter/角色图形.h"
 #include "state/全局管理脚本.h"
 #include "state/预制体池.h"
 
@@ -315,6 +317,25 @@ TEST_F(HudTest, BindingSetsThePortraitAndTheName) {
     EXPECT_EQ(hud_->己方角色.Get(), next.character);
 }
 
+// The portrait box shows the bound fighter's own head in its figure's colours, not a caption.
+TEST_F(HudTest, ThePortraitDrawsTheBoundFightersHead) {
+    BattleTestFighter next = BattleTestFighter::Make(world_, "敌方");
+    next.character->角色贴图 = next.body->AddComponent<engine::SpriteView>();
+    auto* figure = next.body->AddComponent<角色图形>();
+    hud_->UI绑定(next.character, "敌方");
+    engine::UIImage* portrait = hud_->敌方角色头像.Get();
+    ASSERT_NE(portrait, nullptr);
+    EXPECT_GT(portrait->sketch.size(), 5u);
+    EXPECT_EQ(portrait->Draw().label.find("头像"), std::string::npos);
+    const 配色& colours = figure->显示配色();
+    EXPECT_TRUE(std::any_of(portrait->sketch.begin(), portrait->sketch.end(),
+                            [&](const engine::SketchPart& part) { return 色差(part.color, colours.衣) < 1; }));
+
+    // A fighter without a figure does not keep the earlier fighter's head.
+    hud_->UI绑定(other_.character, "敌方");
+    EXPECT_TRUE(portrait->sketch.empty());
+}
+
 TEST_F(HudTest, SubtitlesClearWhenTheirTimeRunsOut) {
     hud_->字幕显示("风起", 0.5f);
     Run(0.4f);
@@ -464,6 +485,9 @@ TEST_F(HudTest, TeamPortraitsShowTheMembersNotFighting) {
         EXPECT_EQ(Shown(hud_->战败红叉[0].Get()), k.cross2);
         EXPECT_EQ(Shown(hud_->战败红叉[1].Get()), k.cross3);
         EXPECT_EQ(hud_->敌方角色头像2->sprite, "头像4");
+        // Each waiting member shows its own head.
+        EXPECT_FALSE(hud_->己方角色头像2->sketch.empty());
+        EXPECT_FALSE(hud_->敌方角色头像3->sketch.empty());
         EXPECT_FALSE(Shown(hud_->战败红叉[2].Get()));
     }
 

@@ -302,3 +302,30 @@ TEST_F(SdlFrameRendererTest, SoftwareFillsShowThePictureSdlGeometryShows) {
     EXPECT_EQ(away, 0);
     EXPECT_LT(changed, kSize * kSize / 10) << "only edge pixels may differ";
 }
+
+// The shapes of a UI image (a generated portrait) are drawn over its fill, in canvas units.
+TEST_F(SdlFrameRendererTest, TheShapesOfAUIImageDrawOverItsFill) {
+    RenderList list = BlackFrame();
+    // The canvas (1920 x 1080) maps by height onto the 100 x 100 frame: 1080 canvas units are 100
+    // pixels, its centre (960, 540) the frame's centre.
+    UIDraw image;
+    image.kind = UIDrawKind::Image;
+    image.rect = {760, 340, 400, 400};
+    image.color = {0, 0, 1, 1};
+    image.label = " ";
+    UIShape disc;
+    disc.shape = ShapeKind::Ellipse;
+    const float r = 108;  // 10 pixels
+    disc.corners[0] = {960 - r, 540 - r};
+    disc.corners[1] = {960 + r, 540 - r};
+    disc.corners[2] = {960 + r, 540 + r};
+    disc.corners[3] = {960 - r, 540 + r};
+    disc.color = {1, 0, 0, 1};
+    image.shapes.push_back(disc);
+    list.ui.push_back(image);
+    Draw(list);
+    ExpectColor(At(50, 50), {1, 0, 0, 1}, "the middle of the shape");
+    ExpectColor(At(50, 44), {1, 0, 0, 1}, "inside the shape, above the middle");
+    ExpectColor(At(50, 64), {0, 0, 1, 1}, "the image's fill beyond the shape");
+    ExpectColor(At(5, 5), {0, 0, 0, 1}, "outside the image");
+}

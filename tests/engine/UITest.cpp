@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -476,6 +477,32 @@ TEST(UIImageTest, PlaceholderArtPrintsTheLabelOrElseTheSpriteName) {
     image.sprite = "Ulrevin沙暴";  // a new sprite keeps the label
     EXPECT_EQ(image.Draw().label, "一");
 }
+// A drawing on an image is given in the image's own units (centre at the origin, edges at +-0.5)
+// and drawn in canvas units over its rect, its alpha times the image's.
+TEST(UIImageTest, TheSketchOfAnImageIsDrawnOverItsRect) {
+    UIScene scene;
+    GameObject* o = scene.AddImageObject("头像", {300, 200}, {150, 100});
+    auto* image = o->GetComponent<UIImage>();
+    image->color = {1, 1, 1, 0.5f};
+    image->sketch.push_back(SketchPart::Disc({0.25f, -0.25f}, {0.25f, 0.25f}, {0.2f, 0.4f, 0.6f, 1}));
+    const UIDraw draw = image->Draw();
+    ASSERT_EQ(draw.shapes.size(), 1u);
+    const UIShape& shape = draw.shapes[0];
+    EXPECT_EQ(shape.shape, ShapeKind::Ellipse);
+    // The disc fills the lower-right quarter of the rect (225..375 by 150..250).
+    float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
+    for (const Vec2& p : shape.corners) {
+        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+    }
+    EXPECT_NEAR(minX, 300, 1e-3f);
+    EXPECT_NEAR(maxX, 375, 1e-3f);
+    EXPECT_NEAR(minY, 150, 1e-3f);
+    EXPECT_NEAR(maxY, 200, 1e-3f);
+    EXPECT_FLOAT_EQ(shape.color.b, 0.6f);
+    EXPECT_FLOAT_EQ(shape.color.a, 0.5f);
+}
+
 TEST(UICanvasTest, ScreenMapsToTheCanvasByHeightCentredHorizontally) {
     struct Case {
         Vec2 screenSize;

@@ -69,13 +69,14 @@ protected:
 
     // An attack effect built by hand: root at x, the body with the script, a looping clip and a
     // 2 x 1 sprite; the root is turned for facing -1 as the spawners do.
-    攻击特效脚本* 特效(Character* owner, int 方向, float x) {
-        engine::GameObject* root = world.CreateObject("EffectDrawingTest特效");
+    攻击特效脚本* 特效(Character* owner, int 方向, float x, const std::string& 模板 = "EffectDrawingTest特效",
+                       const std::string& 片段 = "飞行") {
+        engine::GameObject* root = world.CreateObject(模板);
         root->transform()->localPosition = {x, 0, 0};
         if (方向 < 0) root->transform()->SetEulerAngles({0, 180, 0});
         engine::GameObject* body = root->CreateChild("本体");
         auto* fx = body->AddComponent<攻击特效脚本>();
-        body->AddComponent<engine::Animator>()->AddClip(Clip("飞行", 1, true));
+        body->AddComponent<engine::Animator>()->AddClip(Clip(片段, 1, true));
         auto* view = body->AddComponent<engine::SpriteView>();
         view->size = {2, 1};
         fx->初始化(owner, owner->角色归属, 方向, "", 0);
@@ -84,6 +85,64 @@ protected:
 
     void 画() { engine::RenderCollector::Collect(world); }
 };
+
+// A summoned creature is drawn as the silhouette of its kind, inside its sprite, standing or
+// moving; a clip of what it leaves behind stays a field.
+TEST_F(EffectDrawingTest, ASummonedCreatureIsDrawnAsItsKindsSilhouetteWithinItsSprite) {
+    TestFighter* owner = 角色("己方", 0);
+    struct Case {
+        const char* 模板;
+        const char* 片段;
+        bool creature;
+    };
+    const Case cases[] = {
+        {"熊猫", "熊猫", true},         {"熊猫", "新春熊猫", true},      {"鲨鱼", "鲨鱼", true},
+        {"队长", "队长", true},         {"Ulvick", "Ulvick攻击", true},  {"Ulvick", "Ulvick", false},
+        {"古魔像", "古魔像雷电", false}, {"EffectDrawingTest特效", "飞行", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.模板) + " " + c.片段);
+        攻击特效脚本* fx = 特效(owner, 1, 0, c.模板, c.片段);
+        fx->水平移动(100, 12);  // moving or not, a creature stays a creature
+        帧(3);
+        画();
+        auto* hook = fx->GetComponent<特效绘制>();
+        ASSERT_NE(hook, nullptr);
+        EXPECT_EQ(hook->当前形态() == 特效绘制::形态::生物, c.creature);
+    }
+}
+
+TEST(EffectCreatureTest, EveryKindOfCreatureFillsItsSpriteAndMovesWithTheClip) {
+    using K = 特效绘制::生物类;
+    const K kinds[] = {K::人形, K::四足, K::熊, K::蛙, K::蛇, K::鱼, K::鸟, K::蟹, K::球, K::贝, K::蛞蝓, K::鬼, K::小兽};
+    const engine::Vec2 half{3, 2};
+    for (K kind : kinds) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        std::vector<engine::SketchPart> early, late;
+        特效绘制::画生物(kind, half, 1, 0.1f, early);
+        特效绘制::画生物(kind, half, 1, 0.35f, late);
+        ASSERT_GE(early.size(), 5u);
+        float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f, moved = 0;
+        for (size_t i = 0; i < early.size(); ++i)
+            for (int k = 0; k < 4; ++k) {
+                const engine::Vec2 p = early[i].corners[k];
+                minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+                minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+                if (i < late.size()) moved = std::max(moved, (p - late[i].corners[k]).Length());
+            }
+        // Within the sprite (a little slack for round ends), and most of it filled (a standing
+        // figure is narrower than the beasts).
+        EXPECT_GE(minX, -half.x * 1.1f);
+        EXPECT_LE(maxX, half.x * 1.1f);
+        EXPECT_GE(minY, -half.y * 1.1f);
+        EXPECT_LE(maxY, half.y * 1.1f);
+        EXPECT_GT(maxX - minX, kind == K::人形 ? half.x / 2 : half.x);
+        EXPECT_GT(maxY - minY, half.y);
+        EXPECT_GT(moved, 0.05f);
+    }
+    EXPECT_EQ(特效绘制::生物类Of("Ulrevin特效", "飞行"), K::无);
+    EXPECT_EQ(特效绘制::生物类Of("螃蟹", "螃蟹"), K::蟹);
+}
 
 TEST_F(EffectDrawingTest, ATravellingEffectIsAPointedFormWithItsTrailBehindAndAStandingOneAField) {
     TestFighter* owner = 角色("己方", 0);

@@ -1,6 +1,7 @@
 #include "fighter/角色图形.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/RenderCollector.h"
 #include "engine/Resources.h"
 #include "engine/SpriteView.h"
+#include "engine/BoxTrigger.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/headless/HeadlessRunner.h"
@@ -30,8 +32,10 @@ constexpr 动作类别 kAllKinds[] = {
     动作类别::抓取, 动作类别::起身, 动作类别::替身, 动作类别::死亡,
 };
 
-// Far enough apart to tell at a glance (one component of the RGB cube is 1).
-constexpr float kDistinctColours = 0.2f;
+// Schemes far enough apart (配色差, in ΔE of L*a*b*) to tell two figures apart at a glance, and
+// torso colours that read as two colours (about 2 is the least the eye tells apart).
+constexpr float kDistinctColours = 25.0f;
+constexpr float kDistinctTorsos = 15.0f;
 // A joint that moved by this much (radians, or figure heights for the offsets) shows.
 constexpr float kVisiblePoseChange = 0.25f;
 
@@ -40,31 +44,73 @@ protected:
     static void SetUpTestSuite() { engine::Resources::LoadAll(); }
 };
 
-TEST_F(FigureContentTest, EveryFighterOfTheTableLooksUnlikeTheOthersOfItsGroup) {
+// Every pair of rows of the roster, across groups as well as within one, looks apart: in the
+// scheme as a whole and in the torso colour alone, the colour that covers most of a figure.
+TEST_F(FigureContentTest, EveryRowOfTheTableLooksUnlikeEveryOtherRow) {
     const 角色信息SO table = 角色信息SO::Load("忍者池");
-    ASSERT_GT(table.角色信息.size(), 20u);
-    std::map<std::string, std::vector<int>> groups;
-    for (size_t i = 0; i < table.角色信息.size(); ++i) groups[table.角色信息[i].介绍文案].push_back(static_cast<int>(i));
-    ASSERT_GE(groups["村落忍者。"].size(), 8u);  // the village fighters are one group
-    for (const auto& [group, rows] : groups)
-        for (size_t a = 0; a < rows.size(); ++a)
-            for (size_t b = a + 1; b < rows.size(); ++b) {
-                const float d = 配色差(角色配色(table, rows[a]), 角色配色(table, rows[b]));
-                EXPECT_GT(d, kDistinctColours) << group << ": " << table.角色信息[rows[a]].展示名称 << " and "
-                                               << table.角色信息[rows[b]].展示名称;
-            }
+    ASSERT_GT(table.角色信息.size(), 60u);
+    const int rows = static_cast<int>(table.角色信息.size());
+    for (int a = 0; a < rows; ++a)
+        for (int b = a + 1; b < rows; ++b) {
+            const 配色 x = 角色配色(table, a), y = 角色配色(table, b);
+            const std::string pair = table.角色信息[a].展示名称 + " and " + table.角色信息[b].展示名称;
+            EXPECT_GE(配色差(x, y), kDistinctColours) << pair;
+            EXPECT_GE(色差(x.衣, y.衣), kDistinctTorsos) << pair;
+        }
 }
 
-// The members of the largest group (16) and of small ones keep apart in torso colour alone, the
-// colour that covers most of a figure.
-TEST(FigureColoursTest, TorsoColoursOfAGroupStayApartForEveryGroupSize) {
-    for (int size = 2; size <= 20; ++size)
-        for (int a = 0; a < size; ++a)
-            for (int b = a + 1; b < size; ++b) {
-                配色 x = 组内配色(a, size, 0.3f), y = 组内配色(b, size, 0.3f);
-                y.裤 = x.裤, y.饰 = x.饰, y.肤 = x.肤, y.发 = x.发;
-                EXPECT_GT(配色差(x, y), 0.12f) << "group of " << size << ": " << a << " and " << b;
-            }
+// Reference values of the colour difference: black to white is 100 (lightness alone), pure red
+// lies at L*a*b* (53.2, 80.1, 67.2), mid grey at lightness 53.4.
+TEST(FigureColoursTest, TheColourDifferenceIsTheDistanceInLab) {
+    struct Case {
+        engine::Color a, b;
+        float expected;
+    };
+    const Case cases[] = {
+        {{0, 0, 0, 1}, {1, 1, 1, 1}, 100.0f},
+        {{1, 0, 0, 1}, {0, 0, 0, 1}, 117.34f},
+        {{0.5f, 0.5f, 0.5f, 1}, {0, 0, 0, 1}, 53.39f},
+        {{0.2f, 0.6f, 0.3f, 1}, {0.2f, 0.6f, 0.3f, 1}, 0.0f},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(色差(c.a, c.b), c.expected, 0.3f);
+        EXPECT_NEAR(色差(c.b, c.a), c.expected, 0.3f);
+    }
+}
+
+// The palette grows without changing what it gave: a scheme is the same however many were taken
+// before it, and the alternate scheme of every one stands apart from it and keeps skin and hair.
+TEST(FigureColoursTest, TheAlternateSchemeOfEveryPaletteEntryStandsApartFromIt) {
+    for (int i = 0; i < 120; ++i) {
+        const 配色 own = 调色板配色(i), other = 替换配色(own);
+        EXPECT_GE(配色差(own, other), 2 * kDistinctColours) << i;
+        EXPECT_GE(色差(own.衣, other.衣), 2 * kDistinctColours) << i;
+        EXPECT_EQ(色差(own.肤, other.肤), 0.0f) << i;
+        EXPECT_EQ(色差(own.发, other.发), 0.0f) << i;
+        // The legs still stand off the new torso, so the figure reads as jointed.
+        EXPECT_GE(色差(other.衣, other.裤), 20.0f) << i;
+    }
+}
+
+// A war mob's difference stays within a few per cent of size and a little shade, and the spawns
+// of a crowd differ from each other.
+TEST(FigureColoursTest, EachWarMobDiffersSlightlyByItsSpawn) {
+    float smallest = 2, largest = 0;
+    int distinct = 0;
+    for (uint32_t seed = 0; seed < 500; ++seed) {
+        const 个体差异 d = 个体差异Of(seed);
+        EXPECT_EQ(个体差异Of(seed).身高, d.身高);
+        EXPECT_GE(d.身高, 0.96f);
+        EXPECT_LE(d.身高, 1.04f);
+        EXPECT_GE(d.明暗, 0.85f);
+        EXPECT_LE(d.明暗, 1.15f);
+        smallest = std::min(smallest, d.身高), largest = std::max(largest, d.身高);
+        if (seed > 0 && std::fabs(d.身高 - 个体差异Of(seed - 1).身高) > 0.01f) ++distinct;
+    }
+    EXPECT_GT(largest - smallest, 0.06f);
+    EXPECT_GT(distinct, 300);
+    const 配色 base = 调色板配色(3);
+    EXPECT_GT(色差(套用差异(base, {0.85f, 1}).衣, 套用差异(base, {1.15f, 1}).衣), 5.0f);
 }
 
 TEST(FigureColoursTest, APositionOutsideTheTableStillGetsASchemeAndTheSameEveryTime) {
@@ -372,6 +418,175 @@ TEST_F(FigureComponentTest, TheNameShowsInTheDebugViewOnlyAndNeverOnTheBody) {
     EXPECT_FALSE(c->角色贴图->sketch.empty());  // the body is still the figure
 
     EXPECT_FALSE(AnyDrawLabelled(engine::RenderCollector::Collect(world_), "Ulrevin"));
+}
+
+// A mirror match: the opposing copy of a fighter the own side fields wears the alternate
+// scheme; the own copy and an opponent of another row keep their row's.
+TEST_F(FigureComponentTest, TheOpposingCopyOfTheOwnFighterWearsTheAlternateScheme) {
+    全局管理脚本* g = world_.CreateObject("全局管理")->AddComponent<全局管理脚本>();
+    g->己方阵容 = {0};
+    g->敌方阵容 = {0};
+    g->双方当前登场位 = {0, 0};
+    Character* own = Spawn("Ulrevin", -3);
+    Character* copy = Spawn("Ulrevin", 3);
+    Character* other = Spawn("Cindrow", 6);
+    own->角色归属 = "己方";
+    copy->角色归属 = "敌方";
+    other->角色归属 = "敌方";
+    engine::RenderCollector::Collect(world_);
+    EXPECT_FALSE(FigureOf(own)->替换配色中());
+    EXPECT_TRUE(FigureOf(copy)->替换配色中());
+    EXPECT_FALSE(FigureOf(other)->替换配色中());
+    EXPECT_EQ(FigureOf(copy)->配色行(), FigureOf(own)->配色行());
+    EXPECT_GT(配色差(FigureOf(own)->当前配色(), FigureOf(copy)->当前配色()), kDistinctColours);
+    EXPECT_EQ(配色差(FigureOf(other)->当前配色(), 角色配色(tables_->忍者池, FigureOf(other)->配色行())), 0.0f);
+
+    // Without a lineup, a copy of a fighter the own side has on the field is a mirror all the same.
+    g->己方阵容.clear();
+    g->敌方阵容.clear();
+    Character* late = Spawn("Ulrevin", 9);
+    late->角色归属 = "敌方";
+    engine::RenderCollector::Collect(world_);
+    EXPECT_TRUE(FigureOf(late)->替换配色中());
+}
+
+// The sides are marked on the floor: a band round each base ring, in one colour for the own side
+// and another for the opposing one, within the ring; a fighter of neither side has none, and the
+// band goes with the ring when it vanishes.
+TEST_F(FigureComponentTest, ABandRoundTheBaseRingMarksTheSide) {
+    Character* own = Spawn("Ulrevin", -3);
+    Character* foe = Spawn("Cindrow", 3);
+    Character* neither = Spawn("占位角色", 6);
+    own->角色归属 = "己方";
+    foe->角色归属 = "敌方";
+    engine::RenderCollector::Collect(world_);
+    EXPECT_EQ(FigureOf(neither)->阵营标记视图(), nullptr);
+    const engine::SpriteView* ownMark = FigureOf(own)->阵营标记视图();
+    const engine::SpriteView* foeMark = FigureOf(foe)->阵营标记视图();
+    ASSERT_NE(ownMark, nullptr);
+    ASSERT_NE(foeMark, nullptr);
+    ASSERT_FALSE(ownMark->sketch.empty());
+    ASSERT_FALSE(foeMark->sketch.empty());
+    EXPECT_GT(色差(ownMark->sketch[0].color, foeMark->sketch[0].color), 40.0f);
+    for (Character* c : {own, foe}) {
+        const engine::SpriteView* mark = FigureOf(c)->阵营标记视图();
+        EXPECT_TRUE(mark->enabled());
+        for (const engine::SketchPart& part : mark->sketch)
+            for (const engine::Vec2& p : part.corners) {
+                EXPECT_LE(std::fabs(p.x), c->底座贴图->size.x * 0.5f + 0.05f);
+                EXPECT_LE(std::fabs(p.y), c->底座贴图->size.y * 0.5f + 0.05f);
+            }
+    }
+    own->底座贴图->color.a = 0;
+    engine::RenderCollector::Collect(world_);
+    EXPECT_FALSE(FigureOf(own)->阵营标记视图()->enabled());
+}
+
+// In the war the mobs of one template differ a little in shade and drawn height; their collider
+// and their size in the rules stay as the template has them.
+TEST_F(FigureComponentTest, WarMobsOfOneTemplateDrawSlightlyDifferentButKeepTheirBoxes) {
+    全局管理脚本* g = world_.CreateObject("全局管理")->AddComponent<全局管理脚本>();
+    g->玩法模式 = "群雄大战";
+    std::vector<Character*> mobs;
+    for (int i = 0; i < 6; ++i) {
+        Character* c = Spawn("占位角色", static_cast<float>(i));
+        c->角色归属 = "敌方";
+        mobs.push_back(c);
+    }
+    const engine::Vec2 collider = mobs[0]->角色碰撞 ? mobs[0]->角色碰撞->size : engine::Vec2{};
+    const float size = mobs[0]->角色体型[0];
+    engine::RenderCollector::Collect(world_);
+    float lowest = 1e9f, highest = -1e9f, darkest = 1e9f, lightest = -1e9f;
+    for (Character* c : mobs) {
+        const Extent e = LocalExtent(*c->角色贴图);
+        lowest = std::min(lowest, e.maxY - e.minY), highest = std::max(highest, e.maxY - e.minY);
+        const float shade = FigureOf(c)->当前配色().衣.r + FigureOf(c)->当前配色().衣.g + FigureOf(c)->当前配色().衣.b;
+        darkest = std::min(darkest, shade), lightest = std::max(lightest, shade);
+        EXPECT_LE(std::fabs(FigureOf(c)->差异().身高 - 1), 0.04f + 1e-5f);
+        EXPECT_EQ(c->角色体型[0], size);
+        if (c->角色碰撞) EXPECT_EQ(c->角色碰撞->size.x, collider.x);
+        if (c->角色碰撞) EXPECT_EQ(c->角色碰撞->size.y, collider.y);
+    }
+    EXPECT_GT(highest - lowest, 0.02f * size);
+    EXPECT_GT(lightest - darkest, 0.03f);
+
+    // Outside the war the copies look alike.
+    g->玩法模式 = "演练模式";
+    Character* a = Spawn("占位角色", 10);
+    Character* b = Spawn("占位角色", 12);
+    a->角色归属 = b->角色归属 = "敌方";
+    engine::RenderCollector::Collect(world_);
+    EXPECT_EQ(FigureOf(a)->差异().身高, 1.0f);
+    EXPECT_EQ(配色差(FigureOf(a)->当前配色(), FigureOf(b)->当前配色()), 0.0f);
+}
+
+// An ultimate looks unlike any other move: a flash behind the figure that bursts and dies away,
+// and the move's name over the fighter while it plays; both go when it ends.
+TEST_F(FigureComponentTest, AnUltimateFlashesAndShowsTheMovesName) {
+    Character* c = Spawn("Ulrevin", 0);
+    ASSERT_NE(c, nullptr);
+    ASSERT_NE(c->角色动画->FindClip("奥义"), nullptr);
+    runner_.Run(2);
+    engine::RenderCollector::Collect(world_);
+    const size_t idleParts = c->角色贴图->sketch.size();
+    EXPECT_EQ(FigureOf(c)->奥义名称(), "");
+
+    c->攻击状态 = "奥义";
+    c->角色动画->Play("奥义");
+    runner_.Run(1);
+    engine::RenderCollector::Collect(world_);
+    EXPECT_GT(c->角色贴图->sketch.size(), idleParts + 5);
+    EXPECT_NE(FigureOf(c)->奥义名称().find("奥义"), std::string::npos);
+    EXPECT_NE(FigureOf(c)->奥义名称().find("Ulrevin"), std::string::npos);
+
+    c->攻击状态 = "无";
+    c->角色动画->Play("待机");
+    runner_.Run(1);
+    engine::RenderCollector::Collect(world_);
+    EXPECT_EQ(c->角色贴图->sketch.size(), idleParts);
+    EXPECT_EQ(FigureOf(c)->奥义名称(), "");
+}
+
+TEST(FigureUltimateTest, TheFlashBurstsEarlyAndOnlyTheAuraStays) {
+    const 配色 c = 调色板配色(0);
+    auto parts = [&](float t) {
+        std::vector<engine::SketchPart> out;
+        画奥义光(c, t, 4.5f, {0, 0}, out);
+        return out;
+    };
+    EXPECT_GT(parts(0.1f).size(), parts(0.6f).size());
+    EXPECT_EQ(parts(0.6f).size(), parts(0.9f).size());
+    EXPECT_EQ(招式名("小奥义（炎刀）"), "小奥义");
+    EXPECT_EQ(招式名("终极奥义"), "终极奥义");
+    EXPECT_TRUE(是奥义("一技能奥义"));
+    EXPECT_FALSE(是奥义("普攻1段"));
+}
+
+// The portrait: the head and shoulders within the box for both facings, in the scheme's colours.
+TEST(FigurePortraitTest, TheHeadFillsThePortraitBoxInTheFightersColours) {
+    const 配色 c = 调色板配色(5);
+    for (bool left : {false, true}) {
+        std::vector<engine::SketchPart> out;
+        画头像(c, left, out);
+        ASSERT_GT(out.size(), 5u);
+        float minX = 1, maxX = -1, minY = 1, maxY = -1;
+        bool torso = false, skin = false;
+        for (const engine::SketchPart& part : out) {
+            for (const engine::Vec2& p : part.corners) {
+                minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+                minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+            }
+            torso = torso || 色差(part.color, c.衣) < 1;
+            skin = skin || 色差(part.color, c.肤) < 1;
+        }
+        EXPECT_GE(minX, -0.5f);
+        EXPECT_LE(maxX, 0.5f);
+        EXPECT_GE(minY, -0.5f);
+        EXPECT_LE(maxY, 0.5f);
+        EXPECT_GT(maxY - minY, 0.7f);  // it fills the box
+        EXPECT_TRUE(torso);
+        EXPECT_TRUE(skin);
+    }
 }
 
 }  // namespace
