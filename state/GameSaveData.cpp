@@ -10,24 +10,6 @@
 
 namespace {
 
-template <class Dic>
-typename Dic::value_type::second_type FindIn(const Dic& dic, std::string_view id) {
-    for (const auto& [key, value] : dic)
-        if (key == id) return value;
-    return nullptr;
-}
-
-template <class Dic>
-void PutIn(Dic& dic, const std::string& id, typename Dic::value_type::second_type value) {
-    for (auto& [key, existing] : dic) {
-        if (key == id) {
-            existing = std::move(value);
-            return;
-        }
-    }
-    dic.emplace_back(id, std::move(value));
-}
-
 // The entries of list `name` that read as pairs; a missing list is empty, a value that is not a
 // list is logged and read as empty.
 template <class Pair>
@@ -47,19 +29,19 @@ std::vector<Pair> ReadPairs(const nlohmann::json& root, const char* name) {
 }  // namespace
 
 std::shared_ptr<RoleBattleData> GameSaveData::FindRoleBattle(std::string_view roleId) const {
-    return FindIn(roleBattleDic, roleId);
+    return roleBattleDic.Find(roleId);
 }
 
 std::shared_ptr<AchievementData> GameSaveData::FindAchievement(std::string_view achId) const {
-    return FindIn(achievementDic, achId);
+    return achievementDic.Find(achId);
 }
 
 void GameSaveData::PutRoleBattle(const std::string& roleId, std::shared_ptr<RoleBattleData> data) {
-    PutIn(roleBattleDic, roleId, std::move(data));
+    roleBattleDic.Put(roleId, std::move(data));
 }
 
 void GameSaveData::PutAchievement(const std::string& achId, std::shared_ptr<AchievementData> data) {
-    PutIn(achievementDic, achId, std::move(data));
+    achievementDic.Put(achId, std::move(data));
 }
 
 void GameSaveData::RebuildMapsFromLists() {

@@ -17,6 +17,7 @@
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
 #include "engine/headless/ScratchDataFolder.h"
+#include "tests/support/AsideNames.h"
 
 namespace engine {
 namespace {
@@ -314,15 +315,27 @@ TEST_F(KeyValueStoreTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
     }
 }
 
-TEST_F(KeyValueStoreTest, DamagedFileThatCannotBeMovedIsNotReportedAsMoved) {
+TEST_F(KeyValueStoreTest, DamagedFileThatCannotBeMovedIsNotReportedAsMovedNorWrittenOver) {
     const std::string path = In("prefs.json");
     WriteRaw(path, "{\"a\":1");
     fs::create_directories(path + ".bad/blocked");  // a non-empty folder is in the way of the move
+    {
+        LogCapture capture;
+        KeyValueStore store(path);
+        EXPECT_EQ(store.GetInt("a", -1), -1);
+        EXPECT_TRUE(capture.Contains(LogLevel::Error, "was moved to " + path + ".bad1"));
+        EXPECT_EQ(ReadWholeFile(path + ".bad1"), "{\"a\":1");
+    }
+
+    fs::remove(path + ".bad1");
+    WriteRaw(path, "{\"a\":1");
+    TakeEveryAsideName(path);
     LogCapture capture;
     KeyValueStore store(path);
     EXPECT_EQ(store.GetInt("a", -1), -1);
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "cannot be moved"));
     EXPECT_FALSE(capture.Contains("was moved"));
+    store.SetInt("a", 5);
     EXPECT_EQ(ReadWholeFile(path), "{\"a\":1");
 }
 
