@@ -13,16 +13,17 @@ namespace {
 // The entries of list `name` that read as pairs; a missing list is empty, a value that is not a
 // list is logged and read as empty.
 template <class Pair>
-std::vector<Pair> ReadPairs(const nlohmann::json& root, const char* name) {
+std::vector<Pair> ReadPairs(const nlohmann::json& root, const char* name, int& faults) {
     std::vector<Pair> pairs;
     auto list = root.find(name);
     if (list == root.end() || list->is_null()) return pairs;
     if (!list->is_array()) {
         engine::Log::Warning(std::string("排位存档的") + name + "不是列表，已忽略");
+        ++faults;
         return pairs;
     }
     for (const nlohmann::json& entry : *list)
-        if (std::optional<Pair> pair = Pair::ReadJson(entry)) pairs.push_back(std::move(*pair));
+        if (std::optional<Pair> pair = Pair::ReadJson(entry, &faults)) pairs.push_back(std::move(*pair));
     return pairs;
 }
 
@@ -85,7 +86,7 @@ std::string GameSaveData::ToIndentedJson() const {
     return document.dump(4, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
-std::shared_ptr<GameSaveData> GameSaveData::FromJson(std::string_view text) {
+std::shared_ptr<GameSaveData> GameSaveData::FromJson(std::string_view text, int* faults) {
     std::optional<nlohmann::json> root = engine::ParseJson(text);
     if (!root) return nullptr;
     if (!root->is_object()) {
@@ -93,11 +94,13 @@ std::shared_ptr<GameSaveData> GameSaveData::FromJson(std::string_view text) {
         return nullptr;
     }
     auto record = std::make_shared<GameSaveData>();
-    if (root->contains("saveVersion")) engine::ReadField(*root, "saveVersion", record->saveVersion);
-    record->roleBattleList = ReadPairs<RoleBattlePair>(*root, "roleBattleList");
+    int found = 0;
+    if (!engine::ReadFieldIfPresent(*root, "saveVersion", record->saveVersion)) ++found;
+    record->roleBattleList = ReadPairs<RoleBattlePair>(*root, "roleBattleList", found);
     if (auto rank = root->find("rankData"); rank != root->end()) {
-        record->rankData = std::make_shared<RankData>(RankData::ReadJson(*rank));
+        record->rankData = std::make_shared<RankData>(RankData::ReadJson(*rank, &found));
     }
-    record->achievementList = ReadPairs<AchievementPair>(*root, "achievementList");
+    record->achievementList = ReadPairs<AchievementPair>(*root, "achievementList", found);
+    if (faults) *faults = found;
     return record;
 }

@@ -89,6 +89,7 @@ public:
     std::string ToIndentedJson() const;
     // A record from JSON text, or null (and a warning with the reason) when the text is not a JSON
     // object. Missing fields keep their defaults, list entries without an id are skipped, and a
-    // field of the wrong type is logged and keeps its default. The maps are left empty.
-    static std::shared_ptr<GameSaveData> FromJson(std::string_view text);
+    // field of the wrong type is logged and keeps its default. The maps are left empty. *faults is
+    // set to the number of skipped entries and fields of the wrong type.
+    static std::shared_ptr<GameSaveData> FromJson(std::string_view text, int* faults = nullptr);
 };

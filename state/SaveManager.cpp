@@ -88,7 +88,17 @@ void SaveManager::LoadSaveData() {
         return;
     }
     const std::string& text = *stored;
-    std::shared_ptr<GameSaveData> loaded = GameSaveData::FromJson(text);
+    int faults = 0;
+    std::shared_ptr<GameSaveData> loaded = GameSaveData::FromJson(text, &faults);
+    if (loaded && faults > 0) {
+        // What was skipped is gone with the next save: the text as it was is kept first.
+        if (StoreString(DAMAGED_SAVE_DATA_KEY, text))
+            engine::Log::Error("排位存档有" + std::to_string(faults) + "处内容无法读取，原内容已保存到" +
+                               std::string(DAMAGED_SAVE_DATA_KEY));
+        else
+            engine::Log::Error("排位存档有" + std::to_string(faults) + "处内容无法读取，原内容无法保存到" +
+                               std::string(DAMAGED_SAVE_DATA_KEY));
+    }
     if (!loaded) {
         // Kept aside so that the empty record that replaces it does not silently lose it.
         if (StoreString(DAMAGED_SAVE_DATA_KEY, text))

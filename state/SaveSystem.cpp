@@ -129,7 +129,7 @@ std::shared_ptr<Record> ReadRecord(const Section& section) {
 
 template <class T>
 void ReadFieldIfPresent(const json& object, std::string_view name, T& out) {
-    if (object.is_object() && object.find(name) != object.end() && !engine::ReadField(object, name, out)) ++gTypeFaults;
+    if (!engine::ReadFieldIfPresent(object, name, out)) ++gTypeFaults;
 }
 
 }  // namespace

@@ -135,19 +135,23 @@ TEST_F(RankedRecordTest, VersionIsComparedAsFloat) {
 }
 
 TEST_F(RankedRecordTest, PartialRecordsGetDefaultsAndEntriesWithoutIdAreSkipped) {
-    Store().SetString(SaveManager::SAVE_DATA_KEY,
-                      R"({"saveVersion":1.02,"roleBattleList":[)"
-                      R"({"data":{"totalBattleCount":5,"winCount":5}},)"   // no id
-                      R"({"roleId":7,"data":{"totalBattleCount":5}},)"     // id of the wrong type
-                      R"(3,null,)"                                         // not entries at all
-                      R"({"roleId":"1","data":{"winCount":"x","totalBattleCount":2}},)"
-                      R"({"roleId":"0"},)"                                 // no record
-                      R"({"roleId":"1","data":{"totalBattleCount":6,"winCount":1}}],)"  // later one wins
-                      R"("achievementList":[{"achId":"赛季成就2","data":{"isComplete":true}},{"achId":"赛季成就3"},)"
-                      R"({"data":{"isComplete":true}}]})");
+    const std::string text =
+        R"({"saveVersion":1.02,"roleBattleList":[)"
+        R"({"data":{"totalBattleCount":5,"winCount":5}},)"   // no id
+        R"({"roleId":7,"data":{"totalBattleCount":5}},)"     // id of the wrong type
+        R"(3,null,)"                                         // not entries at all
+        R"({"roleId":"1","data":{"winCount":"x","totalBattleCount":2}},)"
+        R"({"roleId":"0"},)"                                 // no record
+        R"({"roleId":"1","data":{"totalBattleCount":6,"winCount":1}}],)"  // later one wins
+        R"("achievementList":[{"achId":"赛季成就2","data":{"isComplete":true}},{"achId":"赛季成就3"},)"
+        R"({"data":{"isComplete":true}}]})";
+    Store().SetString(SaveManager::SAVE_DATA_KEY, text);
     LogCapture capture;
     CreateSaveManager();
     EXPECT_TRUE(capture.Contains("读取本地存档成功"));
+    // What was skipped is gone with the next save, so the text as it was is kept first.
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "排位存档有6处内容无法读取"));
+    EXPECT_EQ(Store().GetString(SaveManager::DAMAGED_SAVE_DATA_KEY), text);
     EXPECT_TRUE(capture.Contains(LogLevel::Warning, "没有roleId"));
     EXPECT_TRUE(capture.Contains(LogLevel::Warning, "没有achId"));
     EXPECT_TRUE(capture.Contains(LogLevel::Warning, "winCount"));
