@@ -20,6 +20,7 @@
 #include "engine/World.h"
 #include "fighter/Character.h"
 #include "state/BattleResultRecorder.h"
+#include "state/SaveLimits.h"
 #include "state/TimeDelayer.h"
 #include "state/全局管理脚本.h"
 #include "state/存档读档脚本.h"
@@ -297,7 +298,7 @@ void 战斗通用事件::结束面板() {
         }
         play.无尽试炼最高层 = std::max(play.无尽试炼最高层, play.无尽试炼当前层);
         play.无尽是否再战 = false;
-        play.无尽试炼当前层 += 1;
+        play.无尽试炼当前层 = SaveLimits::NextFloor(play.无尽试炼当前层);
         存档读档脚本::保存存档("玩法");
     } else if (模式 == "强者挑战" && 胜) {
         强者胜 = true;
@@ -331,7 +332,7 @@ void 战斗通用事件::结束面板() {
         }
     }
 
-    g->金币数量 += C;
+    g->金币数量 = SaveLimits::AddCoins(g->金币数量, C);
     存档读档脚本::保存存档("基本");
 
     if (强者胜) 奖励文本("分数：" + std::to_string(P) + "\n金币+" + std::to_string(C));

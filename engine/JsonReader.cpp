@@ -106,26 +106,34 @@ bool ReadList(const json& object, std::string_view name, std::vector<T>& out, Co
 }  // namespace
 
 std::optional<json> ParseJson(std::string_view text, int maxDepth) {
-    bool tooDeep = false;
-    // depth counts the containers around the event, so a new container is depth + 1 deep.
-    json::parser_callback_t limitDepth = [&](int depth, json::parse_event_t event, json&) {
-        bool opens = event == json::parse_event_t::object_start || event == json::parse_event_t::array_start;
-        if (opens && depth + 1 > maxDepth) tooDeep = true;
-        return !tooDeep;
-    };
-    json parsed;
+    // The nesting is measured on the text before parsing: a parser callback would do it too, but
+    // the parser then scans a list for discarded values at the end of each of its items, which
+    // makes a list of n objects cost n^2. Brackets inside strings do not count; text that is not
+    // JSON is left to the parser.
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > maxDepth) {
+                Log::Warning("Invalid JSON: nested deeper than " + std::to_string(maxDepth) + " levels");
+                return std::nullopt;
+            }
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
     try {
-        parsed = json::parse(text.begin(), text.end(), limitDepth, /*allow_exceptions=*/true,
-                             /*ignore_comments=*/false);
+        return json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/false);
     } catch (const json::exception& error) {
         Log::Warning(std::string("Invalid JSON: ") + error.what());
         return std::nullopt;
     }
-    if (tooDeep) {
-        Log::Warning("Invalid JSON: nested deeper than " + std::to_string(maxDepth) + " levels");
-        return std::nullopt;
-    }
-    return parsed;
 }
 
 bool JsonToInt(const json& value, int& out) {

@@ -30,6 +30,13 @@ bool ReadField(const nlohmann::json& object, std::string_view name, std::vector<
 bool ReadField(const nlohmann::json& object, std::string_view name, std::vector<bool>& out);
 bool ReadField(const nlohmann::json& object, std::string_view name, std::vector<std::string>& out);
 
+// ReadField for a field that may be left out: true when the key is absent (out unchanged) or read,
+// false (with ReadField's warning) when it holds a value of the wrong type.
+template <class T>
+bool ReadFieldIfPresent(const nlohmann::json& object, std::string_view name, T& out) {
+    return !object.is_object() || object.find(name) == object.end() || ReadField(object, name, out);
+}
+
 // The conversions behind ReadField, for callers that walk values themselves (no logging).
 bool JsonToInt(const nlohmann::json& value, int& out);
 bool JsonToFloat(const nlohmann::json& value, float& out);

@@ -1,7 +1,6 @@
 #include "engine/KeyValueStore.h"
 
 #include <cmath>
-#include <cstdio>
 #include <memory>
 #include <utility>
 
@@ -28,20 +27,33 @@ KeyValueStore& KeyValueStore::Default() {
 void KeyValueStore::LoadIfNeeded() {
     if (loaded_) return;
     loaded_ = true;
-    std::optional<std::string> text = ReadWholeFile(path_);
-    if (!text) return;
-    std::optional<nlohmann::json> document = ParseJson(*text);
+    FileRead read = ReadFile(path_);
+    if (read.status == ReadStatus::Missing) return;
+    if (read.status == ReadStatus::Folder) {
+        Log::Warning("Cannot read " + path_ + ": " + read.problem + "; the preferences start empty");
+        return;
+    }
+    if (read.status == ReadStatus::Failed) {
+        // Not known to be damaged: what it holds must not be replaced by an empty store.
+        HoldFromWriting(path_);
+        Log::Error("The preferences file " + path_ + " cannot be read (" + read.problem +
+                   "); the preferences start empty and the file is left as it is");
+        return;
+    }
+    std::optional<nlohmann::json> document;
+    if (read.status == ReadStatus::Ok) document = ParseJson(read.bytes);
     if (!document || !document->is_object()) {
-        std::string aside = path_ + ".bad";
-        if (std::rename(path_.c_str(), aside.c_str()) == 0) {
-            Log::Error("The preferences file " + path_ + " is damaged; it was moved to " + aside +
+        std::string why = read.status == ReadStatus::Ok ? std::string() : " (" + read.problem + ")";
+        if (std::optional<std::string> aside = MoveAside(path_)) {
+            Log::Error("The preferences file " + path_ + " is damaged" + why + "; it was moved to " + *aside +
                        " and the preferences start empty");
         } else {
-            Log::Error("The preferences file " + path_ + " is damaged and cannot be moved to " + aside +
-                       "; the preferences start empty");
+            Log::Error("The preferences file " + path_ + " is damaged" + why +
+                       " and cannot be moved aside; the preferences start empty and the file is left as it is");
         }
         return;
     }
+    bool foreign = false;
     for (const auto& [key, value] : document->items()) {
         int whole = 0;
         float real = 0;
@@ -53,8 +65,32 @@ void KeyValueStore::LoadIfNeeded() {
             entries_[key] = real;
         } else {
             Log::Warning("The preference \"" + key + "\" in " + path_ + " is neither a string nor a number; ignored");
+            foreign = true;
         }
+        if (!value.is_string()) rawTexts_[key] = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     }
+    if (!foreign) return;
+    // The next save drops what was ignored: the file as it was is kept for the player first.
+    if (std::optional<std::string> aside = KeepCopyAside(path_, read.bytes)) {
+        Log::Warning("The preferences file " + path_ + " holds values of another kind; a copy was kept as " + *aside);
+    } else {
+        Log::Error("The preferences file " + path_ +
+                   " holds values of another kind and no copy of it can be kept; it is left as it is");
+    }
+}
+
+std::optional<std::string> KeyValueStore::GetRawText(std::string_view key) {
+    LoadIfNeeded();
+    auto found = entries_.find(key);
+    if (found != entries_.end()) {
+        if (const auto* text = std::get_if<std::string>(&found->second)) return *text;
+    }
+    auto raw = rawTexts_.find(key);
+    if (raw != rawTexts_.end()) return raw->second;
+    if (found == entries_.end()) return std::nullopt;
+    JsonWriter writer;
+    std::visit([&](const auto& value) { writer.Value(value); }, found->second);
+    return writer.Text();
 }
 
 void KeyValueStore::Changed() {
@@ -102,12 +138,14 @@ bool KeyValueStore::HasKey(std::string_view key) {
 void KeyValueStore::SetString(std::string_view key, std::string_view value) {
     LoadIfNeeded();
     entries_.insert_or_assign(std::string(key), std::string(value));
+    rawTexts_.erase(std::string(key));
     Changed();
 }
 
 void KeyValueStore::SetInt(std::string_view key, int value) {
     LoadIfNeeded();
     entries_.insert_or_assign(std::string(key), value);
+    rawTexts_.erase(std::string(key));
     Changed();
 }
 
@@ -118,11 +156,13 @@ void KeyValueStore::SetFloat(std::string_view key, float value) {
         return;
     }
     entries_.insert_or_assign(std::string(key), value);
+    rawTexts_.erase(std::string(key));
     Changed();
 }
 
 void KeyValueStore::DeleteKey(std::string_view key) {
     LoadIfNeeded();
+    rawTexts_.erase(std::string(key));
     auto found = entries_.find(key);
     if (found == entries_.end()) return;
     entries_.erase(found);
@@ -132,6 +172,7 @@ void KeyValueStore::DeleteKey(std::string_view key) {
 void KeyValueStore::DeleteAll() {
     LoadIfNeeded();
     entries_.clear();
+    rawTexts_.clear();
     Changed();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -9,7 +10,10 @@ namespace engine {
 
 // A persistent store of named preferences: strings, integers and floats kept as one JSON object
 // in a file. The file is read on first use. A damaged file is logged, moved aside to
-// "<file>.bad" and the store starts empty. With autoSave (the default) every change is saved at
+// "<file>.bad" (or the next free name, see MoveAside) and the store starts empty; a file too large
+// or not a regular file counts as damaged, and one that cannot be read at all or moved aside is
+// left as it is and never written over. A file holding values of another kind (true, a list) keeps
+// a copy aside the same way before the store drops them. With autoSave (the default) every change is saved at
 // once; otherwise Save() writes the whole file (always through WriteFileAtomic).
 //
 // Numbers are numbers: GetFloat reads any stored number, GetInt reads a stored number that is a
@@ -30,6 +34,9 @@ public:
     int GetInt(std::string_view key, int fallback = 0);
     float GetFloat(std::string_view key, float fallback = 0.0f);
     bool HasKey(std::string_view key);
+    // The value as the file held it: a string as it is, anything else as its JSON text (also the
+    // values of another kind that the getters ignore); nullopt when there is no such key.
+    std::optional<std::string> GetRawText(std::string_view key);
 
     void SetString(std::string_view key, std::string_view value);
     void SetInt(std::string_view key, int value);
@@ -54,6 +61,8 @@ private:
     bool loaded_ = false;
     bool unsaved_ = false;
     std::map<std::string, Entry, std::less<>> entries_;
+    // The JSON text the file held for keys whose value is not a string, until they change.
+    std::map<std::string, std::string, std::less<>> rawTexts_;
 };
 
 }  // namespace engine

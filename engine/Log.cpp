@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -12,6 +13,9 @@ namespace {
 
 struct LogSinks {
     std::ofstream file;
+    std::string filePath;
+    unsigned long long fileBytes = 0;  // the log file's size as far as this run knows it
+    size_t fileLimit = Log::kDefaultFileLimit;
     LogLevel stderrLevel = LogLevel::Info;
     bool stderrHeld = false;
     std::vector<std::string> heldLines;
@@ -32,6 +36,41 @@ const char* LevelName(LogLevel level) {
     return "info";
 }
 
+// Cuts the log file down to its newest lines: the last half of the limit, from a line start on.
+// Writes through a temporary file renamed over the log, so a failure leaves the log as it was.
+void TrimLogFile(LogSinks& sinks) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const unsigned long long size = fs::file_size(sinks.filePath, error);
+    if (error) return;
+    sinks.fileBytes = size;
+    if (size <= sinks.fileLimit) return;
+    const bool wasOpen = sinks.file.is_open();
+    if (wasOpen) sinks.file.close();
+    std::string tail;
+    {
+        std::ifstream in(sinks.filePath, std::ios::binary);
+        const unsigned long long keep = sinks.fileLimit / 2;
+        in.seekg(static_cast<std::streamoff>(size - keep));
+        tail.resize(static_cast<size_t>(keep));
+        in.read(tail.data(), static_cast<std::streamsize>(keep));
+        tail.resize(static_cast<size_t>(in.gcount()));
+    }
+    size_t lineStart = tail.find('\n');
+    tail.erase(0, lineStart == std::string::npos ? tail.size() : lineStart + 1);
+    const std::string temporary = sinks.filePath + ".trim";
+    bool written = false;
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << tail;
+        written = static_cast<bool>(out.flush());
+    }
+    if (written) fs::rename(temporary, sinks.filePath, error);
+    if (!written || error) fs::remove(temporary, error);
+    else sinks.fileBytes = tail.size();
+    if (wasOpen) sinks.file.open(sinks.filePath, std::ios::app);
+}
+
 }  // namespace
 
 void Log::Info(std::string_view message) { Write(LogLevel::Info, message); }
@@ -48,6 +87,8 @@ void Log::Write(LogLevel level, std::string_view message) {
     if (sinks.file.is_open()) {
         sinks.file << "[" << LevelName(level) << "] " << message << '\n';
         sinks.file.flush();
+        sinks.fileBytes += std::string_view(LevelName(level)).size() + 4 + message.size();
+        if (sinks.fileBytes > sinks.fileLimit) TrimLogFile(sinks);
     }
     for (LogCapture* capture : sinks.captures) {
         capture->lines_.push_back({level, std::string(message)});
@@ -57,9 +98,22 @@ void Log::Write(LogLevel level, std::string_view message) {
 bool Log::OpenFile(const std::string& path) {
     LogSinks& sinks = Sinks();
     if (sinks.file.is_open()) sinks.file.close();
+    sinks.filePath = path;
+    sinks.fileBytes = 0;
     if (path.empty()) return true;
+    // A named pipe in its place would block the open until something reads it.
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) return false;
+    TrimLogFile(sinks);
     sinks.file.open(path, std::ios::app);
     return sinks.file.is_open();
+}
+
+void Log::SetFileLimit(size_t bytes) {
+    LogSinks& sinks = Sinks();
+    sinks.fileLimit = std::max<size_t>(bytes, 2);
+    if (sinks.file.is_open()) TrimLogFile(sinks);
 }
 
 void Log::SetStderrLevel(LogLevel level) { Sinks().stderrLevel = level; }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -17,8 +18,14 @@ public:
     static void Error(std::string_view message);
     static void Write(LogLevel level, std::string_view message);
 
-    // Opens (appends to) the log file; an empty path closes it.
+    // The size the log file is held to, by default.
+    static constexpr size_t kDefaultFileLimit = size_t{4} << 20;
+
+    // Opens (appends to) the log file; an empty path closes it. Whenever the file grows past the
+    // limit it is cut to its newest lines, the last half of the limit. A path that is there but is
+    // not a regular file is not opened (false).
     static bool OpenFile(const std::string& path);
+    static void SetFileLimit(size_t bytes);
     // Lines below this level are not written to stderr (they still reach file and captures).
     static void SetStderrLevel(LogLevel level);
     // While held, the lines meant for stderr wait (file and captures get them at once): a program

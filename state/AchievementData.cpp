@@ -18,12 +18,13 @@ void AchievementData::WriteJson(engine::JsonWriter& writer) const {
     writer.EndObject();
 }
 
-AchievementData AchievementData::ReadJson(const nlohmann::json& object) {
+AchievementData AchievementData::ReadJson(const nlohmann::json& object, int* faults) {
     AchievementData data;
-    if (!object.is_object()) return data;
-    if (object.contains("isComplete")) engine::ReadField(object, "isComplete", data.isComplete);
-    if (object.contains("rewardClaimed")) engine::ReadField(object, "rewardClaimed", data.rewardClaimed);
-    if (object.contains("currentProgress")) engine::ReadField(object, "currentProgress", data.currentProgress);
-    if (object.contains("targetProgress")) engine::ReadField(object, "targetProgress", data.targetProgress);
+    int found = object.is_object() ? 0 : 1;
+    if (!engine::ReadFieldIfPresent(object, "isComplete", data.isComplete)) ++found;
+    if (!engine::ReadFieldIfPresent(object, "rewardClaimed", data.rewardClaimed)) ++found;
+    if (!engine::ReadFieldIfPresent(object, "currentProgress", data.currentProgress)) ++found;
+    if (!engine::ReadFieldIfPresent(object, "targetProgress", data.targetProgress)) ++found;
+    if (faults) *faults += found;
     return data;
 }

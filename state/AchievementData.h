@@ -18,8 +18,9 @@ public:
 
     // {"isComplete":..,"rewardClaimed":..,"currentProgress":..,"targetProgress":..}
     void WriteJson(engine::JsonWriter& writer) const;
-    // Fields missing from `object` keep their defaults; a field of the wrong type is logged and skipped.
-    static AchievementData ReadJson(const nlohmann::json& object);
+    // Fields missing from `object` keep their defaults; a field of the wrong type is logged, skipped
+    // and counted in *faults (a value that is not an object counts too).
+    static AchievementData ReadJson(const nlohmann::json& object, int* faults = nullptr);
 
     bool operator==(const AchievementData&) const = default;
 };

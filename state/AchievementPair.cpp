@@ -14,16 +14,17 @@ void AchievementPair::WriteJson(engine::JsonWriter& writer) const {
     writer.EndObject();
 }
 
-std::optional<AchievementPair> AchievementPair::ReadJson(const nlohmann::json& object) {
+std::optional<AchievementPair> AchievementPair::ReadJson(const nlohmann::json& object, int* faults) {
     auto id = object.is_object() ? object.find("achId") : object.end();
     if (!object.is_object() || id == object.end() || !id->is_string()) {
         engine::Log::Warning("排位存档中有一条成就没有achId，已跳过");
+        if (faults) ++*faults;
         return std::nullopt;
     }
     AchievementPair pair;
     pair.achId = id->get<std::string>();
     auto data = object.find("data");
-    pair.data = std::make_shared<AchievementData>(data != object.end() ? AchievementData::ReadJson(*data)
+    pair.data = std::make_shared<AchievementData>(data != object.end() ? AchievementData::ReadJson(*data, faults)
                                                                        : AchievementData{});
     return pair;
 }

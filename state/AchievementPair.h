@@ -20,6 +20,7 @@ public:
     // {"achId":..,"data":{..}}; an entry without a record writes a fresh one.
     void WriteJson(engine::JsonWriter& writer) const;
     // nullopt (and a warning) for an entry that is not an object or has no string "achId"; a
-    // missing or damaged "data" gives a fresh record (target 1).
-    static std::optional<AchievementPair> ReadJson(const nlohmann::json& object);
+    // missing or damaged "data" gives a fresh record (target 1). Each of these faults is counted in
+    // *faults.
+    static std::optional<AchievementPair> ReadJson(const nlohmann::json& object, int* faults = nullptr);
 };

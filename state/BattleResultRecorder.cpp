@@ -1,21 +1,11 @@
 #include "state/BattleResultRecorder.h"
 
 #include <algorithm>
-#include <climits>
 
 #include "engine/Log.h"
+#include "state/SaveLimits.h"
 #include "state/SaveManager.h"
 #include "state/全局管理脚本.h"
-
-namespace {
-
-// a + b held to the int range, so that a stored record near the limits cannot wrap around.
-int ClampedSum(int a, long long b) {
-    long long sum = static_cast<long long>(a) + b;
-    return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
-}
-
-}  // namespace
 
 void BattleResultRecorder::BattleSettle(const std::string& roleId1, const std::string& roleId2,
                                         const std::string& roleId3, bool isWin) {
@@ -31,12 +21,13 @@ void BattleResultRecorder::BattleSettle(const std::string& roleId1, const std::s
 
     std::shared_ptr<RankData> rank = SaveManager::GetRankData();
     if (isWin) {
-        rank->rankPoint = ClampedSum(rank->rankPoint, global->获胜积分奖励);
-        rank->winStreak = ClampedSum(rank->winStreak, 1);
+        rank->rankPoint = SaveLimits::SaturatingAdd(rank->rankPoint, global->获胜积分奖励);
+        rank->winStreak = SaveLimits::SaturatingAdd(rank->winStreak, 1);
         engine::Log::Info("战斗胜利，加分" + std::to_string(global->获胜积分奖励) + "，当前积分" +
                           std::to_string(rank->rankPoint) + "，连胜" + std::to_string(rank->winStreak));
     } else {
-        rank->rankPoint = std::max(0, ClampedSum(rank->rankPoint, -static_cast<long long>(global->失败积分惩罚)));
+        rank->rankPoint =
+            std::max(0, SaveLimits::SaturatingAdd(rank->rankPoint, -static_cast<long long>(global->失败积分惩罚)));
         rank->winStreak = 0;
         engine::Log::Info("战斗失败，扣分" + std::to_string(global->失败积分惩罚) + "，当前积分" +
                           std::to_string(rank->rankPoint) + "，连胜已重置");

@@ -6,6 +6,7 @@
 #include "engine/AtomicFile.h"
 #include "engine/DataFolder.h"
 #include "engine/Log.h"
+#include "state/SaveSystem.h"
 
 namespace {
 
@@ -69,24 +70,31 @@ bool EndlessSaveMgr::Save(const 存档类无尽备份& s1, const 存档类无尽
 EndlessSaveMgr::Slots EndlessSaveMgr::Load() {
     EnsureDirectoryAndDefaultFile();
     std::string path = SavePath();
-    std::optional<std::string> bytes = engine::ReadWholeFile(path);
-    if (!bytes) {
-        engine::Log::Error("无尽存档读取失败：无法读取" + path + "，使用默认存档！！");
-        return DefaultSlots();
-    }
+    engine::FileRead read = engine::ReadFile(path, SaveSystem::kMaxFileBytes);
     std::string error;
-    std::optional<Slots> slots = Parse(*bytes, error);
-    if (slots) return *slots;
-
-    std::string aside = path + ".bad";
-    std::error_code moveError;
-    std::filesystem::rename(path, aside, moveError);
-    if (moveError) {
-        engine::Log::Error("无尽存档已损坏（" + error + "），无法移至" + aside + "（" + moveError.message() +
-                           "），使用默认存档！！");
-    } else {
-        engine::Log::Error("无尽存档已损坏（" + error + "），已移至" + aside + "，使用默认存档！！");
+    switch (read.status) {
+        case engine::ReadStatus::Ok: {
+            std::optional<Slots> slots = Parse(read.bytes, error);
+            if (slots) return *slots;
+            break;
+        }
+        case engine::ReadStatus::NotRegular: error = "不是普通文件"; break;
+        case engine::ReadStatus::TooLarge: error = "文件过大：" + read.problem; break;
+        case engine::ReadStatus::Missing:
+        case engine::ReadStatus::Folder:
+        case engine::ReadStatus::Failed:
+            // Not known to be damaged: its slots must not be replaced by default ones.
+            if (read.status == engine::ReadStatus::Failed) engine::HoldFromWriting(path);
+            engine::Log::Error("无尽存档读取失败：无法读取" + path + "（" +
+                               (read.problem.empty() ? std::string("文件不存在") : read.problem) + "），使用默认存档！！");
+            return DefaultSlots();
+    }
+    if (std::optional<std::string> aside = engine::MoveAside(path)) {
+        engine::Log::Error("无尽存档已损坏（" + error + "），已移至" + *aside + "，使用默认存档！！");
         EnsureDirectoryAndDefaultFile();
+    } else {
+        engine::Log::Error("无尽存档已损坏（" + error + "），无法移至" + path +
+                           ".bad，原文件保持不变且不会被覆盖，使用默认存档！！");
     }
     return DefaultSlots();
 }

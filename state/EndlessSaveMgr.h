@@ -10,10 +10,11 @@
 // slot 0, 1 and 2 one after the other, nothing before, between or after them. A missing file is
 // created with three default slots; every write goes through a temporary file renamed over the old.
 //
-// A damaged file (cut short, a list count that is negative or larger than the rest of the file) is
-// logged as an error and moved aside to "EndlessSave100.txt.bad", so no later save replaces what
-// the player may want back; the slots then fall back to the default slot and a fresh default file
-// takes its place.
+// A damaged file (cut short, a list count that is negative or larger than the rest of the file,
+// too large, not a regular file) is logged as an error and moved aside to "EndlessSave100.txt.bad"
+// (or the next free name), so no later save replaces what the player may want back; the slots then
+// fall back to the default slot and a fresh default file takes its place. A file that cannot be
+// moved aside, or read at all, is left as it is: no later save writes over it.
 class EndlessSaveMgr {
 public:
     using Slots = std::array<存档类无尽备份, 3>;

@@ -10,56 +10,39 @@
 
 namespace {
 
-template <class Dic>
-typename Dic::value_type::second_type FindIn(const Dic& dic, std::string_view id) {
-    for (const auto& [key, value] : dic)
-        if (key == id) return value;
-    return nullptr;
-}
-
-template <class Dic>
-void PutIn(Dic& dic, const std::string& id, typename Dic::value_type::second_type value) {
-    for (auto& [key, existing] : dic) {
-        if (key == id) {
-            existing = std::move(value);
-            return;
-        }
-    }
-    dic.emplace_back(id, std::move(value));
-}
-
 // The entries of list `name` that read as pairs; a missing list is empty, a value that is not a
 // list is logged and read as empty.
 template <class Pair>
-std::vector<Pair> ReadPairs(const nlohmann::json& root, const char* name) {
+std::vector<Pair> ReadPairs(const nlohmann::json& root, const char* name, int& faults) {
     std::vector<Pair> pairs;
     auto list = root.find(name);
     if (list == root.end() || list->is_null()) return pairs;
     if (!list->is_array()) {
         engine::Log::Warning(std::string("排位存档的") + name + "不是列表，已忽略");
+        ++faults;
         return pairs;
     }
     for (const nlohmann::json& entry : *list)
-        if (std::optional<Pair> pair = Pair::ReadJson(entry)) pairs.push_back(std::move(*pair));
+        if (std::optional<Pair> pair = Pair::ReadJson(entry, &faults)) pairs.push_back(std::move(*pair));
     return pairs;
 }
 
 }  // namespace
 
 std::shared_ptr<RoleBattleData> GameSaveData::FindRoleBattle(std::string_view roleId) const {
-    return FindIn(roleBattleDic, roleId);
+    return roleBattleDic.Find(roleId);
 }
 
 std::shared_ptr<AchievementData> GameSaveData::FindAchievement(std::string_view achId) const {
-    return FindIn(achievementDic, achId);
+    return achievementDic.Find(achId);
 }
 
 void GameSaveData::PutRoleBattle(const std::string& roleId, std::shared_ptr<RoleBattleData> data) {
-    PutIn(roleBattleDic, roleId, std::move(data));
+    roleBattleDic.Put(roleId, std::move(data));
 }
 
 void GameSaveData::PutAchievement(const std::string& achId, std::shared_ptr<AchievementData> data) {
-    PutIn(achievementDic, achId, std::move(data));
+    achievementDic.Put(achId, std::move(data));
 }
 
 void GameSaveData::RebuildMapsFromLists() {
@@ -103,7 +86,7 @@ std::string GameSaveData::ToIndentedJson() const {
     return document.dump(4, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
-std::shared_ptr<GameSaveData> GameSaveData::FromJson(std::string_view text) {
+std::shared_ptr<GameSaveData> GameSaveData::FromJson(std::string_view text, int* faults) {
     std::optional<nlohmann::json> root = engine::ParseJson(text);
     if (!root) return nullptr;
     if (!root->is_object()) {
@@ -111,11 +94,13 @@ std::shared_ptr<GameSaveData> GameSaveData::FromJson(std::string_view text) {
         return nullptr;
     }
     auto record = std::make_shared<GameSaveData>();
-    if (root->contains("saveVersion")) engine::ReadField(*root, "saveVersion", record->saveVersion);
-    record->roleBattleList = ReadPairs<RoleBattlePair>(*root, "roleBattleList");
+    int found = 0;
+    if (!engine::ReadFieldIfPresent(*root, "saveVersion", record->saveVersion)) ++found;
+    record->roleBattleList = ReadPairs<RoleBattlePair>(*root, "roleBattleList", found);
     if (auto rank = root->find("rankData"); rank != root->end()) {
-        record->rankData = std::make_shared<RankData>(RankData::ReadJson(*rank));
+        record->rankData = std::make_shared<RankData>(RankData::ReadJson(*rank, &found));
     }
-    record->achievementList = ReadPairs<AchievementPair>(*root, "achievementList");
+    record->achievementList = ReadPairs<AchievementPair>(*root, "achievementList", found);
+    if (faults) *faults = found;
     return record;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,10 +21,45 @@
 //                        "currentProgress":1,"targetProgress":5}}]}
 // The lists are what is stored; the maps are the working copies, keyed by id. The maps keep their
 // entries in the order the ids were first added, and the lists are rebuilt in that order.
+
+// Records by id in the order the ids were first added, with an index so that finding or putting
+// an id takes logarithmic time however many entries a stored record brings.
+template <class Record>
+class IdDic {
+public:
+    using Entry = std::pair<std::string, std::shared_ptr<Record>>;
+    using value_type = Entry;
+
+    // The record of an id, or null.
+    std::shared_ptr<Record> Find(std::string_view id) const {
+        auto found = index_.find(id);
+        return found == index_.end() ? nullptr : entries_[found->second].second;
+    }
+    // An id already present keeps its place and takes the new record.
+    void Put(const std::string& id, std::shared_ptr<Record> record) {
+        auto [found, added] = index_.try_emplace(id, entries_.size());
+        if (added) entries_.emplace_back(id, std::move(record));
+        else entries_[found->second].second = std::move(record);
+    }
+    void clear() {
+        entries_.clear();
+        index_.clear();
+    }
+    size_t size() const { return entries_.size(); }
+    bool empty() const { return entries_.empty(); }
+    const Entry& operator[](size_t i) const { return entries_[i]; }
+    typename std::vector<Entry>::const_iterator begin() const { return entries_.begin(); }
+    typename std::vector<Entry>::const_iterator end() const { return entries_.end(); }
+
+private:
+    std::vector<Entry> entries_;
+    std::map<std::string, size_t, std::less<>> index_;
+};
+
 class GameSaveData {
 public:
-    using RoleBattleDic = std::vector<std::pair<std::string, std::shared_ptr<RoleBattleData>>>;
-    using AchievementDic = std::vector<std::pair<std::string, std::shared_ptr<AchievementData>>>;
+    using RoleBattleDic = IdDic<RoleBattleData>;
+    using AchievementDic = IdDic<AchievementData>;
 
     GameSaveData() = default;
     explicit GameSaveData(float version) : saveVersion(version) {}
@@ -53,6 +89,7 @@ public:
     std::string ToIndentedJson() const;
     // A record from JSON text, or null (and a warning with the reason) when the text is not a JSON
     // object. Missing fields keep their defaults, list entries without an id are skipped, and a
-    // field of the wrong type is logged and keeps its default. The maps are left empty.
-    static std::shared_ptr<GameSaveData> FromJson(std::string_view text);
+    // field of the wrong type is logged and keeps its default. The maps are left empty. *faults is
+    // set to the number of skipped entries and fields of the wrong type.
+    static std::shared_ptr<GameSaveData> FromJson(std::string_view text, int* faults = nullptr);
 };

@@ -14,10 +14,11 @@ void RankData::WriteJson(engine::JsonWriter& writer) const {
     writer.EndObject();
 }
 
-RankData RankData::ReadJson(const nlohmann::json& object) {
+RankData RankData::ReadJson(const nlohmann::json& object, int* faults) {
     RankData data;
-    if (!object.is_object()) return data;
-    if (object.contains("rankPoint")) engine::ReadField(object, "rankPoint", data.rankPoint);
-    if (object.contains("winStreak")) engine::ReadField(object, "winStreak", data.winStreak);
+    int found = object.is_object() ? 0 : 1;
+    if (!engine::ReadFieldIfPresent(object, "rankPoint", data.rankPoint)) ++found;
+    if (!engine::ReadFieldIfPresent(object, "winStreak", data.winStreak)) ++found;
+    if (faults) *faults += found;
     return data;
 }

@@ -13,8 +13,9 @@ public:
 
     // {"rankPoint":..,"winStreak":..}
     void WriteJson(engine::JsonWriter& writer) const;
-    // Fields missing from `object` keep their defaults; a field of the wrong type is logged and skipped.
-    static RankData ReadJson(const nlohmann::json& object);
+    // Fields missing from `object` keep their defaults; a field of the wrong type is logged, skipped
+    // and counted in *faults (a value that is not an object counts too).
+    static RankData ReadJson(const nlohmann::json& object, int* faults = nullptr);
 
     bool operator==(const RankData&) const = default;
 };

@@ -19,10 +19,11 @@ void RoleBattleData::WriteJson(engine::JsonWriter& writer) const {
     writer.EndObject();
 }
 
-RoleBattleData RoleBattleData::ReadJson(const nlohmann::json& object) {
+RoleBattleData RoleBattleData::ReadJson(const nlohmann::json& object, int* faults) {
     RoleBattleData data;
-    if (!object.is_object()) return data;
-    if (object.contains("totalBattleCount")) engine::ReadField(object, "totalBattleCount", data.totalBattleCount);
-    if (object.contains("winCount")) engine::ReadField(object, "winCount", data.winCount);
+    int found = object.is_object() ? 0 : 1;
+    if (!engine::ReadFieldIfPresent(object, "totalBattleCount", data.totalBattleCount)) ++found;
+    if (!engine::ReadFieldIfPresent(object, "winCount", data.winCount)) ++found;
+    if (faults) *faults += found;
     return data;
 }

@@ -16,8 +16,9 @@ public:
 
     // {"totalBattleCount":..,"winCount":..}
     void WriteJson(engine::JsonWriter& writer) const;
-    // Fields missing from `object` keep their defaults; a field of the wrong type is logged and skipped.
-    static RoleBattleData ReadJson(const nlohmann::json& object);
+    // Fields missing from `object` keep their defaults; a field of the wrong type is logged, skipped
+    // and counted in *faults (a value that is not an object counts too).
+    static RoleBattleData ReadJson(const nlohmann::json& object, int* faults = nullptr);
 
     bool operator==(const RoleBattleData&) const = default;
 };

@@ -14,16 +14,17 @@ void RoleBattlePair::WriteJson(engine::JsonWriter& writer) const {
     writer.EndObject();
 }
 
-std::optional<RoleBattlePair> RoleBattlePair::ReadJson(const nlohmann::json& object) {
+std::optional<RoleBattlePair> RoleBattlePair::ReadJson(const nlohmann::json& object, int* faults) {
     auto id = object.is_object() ? object.find("roleId") : object.end();
     if (!object.is_object() || id == object.end() || !id->is_string()) {
         engine::Log::Warning("排位存档中有一条角色战绩没有roleId，已跳过");
+        if (faults) ++*faults;
         return std::nullopt;
     }
     RoleBattlePair pair;
     pair.roleId = id->get<std::string>();
     auto data = object.find("data");
-    pair.data = std::make_shared<RoleBattleData>(data != object.end() ? RoleBattleData::ReadJson(*data)
+    pair.data = std::make_shared<RoleBattleData>(data != object.end() ? RoleBattleData::ReadJson(*data, faults)
                                                                       : RoleBattleData{});
     return pair;
 }

@@ -20,6 +20,6 @@ public:
     // {"roleId":..,"data":{..}}; an entry without a record writes a zeroed one.
     void WriteJson(engine::JsonWriter& writer) const;
     // nullopt (and a warning) for an entry that is not an object or has no string "roleId"; a
-    // missing or damaged "data" gives a zeroed record.
-    static std::optional<RoleBattlePair> ReadJson(const nlohmann::json& object);
+    // missing or damaged "data" gives a zeroed record. Each of these faults is counted in *faults.
+    static std::optional<RoleBattlePair> ReadJson(const nlohmann::json& object, int* faults = nullptr);
 };

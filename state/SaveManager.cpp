@@ -1,7 +1,5 @@
 #include "state/SaveManager.h"
 
-#include <algorithm>
-#include <climits>
 
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -9,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/ShortestReal.h"
 #include "engine/World.h"
+#include "state/SaveLimits.h"
 
 ENGINE_REGISTER_COMPONENT(SaveManager);
 
@@ -18,12 +17,6 @@ namespace {
 
 // The shortest text that reads back as the same float: 1.02f is "1.02".
 std::string FloatText(float value) { return engine::ShortestText(value); }
-
-// a + b held to the int range, so that a stored record near the limits cannot wrap around.
-int ClampedSum(int a, long long b) {
-    long long sum = static_cast<long long>(a) + b;
-    return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
-}
 
 // Sets `key` to `text` and writes the store to disk once; false (with the store's error line) when
 // the write failed. The default store saves every change by itself, which would write the file
@@ -86,13 +79,26 @@ GameSaveData& SaveManager::Data() {
 
 void SaveManager::LoadSaveData() {
     engine::KeyValueStore& store = engine::KeyValueStore::Default();
-    if (!store.HasKey(SAVE_DATA_KEY)) {
+    // The stored text; a value that is not a string comes as its own JSON text, so that what is
+    // kept aside below is what the file held.
+    std::optional<std::string> stored = store.GetRawText(SAVE_DATA_KEY);
+    if (!stored) {
         CreateNewEmptySave();
         engine::Log::Info("无本地存档，创建全新存档");
         return;
     }
-    std::string text = store.GetString(SAVE_DATA_KEY);
-    std::shared_ptr<GameSaveData> loaded = GameSaveData::FromJson(text);
+    const std::string& text = *stored;
+    int faults = 0;
+    std::shared_ptr<GameSaveData> loaded = GameSaveData::FromJson(text, &faults);
+    if (loaded && faults > 0) {
+        // What was skipped is gone with the next save: the text as it was is kept first.
+        if (StoreString(DAMAGED_SAVE_DATA_KEY, text))
+            engine::Log::Error("排位存档有" + std::to_string(faults) + "处内容无法读取，原内容已保存到" +
+                               std::string(DAMAGED_SAVE_DATA_KEY));
+        else
+            engine::Log::Error("排位存档有" + std::to_string(faults) + "处内容无法读取，原内容无法保存到" +
+                               std::string(DAMAGED_SAVE_DATA_KEY));
+    }
     if (!loaded) {
         // Kept aside so that the empty record that replaces it does not silently lose it.
         if (StoreString(DAMAGED_SAVE_DATA_KEY, text))
@@ -147,8 +153,8 @@ std::shared_ptr<RoleBattleData> SaveManager::GetRoleBattleData(const std::string
 
 void SaveManager::UpdateRoleBattleRecord(const std::string& roleId, bool isWin) {
     std::shared_ptr<RoleBattleData> record = GetRoleBattleData(roleId);
-    record->totalBattleCount = ClampedSum(record->totalBattleCount, 1);
-    if (isWin) record->winCount = ClampedSum(record->winCount, 1);
+    record->totalBattleCount = SaveLimits::SaturatingAdd(record->totalBattleCount, 1);
+    if (isWin) record->winCount = SaveLimits::SaturatingAdd(record->winCount, 1);
 }
 
 std::shared_ptr<RankData> SaveManager::GetRankData() {
@@ -185,7 +191,7 @@ void SaveManager::AddAchievementProgress(const std::string& achId, int addNum, i
         engine::Log::Info("成就" + achId + "完成，可以领取奖励");
         return;
     }
-    record->currentProgress = ClampedSum(record->currentProgress, addNum);
+    record->currentProgress = SaveLimits::SaturatingAdd(record->currentProgress, addNum);
 }
 
 void SaveManager::ClaimAchievementReward(const std::string& achId) {

@@ -33,8 +33,9 @@ public:
     static bool CheckInstance();
     // Loads the stored record into this instance: none stored gives a new empty record (stored at
     // once); another version is replaced by an empty record (stored at once); text that is not
-    // valid JSON is logged, kept under DAMAGED_SAVE_DATA_KEY and leaves this instance without a
-    // record.
+    // valid JSON (or a stored value that is not a string at all) is logged, kept as it was stored
+    // under DAMAGED_SAVE_DATA_KEY and leaves this instance without a record. A record with entries
+    // or fields that cannot be read is loaded without them, its text kept under the same key first.
     void LoadSaveData();
     // A new empty record of the current version, stored at once.
     void CreateNewEmptySave();

@@ -40,20 +40,28 @@ bool WriteSection(const Section& section, const std::string& jsonText) {
     return true;
 }
 
-// Keeps a damaged file for the player under "<file>.bad" (replacing an older one).
+// Fields of the record being read that held a value of the wrong type.
+int gTypeFaults = 0;
+
+// The bytes of a section file and its JSON object.
+struct SectionText {
+    std::string bytes;
+    json object;
+};
+
+// Keeps a damaged file for the player under "<file>.bad" (replacing an older one) or the next free
+// name; one that cannot be moved is left as it is and no save writes over it.
 void MoveDamagedAside(const Section& section, const std::string& path, const std::string& reason) {
-    std::string badPath = path + SaveSystem::kDamagedSuffix;
-    std::error_code error;
-    fs::rename(path, badPath, error);
+    std::optional<std::string> aside = engine::MoveAside(path, SaveSystem::kDamagedSuffix);
     std::string line = std::string(section.readFailed) + "：存档文件 " + section.file + " 已损坏（" + reason + "）";
-    if (error)
-        line += "，无法移至 " + std::string(section.file) + SaveSystem::kDamagedSuffix + "：" + error.message();
+    if (aside)
+        line += "，已移至 " + fs::path(*aside).filename().string();
     else
-        line += "，已移至 " + std::string(section.file) + SaveSystem::kDamagedSuffix;
+        line += "，无法移至 " + std::string(section.file) + SaveSystem::kDamagedSuffix + "，原文件保持不变且不会被覆盖";
     engine::Log::Error(line + "！！");
 }
 
-std::optional<json> ReadSection(const Section& section) {
+std::optional<SectionText> ReadSection(const Section& section) {
     std::string path = SaveSystem::FilePath(section.file);
     std::error_code error;
     const bool exists = fs::exists(path, error);
@@ -67,33 +75,61 @@ std::optional<json> ReadSection(const Section& section) {
         engine::Log::Info(std::string(section.readFailed) + "！！");
         return std::nullopt;
     }
-    std::optional<std::string> bytes = engine::ReadWholeFile(path);
-    if (!bytes) {
-        engine::Log::Error(std::string(section.readFailed) + "：无法读取存档文件 " + section.file + "！！");
-        return std::nullopt;
+    engine::FileRead read = engine::ReadFile(path, SaveSystem::kMaxFileBytes);
+    switch (read.status) {
+        case engine::ReadStatus::Ok: break;
+        case engine::ReadStatus::Missing:
+            engine::Log::Info(std::string(section.readFailed) + "！！");
+            return std::nullopt;
+        case engine::ReadStatus::Folder:
+            engine::Log::Error(std::string(section.readFailed) + "：无法读取存档文件 " + section.file + "（" +
+                               read.problem + "）！！");
+            return std::nullopt;
+        case engine::ReadStatus::Failed:
+            engine::HoldFromWriting(path);
+            engine::Log::Error(std::string(section.readFailed) + "：无法读取存档文件 " + section.file + "（" +
+                               read.problem + "），原文件保持不变且不会被覆盖！！");
+            return std::nullopt;
+        case engine::ReadStatus::NotRegular:
+            MoveDamagedAside(section, path, "不是普通文件");
+            return std::nullopt;
+        case engine::ReadStatus::TooLarge:
+            MoveDamagedAside(section, path, "文件过大：" + read.problem);
+            return std::nullopt;
     }
     std::string reason;
-    std::optional<json> object = SaveSystem::DecodeSectionFile(*bytes, reason);
+    std::optional<json> object = SaveSystem::DecodeSectionFile(read.bytes, reason);
     if (!object) {
         MoveDamagedAside(section, path, reason);
         return std::nullopt;
     }
-    return object;
+    return SectionText{std::move(read.bytes), std::move(*object)};
 }
 
 template <class Record>
 std::shared_ptr<Record> ReadRecord(const Section& section) {
-    std::optional<json> object = ReadSection(section);
-    if (!object) return nullptr;
+    std::optional<SectionText> text = ReadSection(section);
+    if (!text) return nullptr;
     auto record = std::make_shared<Record>();
-    record->ReadJson(*object);
+    gTypeFaults = 0;
+    record->ReadJson(text->object);
+    if (gTypeFaults > 0) {
+        // The field keeps its default and the next save writes it: the file as it was is kept first.
+        std::string path = SaveSystem::FilePath(section.file);
+        std::string line = std::string(section.file) + " 有" + std::to_string(gTypeFaults) + "个字段类型不符，已使用默认值";
+        if (std::optional<std::string> aside = engine::KeepCopyAside(path, text->bytes, SaveSystem::kDamagedSuffix))
+            line += "，原文件已复制到 " + fs::path(*aside).filename().string();
+        else
+            line += "，原文件无法复制，保持不变且不会被覆盖";
+        engine::Log::Error(line + "！！");
+    }
     engine::Log::Info(section.read);
     return record;
 }
 
 template <class T>
 void ReadFieldIfPresent(const json& object, std::string_view name, T& out) {
-    if (object.is_object() && object.find(name) != object.end()) engine::ReadField(object, name, out);
+    if (!engine::ReadFieldIfPresent(object, name, out)) ++gTypeFaults;
 }
 
 }  // namespace
@@ -185,6 +221,7 @@ void SaveSystem::ReadIfPresent(const json& object, std::string_view name, std::v
     if (!found->is_array()) {
         engine::Log::Warning("JSON field \"" + field + "\" should be a list of positions but is " +
                              found->type_name());
+        ++gTypeFaults;
         return;
     }
     std::vector<engine::Vec2> list;
@@ -199,6 +236,7 @@ void SaveSystem::ReadIfPresent(const json& object, std::string_view name, std::v
         if (!valid) {
             engine::Log::Warning("JSON field \"" + field + "\" item " + std::to_string(index) +
                                  " should be a position {\"x\":number,\"y\":number}");
+            ++gTypeFaults;
             return;
         }
         list.push_back(position);

@@ -24,9 +24,12 @@ class JsonWriter;
 //
 // Writes go through a temporary file renamed over the old one. A read of a missing file logs the
 // section's line and gives null. A damaged file (cut short, a bad length, a root that is not a
-// string, text that is not a JSON object or nests too deep) logs an error, gives null and is moved
-// aside to "<file>.bad", so that the next save does not silently replace what the player may want
-// back.
+// string, text that is not a JSON object or nests too deep, larger than kMaxFileBytes, not a
+// regular file: a named pipe is never opened) logs an error, gives null and is moved aside to
+// "<file>.bad" (or the next free name), so that the next save does not silently replace what the
+// player may want back. A file with a field of the wrong type gives its record with that field at
+// its default and keeps a copy under the same names. A file that cannot be read, moved or copied is
+// left as it is and no later save writes over it.
 class SaveSystem {
 public:
     static constexpr const char* kFolderName = "game_SaveData";
@@ -36,6 +39,8 @@ public:
     static constexpr const char* kRewardFile = "game_Reward101.txt";
     static constexpr const char* kPlayFile = "game_Play130.txt";
     static constexpr const char* kDamagedSuffix = ".bad";
+    // The largest section file read (the game writes a few kilobytes).
+    static constexpr size_t kMaxFileBytes = size_t{16} << 20;
     // Deepest nesting of arrays and objects a section's JSON may have.
     static constexpr int kMaxJsonDepth = 64;
 

@@ -1,11 +1,15 @@
 #include "state/存档读档脚本.h"
 
+#include <algorithm>
 #include <array>
 
+#include "engine/AtomicFile.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/DataFolder.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "state/EndlessSaveMgr.h"
+#include "state/SaveLimits.h"
 #include "state/SaveSystem.h"
 #include "state/SingleInstance.h"
 #include "state/全局管理脚本.h"
@@ -142,6 +146,8 @@ void LoadBase() {
     std::shared_ptr<存档类基本> record = SaveSystem::读取基本存档();
     if (!record) return;
     存档读档脚本::存档实例基本 = record;
+    // The game never holds fewer than no coins.
+    record->金币数量 = std::max(record->金币数量, 0);
     if (全局管理脚本* global = GlobalState("金币数量未读入")) global->金币数量 = record->金币数量;
 }
 
@@ -172,7 +178,10 @@ void LoadRewards() {
 }
 
 void LoadPlay() {
-    if (std::shared_ptr<存档类玩法> record = SaveSystem::读取玩法存档()) 存档读档脚本::存档实例玩法 = record;
+    std::shared_ptr<存档类玩法> record = SaveSystem::读取玩法存档();
+    if (!record) return;
+    SaveLimits::ClampEndlessRun(*record);
+    存档读档脚本::存档实例玩法 = record;
 }
 
 // The endless-trial fields a backup slot carries, copied either way between the play record and a
@@ -224,9 +233,18 @@ std::shared_ptr<存档类玩法> 存档读档脚本::存档实例玩法 = std::m
     return play;
 }
 
+namespace {
+std::string cleanedFolder;  // the data folder whose stale temporary files were removed
+}  // namespace
+
 void 存档读档脚本::Awake() {
     Component::Awake();
-    KeepFirstInstance(Instance, *this);
+    if (KeepFirstInstance(Instance, *this) && cleanedFolder != engine::DataFolder::Path()) {
+        // Once a run (per data folder): what a killed save left behind in the data and save folders.
+        cleanedFolder = engine::DataFolder::Path();
+        engine::RemoveStaleTemporaryFiles(cleanedFolder);
+        engine::RemoveStaleTemporaryFiles(SaveSystem::FolderPath());
+    }
     存档实例基本 = std::make_shared<存档类基本>();
     存档实例设置 = std::make_shared<存档类设置>();
     存档实例键位 = std::make_shared<存档类键位>();
@@ -267,6 +285,7 @@ void 存档读档脚本::无尽试炼切换存档(int 当前存档序号, int �
 
     const 存档类无尽备份* next = SlotAt(切换存档序号);
     CopyRun(next ? *next : run, play);
+    SaveLimits::ClampEndlessRun(play);
     play.无尽当前存档序号 = 切换存档序号;
 
     engine::Log::Info("从存档" + std::to_string(当前存档序号 + 1) + "切换到" + std::to_string(切换存档序号 + 1));

@@ -20,7 +20,11 @@
 // object, so a reader holding the old one keeps it. Creating an object of this type, first or
 // later copy, renews the base, settings, key-layout and reward records; the play record and the
 // slots keep their values. The first object becomes Instance and is kept across scene loads; a
-// later copy destroys its own scene object.
+// later copy destroys its own scene object. The first object also removes the temporary files a
+// killed save left in the data and save folders.
+//
+// Values read from the files are held to what the game produces (SaveLimits): coins are never
+// negative, and the running endless trial of the play file or of a backup slot is clamped.
 class 存档读档脚本 : public engine::Component {
     ENGINE_COMPONENT(存档读档脚本)
 public:

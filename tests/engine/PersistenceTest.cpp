@@ -3,12 +3,20 @@
 #include <cfloat>
 #include <climits>
 #include <cstdlib>
+#include <chrono>
 #include <filesystem>
+#include <functional>
+#include <future>
 #include <fstream>
 #include <limits>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +25,7 @@
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
 #include "engine/headless/ScratchDataFolder.h"
+#include "tests/support/AsideNames.h"
 
 namespace engine {
 namespace {
@@ -191,6 +200,103 @@ TEST_F(AtomicFileTest, ReadingMissingOrUnreadableGivesNothing) {
     EXPECT_EQ(capture.Count(LogLevel::Warning), 1);
 }
 
+// What the reader refuses it refuses before allocating or opening: a 100 GiB sparse file, a named
+// pipe (opening one would wait for a writer), a folder, and a file one byte past the limit.
+TEST_F(AtomicFileTest, ReadRefusesWhatItCannotUseWithoutOpeningIt) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> make;
+        size_t limit;
+        ReadStatus status;
+    };
+    const Case cases[] = {
+        {"sparse 100 GiB", [](const std::string& p) { WriteRaw(p, ""); fs::resize_file(p, 100ull << 30); },
+         kMaxReadBytes, ReadStatus::TooLarge},
+        {"named pipe", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }, kMaxReadBytes,
+         ReadStatus::NotRegular},
+        {"folder", [](const std::string& p) { fs::create_directories(p); }, kMaxReadBytes, ReadStatus::Folder},
+        {"one past the limit", [](const std::string& p) { WriteRaw(p, "12345"); }, 4, ReadStatus::TooLarge},
+        {"at the limit", [](const std::string& p) { WriteRaw(p, "1234"); }, 4, ReadStatus::Ok},
+        {"missing", [](const std::string&) {}, kMaxReadBytes, ReadStatus::Missing},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = In("file" + std::to_string(n++));
+        c.make(path);
+        std::future<FileRead> reading = std::async(std::launch::async, [&] { return ReadFile(path, c.limit); });
+        if (reading.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            ADD_FAILURE() << "the read blocks";
+            close(open(path.c_str(), O_WRONLY | O_NONBLOCK));  // a writer end lets a blocked open go on
+        }
+        FileRead read = reading.get();
+        EXPECT_EQ(read.status, c.status) << read.problem;
+        EXPECT_EQ(read.bytes, c.status == ReadStatus::Ok ? "1234" : "");
+    }
+}
+
+// The temporary files a killed write left are removed; those of a running process (this one, the
+// first process) and files that only look alike stay.
+TEST_F(AtomicFileTest, StaleTemporaryFilesOfEndedProcessesAreRemoved) {
+    pid_t child = fork();
+    if (child == 0) _exit(0);
+    ASSERT_GT(child, 0);
+    waitpid(child, nullptr, 0);
+    const std::string dead = std::to_string(child);
+    const std::string kept[] = {"save.txt", "save.txt.tmp" + std::to_string(getpid()) + "-3", "save.txt.tmp1-0",
+                                "save.txt.tmpx-1", "save.txt.tmp" + dead, "save.txt.tmp" + dead + "-"};
+    for (const std::string& name : kept) WriteRaw(In(name), "kept");
+    WriteRaw(In("save.txt.tmp" + dead + "-0"), "left by a killed save");
+    WriteRaw(In("prefs.json.tmp" + dead + "-12"), "left by a killed save");
+    fs::create_directories(In("folder.tmp" + dead + "-1"));
+
+    EXPECT_EQ(RemoveStaleTemporaryFiles(folder_.path().string()), 2);
+    std::vector<std::string> expected(std::begin(kept), std::end(kept));
+    expected.push_back("folder.tmp" + dead + "-1");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(FilesIn(folder_.path()), expected);
+}
+
+using LogFileTest = PersistenceFolder;
+
+// The log file is held to its limit: an old file too large is cut when opened, and writing on cuts
+// it again, each time to its newest whole lines.
+TEST_F(LogFileTest, TheLogFileKeepsItsNewestLinesWithinTheLimit) {
+    const std::string path = In("inkstorm.log");
+    std::string old;
+    for (int i = 0; i < 100; ++i) old += "[info] old line " + std::to_string(i) + "\n";
+    WriteRaw(path, old);
+    Log::SetFileLimit(400);
+    ASSERT_TRUE(Log::OpenFile(path));
+    std::string opened = ReadWholeFile(path).value_or("");
+    EXPECT_LE(opened.size(), 400u);
+    EXPECT_TRUE(opened.ends_with("[info] old line 99\n"));
+    EXPECT_TRUE(opened.starts_with("[info] old line "));
+
+    for (int i = 0; i < 1000; ++i) {
+        Log::Info("new line " + std::to_string(i));
+        ASSERT_LE(fs::file_size(path), 400u) << "after line " << i;
+    }
+    Log::OpenFile("");
+    Log::SetFileLimit(Log::kDefaultFileLimit);
+    std::string last = ReadWholeFile(path).value_or("");
+    EXPECT_TRUE(last.starts_with("[info] new line ")) << last;
+    EXPECT_TRUE(last.ends_with("[info] new line 999\n")) << last;
+    EXPECT_EQ(FilesIn(folder_.path()), std::vector<std::string>{"inkstorm.log"});
+}
+
+TEST_F(LogFileTest, ANamedPipeForTheLogFileIsNotOpened) {
+    const std::string path = In("inkstorm.log");
+    ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+    std::future<bool> opening = std::async(std::launch::async, [&] { return Log::OpenFile(path); });
+    if (opening.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        ADD_FAILURE() << "the open blocks";
+        close(open(path.c_str(), O_RDONLY | O_NONBLOCK));
+    }
+    EXPECT_FALSE(opening.get());
+    Log::OpenFile("");
+}
+
 using KeyValueStoreTest = PersistenceFolder;
 
 TEST_F(KeyValueStoreTest, ValuesSurviveAReload) {
@@ -314,15 +420,27 @@ TEST_F(KeyValueStoreTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
     }
 }
 
-TEST_F(KeyValueStoreTest, DamagedFileThatCannotBeMovedIsNotReportedAsMoved) {
+TEST_F(KeyValueStoreTest, DamagedFileThatCannotBeMovedIsNotReportedAsMovedNorWrittenOver) {
     const std::string path = In("prefs.json");
     WriteRaw(path, "{\"a\":1");
     fs::create_directories(path + ".bad/blocked");  // a non-empty folder is in the way of the move
+    {
+        LogCapture capture;
+        KeyValueStore store(path);
+        EXPECT_EQ(store.GetInt("a", -1), -1);
+        EXPECT_TRUE(capture.Contains(LogLevel::Error, "was moved to " + path + ".bad1"));
+        EXPECT_EQ(ReadWholeFile(path + ".bad1"), "{\"a\":1");
+    }
+
+    fs::remove(path + ".bad1");
+    WriteRaw(path, "{\"a\":1");
+    TakeEveryAsideName(path);
     LogCapture capture;
     KeyValueStore store(path);
     EXPECT_EQ(store.GetInt("a", -1), -1);
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "cannot be moved"));
     EXPECT_FALSE(capture.Contains("was moved"));
+    store.SetInt("a", 5);
     EXPECT_EQ(ReadWholeFile(path), "{\"a\":1");
 }
 
@@ -382,6 +500,59 @@ TEST_F(KeyValueStoreTest, DefaultStoreLivesInTheDataFolder) {
     DataFolder::SetOverride(In("second"));
     EXPECT_EQ(KeyValueStore::Default().Path(), In("second") + "/prefs.json");
     EXPECT_FALSE(KeyValueStore::Default().HasKey("level"));
+}
+
+// A file too large to read and a named pipe are damaged files: moved aside, and the store starts
+// empty and writes a fresh file.
+TEST_F(KeyValueStoreTest, OversizedOrPipeFileIsMovedAsideAsDamaged) {
+    const std::string path = In("prefs.json");
+    for (bool pipe : {false, true}) {
+        SCOPED_TRACE(pipe ? "pipe" : "sparse 100 GiB");
+        fs::remove(path);
+        fs::remove(path + ".bad");
+        if (pipe) {
+            ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+        } else {
+            WriteRaw(path, "{}");
+            fs::resize_file(path, 100ull << 30);
+        }
+        LogCapture capture;
+        KeyValueStore store(path);
+        EXPECT_FALSE(store.HasKey("a"));
+        EXPECT_TRUE(capture.Contains(LogLevel::Error, "damaged"));
+        EXPECT_EQ(fs::is_fifo(path + ".bad"), pipe);
+        store.SetInt("a", 1);
+        EXPECT_EQ(KeyValueStore(path).GetInt("a"), 1);
+    }
+}
+
+// Values of another kind are dropped by the next save, so the file as it was is kept aside first;
+// the raw text of every value that is not a string stays readable.
+TEST_F(KeyValueStoreTest, ValuesOfAnotherKindKeepACopyOfTheFileAndTheirRawText) {
+    const std::string path = In("prefs.json");
+    const std::string content = R"({"flag":true,"list":[1,"x"],"score":3,"real":2.5,"name":"n"})";
+    WriteRaw(path, content);
+    KeyValueStore store(path);
+    struct Case {
+        const char* key;
+        std::optional<std::string> raw;
+    };
+    const Case cases[] = {{"flag", "true"}, {"list", R"([1,"x"])"}, {"score", "3"},
+                          {"real", "2.5"},  {"name", "n"},          {"none", std::nullopt}};
+    for (const Case& c : cases) EXPECT_EQ(store.GetRawText(c.key), c.raw) << c.key;
+    store.SetInt("flag", 1);
+    EXPECT_EQ(store.GetRawText("flag"), "1");
+    EXPECT_EQ(ReadWholeFile(path + ".bad"), content);
+
+    // With every name taken, no copy can be kept: the file is not written over.
+    fs::remove(path + ".bad");
+    WriteRaw(path, content);
+    TakeEveryAsideName(path);
+    LogCapture capture;
+    KeyValueStore held(path);
+    held.SetInt("score", 4);
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "no copy"));
+    EXPECT_EQ(ReadWholeFile(path), content);
 }
 
 }  // namespace

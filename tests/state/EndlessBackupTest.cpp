@@ -14,6 +14,7 @@
 #include "engine/headless/ScratchDataFolder.h"
 #include "state/EndlessSaveMgr.h"
 #include "state/存档类无尽备份.h"
+#include "tests/support/AsideNames.h"
 
 namespace {
 
@@ -211,28 +212,43 @@ TEST_F(EndlessBackupTest, UnwritableSaveFolderIsReportedAndNothingIsLost) {
     EXPECT_EQ(FileBytes(folder_.In("game_SaveData")), "a file");
 }
 
-// The move aside is reported as it went: a damaged file that cannot be moved (a folder holds its
-// ".bad" name) is logged as not moved and stays where it is.
-TEST_F(EndlessBackupTest, ADamagedFileThatCannotBeMovedAsideIsReportedSo) {
+// The move aside is reported as it went. A folder holding the ".bad" name sends the file to the
+// next free name; when every name is taken the file is logged as not moved, stays where it is and
+// no save writes over it (its intact slots are not lost), until the way is clear again.
+TEST_F(EndlessBackupTest, ADamagedFileThatCannotBeMovedAsideIsReportedSoAndNotWrittenOver) {
     const std::string path = EndlessSaveMgr::SavePath();
     const std::string damaged = EndlessSaveMgr::Serialize(DistinctSlot(), DistinctSlot(), DistinctSlot()).substr(0, 40);
     WriteRaw(path, damaged);
     WriteRaw(path + ".bad/kept", "an older file");
+    {
+        LogCapture capture;
+        EndlessSaveMgr::Load();
+        EXPECT_TRUE(capture.Contains(LogLevel::Error, "已移至" + path + ".bad1"));
+        EXPECT_EQ(FileBytes(path + ".bad1"), damaged);
+        EXPECT_EQ(FileBytes(path + ".bad/kept"), "an older file");
+    }
 
+    fs::remove(path + ".bad1");
+    WriteRaw(path, damaged);
+    TakeEveryAsideName(path);
     LogCapture capture;
     EndlessSaveMgr::Slots slots = EndlessSaveMgr::Load();
     for (const 存档类无尽备份& slot : slots) EXPECT_EQ(slot, EndlessSaveMgr::save);
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "无法移至"));
     EXPECT_FALSE(capture.Contains("已移至"));
     EXPECT_EQ(FileBytes(path), damaged);
+    EXPECT_FALSE(EndlessSaveMgr::Save(slots[0], slots[1], slots[2]));
+    EXPECT_EQ(FileBytes(path), damaged);
 
-    // Moved once the way is clear, and only then said to be.
+    // Moved once the way is clear, only then said to be, and then written again.
     fs::remove_all(path + ".bad");
     capture.Clear();
     EndlessSaveMgr::Load();
-    EXPECT_TRUE(capture.Contains(LogLevel::Error, "已移至"));
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "已移至" + path + ".bad"));
     EXPECT_FALSE(capture.Contains("无法移至"));
     EXPECT_EQ(FileBytes(path + ".bad"), damaged);
+    EXPECT_TRUE(EndlessSaveMgr::Save(DistinctSlot(), slots[1], slots[2]));
+    EXPECT_EQ(EndlessSaveMgr::Load()[0], DistinctSlot());
 }
 
 // A backup whose existence cannot be checked (a link that points at itself) is an error; no

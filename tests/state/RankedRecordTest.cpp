@@ -1,12 +1,14 @@
 #include <algorithm>
 #include <climits>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/DataFolder.h"
 #include "engine/GameObject.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
@@ -133,19 +135,23 @@ TEST_F(RankedRecordTest, VersionIsComparedAsFloat) {
 }
 
 TEST_F(RankedRecordTest, PartialRecordsGetDefaultsAndEntriesWithoutIdAreSkipped) {
-    Store().SetString(SaveManager::SAVE_DATA_KEY,
-                      R"({"saveVersion":1.02,"roleBattleList":[)"
-                      R"({"data":{"totalBattleCount":5,"winCount":5}},)"   // no id
-                      R"({"roleId":7,"data":{"totalBattleCount":5}},)"     // id of the wrong type
-                      R"(3,null,)"                                         // not entries at all
-                      R"({"roleId":"1","data":{"winCount":"x","totalBattleCount":2}},)"
-                      R"({"roleId":"0"},)"                                 // no record
-                      R"({"roleId":"1","data":{"totalBattleCount":6,"winCount":1}}],)"  // later one wins
-                      R"("achievementList":[{"achId":"赛季成就2","data":{"isComplete":true}},{"achId":"赛季成就3"},)"
-                      R"({"data":{"isComplete":true}}]})");
+    const std::string text =
+        R"({"saveVersion":1.02,"roleBattleList":[)"
+        R"({"data":{"totalBattleCount":5,"winCount":5}},)"   // no id
+        R"({"roleId":7,"data":{"totalBattleCount":5}},)"     // id of the wrong type
+        R"(3,null,)"                                         // not entries at all
+        R"({"roleId":"1","data":{"winCount":"x","totalBattleCount":2}},)"
+        R"({"roleId":"0"},)"                                 // no record
+        R"({"roleId":"1","data":{"totalBattleCount":6,"winCount":1}}],)"  // later one wins
+        R"("achievementList":[{"achId":"赛季成就2","data":{"isComplete":true}},{"achId":"赛季成就3"},)"
+        R"({"data":{"isComplete":true}}]})";
+    Store().SetString(SaveManager::SAVE_DATA_KEY, text);
     LogCapture capture;
     CreateSaveManager();
     EXPECT_TRUE(capture.Contains("读取本地存档成功"));
+    // What was skipped is gone with the next save, so the text as it was is kept first.
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "排位存档有6处内容无法读取"));
+    EXPECT_EQ(Store().GetString(SaveManager::DAMAGED_SAVE_DATA_KEY), text);
     EXPECT_TRUE(capture.Contains(LogLevel::Warning, "没有roleId"));
     EXPECT_TRUE(capture.Contains(LogLevel::Warning, "没有achId"));
     EXPECT_TRUE(capture.Contains(LogLevel::Warning, "winCount"));
@@ -188,6 +194,43 @@ TEST_F(RankedRecordTest, DamagedRecordIsKeptAsideAndReplacedByAnEmptyOne) {
         EXPECT_EQ(StoredOnDisk(), kEmptyRecord);
         world_.DestroyImmediate(manager->gameObject());
     }
+}
+
+// A stored record that is not a string at all is kept aside as the file held it, not as "".
+TEST_F(RankedRecordTest, ARecordThatIsNotAStringIsKeptAsideAsItsRawText) {
+    const std::string prefs = folder_.In("prefs.json");
+    for (const std::string raw : {"5", "2.5", "true", R"([1,"x"])", "null"}) {
+        SCOPED_TRACE(raw);
+        std::ofstream(prefs) << R"({"GameMainSaveData":)" + raw + "}";
+        engine::DataFolder::SetOverride(folder_.In("elsewhere"));  // the default store reopens the file
+        Store();
+        engine::DataFolder::SetOverride(folder_.path().string());
+        LogCapture capture;
+        SaveManager* manager = CreateSaveManager();
+        EXPECT_TRUE(capture.Contains(LogLevel::Error, "排位存档已损坏"));
+        EXPECT_EQ(Store().GetString(SaveManager::DAMAGED_SAVE_DATA_KEY), raw);
+        world_.DestroyImmediate(manager->gameObject());
+    }
+}
+
+// Found by id through an index: a stored record of many fighters reads and finds each of them.
+TEST_F(RankedRecordTest, ARecordOfManyFightersFindsEachByItsId) {
+    GameSaveData data(SaveManager::CURRENT_SAVE_VERSION);
+    const int count = 2'000;
+    for (int i = 0; i < count; ++i)
+        data.PutRoleBattle(std::to_string(i), std::make_shared<RoleBattleData>(RoleBattleData{i, i / 2}));
+    data.PutRoleBattle("7", std::make_shared<RoleBattleData>(RoleBattleData{1, 1}));  // replaces in place
+    data.RebuildListsFromMaps();
+    Store().SetString(SaveManager::SAVE_DATA_KEY, data.ToJson());
+    CreateSaveManager();
+    GameSaveData::RoleBattleDic roles = SaveManager::GetAllExistRoleDatas();
+    ASSERT_EQ(roles.size(), static_cast<size_t>(count));
+    EXPECT_EQ(roles[7].first, "7");
+    EXPECT_EQ(*SaveManager::GetRoleBattleData("7"), (RoleBattleData{1, 1}));
+    EXPECT_EQ(*SaveManager::GetRoleBattleData("1999"), (RoleBattleData{1999, 999}));
+    SaveManager::UpdateRoleBattleRecord("new", true);
+    EXPECT_EQ(SaveManager::GetAllExistRoleDatas().size(), static_cast<size_t>(count + 1));
+    EXPECT_EQ(SaveManager::GetAllExistRoleDatas()[count].first, "new");
 }
 
 TEST_F(RankedRecordTest, FirstInstanceWinsAndSurvivesSceneLoads) {

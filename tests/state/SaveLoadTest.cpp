@@ -1,15 +1,22 @@
 #include <array>
+#include <climits>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include "engine/DataFolder.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/headless/ScratchDataFolder.h"
 #include "state/EndlessSaveMgr.h"
+#include "state/SaveLimits.h"
 #include "state/SaveSystem.h"
 #include "state/全局管理脚本.h"
 #include "state/存档读档脚本.h"
@@ -517,6 +524,102 @@ TEST_F(SaveLoadTest, SwitchingToAnotherSlotContinuesThatSlotsRun) {
     EXPECT_EQ(onDisk[0], EndlessSaveMgr::save);
     EXPECT_EQ(onDisk[1], other);
     EXPECT_EQ(onDisk[2], SlotOfRun(before));
+}
+
+// Values read from the play file or a backup slot are held to what a run produces before the
+// battle uses them (a floor or a blessing level past that overflows the foe's health or loops
+// for ever); values inside the bounds come back as they were.
+TEST_F(SaveLoadTest, TheRunReadFromAFileIsHeldToWhatTheGameProduces) {
+    struct Case {
+        const char* name;
+        int floor, points, level;
+        float ratio;
+        int wantFloor, wantPoints, wantLevel;
+        float wantRatio;
+    };
+    const int maxFloor = SaveLimits::kMaxEndlessFloor;
+    const int maxLevel = SaveLimits::kMaxBlessingLevel;
+    const Case cases[] = {
+        {"past every bound", INT_MAX, INT_MAX, 1'000'000, 1e30f, maxFloor, SaveLimits::kMaxUltimatePoints, maxLevel, 1},
+        {"below every bound", INT_MIN, -3, -7, -2, 1, 0, 0, 0},
+        {"inside the bounds", 451, 3, 12, 0.25f, 451, 3, 12, 0.25f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        存档类玩法 file = Script::DefaultPlayRecord();
+        file.无尽试炼当前层 = c.floor;
+        file.无尽当前奥义点 = c.points;
+        file.无尽当前血量比例 = c.ratio;
+        file.无尽试炼小祝福.assign(12, c.level);
+        file.无尽试炼中祝福.assign(3, c.level);
+        file.无尽试炼大祝福.assign(20, c.level);
+        file.无尽试炼最高层 = 77;
+        auto check = [&](const 存档类玩法& play) {
+            EXPECT_EQ(play.无尽试炼当前层, c.wantFloor);
+            EXPECT_EQ(play.无尽当前奥义点, c.wantPoints);
+            EXPECT_EQ(play.无尽当前血量比例, c.wantRatio);
+            EXPECT_EQ(play.无尽试炼小祝福, std::vector<int>(12, c.wantLevel));
+            EXPECT_EQ(play.无尽试炼中祝福, std::vector<int>(3, c.wantLevel));
+            EXPECT_EQ(play.无尽试炼大祝福, std::vector<int>(20, c.wantLevel));
+        };
+        ASSERT_TRUE(SaveSystem::创建具体存档(file));
+        Script::读取存档("玩法");
+        check(*Script::存档实例玩法);
+        EXPECT_EQ(Script::存档实例玩法->无尽试炼最高层, 77);
+
+        ASSERT_TRUE(EndlessSaveMgr::Save(EndlessSaveMgr::save, SlotOfRun(file), EndlessSaveMgr::save));
+        Script::无尽试炼切换存档(0, 1);
+        check(*Script::存档实例玩法);
+    }
+}
+
+// Coins are never fewer than none; the most a file can hold is kept as it is.
+TEST_F(SaveLoadTest, CoinsReadFromTheBaseFileAreNeverNegative) {
+    for (auto [stored, expected] : {std::pair{-50, 0}, std::pair{INT_MIN, 0}, std::pair{INT_MAX, INT_MAX}}) {
+        存档类基本 file;
+        file.金币数量 = stored;
+        ASSERT_TRUE(SaveSystem::创建具体存档(file));
+        Script::读取存档("基本");
+        EXPECT_EQ(global_->金币数量, expected) << stored;
+    }
+}
+
+TEST(SaveLimitsTest, StoredCountsSaturate) {
+    EXPECT_EQ(SaveLimits::SaturatingAdd(INT_MAX, 1), INT_MAX);
+    EXPECT_EQ(SaveLimits::SaturatingAdd(INT_MIN, -1), INT_MIN);
+    EXPECT_EQ(SaveLimits::SaturatingAdd(5, -7), -2);
+    EXPECT_EQ(SaveLimits::AddCoins(INT_MAX, 3), INT_MAX);
+    EXPECT_EQ(SaveLimits::AddCoins(2, -3), 0);
+    EXPECT_EQ(SaveLimits::AddCoins(40, 2), 42);
+    EXPECT_EQ(SaveLimits::NextFloor(SaveLimits::kMaxEndlessFloor), SaveLimits::kMaxEndlessFloor);
+    EXPECT_EQ(SaveLimits::NextFloor(INT_MAX), SaveLimits::kMaxEndlessFloor);
+    EXPECT_EQ(SaveLimits::NextFloor(9), 10);
+}
+
+// The first save script of a run removes the temporary files a killed save left in the data and
+// save folders; a later script leaves new ones alone.
+TEST_F(SaveLoadTest, TheFirstScriptRemovesStaleTemporaryFiles) {
+    pid_t child = fork();
+    if (child == 0) _exit(0);
+    ASSERT_GT(child, 0);
+    waitpid(child, nullptr, 0);
+    const std::string suffix = ".tmp" + std::to_string(child) + "-0";
+    const std::string stale[] = {engine::DataFolder::FilePath("prefs.json" + suffix),
+                                 SaveSystem::FilePath(std::string(SaveSystem::kBaseFile) + suffix),
+                                 SaveSystem::FilePath("EndlessSave100.txt" + suffix)};
+    fs::create_directories(SaveSystem::FolderPath());
+    for (const std::string& path : stale) std::ofstream(path) << "half a save";
+    const std::string kept = SaveSystem::FilePath(SaveSystem::kBaseFile);
+    std::ofstream(kept) << "the save";
+
+    Script::Instance = nullptr;
+    world_.CreateObject("存档读档")->AddComponent<Script>();
+    for (const std::string& path : stale) EXPECT_FALSE(fs::exists(path)) << path;
+    EXPECT_TRUE(fs::exists(kept));
+
+    std::ofstream(stale[0]) << "half a save";
+    world_.CreateObject("存档读档")->AddComponent<Script>();
+    EXPECT_TRUE(fs::exists(stale[0]));
 }
 
 TEST_F(SaveLoadTest, SwitchingOutsideTheThreeSlots) {

@@ -1,14 +1,20 @@
 #include <bit>
+#include <chrono>
 #include <cfloat>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <limits>
 #include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +23,7 @@
 #include "engine/headless/ScratchDataFolder.h"
 #include "state/NrbfString.h"
 #include "state/SaveSystem.h"
+#include "tests/support/AsideNames.h"
 
 namespace {
 
@@ -437,6 +444,92 @@ TEST_F(SectionSaveTest, DamagedFilesAreReportedMovedAsideAndLeaveTheRestAlone) {
     ASSERT_TRUE(SaveSystem::创建具体存档(base));
     EXPECT_EQ(SaveSystem::读取基本存档()->金币数量, 9);
     EXPECT_TRUE(fs::exists(basePath + ".bad"));
+}
+
+// Files no reader can use are damaged files: a section file far larger than memory (sparse, so it
+// costs no disk) and a named pipe in a section file's place. Neither is opened (a pipe would block
+// the start for ever), each is moved aside whole and the next save writes a fresh file.
+TEST_F(SectionSaveTest, OversizedFilesAndNamedPipesAreDamagedAndMovedAside) {
+    struct Case {
+        const char* name;
+        void (*make)(const std::string& path);
+        const char* reason;
+        bool pipe;
+    };
+    const Case cases[] = {
+        {"sparse 100 GiB",
+         [](const std::string& path) {
+             WriteBytes(path, "");
+             fs::resize_file(path, 100ull << 30);
+         },
+         "文件过大", false},
+        {"one byte past the limit",
+         [](const std::string& path) { WriteBytes(path, std::string(SaveSystem::kMaxFileBytes + 1, '\0')); }, "文件过大",
+         false},
+        {"named pipe", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }, "不是普通文件", true},
+    };
+    const std::string path = SaveSystem::FilePath(SaveSystem::kPlayFile);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::create_directories(SaveSystem::FolderPath());
+        fs::remove(path);
+        fs::remove(path + ".bad");
+        c.make(path);
+        std::future<std::shared_ptr<存档类玩法>> reading = std::async(std::launch::async, SaveSystem::读取玩法存档);
+        if (reading.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            ADD_FAILURE() << "the read blocks";
+            close(open(path.c_str(), O_WRONLY | O_NONBLOCK));  // a writer end lets a blocked open go on
+        }
+        EXPECT_EQ(reading.get(), nullptr);
+        EXPECT_FALSE(fs::exists(path));
+        EXPECT_EQ(fs::is_fifo(path + ".bad"), c.pipe);
+        EXPECT_TRUE(fs::exists(path + ".bad"));
+        ASSERT_TRUE(SaveSystem::创建具体存档(存档类玩法{}));
+        EXPECT_NE(SaveSystem::读取玩法存档(), nullptr);
+    }
+    // The line is the usual damaged one, with the reason.
+    fs::remove(path);
+    cases[0].make(path);
+    LogCapture log;
+    SaveSystem::读取玩法存档();
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "玩法读档失败：存档文件 game_Play130.txt 已损坏（文件过大"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "已移至 game_Play130.txt.bad"));
+}
+
+// A field of the wrong type reads as its default and the next save writes that default: the file
+// as it was is kept aside first, while the fields that read well are used. When no copy can be
+// kept, no save writes over the file.
+TEST_F(SectionSaveTest, AFieldOfTheWrongTypeKeepsTheFileAsideBeforeASaveReplacesIt) {
+    const std::string path = SaveSystem::FilePath(SaveSystem::kBaseFile);
+    const std::string bytes = SaveSystem::EncodeSectionFile(R"({"金币数量":"500","纹印数量":7})");
+    WriteBytes(path, bytes);
+    {
+        LogCapture log;
+        auto base = SaveSystem::读取基本存档();
+        ASSERT_NE(base, nullptr);
+        EXPECT_EQ(base->金币数量, 0);
+        EXPECT_EQ(base->纹印数量, 7);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "game_Base101.txt 有1个字段类型不符"));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "已复制到 game_Base101.txt.bad"));
+        EXPECT_EQ(ReadBytes(path), bytes) << "the file itself stays until a save";
+        EXPECT_EQ(ReadBytes(path + ".bad"), bytes);
+        ASSERT_TRUE(SaveSystem::创建具体存档(*base));
+        EXPECT_EQ(ReadBytes(path + ".bad"), bytes);
+    }
+
+    // Fields that all read well keep no copy.
+    fs::remove(path + ".bad");
+    SaveSystem::读取基本存档();
+    EXPECT_FALSE(fs::exists(path + ".bad"));
+
+    WriteBytes(path, bytes);
+    TakeEveryAsideName(path);
+    LogCapture log;
+    auto base = SaveSystem::读取基本存档();
+    ASSERT_NE(base, nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "原文件无法复制"));
+    EXPECT_FALSE(SaveSystem::创建具体存档(*base));
+    EXPECT_EQ(ReadBytes(path), bytes);
 }
 
 // A file whose existence cannot be checked (here a link that points at itself) may still hold the
