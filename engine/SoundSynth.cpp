@@ -201,7 +201,7 @@ SoundVoice SoundVoice::Of(const std::string& name) {
         z ^= z >> 16;
         return static_cast<double>(z) / 4294967295.0;
     };
-    voice.pitch = std::pow(2.0, (draw() - 0.5) * 0.75);  // within about 4.5 semitones of the kind's
+    voice.pitch = std::pow(2.0, (draw() - 0.5) * 0.75);  // within about six semitones of the kind's
     voice.bright = draw();
     voice.decay = 0.8 + 0.4 * draw();
     voice.seed = hash ? hash : 1;
