@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr double kPeak = 0.6;  // of full scale: room for a few at once
+constexpr double kPeak = 0.9;  // of full scale: the mix sets how loud it plays
 
 // White noise of its own (the game's random numbers stay untouched), -1..1.
 class Noise {
@@ -67,44 +67,48 @@ void Tune(std::vector<double>& out, int rate, const double* notes, int count, do
     }
 }
 
-void Render(SoundKind kind, std::vector<double>& out, int rate) {
+void Render(SoundKind kind, const SoundVoice& v, std::vector<double>& out, int rate) {
     const size_t count = out.size();
     const double length = static_cast<double>(count) / rate;
-    Noise noise(0x9e3779b9u + static_cast<uint32_t>(kind) * 7919u);
+    const double p = v.pitch, b = std::clamp(v.bright, 0.0, 1.0), d = v.decay;
+    const double air = 0.7 + 0.6 * b;  // scales the noise bands' cut-offs
+    Noise noise(v.seed ? v.seed : 0x9e3779b9u + static_cast<uint32_t>(kind) * 7919u);
     LowPass low, low2;
-    Oscillator a, b, c;
+    Oscillator a, b1, c;
     switch (kind) {
         case SoundKind::Hit:
             for (size_t i = 0; i < count; ++i) {
                 const double time = static_cast<double>(i) / rate, t = time / length;
-                const double crack = low.Step(noise.Next(), 0.7) * Decay(time, 0.05);
-                const double thump = a.Sine(Sweep(240, 100, t), rate) * Decay(time, 0.1);
-                out[i] = 1.1 * crack + 0.6 * thump;
+                const double crack = low.Step(noise.Next(), 0.4 + 0.6 * b) * Decay(time, 0.05 * d);
+                const double thump = a.Sine(Sweep(240 * p, 100 * p, t), rate) * Decay(time, 0.1 * d);
+                // Driven into a soft clip: a dense slap, not one spike.
+                out[i] = std::tanh(2.6 * ((0.7 + 0.8 * b) * crack + 0.6 * thump));
             }
             break;
         case SoundKind::HeavyHit:
             for (size_t i = 0; i < count; ++i) {
                 const double time = static_cast<double>(i) / rate, t = time / length;
-                const double rumble = low.Step(noise.Next(), 0.12) * Decay(time, 0.3);
-                const double boom = a.Sine(Sweep(120, 38, t), rate) * Decay(time, 0.34);
-                const double crack = noise.Next() * Decay(time, 0.025);
-                out[i] = std::tanh(1.8 * (1.4 * rumble + boom + 0.5 * crack));
+                const double rumble = low.Step(noise.Next(), 0.06 + 0.12 * b) * Decay(time, 0.3 * d);
+                const double boom = a.Sine(Sweep(120 * p, 38 * p, t), rate) * Decay(time, 0.34 * d);
+                const double crack = noise.Next() * Decay(time, 0.025 * d);
+                out[i] = std::tanh(1.8 * (1.4 * rumble + boom + (0.2 + 0.6 * b) * crack));
             }
             break;
         case SoundKind::Block:
             for (size_t i = 0; i < count; ++i) {
                 const double time = static_cast<double>(i) / rate;
-                const double ring = (0.5 * a.Sine(1220, rate) + 0.35 * b.Sine(1870, rate) + 0.25 * c.Square(2950, rate)) *
-                                    Decay(time, 0.16);
-                const double clack = noise.Next() * Decay(time, 0.01);
-                out[i] = ring + 0.6 * clack;
+                const double ring = (0.5 * a.Sine(1220 * p, rate) + 0.35 * b1.Sine(1870 * p, rate) +
+                                     0.25 * c.Square(2950 * p, rate)) *
+                                    Decay(time, 0.16 * d);
+                const double clack = noise.Next() * Decay(time, 0.01 * d);
+                out[i] = std::tanh(2.0 * (ring + (0.3 + 0.6 * b) * clack));
             }
             break;
         case SoundKind::Whoosh:
             for (size_t i = 0; i < count; ++i) {
                 const double time = static_cast<double>(i) / rate, t = time / length;
                 // Band of noise between two low-passes, its band sliding up, swelling then fading.
-                const double cut = Sweep(0.03, 0.2, t);
+                const double cut = std::min(0.9, Sweep(0.03, 0.2, t) * p * air);
                 const double n = noise.Next();
                 const double band = low.Step(n, cut) - low2.Step(n, cut * 0.25);
                 out[i] = band * std::pow(std::sin(kPi * t), 1.5);
@@ -113,8 +117,8 @@ void Render(SoundKind kind, std::vector<double>& out, int rate) {
         case SoundKind::Dash:
             for (size_t i = 0; i < count; ++i) {
                 const double time = static_cast<double>(i) / rate, t = time / length;
-                const double rush = low.Step(noise.Next(), Sweep(0.08, 0.5, t));
-                const double rise = a.Sine(Sweep(180, 720, t), rate);
+                const double rush = low.Step(noise.Next(), std::min(0.9, Sweep(0.08, 0.5, t) * air));
+                const double rise = a.Sine(Sweep(180 * p, 720 * p, t), rate);
                 const double envelope = std::min(1.0, t / 0.25) * (1 - t);
                 out[i] = envelope * (0.8 * rush + 0.45 * rise);
             }
@@ -122,24 +126,24 @@ void Render(SoundKind kind, std::vector<double>& out, int rate) {
         case SoundKind::Land:
             for (size_t i = 0; i < count; ++i) {
                 const double time = static_cast<double>(i) / rate, t = time / length;
-                const double thud = a.Sine(Sweep(95, 45, t), rate) * Decay(time, 0.13);
-                const double scuff = low.Step(noise.Next(), 0.08) * Decay(time, 0.07);
+                const double thud = a.Sine(Sweep(95 * p, 45 * p, t), rate) * Decay(time, 0.13 * d);
+                const double scuff = low.Step(noise.Next(), 0.04 + 0.08 * b) * Decay(time, 0.07 * d);
                 out[i] = thud + 1.5 * scuff;
             }
             break;
         case SoundKind::UiClick:
             for (size_t i = 0; i < count; ++i) {
                 const double time = static_cast<double>(i) / rate;
-                out[i] = (0.7 * a.Square(1800, rate) + 0.3 * b.Sine(3600, rate)) * Decay(time, 0.02);
+                out[i] = (0.7 * a.Square(1800 * p, rate) + 0.3 * b1.Sine(3600 * p, rate)) * Decay(time, 0.02 * d);
             }
             break;
         case SoundKind::StartSting: {
-            const double notes[] = {523.25, 659.25, 783.99};  // up a major chord
+            const double notes[] = {523.25 * p, 659.25 * p, 783.99 * p};  // up a major chord
             Tune(out, rate, notes, 3, 0.14, length - 0.28);
             break;
         }
         case SoundKind::EndSting: {
-            const double notes[] = {783.99, 659.25, 523.25};  // back down it
+            const double notes[] = {783.99 * p, 659.25 * p, 523.25 * p};  // back down it
             Tune(out, rate, notes, 3, 0.18, length - 0.36);
             break;
         }
@@ -182,13 +186,52 @@ const char* SoundSynth::Name(SoundKind kind) {
     return "?";
 }
 
-SynthClip SoundSynth::Make(SoundKind kind, int sampleRate) {
+SoundVoice SoundVoice::Of(const std::string& name) {
+    SoundVoice voice;
+    if (name.empty()) return voice;
+    uint32_t hash = 2166136261u;  // FNV-1a over the name's bytes
+    for (unsigned char ch : name) hash = (hash ^ ch) * 16777619u;
+    // Three well-mixed draws of the hash, each 0..1.
+    uint32_t state = hash;
+    const auto draw = [&state] {
+        state += 0x9e3779b9u;
+        uint32_t z = state;
+        z = (z ^ (z >> 16)) * 0x85ebca6bu;
+        z = (z ^ (z >> 13)) * 0xc2b2ae35u;
+        z ^= z >> 16;
+        return static_cast<double>(z) / 4294967295.0;
+    };
+    voice.pitch = std::pow(2.0, (draw() - 0.5) * 0.75);  // within about six semitones of the kind's
+    voice.bright = draw();
+    voice.decay = 0.8 + 0.4 * draw();
+    voice.seed = hash ? hash : 1;
+    return voice;
+}
+
+float SoundSynth::Level(SoundKind kind) {
+    switch (kind) {
+        case SoundKind::HeavyHit: return 0.85f;
+        case SoundKind::Hit: return 0.75f;
+        case SoundKind::Block: return 0.7f;
+        case SoundKind::StartSting:
+        case SoundKind::EndSting: return 0.55f;
+        case SoundKind::UiClick: return 0.4f;
+        case SoundKind::Dash: return 0.22f;
+        case SoundKind::Whoosh: return 0.28f;
+        case SoundKind::Land: return 0.25f;
+    }
+    return 0.5f;
+}
+
+SynthClip SoundSynth::Make(SoundKind kind, int sampleRate) { return Make(kind, SoundVoice{}, sampleRate); }
+
+SynthClip SoundSynth::Make(SoundKind kind, const SoundVoice& voice, int sampleRate) {
     SynthClip clip;
     if (sampleRate <= 0) return clip;
     clip.sampleRate = sampleRate;
     const size_t count = static_cast<size_t>(std::lround(Seconds(kind) * sampleRate));
     std::vector<double> wave(count, 0.0);
-    Render(kind, wave, sampleRate);
+    Render(kind, voice, wave, sampleRate);
 
     // Soft edges: 2 ms in, 15 ms out (a cut-off waveform clicks).
     const size_t in = std::min(count, static_cast<size_t>(0.002 * sampleRate));

@@ -25,6 +25,18 @@ inline constexpr SoundKind kAllSoundKinds[] = {
     SoundKind::Land, SoundKind::UiClick,  SoundKind::StartSting, SoundKind::EndSting,
 };
 
+// How one clip's sound differs from the others of its kind: drawn from the clip's name, so every
+// clip keeps its own sound from run to run. The plain voice (all defaults) is the kind's own.
+struct SoundVoice {
+    double pitch = 1;   // frequency factor of tones and noise bands, about 0.78..1.3
+    double bright = 0.5;  // 0 dull .. 1 bright: how much crack, ring or hiss against the body
+    double decay = 1;   // factor of the decay times, about 0.8..1.2
+    uint32_t seed = 0;  // the noise's own seed (0: the kind's)
+
+    // The voice of the clip `name` (the plain voice for an empty name).
+    static SoundVoice Of(const std::string& name);
+};
+
 // Mono 16-bit samples at `sampleRate`.
 struct SynthClip {
     int sampleRate = 0;
@@ -37,9 +49,13 @@ class SoundSynth {
 public:
     static constexpr int kSampleRate = 22050;
 
-    // The waveform of `kind`: always the same samples (its noise has a fixed seed), peaking at
-    // 60 % of full scale (several play at once), fading in and out without a click.
+    // The waveform of `kind` in `voice`: always the same samples (its noise has a fixed seed),
+    // peaking at 90 % of full scale, fading in and out without a click. How loud it plays against
+    // the others is the mix's (Level).
     static SynthClip Make(SoundKind kind, int sampleRate = kSampleRate);
+    static SynthClip Make(SoundKind kind, const SoundVoice& voice, int sampleRate = kSampleRate);
+    // The level a clip of `kind` plays at in the mix (0..1): hits well above steps and swings.
+    static float Level(SoundKind kind);
     // How long the clip of `kind` lasts.
     static float Seconds(SoundKind kind);
     // A plain name for logs and tools ("hit", "heavy hit", ...).

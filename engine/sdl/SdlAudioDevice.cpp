@@ -16,6 +16,15 @@ namespace {
 int MixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
+
+// Called by the mixer on the audio thread with the finished 16-bit sum.
+void LimitMix(void* limiter, Uint8* stream, int bytes) {
+    static_cast<SoftLimiter*>(limiter)->Process(reinterpret_cast<int16_t*>(stream), static_cast<size_t>(bytes) / 2);
+}
+
+void ScaleChunk(Mix_Chunk* chunk, float gain) {
+    if (chunk && gain != 1) AudioMix::Scale(reinterpret_cast<int16_t*>(chunk->abuf), chunk->alen / 2, gain);
+}
 }  // namespace
 
 SdlAudioDevice::SdlAudioDevice() {
@@ -32,21 +41,24 @@ SdlAudioDevice::SdlAudioDevice() {
     }
     Mix_AllocateChannels(kChannels);
     opened_ = true;
-    for (SoundKind kind : kAllSoundKinds) {
-        const std::vector<uint8_t> wave = SoundSynth::WaveFile(SoundSynth::Make(kind));
-        // The mixer converts the samples to the device's format and keeps its own copy.
-        Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wave.data(), static_cast<int>(wave.size())), 1);
-        if (!chunk) Log::Warning(std::string("cannot make the ") + SoundSynth::Name(kind) + " sound: " + Mix_GetError());
-        generated_[kind] = chunk;
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    if (Mix_QuerySpec(&frequency, &format, &channels) && format == AUDIO_S16SYS) {
+        limiter_ = std::make_unique<SoftLimiter>(frequency, channels);
+        headroom_ = AudioMix::kHeadroom;
+        Mix_SetPostMix(LimitMix, limiter_.get());
+    } else {
+        Log::Warning("the sound output is not 16-bit; the mix is not limited");
     }
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
     if (!opened_) return;
     Mix_HaltChannel(-1);
+    Mix_SetPostMix(nullptr, nullptr);
     for (auto& [name, chunk] : chunks_)
         if (chunk) Mix_FreeChunk(chunk);
-    for (auto& [kind, chunk] : generated_)
+    for (auto& [clip, chunk] : generated_)
         if (chunk) Mix_FreeChunk(chunk);
     Mix_CloseAudio();
     Mix_Quit();
@@ -61,6 +73,7 @@ Mix_Chunk* SdlAudioDevice::FileChunk(const std::string& clip) {
         SDL_RWops* file = SDL_RWFromFile((base + extension).c_str(), "rb");
         if (!file) continue;
         chunk = Mix_LoadWAV_RW(file, 1);
+        ScaleChunk(chunk, headroom_);
         if (chunk) break;
         Log::Warning("cannot read sound file " + base + extension + ": " + Mix_GetError());
     }
@@ -68,13 +81,23 @@ Mix_Chunk* SdlAudioDevice::FileChunk(const std::string& clip) {
     return chunk;
 }
 
+Mix_Chunk* SdlAudioDevice::Generated(const std::string& clip, SoundKind kind) {
+    if (auto it = generated_.find(clip); it != generated_.end()) return it->second;
+    SynthClip sound = SoundSynth::Make(kind, SoundVoice::Of(clip));
+    AudioMix::Scale(sound.samples.data(), sound.samples.size(), SoundSynth::Level(kind) * headroom_);
+    const std::vector<uint8_t> wave = SoundSynth::WaveFile(sound);
+    // The mixer converts the samples to the device's format and keeps its own copy.
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wave.data(), static_cast<int>(wave.size())), 1);
+    if (!chunk) Log::Warning(std::string("cannot make the ") + SoundSynth::Name(kind) + " sound of " + clip + ": " + Mix_GetError());
+    generated_[clip] = chunk;
+    return chunk;
+}
+
 Mix_Chunk* SdlAudioDevice::Load(const std::string& clip, bool loop) {
     if (Mix_Chunk* file = FileChunk(clip)) return file;
     if (!loop) {
-        if (std::optional<SoundKind> kind = SoundClipLibrary::StandIn(clip)) {
-            auto it = generated_.find(*kind);
-            if (it != generated_.end() && it->second) return it->second;
-        }
+        if (std::optional<SoundKind> kind = SoundClipLibrary::StandIn(clip))
+            if (Mix_Chunk* chunk = Generated(clip, *kind)) return chunk;
     }
     if (warnedNoSound_.insert(clip).second)
         Log::Warning("no sound file for clip " + clip + " (" + ContentDir::FilePath("audio/" + clip) +

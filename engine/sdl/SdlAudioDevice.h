@@ -1,9 +1,11 @@
 #pragma once
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 
 #include "engine/AudioDevice.h"
+#include "engine/AudioMix.h"
 #include "engine/SilentAudioDevice.h"
 #include "engine/SoundSynth.h"
 
@@ -13,11 +15,15 @@ namespace engine {
 
 // Plays clips with SDL2_mixer. A clip `name` is the file <content dir>/audio/<name>.wav, or .ogg
 // (content dir: engine/ContentDir.h); files are loaded once and kept. A one-shot clip without a
-// file plays its stand-in (SoundClipLibrary::StandIn): every kind of SoundSynth is made once when
-// the device opens. A clip with neither (one warning per name), a looping clip without a file
+// file plays its stand-in (SoundClipLibrary::StandIn): the sound of its kind in the clip's own
+// voice (SoundVoice::Of its name), made when it first plays and kept. A clip with neither (one warning per name), a looping clip without a file
 // (music stays silent unless it has one), or every clip when no sound device opened, keeps its
 // clock silently like the headless player: it "plays" for the length SoundClipLibrary knows.
 // Pausing holds the mixer channel (or the silent clock) where it is.
+//
+// The mix never clips: every chunk is kept at AudioMix::kHeadroom of its level (a stand-in also
+// at its kind's SoundSynth::Level), and a SoftLimiter on the mixer's finished sum gives the level
+// back. The limiter runs on the audio thread only; the chunks are scaled before they first play.
 class SdlAudioDevice : public AudioDevice {
 public:
     static constexpr int kChannels = 32;
@@ -36,6 +42,8 @@ public:
     void Update(float seconds) override;
 
     bool opened() const { return opened_; }
+    // Whether the limiter sits on the mix (the output is 16-bit, as the device is opened).
+    bool limited() const { return limiter_ != nullptr; }
     // The mixer channel a voice sounds on, or -1 when it plays silently (or is unknown).
     int ChannelOf(int voice) const;
 
@@ -46,11 +54,14 @@ private:
     };
     Mix_Chunk* FileChunk(const std::string& clip);
     Mix_Chunk* Load(const std::string& clip, bool loop);
+    Mix_Chunk* Generated(const std::string& clip, SoundKind kind);
     bool VoicePlays(const Voice& voice) const;
 
     bool opened_ = false;
     std::map<std::string, Mix_Chunk*> chunks_;  // nullptr: no file
-    std::map<SoundKind, Mix_Chunk*> generated_;   // the stand-ins, made when the device opened
+    std::map<std::string, Mix_Chunk*> generated_;  // the stand-ins by clip, made when first played
+    std::unique_ptr<SoftLimiter> limiter_;          // used by the audio thread once installed
+    float headroom_ = 1;                            // of a chunk's level it is kept at
     std::set<std::string> warnedNoSound_;
     std::map<int, Voice> voices_;
     int nextVoice_ = 0;

@@ -5,11 +5,14 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,8 +58,8 @@ TEST(SoundSynthTest, EveryKindIsAudibleBoundedAndOfItsLength) {
         EXPECT_LE(SoundSynth::Seconds(kind), 1.0f);  // a few hundred ms, not music
 
         const Measure m = Measured(clip);
-        EXPECT_GT(m.peak, 0.55);  // loud enough next to the others
-        EXPECT_LT(m.peak, 0.65);  // headroom: several play at once
+        EXPECT_GT(m.peak, 0.85);  // the whole 16 bits: the mix sets how loud it plays
+        EXPECT_LT(m.peak, 0.95);
         EXPECT_GT(m.rms, 0.04);   // a body, not one spike
         // Fades in and out: the edges do not click.
         EXPECT_LT(std::abs(clip.samples.front()), 300);
@@ -94,6 +97,31 @@ TEST(SoundSynthTest, TheStartStingRisesAndTheEndStingFalls) {
             EXPECT_GT(last, first * 1.2);
         else
             EXPECT_LT(last * 1.2, first);
+    }
+}
+
+TEST(SoundSynthTest, ClipsOfOneKindSoundApartByTheirNames) {
+    const char* names[] = {"Olvren特效.命中00", "Olvren特效.命中01", "Morrik.命中00", "Abrevo.命中02",
+                           "Rolvane.命中05",    "Ulrevin特效.命中12", "Olvren.声02",   "通灵.鹰打击1"};
+    for (SoundKind kind : {SoundKind::Hit, SoundKind::HeavyHit, SoundKind::Block, SoundKind::Land, SoundKind::Whoosh}) {
+        SCOPED_TRACE(SoundSynth::Name(kind));
+        EXPECT_EQ(SoundSynth::Make(kind, SoundVoice{}).samples, SoundSynth::Make(kind).samples);
+        std::vector<SynthClip> clips;
+        double lowest = 1e9, highest = 0;
+        for (const char* name : names) {
+            clips.push_back(SoundSynth::Make(kind, SoundVoice::Of(name)));
+            EXPECT_EQ(SoundSynth::Make(kind, SoundVoice::Of(name)).samples, clips.back().samples) << name;
+            EXPECT_NEAR(clips.back().Seconds(), SoundSynth::Seconds(kind), 1.0 / clips.back().sampleRate);
+            const double rate = Measured(clips.back()).crossingsPerSecond;
+            lowest = std::min(lowest, rate);
+            highest = std::max(highest, rate);
+        }
+        for (size_t i = 0; i < clips.size(); ++i)
+            for (size_t j = i + 1; j < clips.size(); ++j)
+                EXPECT_NE(clips[i].samples, clips[j].samples) << names[i] << " and " << names[j];
+        // Pitch and brightness spread over the names: the busiest clip crosses zero far more
+        // often than the calmest.
+        EXPECT_GT(highest, 1.25 * lowest);
     }
 }
 
@@ -202,9 +230,10 @@ TEST_F(SdlStandInTest, AOneShotWithoutAFileSoundsItsStandInAtItsVolume) {
     EXPECT_NE(ChunkOf(hit), ChunkOf(land));  // each kind its own sound
     EXPECT_EQ(log.Count(LogLevel::Warning), 0);
 
-    // A second clip of the same kind shares the kind's sound.
+    // A second clip of the same kind has a voice of its own; the same clip again keeps its sound.
     SoundClipLibrary::SetStandIn("SdlStandInTest.hit2", SoundKind::Hit);
-    EXPECT_EQ(ChunkOf(device_->Play("SdlStandInTest.hit2", 1, false)), ChunkOf(hit));
+    EXPECT_NE(ChunkOf(device_->Play("SdlStandInTest.hit2", 1, false)), ChunkOf(hit));
+    EXPECT_EQ(ChunkOf(device_->Play("SdlStandInTest.hit", 1, false)), ChunkOf(hit));
 }
 
 TEST_F(SdlStandInTest, MusicAndClipsWithoutAStandInPlaySilentlyWithOneWarning) {
@@ -248,6 +277,46 @@ TEST_F(SdlStandInTest, AFileUnderTheContentFolderWinsOverTheStandIn) {
     ASSERT_NE(ChunkOf(click), nullptr);
     // The file's end sting is far longer than the stand-in's click, whatever the output format.
     EXPECT_GT(ChunkOf(filed)->alen, 10 * ChunkOf(click)->alen);
+}
+
+// The whole path on SDL's disk driver, which writes the mixed output to a file: a pile of loud
+// sounds at once comes out loud and without one sample at full scale.
+TEST(SdlMixTest, APileOfHitsComesOutOfTheMixerWithoutClipping) {
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "SdlMixTest.raw";
+    std::filesystem::remove(file);
+    const char* before = std::getenv("SDL_AUDIODRIVER");
+    const std::string saved = before ? before : "";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    bool limited = false;
+    {
+        SdlAudioDevice device;
+        if (before) setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+        else unsetenv("SDL_AUDIODRIVER");
+        if (!device.opened()) GTEST_SKIP() << "no disk audio driver";
+        limited = device.limited();
+        for (int i = 0; i < 12; ++i) {
+            const std::string name = "SdlMixTest.hit" + std::to_string(i % 4);
+            SoundClipLibrary::SetStandIn(name, i % 2 ? SoundKind::HeavyHit : SoundKind::Hit);
+            device.Play(name, 1, false);
+        }
+        SDL_Delay(500);  // the disk driver writes in real time
+    }
+    unsetenv("SDL_DISKAUDIOFILE");
+    EXPECT_TRUE(limited);
+    std::ifstream in(file, std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::filesystem::remove(file);
+    ASSERT_GT(bytes.size(), 20000u);
+    int peak = 0, full = 0;
+    for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        int16_t s;
+        std::memcpy(&s, &bytes[i], 2);
+        peak = std::max(peak, std::abs(static_cast<int>(s)));
+        if (s >= 32767 || s <= -32767) ++full;
+    }
+    EXPECT_EQ(full, 0);
+    EXPECT_GT(peak, 32768 / 2);
 }
 
 }  // namespace

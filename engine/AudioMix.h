@@ -1,0 +1,40 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+namespace engine {
+
+// How the sounds that play at once add up without clipping. Every voice enters the sum at
+// kHeadroom of its own level, so the sum of several loud ones stays far from the 16-bit limit;
+// the limiter on the finished sum gives that level back and, where voices pile up, turns the
+// whole mix down for a moment and rounds off what still sticks out, so no sample ever reaches
+// full scale.
+struct AudioMix {
+    static constexpr float kHeadroom = 0.125f;  // room for eight loud voices at once in the sum
+    static constexpr float kThreshold = 0.8f;   // the limiter turns the mix down above this
+    static constexpr float kCeiling = 0.95f;    // no mixed sample gets past this (of full scale)
+
+    // Multiplies 16-bit samples by `gain` in place (rounded, held inside the 16-bit range).
+    static void Scale(int16_t* samples, size_t count, float gain);
+};
+
+// The limiter on the mixed sum: interleaved 16-bit frames of `channels` samples, one gain for
+// all channels of a frame. It reacts at once to a peak and lets go within about 80 ms. Its state
+// belongs to the one thread that mixes.
+class SoftLimiter {
+public:
+    SoftLimiter(int sampleRate, int channels, float makeUp = 1 / AudioMix::kHeadroom);
+
+    void Process(int16_t* samples, size_t count);
+    // The smooth curve under the ceiling: straight up to 0.7, then bending towards kCeiling.
+    static float Shape(float x);
+    float gain() const { return gain_; }
+
+private:
+    int channels_ = 1;
+    float makeUp_ = 1;
+    float release_ = 1;  // of the way back to unity gain per frame
+    float gain_ = 1;
+};
+
+}  // namespace engine
