@@ -189,7 +189,9 @@ int main(int argc, char** argv) {
     const 启动参数 battle = options.battle;
     StandInScenes::Register([battle] {
         std::string error;
-        if (!启动准备::写入战斗(battle, error)) engine::Log::Error("launcher: " + error);
+        if (启动准备::写入战斗(battle, error)) return true;
+        engine::Log::Error("launcher: " + error);
+        return false;
     });
     Register通用战斗场景();
     if (options.list) {

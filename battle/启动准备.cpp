@@ -1,5 +1,8 @@
 #include "battle/启动准备.h"
 
+#include <algorithm>
+#include <string>
+
 #include "battle/战斗UI管理脚本.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
@@ -58,7 +61,19 @@ bool 启动准备::写入战斗(const 启动参数& battle, std::string& error) 
         error = "the global state is missing";
         return false;
     }
+    // The arena's bet is paid when it is placed: the stake leaves the stored coins as the battle
+    // starts, and a won bet pays twice the stake back.
+    const int stake = battle.玩法模式 == "忍术擂台" ? battle.擂台助威金币.value_or(0) : 0;
+    if (stake > global->金币数量) {
+        error = "--stake: " + std::to_string(stake) + " coins staked, but only " +
+                std::to_string(std::max(global->金币数量, 0)) + " stored";
+        return false;
+    }
     if (!battle.写入(*global, *tables, error)) return false;
     if (global->是否计算积分) 按排位记录(*global);
+    if (stake > 0) {
+        global->金币数量 -= stake;
+        存档读档脚本::保存存档("基本");
+    }
     return true;
 }

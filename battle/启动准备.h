@@ -31,5 +31,7 @@ public:
 
     // Writes the battle into the global state as the menus would. A ranked battle plays at the
     // stored record's points for the stakes of its points and streak, as the ladder panel sets them.
+    // An arena stake is taken from the stored coins (and the base section saved); a stake above
+    // the stored coins is refused.
     static bool 写入战斗(const 启动参数& battle, std::string& error);
 };
