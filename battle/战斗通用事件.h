@@ -101,6 +101,8 @@ public:
     bool 强者敌方是否回豆 = false;
     std::string 无尽技能状态记录;
     std::vector<engine::Ref<engine::GameObject>> 无尽小队角色;
+    // The arena's four fighters in the order they came in (the arena puts none in the side slots).
+    std::vector<engine::Ref<Character>> 擂台角色;
     std::array<int, 3> 无尽小队登场顺序 = {0, 1, 2};
     bool 单帧步进标记 = false;
 
