@@ -34,15 +34,15 @@ bool 下一回合(const 全局管理脚本* global) {
 
 }  // namespace
 
+std::string 战斗报告脚本::出招文本(const Character::出招统计& n) {
+    return "normal=" + std::to_string(n.普攻) + " skill=" + std::to_string(n.技能) + " ultimate=" +
+           std::to_string(n.奥义) + " scroll=" + std::to_string(n.秘卷) + " summon=" + std::to_string(n.通灵) +
+           " substitution=" + std::to_string(n.替身);
+}
+
 std::string 战斗报告脚本::结果行(const std::string& 结果, uint64_t 帧, const std::vector<参战记录>& 参战) {
     std::string line = "result: " + 结果 + " frame=" + std::to_string(帧);
-    for (const 参战记录& r : 参战) {
-        const Character::出招统计& n = r.出招次数;
-        line += " | " + r.名称 + " hp=" + std::to_string(r.血量) + " normal=" + std::to_string(n.普攻) +
-                " skill=" + std::to_string(n.技能) + " ultimate=" + std::to_string(n.奥义) +
-                " scroll=" + std::to_string(n.秘卷) + " summon=" + std::to_string(n.通灵) +
-                " substitution=" + std::to_string(n.替身);
-    }
+    for (const 参战记录& r : 参战) line += " | " + r.名称 + " hp=" + std::to_string(r.血量) + " " + 出招文本(r.出招次数);
     return line;
 }
 

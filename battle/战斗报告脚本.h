@@ -33,6 +33,8 @@ public:
 
     // "result: <outcome> frame=<N> | <fighter> hp=<h> normal=<n> skill=<n> ultimate=<n> scroll=<n>
     // summon=<n> substitution=<n> | <fighter> ...", one segment per fighter in the order they came in.
+    // "normal=<n> skill=<n> ultimate=<n> scroll=<n> summon=<n> substitution=<n>": a segment's counts.
+    static std::string 出招文本(const Character::出招统计& 出招次数);
     static std::string 结果行(const std::string& 结果, uint64_t 帧, const std::vector<参战记录>& 参战);
 
     const std::vector<参战记录>& 参战() const { return 记录_; }

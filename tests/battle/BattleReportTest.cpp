@@ -179,13 +179,7 @@ TEST_F(BattleReportFixture, ButtonsCountTheMovesTheyStarted) {
         own->出招次数 = {};
         own->按下(c.button);
         for (int i = 0; i < 10; ++i) world_->Step(kFrame);  // the stage runs on: nothing more counts
-        const Character::出招统计& n = own->出招次数;
-        EXPECT_EQ(n.普攻, c.counted.普攻) << own->攻击状态;
-        EXPECT_EQ(n.技能, c.counted.技能) << own->攻击状态;
-        EXPECT_EQ(n.奥义, c.counted.奥义) << own->攻击状态;
-        EXPECT_EQ(n.秘卷, c.counted.秘卷) << own->攻击状态;
-        EXPECT_EQ(n.通灵, c.counted.通灵);
-        EXPECT_EQ(n.替身, c.counted.替身);
+        EXPECT_EQ(战斗报告脚本::出招文本(own->出招次数), 战斗报告脚本::出招文本(c.counted)) << own->攻击状态;
     }
 }
 

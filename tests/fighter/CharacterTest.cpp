@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/战斗报告脚本.h"
 #include "battle/战斗通用事件.h"
 #include "engine/Animator.h"
 #include "engine/BoxTrigger.h"
@@ -901,13 +902,7 @@ TEST_F(CharacterActionTest, PressesCountWhatTheirButtonsStarted) {
         SCOPED_TRACE(step.label);
         if (step.before) step.before(*f);
         f->按下(step.button);
-        const Character::出招统计& n = f->出招次数;
-        EXPECT_EQ(n.普攻, step.after.普攻);
-        EXPECT_EQ(n.技能, step.after.技能);
-        EXPECT_EQ(n.奥义, step.after.奥义);
-        EXPECT_EQ(n.秘卷, step.after.秘卷);
-        EXPECT_EQ(n.通灵, step.after.通灵);
-        EXPECT_EQ(n.替身, step.after.替身);
+        EXPECT_EQ(战斗报告脚本::出招文本(f->出招次数), 战斗报告脚本::出招文本(step.after));
     }
 }
 
