@@ -21,10 +21,10 @@ void 按排位记录(全局管理脚本& global) {
 
 }  // namespace
 
-bool 启动准备::开始(engine::World& world, const 启动参数& battle, std::string& error) {
+bool 启动准备::开始(engine::World& world, const 启动参数& battle, std::string& error, bool 进入战斗) {
     创建常驻对象(world);
     // Refused options store nothing: the ladder points go in once the battle is written.
-    if (!写入战斗(battle, error)) return false;
+    if (!写入战斗(battle, error, 进入战斗)) return false;
     if (battle.天梯积分) {
         写入天梯积分(*battle.天梯积分);
         按排位记录(*全局管理脚本::Instance);
@@ -54,7 +54,7 @@ void 启动准备::写入天梯积分(int points) {
     SaveManager::SaveDataToLocal();
 }
 
-bool 启动准备::写入战斗(const 启动参数& battle, std::string& error) {
+bool 启动准备::写入战斗(const 启动参数& battle, std::string& error, bool 取走赌注) {
     全局管理脚本* global = 全局管理脚本::Instance.Get();
     const 预制体池* tables = 预制体池::Instance.Get();
     if (!global || !tables) {
@@ -71,7 +71,7 @@ bool 启动准备::写入战斗(const 启动参数& battle, std::string& error) 
     }
     if (!battle.写入(*global, *tables, error)) return false;
     if (global->是否计算积分) 按排位记录(*global);
-    if (stake > 0) {
+    if (取走赌注 && stake > 0) {
         global->金币数量 -= stake;
         存档读档脚本::保存存档("基本");
     }

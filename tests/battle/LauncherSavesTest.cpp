@@ -297,7 +297,7 @@ TEST_F(LauncherSavesTest, LadderPointsAreStoredOnlyForAcceptedOptions) {
 }
 
 // A stake above the stored coins is refused, and the coins stay as stored; the whole of them may
-// be staked.
+// be staked, and are taken when the launch goes into the battle.
 TEST_F(LauncherSavesTest, AStakeAboveTheStoredCoinsIsRefused) {
     启动参数 options;
     options.玩法模式 = "忍术擂台";
@@ -311,6 +311,8 @@ TEST_F(LauncherSavesTest, AStakeAboveTheStoredCoinsIsRefused) {
     EXPECT_EQ(SaveSystem::读取基本存档()->金币数量, kStoredCoins);
 
     options.擂台助威金币 = kStoredCoins;
+    ASSERT_TRUE(启动准备::开始(*world_, options, error, false)) << error;
+    EXPECT_EQ(全局管理脚本::Instance->金币数量, kStoredCoins) << "a start in a menu stakes nothing yet";
     ASSERT_TRUE(启动准备::开始(*world_, options, error)) << error;
     EXPECT_EQ(全局管理脚本::Instance->金币数量, 0);
     EXPECT_EQ(SaveSystem::读取基本存档()->金币数量, 0) << "the stake taken is stored";
