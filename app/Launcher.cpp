@@ -53,7 +53,8 @@ bool Launcher::Parse(int argc, char** argv, LaunchOptions& options) {
         };
         auto whole = [&](uint64_t& out, uint64_t limit) {
             const char* v = value();
-            if (!v || !ParseCount(v, out) || out > limit) return Fail(arg + " needs a whole number");
+            if (!v || !ParseCount(v, out) || out > limit)
+                return Fail(arg + " needs a whole number from 0 to " + std::to_string(limit));
             return true;
         };
         auto real = [&](std::optional<float>& out) {
@@ -148,7 +149,8 @@ void Launcher::PrintHelp(const std::string& controls) {
         "  --boss-index N       强者挑战: the boss's slot in the best scores\n"
         "  --arena A,B,C,D      忍术擂台: two own and two opposing fighters\n"
         "  --bet-side 0|1       忍术擂台: back the own (0) or the opposing (1) side\n"
-        "  --stake N            忍术擂台: coins staked (the prize is twice that)\n"
+        "  --stake N            忍术擂台: coins staked, at most the stored coins; taken as the battle starts\n"
+        "                       (a won bet pays twice the stake)\n"
         "  --ladder-points N    a ranked 人机小队 battle at these ladder points\n"
         "  --phone-layout       show the touch buttons and joystick (they work with the mouse)\n"
         "  --computer-own       the own side is computer-controlled too (computer against computer)\n"
@@ -160,7 +162,8 @@ void Launcher::PrintHelp(const std::string& controls) {
         "  --frames N           stop after N frames and exit 0\n"
         "  --screenshot FILE    draw off-screen and write frame N (default %d) to FILE as PNG\n"
         "  --seed N             seed the random generator (default: from the clock)\n"
-        "  --scene NAME         the scene to load (default: the battle; also smoke, 按键修改, 主界面, 选人界面)\n"
+        "  --scene NAME         the scene to load (default: the battle; also smoke, 按键修改, 主界面, 选人界面,\n"
+        "                       战斗加载场景)\n"
         "  --help               show this text\n"
         "When the result panel opens, one line goes to standard output:\n"
         "  result: OUTCOME frame=N | FIGHTER hp=H normal=N skill=N ultimate=N scroll=N summon=N substitution=N | ...\n"

@@ -21,13 +21,13 @@
 
 namespace {
 
-std::function<void()>& Replay() {
-    static std::function<void()> replay;
+std::function<bool()>& Replay() {
+    static std::function<bool()> replay;
     return replay;
 }
 
 void PlayAgain() {
-    if (Replay()) Replay()();
+    if (Replay() && !Replay()()) return;
     if (engine::World* world = engine::World::Current()) world->LoadScene(StandInScenes::kLoadingScene);
 }
 
@@ -111,7 +111,7 @@ void BuildLoading(engine::World& world) {
 
 }  // namespace
 
-void StandInScenes::Register(std::function<void()> replay) {
+void StandInScenes::Register(std::function<bool()> replay) {
     Replay() = std::move(replay);
     engine::World::RegisterScene(kMainMenu, [](engine::World& world) { BuildMenu(world, "主界面"); });
     engine::World::RegisterScene(kSelectScreen, [](engine::World& world) { BuildMenu(world, "选人界面"); });

@@ -10,8 +10,9 @@ class World;
 class StandInScenes {
 public:
     // Registers the three scenes. `replay` writes the battle's global state again (the result
-    // panel may have cleared the lineups); the stand-in menus call it before loading the battle.
-    static void Register(std::function<void()> replay);
+    // panel may have cleared the lineups); the stand-in menus call it before loading the battle,
+    // and stay where they are when it refuses (an arena stake the coins no longer cover).
+    static void Register(std::function<bool()> replay);
 
     // The objects every scene finds already there, made by the first scene that needs them (with
     // every save section read into the global state then). Nothing is made twice.

@@ -95,7 +95,9 @@ int Run(const LaunchOptions& options, uint64_t seed) {
     auto worldHolder = std::make_unique<engine::World>();
     engine::World& world = *worldHolder;
     std::string error;
-    if (!启动准备::开始(world, options.battle, error)) return Refuse(2, error);
+    // A start in a stand-in menu stakes nothing yet: the menu's replay starts the battle.
+    const bool intoBattle = options.scene == Launcher::kBattleScene || options.scene == StandInScenes::kLoadingScene;
+    if (!启动准备::开始(world, options.battle, error, intoBattle)) return Refuse(2, error);
     engine::Log::ReleaseStderr();
     engine::Log::Info("inkstorm: scene " + options.scene + ", seed " + std::to_string(seed));
     AddBattleReport(world, options);
@@ -189,7 +191,9 @@ int main(int argc, char** argv) {
     const 启动参数 battle = options.battle;
     StandInScenes::Register([battle] {
         std::string error;
-        if (!启动准备::写入战斗(battle, error)) engine::Log::Error("launcher: " + error);
+        if (启动准备::写入战斗(battle, error)) return true;
+        engine::Log::Error("launcher: " + error);
+        return false;
     });
     Register通用战斗场景();
     if (options.list) {

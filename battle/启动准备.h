@@ -13,9 +13,10 @@ class 启动准备 {
 public:
     // Everything a launch does before loading the battle: the objects kept across loads with
     // every save section read (创建常驻对象), the ladder points of a ranked battle stored
-    // (写入天梯积分), then the battle itself (写入战斗). False with a one-line message when the
-    // options are refused.
-    static bool 开始(engine::World& world, const 启动参数& battle, std::string& error);
+    // (写入天梯积分), then the battle itself (写入战斗; an arena stake is taken only when the
+    // launch goes straight into the battle, 进入战斗, and otherwise when a menu starts it). False
+    // with a one-line message when the options are refused.
+    static bool 开始(engine::World& world, const 启动参数& battle, std::string& error, bool 进入战斗 = true);
 
     // Creates whichever of the objects every scene finds already there is missing: the global
     // state 全局管理脚本 (its device type "暂无" is detected when it wakes; it reads the key
@@ -31,5 +32,7 @@ public:
 
     // Writes the battle into the global state as the menus would. A ranked battle plays at the
     // stored record's points for the stakes of its points and streak, as the ladder panel sets them.
-    static bool 写入战斗(const 启动参数& battle, std::string& error);
+    // An arena stake above the stored coins is refused; with 取走赌注 the stake is taken from the
+    // stored coins (and the base section saved).
+    static bool 写入战斗(const 启动参数& battle, std::string& error, bool 取走赌注 = true);
 };

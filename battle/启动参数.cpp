@@ -458,6 +458,7 @@ std::string 启动参数::操作说明(const 全局管理脚本& g) {
            "  practice and test modes: Return restarts; test mode: Tab freezes time, Alt steps one\n"
            "    frame while frozen, N resets both sides' cooldowns, H heals both, B puts the foe on you, M\n"
            "    changes the stage, X switches the foe's computer control\n"
+           "  V: switches between the phone layout (touch buttons and joystick) and the desktop layout\n"
            "  F11: full screen (in the window)\n";
     return out;
 }

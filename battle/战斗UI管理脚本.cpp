@@ -260,11 +260,12 @@ void 战斗UI管理脚本::退出() { 清空对战阵容并回主界面(); }
 void 战斗UI管理脚本::强制退出() {
     const 全局管理脚本* g = 全局();
     const engine::World* w = world();
-    // A ranked battle left before its result counts as lost.
+    // A ranked battle left before it is settled counts as lost: also between two bouts and in the
+    // seconds between the last bout's end and the settlement. Once settled, leaving records nothing.
     const 战斗通用事件* director = 战斗通用事件::Instance.Get();
-    const bool undecided = !director || director->战斗结果.empty();
+    const bool settled = director && director->排位已结算;
     if (g && w && g->是否计算积分 && g->玩法模式 == "忍术对战" && g->玩法模式细分 == "人机小队" &&
-        w->activeSceneName() == k战斗场景 && undecided) {
+        w->activeSceneName() == k战斗场景 && !settled) {
         BattleResultRecorder::BattleSettle(std::to_string(阵容项(g->己方阵容, 0)),
                                            std::to_string(阵容项(g->己方阵容, 1)),
                                            std::to_string(阵容项(g->己方阵容, 2)), false);

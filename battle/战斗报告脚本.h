@@ -14,9 +14,10 @@ class 战斗通用事件;
 //   - With 己方人机 set, the own fighter plays under its computer control while a battle runs, as
 //     the opposing one does and at its level: a battle of computer against computer; an open war
 //     chest takes its first choice.
-//   - It notes every fighter that stands in the own or the opposing slot of the global state
-//     during a battle (the members of a team battle one after another) and keeps what each one
-//     last showed, also after it left the field.
+//   - It notes every fighter that takes part in a battle: those that stand in the own or the
+//     opposing slot of the global state (the members of a team battle one after another; a squad
+//     member once over all the bouts it fights, its moves added up) and the arena's four, and
+//     keeps what each one last showed, also after it left the field.
 //   - When the result panel opens it hands 报告 one line, once per battle (结果行).
 class 战斗报告脚本 : public engine::Component {
     ENGINE_COMPONENT(战斗报告脚本)
@@ -32,6 +33,8 @@ public:
 
     // "result: <outcome> frame=<N> | <fighter> hp=<h> normal=<n> skill=<n> ultimate=<n> scroll=<n>
     // summon=<n> substitution=<n> | <fighter> ...", one segment per fighter in the order they came in.
+    // "normal=<n> skill=<n> ultimate=<n> scroll=<n> summon=<n> substitution=<n>": a segment's counts.
+    static std::string 出招文本(const Character::出招统计& 出招次数);
     static std::string 结果行(const std::string& 结果, uint64_t 帧, const std::vector<参战记录>& 参战);
 
     const std::vector<参战记录>& 参战() const { return 记录_; }
@@ -40,10 +43,17 @@ public:
     void Update() override;
 
 private:
-    void 记下(Character* 角色);
+    // A fighter on the field and the record it feeds. In a squad battle a member is known by its
+    // side and lineup slot (成员), so that it keeps one record over the bouts it fights.
+    struct 出场 {
+        engine::Ref<Character> 角色;
+        std::string 成员;
+        Character::出招统计 先前;  // its moves in the bouts before this fighter object
+    };
+    void 记下(Character* 角色, const std::string& 成员);
 
     engine::Ref<战斗通用事件> 战斗_;
-    std::vector<engine::Ref<Character>> 角色_;
+    std::vector<出场> 出场_;
     std::vector<参战记录> 记录_;
     bool 已报告_ = false;
 };

@@ -876,10 +876,6 @@ void 战斗通用事件::按键检测() {
     // One side's nine actions from the keys at 起点 .. 起点 + 8. The fighter is looked up again
     // for every action: one may end it or switch the squad member.
     auto 动作 = [&](engine::Ref<Character> 全局管理脚本::*实例, int 起点, bool 小队切人) {
-        using Action = void (Character::*)();
-        static constexpr Action kActions[] = {&Character::使用普攻, &Character::使用一技能, &Character::使用二技能,
-                                              &Character::使用奥义, &Character::使用秘卷, &Character::使用通灵,
-                                              &Character::使用子技能一, &Character::使用子技能二, &Character::使用替身};
         for (int k = 0; k < 9; ++k) {
             if (!按住(起点 + k)) continue;
             Character* c = (global->*实例).Get();
@@ -891,7 +887,7 @@ void 战斗通用事件::按键检测() {
                 }
                 continue;
             }
-            (c->*kActions[k])();
+            c->按下(static_cast<Character::出招按键>(k));  // keys 0-8 are the buttons in their order
         }
     };
 

@@ -53,6 +53,9 @@ public:
     int 己方死亡次数 = 0;
     int 群战Varreth复活数量 = 0;
     std::string 战斗结果;  // empty until decided: "胜利", "失败" or "平局"
+    // A ranked squad battle's result is in the ranked record (set in its last bout once the
+    // outcome is recorded). A bout's result alone settles nothing: later bouts may follow.
+    bool 排位已结算 = false;
 
     // Input, stage and battle state.
     engine::Vec2 己方移动按键输入;
@@ -98,6 +101,8 @@ public:
     bool 强者敌方是否回豆 = false;
     std::string 无尽技能状态记录;
     std::vector<engine::Ref<engine::GameObject>> 无尽小队角色;
+    // The arena's four fighters in the order they came in (the arena puts none in the side slots).
+    std::vector<engine::Ref<Character>> 擂台角色;
     std::array<int, 3> 无尽小队登场顺序 = {0, 1, 2};
     bool 单帧步进标记 = false;
 

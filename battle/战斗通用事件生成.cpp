@@ -447,6 +447,7 @@ void 战斗通用事件::角色生成in忍术擂台() {
             const engine::Vec2 spot = kSpots[p[k]];
             根对象(c)->transform()->SetPosition({sign * spot.x, spot.y, 0});
             c->角色归属 = 己方 ? k己方 : k敌方;
+            擂台角色.emplace_back(c);
             if (显示UI脚本* hud = 界面()) hud->生成小怪血条(c);
             设置难度(c, 难度);
             c->攻击状态 = "出场";

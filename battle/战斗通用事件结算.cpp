@@ -195,6 +195,7 @@ engine::Routine 小队回合(engine::Ref<战斗通用事件> director) {
     if (!g || !director) co_return;
     结束按钮(true, true, false, false);
     if (!排位) co_return;
+    director.Get()->排位已结算 = true;
 
     const std::string id0 = std::to_string(阵容项(g->己方阵容, 0));
     const std::string id1 = std::to_string(阵容项(g->己方阵容, 1));

@@ -662,15 +662,14 @@ void 显示UI脚本::图标显示模式(const std::string& 设备类型) {
         };
         const auto& positions = global->手机按键位置;
         const auto& scales = global->手机按键缩放;
+        // Each control takes its saved scale once, as its local scale, the way the layout editor
+        // shows it; the joystick keeps its own size (its reach follows from the size and the scale).
         for (size_t i = 0; i < 10; ++i) {
             engine::GameObject* o = controls[i];
             if (!o) continue;
             if (i < positions.size()) 设置本地位置(o, {positions[i].x, positions[i].y, 0});
             if (i < scales.size()) o->transform()->localScale = {scales[i], scales[i], 1};
         }
-        if (engine::GameObject* stick = 虚拟摇杆.Get(); stick && scales.size() > 9)
-            if (auto* rect = stick->GetComponentInChildren<engine::RectTransform>(true))
-                rect->size = {250 * scales[9], 250 * scales[9]};
     } else {
         设置位置与缩放(己方通灵图标.Get(), {-34, 297}, 0.8f);
         设置位置与缩放(己方秘卷图标.Get(), {-34, 215}, 0.8f);

@@ -442,41 +442,41 @@ void 人机控制脚本::人机攻击() {
         } else if (人机难度 == E_人机难度::一般) {
             if (self->当前奥义点数 >= 4 && target->替身冷却计时 >= 8 && !target->是否无敌 &&
                 ((self->伤害加成 + 1) * 2600 >= target->当前血量 || Ready(self->通灵冷却计时)))
-                self->使用奥义();
+                self->按下(Character::出招按键::奥义);
             if (Ready(self->秘卷冷却计时) && dx <= 5) 尝试延迟释放秘卷通灵(E_待释放动作::秘卷);
             if (!Ready(self->秘卷冷却计时) && Ready(self->通灵冷却计时) && dx <= 3)
                 尝试延迟释放秘卷通灵(E_待释放动作::通灵);
         }
         if (!hard) {
-            if (Ready(self->二技能冷却计时)) self->使用二技能();
-            if (Ready(self->一技能冷却计时)) self->使用一技能();
-            self->使用普攻();
+            if (Ready(self->二技能冷却计时)) self->按下(Character::出招按键::二技能);
+            if (Ready(self->一技能冷却计时)) self->按下(Character::出招按键::一技能);
+            self->按下(Character::出招按键::普攻);
             return;
         }
         if (self->当前奥义点数 >= 4 && target->替身冷却计时 >= self->奥义斩杀时间 && !target->是否无敌 &&
             (self->伤害加成 + 1) * self->奥义斩杀血量 >= target->当前血量) {
-            self->使用奥义();
+            self->按下(Character::出招按键::奥义);
             if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) hud->敌方表情();
         }
         if (generic) {
             if (Ready(self->一技能冷却计时) || self->一技能2段可接计时 > 0 || self->一技能3段可接计时 > 0)
-                self->使用一技能();
+                self->按下(Character::出招按键::一技能);
             if (Ready(self->二技能冷却计时) || self->二技能2段可接计时 > 0 || self->二技能3段可接计时 > 0)
-                self->使用二技能();
-            if (self->子技能一可接) self->使用子技能一();
-            if (self->子技能二可接) self->使用子技能二();
+                self->按下(Character::出招按键::二技能);
+            if (self->子技能一可接) self->按下(Character::出招按键::子技能一);
+            if (self->子技能二可接) self->按下(Character::出招按键::子技能二);
         }
         if (Ready(self->秘卷冷却计时) && dx <= 2 && (target->霸体等级 > 0 || target->攻击状态 != "无"))
             尝试延迟释放秘卷通灵(E_待释放动作::秘卷);
         if (!Ready(self->秘卷冷却计时) && Ready(self->通灵冷却计时) && dx <= 2 &&
             target->霸体等级 > self->霸体等级 && target->攻击状态 != "无")
             尝试延迟释放秘卷通灵(E_待释放动作::通灵);
-        self->使用普攻();
+        self->按下(Character::出招按键::普攻);
     } else if (人机状态 == "追击") {
         if (人机难度 == E_人机难度::简单) return;
         if (!hard || generic) {
-            if (Ready(self->二技能冷却计时) && dx <= 8 && dy <= 2.5f) self->使用二技能();
-            if (Ready(self->一技能冷却计时) && dx <= 10 && dy <= 1.5f) self->使用一技能();
+            if (Ready(self->二技能冷却计时) && dx <= 8 && dy <= 2.5f) self->按下(Character::出招按键::二技能);
+            if (Ready(self->一技能冷却计时) && dx <= 10 && dy <= 1.5f) self->按下(Character::出招按键::一技能);
         }
         if (!hard) {
             if (Ready(self->秘卷冷却计时) && dx <= 5) 尝试延迟释放秘卷通灵(E_待释放动作::秘卷);
@@ -534,8 +534,8 @@ void 人机控制脚本::更新待释放动作() {
     Character* self = 绑定角色.Get();
     if (锁定目标 && self && self->受击状态 == "无") {
         if (待释放计时 > 0) return;
-        if (待释放动作 == E_待释放动作::通灵) self->使用通灵();
-        else if (待释放动作 == E_待释放动作::秘卷) self->使用秘卷();
+        if (待释放动作 == E_待释放动作::通灵) self->按下(Character::出招按键::通灵);
+        else if (待释放动作 == E_待释放动作::秘卷) self->按下(Character::出招按键::秘卷);
     }
     清空待释放动作();
 }
@@ -553,7 +553,7 @@ void 人机控制脚本::人机替身() {
     if (self->受击状态 == "无" || self->受击状态 == "抓取") return;
     if (!Ready(self->替身冷却计时) || target->是否无敌 || 替身判定计时 > 0) return;
     // One check: the roll only when the condition holds, the next check after a fresh interval.
-    if (替身条件满足() && Uniform(0, 1) <= 替身触发概率) self->使用替身();
+    if (替身条件满足() && Uniform(0, 1) <= 替身触发概率) self->按下(Character::出招按键::替身);
     替身判定计时 = 获取下一次替身判定间隔();
 }
 

@@ -120,16 +120,16 @@ void 手机按键脚本::Update() {
     if (fighter->移动取消后摇计时 != 0) return;
 
     switch (按键功能) {
-        case 1: fighter->使用一技能(); break;
-        case 2: fighter->使用二技能(); break;
-        case 3: fighter->使用奥义(); break;
+        case 1: fighter->按下(Character::出招按键::一技能); break;
+        case 2: fighter->按下(Character::出招按键::二技能); break;
+        case 3: fighter->按下(Character::出招按键::奥义); break;
         case 5:
         case 6: {
             if (!是否无尽小队()) {
                 if (按键功能 == 5)
-                    fighter->使用秘卷();
+                    fighter->按下(Character::出招按键::秘卷);
                 else
-                    fighter->使用通灵();
+                    fighter->按下(Character::出招按键::通灵);
                 break;
             }
             全局管理脚本* global = 全局管理脚本::Instance.Get();
@@ -138,8 +138,8 @@ void 手机按键脚本::Update() {
             if (own && 切人) 切人(own);
             break;
         }
-        case 7: fighter->使用子技能一(); break;
-        case 8: fighter->使用子技能二(); break;
+        case 7: fighter->按下(Character::出招按键::子技能一); break;
+        case 8: fighter->按下(Character::出招按键::子技能二); break;
         default: break;
     }
 }

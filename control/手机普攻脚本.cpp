@@ -65,5 +65,5 @@ void 手机普攻脚本::Update() {
         是否按下 = false;
     Character* fighter = 绑定角色.Get();
     if (!fighter || !是否按下 || !手机按键脚本::是否战斗中()) return;
-    fighter->使用普攻();
+    fighter->按下(Character::出招按键::普攻);
 }

@@ -45,9 +45,9 @@ void 手机点按脚本::Update() {
     Character* fighter = 绑定角色.Get();
     if (!fighter || !是否按下 || !手机按键脚本::是否战斗中()) return;
     switch (按键功能) {
-        case 4: fighter->使用替身(); break;
-        case 5: fighter->使用秘卷(); break;
-        case 6: fighter->使用通灵(); break;
+        case 4: fighter->按下(Character::出招按键::替身); break;
+        case 5: fighter->按下(Character::出招按键::秘卷); break;
+        case 6: fighter->按下(Character::出招按键::通灵); break;
         default: break;
     }
 }

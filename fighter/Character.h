@@ -179,12 +179,21 @@ public:
     bool 是否可起立 = false;
 
     // ---- what the fighter did in its battle ------------------------------------------------
-    // Moves started, by kind. A stage whose name holds "奥义" is the ultimate, "替身" the
+    // Moves started, by kind. A press of a button (按下) that starts a move counts under the
+    // button's kind, whatever its stage is named: normal attack, skill (skills one and two and the
+    // sub-skills), ultimate, scroll, summon, substitution. A move starts when the press starts a
+    // stage or a substitution or changes 攻击状态 to a move; a scroll or summon used while hit
+    // (its cooldown starts) counts too. It is a new use when it starts from no move, from a move of
+    // another kind or with its kind's follow-up window open; a substitution always is. A press that
+    // is refused (cooldown, state, resources) counts nothing.
+    // A stage started outside a press (a fighter's own computer rules call its actions directly)
+    // counts by its name, under the same rule: a name holding "奥义" is the ultimate, "替身" the
     // substitution, one starting with "秘卷" or "通灵" the scroll or the summon, one holding "普攻"
-    // or "技" (whichever comes first) a normal attack or a skill (skills one and two, sub-skills).
-    // A stage counts as a new use when it starts from no move, from a move of another kind or
-    // from its kind's follow-up window; a stage that carries a move on by itself does not.
-    // 替身() counts a substitution too.
+    // or "技" (whichever comes first) a normal attack or a skill. A stage that carries a move on by
+    // itself is never a new use.
+    enum class 出招种类 : unsigned char { 无, 普攻, 技能, 奥义, 秘卷, 通灵, 替身 };
+    // The action buttons in the order of the key layout (使用普攻 ... 使用替身).
+    enum class 出招按键 : unsigned char { 普攻, 一技能, 二技能, 奥义, 秘卷, 通灵, 子技能一, 子技能二, 替身 };
     struct 出招统计 {
         int 普攻 = 0;
         int 技能 = 0;
@@ -194,6 +203,9 @@ public:
         int 替身 = 0;
     };
     出招统计 出招次数;
+    出招种类 进行中出招 = 出招种类::无;  // the kind of the move under way (while 攻击状态 is not "无")
+    unsigned 出招序号 = 0;              // advanced by every stage start and substitution
+    int 按下层数 = 0;                   // > 0 while a press's action runs
 
     // ---- motion ------------------------------------------------------------------------
     float 移动速度 = 12;
@@ -359,9 +371,13 @@ public:
     void 技能冷却刷新(float time);
     void 奥义点变动(int 变动值);
     void 替身();
-    // Counts the stage `新状态` into 出招次数 when it starts a new use (called as a stage starts,
-    // before the follow-up windows close).
+    // Counts the stage `新状态` into 出招次数 when it starts a new use outside a press (called as a
+    // stage starts, before the follow-up windows close); inside a press the press counts.
     void 记录出招(const std::string& 新状态);
+    // Presses an action button: runs its action (使用普攻 ... 使用替身) and counts the move it
+    // started (see 出招统计). Every press from the keys, the touch buttons and the computer opponent
+    // comes through here.
+    void 按下(出招按键 按键);
     void 急停();
     void 极难以上人机锁定攻击朝向();
     void 切换攻击();

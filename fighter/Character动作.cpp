@@ -2,6 +2,7 @@
 // speed buffs, sounds and the spawn forwarders of Character.
 #include <cmath>
 #include <initializer_list>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -25,9 +26,10 @@ namespace {
 
 constexpr const char* k增益特效 = "buff特效";
 
-// The kind of move a stage belongs to, by its name (see Character::出招统计).
-enum class 出招种类 { 无, 普攻, 技能, 奥义, 秘卷, 通灵, 替身 };
+using 出招种类 = Character::出招种类;
+using 出招按键 = Character::出招按键;
 
+// The kind of move a stage belongs to, by its name (see Character::出招统计).
 出招种类 种类of(const std::string& 状态) {
     if (状态.find("奥义") != std::string::npos) return 出招种类::奥义;
     if (状态.find("替身") != std::string::npos) return 出招种类::替身;
@@ -37,6 +39,49 @@ enum class 出招种类 { 无, 普攻, 技能, 奥义, 秘卷, 通灵, 替身 };
     const size_t 技 = 状态.find("技");
     if (普攻 == std::string::npos && 技 == std::string::npos) return 出招种类::无;
     return 普攻 < 技 ? 出招种类::普攻 : 出招种类::技能;
+}
+
+// The kind of move a button makes.
+出招种类 种类of(出招按键 按键) {
+    switch (按键) {
+        case 出招按键::普攻: return 出招种类::普攻;
+        case 出招按键::一技能:
+        case 出招按键::二技能:
+        case 出招按键::子技能一:
+        case 出招按键::子技能二: return 出招种类::技能;
+        case 出招按键::奥义: return 出招种类::奥义;
+        case 出招按键::秘卷: return 出招种类::秘卷;
+        case 出招按键::通灵: return 出招种类::通灵;
+        case 出招按键::替身: return 出招种类::替身;
+    }
+    return 出招种类::无;
+}
+
+// Whether a move of `kind` started now is a new use rather than the move under way (of kind
+// `underWay`) carried on: from no move, from a move of another kind, or with its kind's follow-up
+// window open.
+bool 新的出招(const Character& self, 出招种类 kind, 出招种类 underWay) {
+    if (self.攻击状态 == "无" || underWay != kind) return true;
+    switch (kind) {
+        case 出招种类::普攻: return self.普攻可接 || self.组合技可接;
+        case 出招种类::技能: return self.一技能可接 || self.二技能可接 || self.子技能一可接 || self.子技能二可接;
+        case 出招种类::奥义: return self.奥义可接;
+        case 出招种类::秘卷:
+        case 出招种类::通灵: return self.秘卷通灵可接;
+        default: return false;
+    }
+}
+
+void 计入(Character::出招统计& n, 出招种类 kind) {
+    switch (kind) {
+        case 出招种类::普攻: ++n.普攻; break;
+        case 出招种类::技能: ++n.技能; break;
+        case 出招种类::奥义: ++n.奥义; break;
+        case 出招种类::秘卷: ++n.秘卷; break;
+        case 出招种类::通灵: ++n.通灵; break;
+        case 出招种类::替身: ++n.替身; break;
+        default: break;
+    }
 }
 
 // The input of this frame, or zero when it is too small to count.
@@ -135,27 +180,37 @@ void 随机播放(Character& self, std::initializer_list<int> indexes) {
 // ---- instant moves -----------------------------------------------------------------------------
 
 void Character::记录出招(const std::string& 新状态) {
+    ++出招序号;
+    if (按下层数 > 0) return;  // the press counts what it started, by its button
+    // Outside a press the stage's name tells its kind, and the current stage's the kind under way.
     const 出招种类 kind = 种类of(新状态);
-    if (kind == 出招种类::无) return;
-    bool 新招 = 攻击状态 == "无" || 种类of(攻击状态) != kind;
-    switch (kind) {
-        case 出招种类::普攻: 新招 = 新招 || 普攻可接 || 组合技可接; break;
-        case 出招种类::技能: 新招 = 新招 || 一技能可接 || 二技能可接 || 子技能一可接 || 子技能二可接; break;
-        case 出招种类::奥义: 新招 = 新招 || 奥义可接; break;
-        case 出招种类::秘卷:
-        case 出招种类::通灵: 新招 = 新招 || 秘卷通灵可接; break;
-        default: break;
-    }
-    if (!新招) return;
-    switch (kind) {
-        case 出招种类::普攻: ++出招次数.普攻; break;
-        case 出招种类::技能: ++出招次数.技能; break;
-        case 出招种类::奥义: ++出招次数.奥义; break;
-        case 出招种类::秘卷: ++出招次数.秘卷; break;
-        case 出招种类::通灵: ++出招次数.通灵; break;
-        case 出招种类::替身: ++出招次数.替身; break;
-        default: break;
-    }
+    if (kind != 出招种类::无 && 新的出招(*this, kind, 种类of(攻击状态))) 计入(出招次数, kind);
+    进行中出招 = kind;
+}
+
+void Character::按下(出招按键 按键) {
+    using Action = void (Character::*)();
+    static constexpr Action kActions[] = {&Character::使用普攻,   &Character::使用一技能, &Character::使用二技能,
+                                          &Character::使用奥义,   &Character::使用秘卷,   &Character::使用通灵,
+                                          &Character::使用子技能一, &Character::使用子技能二, &Character::使用替身};
+    const auto index = static_cast<size_t>(按键);
+    if (index >= std::size(kActions)) return;
+    const 出招种类 kind = 种类of(按键);
+    // Read before the action closes the windows. A substitution is never a move carried on.
+    const bool 新招 = kind == 出招种类::替身 || 新的出招(*this, kind, 进行中出招);
+    const unsigned 序号 = 出招序号;
+    const std::string 原状态 = 攻击状态;
+    const float 原冷却 = kind == 出招种类::秘卷 ? 秘卷冷却计时 : kind == 出招种类::通灵 ? 通灵冷却计时 : 0;
+
+    ++按下层数;
+    (this->*kActions[index])();
+    --按下层数;
+
+    const float 冷却 = kind == 出招种类::秘卷 ? 秘卷冷却计时 : kind == 出招种类::通灵 ? 通灵冷却计时 : 0;
+    const bool 出招 = 出招序号 != 序号 || (攻击状态 != 原状态 && 攻击状态 != "无") || 冷却 > 原冷却;
+    if (!出招) return;
+    if (新招) 计入(出招次数, kind);
+    if (攻击状态 != "无") 进行中出招 = kind;
 }
 
 void Character::水平瞬移(float d1) { 移动根节点(*this, 攻击方向.x * d1, 0); }

@@ -37,6 +37,12 @@ refused huge-hp-mult 2 "--hp-mult" "$exe" --headless --hp-mult 1e30
 refused tiny-hp-mult 2 "--hp-mult" "$exe" --headless --hp-mult 1e-30
 refused infinite-hp-mult 2 "--hp-mult" "$exe" --headless --hp-mult inf
 refused unknown-option 2 "unknown option '--nope'" "$exe" --nope
+# A whole number out of its range names the range.
+refused bet-side-range 2 "--bet-side needs a whole number from 0 to 1" "$exe" --headless --mode 忍术擂台 --bet-side 2
+refused boss-index-range 2 "--boss-index needs a whole number from 0 to 1000" "$exe" --headless --boss-index x
+# A stake above the stored coins (a new data folder holds none) is refused before anything starts.
+refused stake-above-coins 2 "--stake: 1000000 coins staked, but only 0 stored" \
+  env INKSTORM_DATA_DIR="$scratch/new-player" "$exe" --headless --mode 忍术擂台 --stake 1000000
 mkdir -p "$scratch/empty-content"
 refused missing-content 1 "content folder $scratch/nowhere is missing" \
   env INKSTORM_CONTENT_DIR="$scratch/nowhere" "$exe" --headless --own Nobody
@@ -54,8 +60,16 @@ grep -qE '^  0 Ulrevin$' "$scratch/list.out" || fail "list: row 0 Ulrevin is mar
 
 run help "$exe" --help
 for part in "--computer-own" "normal attack J" "substitution Space" "normal attack Keypad 1" "A left" "pause:" \
-            "mouse:" "touch:"; do
+            "mouse:" "touch:" "V: switches between the phone layout"; do
   grep -qF -- "$part" "$scratch/help.out" || fail "help lacks '$part'"
+done
+# --help names the scenes the README names for --scene.
+readme_scenes=$(sed -n '/^--scene NAME/,/^--help/p' "$(dirname "$0")/../../README.md" | tr -d '\n' |
+  sed -E 's/.*also ([^)]*)\).*/\1/' | tr -d ' ' | tr ',' ' ')
+[ -n "$readme_scenes" ] || fail "README: no --scene list"
+help_scenes=$(sed -n '/--scene NAME/,/--help/p' "$scratch/help.out" | tr -d '\n ')
+for scene in $readme_scenes; do
+  case "$help_scenes" in *"$scene"*) ;; *) fail "help's --scene lacks $scene (README names it)" ;; esac
 done
 
 run battle "$exe" --headless --computer-own --own Ulrevin --enemy Olvren --seed 1

@@ -15,8 +15,8 @@
 // too, where a human would play) and cuts a bout's timer to kBoutTimeLimit, so that a bout nobody
 // wins in time ends through the timer's own judgement. The loading scene ("战斗加载场景", empty
 // in the tests) goes straight on to the battle scene, as the real one would. With `strikeFoe` the
-// opposing fighter is struck down (health 0, its own death path) 2 s into every bout, so the
-// battle is won.
+// opposing fighter (in the arena: every opposing fighter) is struck down (health 0, its own death
+// path) 2 s into every bout, so the battle is won.
 class BattleDriver {
 public:
     static constexpr float kFrame = 1.0f / 60.0f;
@@ -48,9 +48,7 @@ public:
                 ++bouts;
                 boutStart_ = frames;
             }
-            if (strikeFoe && frames - boutStart_ == 120)
-                if (全局管理脚本* g = 全局管理脚本::Instance.Get())
-                    if (Character* foe = g->敌方角色实例.Get()) foe->当前血量 = 0;
+            if (strikeFoe && frames - boutStart_ == 120) StrikeFoes();
         }
         world->Step(kFrame);
         ++frames;
@@ -70,6 +68,18 @@ public:
     }
 
 private:
+    // The opposing fighter, or every opposing fighter where the battle names none (the arena).
+    void StrikeFoes() {
+        全局管理脚本* g = 全局管理脚本::Instance.Get();
+        if (!g) return;
+        if (Character* foe = g->敌方角色实例.Get()) {
+            foe->当前血量 = 0;
+            return;
+        }
+        for (Character* c : world->FindObjectsOfType<Character>())
+            if (c->角色归属 == "敌方") c->当前血量 = 0;
+    }
+
     engine::Ref<战斗通用事件> cutFor_;
     int boutStart_ = 0;
 };

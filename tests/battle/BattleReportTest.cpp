@@ -1,11 +1,13 @@
 // The launcher's battle report: the result line when the result panel opens, and the own side
 // under computer control with --computer-own.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "BattleDriver.h"
 #include "BattleFixture.h"
 #include "battle/启动参数.h"
 #include "battle/战斗UI管理脚本.h"
@@ -41,9 +43,9 @@ TEST(BattleReportLineTest, OneSegmentPerFighterInTheGamesNames) {
     EXPECT_EQ(战斗报告脚本::结果行("平局", 1, {}), "result: 平局 frame=1");
 }
 
-// A versus battle from the launcher's state to its result panel, with the report on an object
-// kept across loads as the launcher puts it.
-class BattleReportTest : public ::testing::TestWithParam<bool> {
+// A battle from the launcher's state to its result panel, with the report on an object kept
+// across loads as the launcher puts it.
+class BattleReportFixture : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { engine::Resources::LoadAll(); }
 
@@ -73,6 +75,8 @@ protected:
     std::vector<std::string> lines_;
     uint64_t frameOfLine_ = 0;
 };
+
+class BattleReportTest : public BattleReportFixture, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(BattleReportTest, TheResultPanelGivesOneLineAndTheOwnSideFollowsTheOption) {
     const bool computerOwn = GetParam();
@@ -139,5 +143,87 @@ INSTANTIATE_TEST_SUITE_P(OwnSide, BattleReportTest, ::testing::Values(true, fals
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return info.param ? "ComputerOwn" : "PlayerOwn";
                          });
+
+// The counts are of what the fighter's buttons did, whatever its stages are named: Istovar's first
+// skill starts a chain named "拳普攻…", Holmreck's own scroll "反" the stage "防反1". A press that
+// is refused counts nothing.
+TEST_F(BattleReportFixture, ButtonsCountTheMovesTheyStarted) {
+    using 按键 = Character::出招按键;
+    struct Case {
+        const char* own;
+        按键 button;
+        int points;  // the own fighter's ultimate points before the press
+        Character::出招统计 counted;
+    };
+    const Case cases[] = {
+        {"Istovar", 按键::一技能, 0, {0, 1, 0, 0, 0, 0}},
+        {"Holmreck:反", 按键::秘卷, 0, {0, 0, 0, 1, 0, 0}},
+        {"Ulrevin", 按键::普攻, 0, {1, 0, 0, 0, 0, 0}},
+        {"Ulrevin", 按键::奥义, 4, {0, 0, 1, 0, 0, 0}},
+        {"Ulrevin", 按键::奥义, 3, {0, 0, 0, 0, 0, 0}},  // too few points: refused
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.own) + " button " + std::to_string(static_cast<int>(c.button)));
+        启动参数 options;
+        options.己方阵容 = c.own;
+        options.敌方阵容 = "Olvren";
+        std::string error;
+        ASSERT_TRUE(options.写入(*global_, *tables_, error)) << error;
+        world_->LoadScene(k通用战斗场景);
+        for (int i = 0; i < 60 * 10 && !(D() && D()->是否战斗状态); ++i) world_->Step(kFrame);
+        ASSERT_TRUE(D() && D()->是否战斗状态);
+        Character* own = global_->己方角色实例.Get();
+        ASSERT_NE(own, nullptr);
+        ASSERT_EQ(own->攻击状态, "无");
+        own->当前奥义点数 = c.points;
+        own->出招次数 = {};
+        own->按下(c.button);
+        for (int i = 0; i < 10; ++i) world_->Step(kFrame);  // the stage runs on: nothing more counts
+        EXPECT_EQ(战斗报告脚本::出招文本(own->出招次数), 战斗报告脚本::出招文本(c.counted)) << own->攻击状态;
+    }
+}
+
+// Every fighter that fought has its segment: the members of every bout of a squad battle, and the
+// arena's four, none of whom stands in a side slot.
+TEST_F(BattleReportFixture, EveryFighterThatFoughtHasItsSegment) {
+    struct Case {
+        const char* label;
+        std::function<void(启动参数&)> options;
+        std::vector<std::string> fighters;  // in the order they came in
+    };
+    const Case cases[] = {
+        {"squad: the own lead wins three bouts",
+         [](启动参数& o) {
+             o.玩法模式细分 = "人机小队";
+             o.己方阵容 = "Ulrevin,Dastrel,Cindrow";
+             o.敌方阵容 = "Olvren,Jorrath,Lorrand";
+         },
+         {"Ulrevin", "Olvren", "Jorrath", "Lorrand"}},
+        {"arena",
+         [](启动参数& o) {
+             o.玩法模式 = "忍术擂台";
+             o.擂台阵容 = "Ulrevin,Dastrel,Cindrow,Olvren";
+         },
+         {"Ulrevin", "Dastrel", "Cindrow", "Olvren"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        lines_.clear();
+        启动参数 options;
+        c.options(options);
+        std::string error;
+        ASSERT_TRUE(options.写入(*global_, *tables_, error)) << error;
+        world_->LoadScene(k通用战斗场景);
+        BattleDriver driver;
+        driver.world = world_.get();
+        driver.strikeFoe = true;
+        ASSERT_TRUE(driver.RunUntil([&] { return !lines_.empty(); }, 60 * 120)) << driver.bouts << " bouts";
+        std::vector<std::string> names;
+        for (const 战斗报告脚本::参战记录& r : report_->参战()) names.push_back(r.名称);
+        EXPECT_EQ(names, c.fighters) << lines_[0];
+        for (const std::string& name : c.fighters)
+            EXPECT_NE(lines_[0].find("| " + name + " hp="), std::string::npos) << lines_[0];
+    }
+}
 
 }  // namespace

@@ -450,9 +450,13 @@ TEST_F(HudTest, ThePlayerLayoutComesFromTheSavedPositionsAndScales) {
         EXPECT_FLOAT_EQ(order[i]->transform()->localScale.x, 0.5f + 0.1f * static_cast<float>(i)) << i;
     }
     EXPECT_FLOAT_EQ(显示UI脚本::本地位置(hud_->己方普攻.Get()).x, -80);
+    // The joystick shows at its saved scale once, as the layout editor's preview does: 250 units
+    // at scale 1.4 are 350 across, not 250 x 1.4 x 1.4.
     EXPECT_FLOAT_EQ(hud_->虚拟摇杆->transform()->localScale.x, 1.4f);
     auto* stickRect = hud_->虚拟摇杆->GetComponentInChildren<engine::RectTransform>(true);
-    EXPECT_FLOAT_EQ(stickRect->size.x, 250 * 1.4f);
+    ASSERT_NE(stickRect, nullptr);
+    EXPECT_FLOAT_EQ(stickRect->size.x * stickRect->transform()->localScale.x, 250 * 1.4f);
+    EXPECT_FLOAT_EQ(stickRect->size.y * stickRect->transform()->localScale.y, 250 * 1.4f);
     EXPECT_TRUE(hud_->虚拟摇杆->activeSelf());
 }
 

@@ -88,7 +88,7 @@ StoredSaves MakeStoredSaves() {
 struct LaunchCase {
     const char* label;
     std::function<void(启动参数&)> options;
-    int pay;  // coins the win pays
+    int pay;  // coins the battle adds to the stored ones, from its start to its result panel
     // The play record the battle leaves: the stored one with what the win changes, some of it
     // (health, points and energy carried to the next floor) taken from what the battle left.
     std::function<void(存档类玩法& expected, const 存档类玩法& left)> playChanges;
@@ -122,6 +122,23 @@ const LaunchCase kCases[] = {
          expected.强者挑战最高分[0] = left.强者挑战最高分[0];
      },
      nullptr},
+    // The stake leaves the stored coins as the battle starts; a won bet pays twice the stake.
+    {"arena_bet_won",
+     [](启动参数& o) {
+         o.玩法模式 = "忍术擂台";
+         o.擂台阵容 = "Ulrevin,Dastrel,Cindrow,Olvren";
+         o.擂台助威方 = 0;
+         o.擂台助威金币 = 200;
+     },
+     200, nullptr, nullptr},
+    {"arena_bet_lost",
+     [](启动参数& o) {
+         o.玩法模式 = "忍术擂台";
+         o.擂台阵容 = "Ulrevin,Dastrel,Cindrow,Olvren";
+         o.擂台助威方 = 1;
+         o.擂台助威金币 = kStoredCoins;
+     },
+     -kStoredCoins, nullptr, nullptr},
     {"ranked_squad",
      [](启动参数& o) {
          o.玩法模式细分 = "人机小队";
@@ -212,7 +229,8 @@ TEST_P(LauncherSavesTest, ABattleKeepsEverySectionAndTheRankedRecord) {
     // The stored progress is what the battle starts from.
     全局管理脚本* g = 全局管理脚本::Instance.Get();
     ASSERT_NE(g, nullptr);
-    EXPECT_EQ(g->金币数量, kStoredCoins);
+    EXPECT_EQ(g->金币数量, kStoredCoins - (options.玩法模式 == "忍术擂台" ? options.擂台助威金币.value_or(0) : 0))
+        << "the stake is taken as the battle starts";
     EXPECT_EQ(g->背景音量, stored_.settings.背景音量);
     EXPECT_EQ(g->摇杆模式, stored_.settings.摇杆模式);
     EXPECT_TRUE(g->是否解锁叉子 && g->是否解锁Zarvolk场景 && !g->是否解锁Ulrevin);  // indexes 2, 60, 52
@@ -276,6 +294,28 @@ TEST_F(LauncherSavesTest, LadderPointsAreStoredOnlyForAcceptedOptions) {
     EXPECT_EQ(stored->rankData->rankPoint, 100);
     EXPECT_EQ(stored->rankData->winStreak, 4);
     EXPECT_EQ(stored->roleBattleList.size(), 2u);
+}
+
+// A stake above the stored coins is refused, and the coins stay as stored; the whole of them may
+// be staked, and are taken when the launch goes into the battle.
+TEST_F(LauncherSavesTest, AStakeAboveTheStoredCoinsIsRefused) {
+    启动参数 options;
+    options.玩法模式 = "忍术擂台";
+    options.擂台助威金币 = kStoredCoins + 1;
+    std::string error;
+    EXPECT_FALSE(启动准备::开始(*world_, options, error));
+    EXPECT_NE(error.find("--stake"), std::string::npos) << error;
+    EXPECT_NE(error.find(std::to_string(kStoredCoins)), std::string::npos) << "names the coins stored: " << error;
+    EXPECT_EQ(全局管理脚本::Instance->金币数量, kStoredCoins);
+    ASSERT_NE(SaveSystem::读取基本存档(), nullptr);
+    EXPECT_EQ(SaveSystem::读取基本存档()->金币数量, kStoredCoins);
+
+    options.擂台助威金币 = kStoredCoins;
+    ASSERT_TRUE(启动准备::开始(*world_, options, error, false)) << error;
+    EXPECT_EQ(全局管理脚本::Instance->金币数量, kStoredCoins) << "a start in a menu stakes nothing yet";
+    ASSERT_TRUE(启动准备::开始(*world_, options, error)) << error;
+    EXPECT_EQ(全局管理脚本::Instance->金币数量, 0);
+    EXPECT_EQ(SaveSystem::读取基本存档()->金币数量, 0) << "the stake taken is stored";
 }
 
 }  // namespace

@@ -617,7 +617,7 @@ TEST_F(PanelsScenarioTest, TheResultBannerShowsItsWordOnScreen) {
     }
 }
 
-TEST_F(PanelsScenarioTest, ForcedQuitOfARankedBattleRecordsALossOnlyWhileUndecided) {
+TEST_F(PanelsScenarioTest, ForcedQuitOfARankedBattleRecordsALossOnlyWhileUnsettled) {
     g->玩法模式细分 = "人机小队";
     g->是否小队模式 = true;
     g->是否计算积分 = true;
@@ -627,14 +627,16 @@ TEST_F(PanelsScenarioTest, ForcedQuitOfARankedBattleRecordsALossOnlyWhileUndecid
 
     struct Case {
         const char* what;
-        bool decided;
+        bool decided;  // the bout has its result
+        bool settled;  // the ranked record has the battle's
         bool viaPausePanel;
         int points;
     };
     const Case cases[] = {
-        {"quit from the pause panel", false, true, 70},
-        {"exit from the result panel", false, false, 100},
-        {"quit after the result", true, true, 100},
+        {"quit from the pause panel", false, false, true, 70},
+        {"exit from the result panel", false, false, false, 100},
+        {"quit after the bout's result, before the settlement", true, false, true, 70},
+        {"quit after the settlement", true, true, true, 100},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -646,6 +648,7 @@ TEST_F(PanelsScenarioTest, ForcedQuitOfARankedBattleRecordsALossOnlyWhileUndecid
         战斗通用事件* d = StartBattle();
         ASSERT_NE(d, nullptr);
         if (c.decided) d->战斗结果 = "胜利";
+        d->排位已结算 = c.settled;
         战斗UI管理脚本* panels = 战斗UI管理脚本::Instance.Get();
         ASSERT_NE(panels, nullptr);
         Press(c.viaPausePanel ? panels->退出按钮 : panels->战斗结束按钮[1]);

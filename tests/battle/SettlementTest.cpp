@@ -761,6 +761,50 @@ TEST_F(SettlementScenarioTest, ForcedQuitWhileUndecidedRecordsALoss) {
     EXPECT_EQ(SaveManager::GetRankData()->winStreak, 0);
 }
 
+// A bout's result settles nothing: leaving between two bouts, or between the last bout's end and
+// the settlement 5.5 s later, is leaving a ranked battle undecided, and records the loss once.
+TEST_F(SettlementScenarioTest, ForcedQuitBeforeTheSettlementRecordsALossOnce) {
+    struct Case {
+        const char* label;
+        int boutsWon;       // bouts won before the quit (the last one is the one whose end it follows)
+        float afterResult;  // seconds after that bout's result
+    };
+    const Case cases[] = {
+        {"after the first bout's banner", 1, 1.0f},
+        {"just before the next bout loads", 1, 4.8f},
+        {"after the last bout, before the settlement", 3, 5.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        SaveManager::SetRankPoint(100);
+        SaveManager::SetWinStreak(0);
+        g_->双方当前登场位 = {0, 0};
+        g_->己方登场角色 = templates_[0].get();
+        g_->敌方登场角色 = templates_[3].get();
+        for (int bout = 0; bout < c.boutsWon; ++bout) {
+            战斗通用事件* d = StartBout();
+            ASSERT_NE(d, nullptr);
+            ASSERT_NE(g_->敌方角色实例.Get(), nullptr);
+            g_->敌方角色实例->当前血量 = 0;
+            Run(0.1f);
+            ASSERT_EQ(d->战斗结果, "胜利");
+            if (bout + 1 < c.boutsWon) Run(5.1f);  // on to the next bout
+        }
+        Run(c.afterResult);
+        ASSERT_EQ(world_.activeSceneName(), "通用战斗场景");
+        战斗UI管理脚本* panels = 战斗UI管理脚本::Instance.Get();
+        ASSERT_NE(panels, nullptr);
+        world_.StartTask(InNextFrame([panels] { panels->强制退出(); }));
+        Run(0.1f);
+        EXPECT_EQ(world_.activeSceneName(), "主界面");
+        EXPECT_EQ(SaveManager::GetRankData()->rankPoint, 70);
+        EXPECT_EQ(SaveManager::GetRankData()->winStreak, 0);
+        Run(6);  // the squad sequence of the left scene settles nothing afterwards
+        EXPECT_EQ(SaveManager::GetRankData()->rankPoint, 70);
+        EXPECT_EQ(SaveManager::GetRankData()->winStreak, 0);
+    }
+}
+
 TEST_F(SettlementScenarioTest, RankedRematchStakesForNoPointsAndNoStreak) {
     SaveManager::SetRankPoint(0);
     SaveManager::SetWinStreak(0);

@@ -1,9 +1,11 @@
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "battle/战斗报告脚本.h"
 #include "battle/战斗通用事件.h"
 #include "engine/Animator.h"
 #include "engine/BoxTrigger.h"
@@ -850,6 +852,58 @@ TEST_F(CharacterActionTest, MovesAreCountedByKindAsTheyStart) {
     f->替身冷却计时 = 0;
     f->使用替身();
     EXPECT_EQ(f->出招次数.替身, 2);
+}
+
+// A press counts the move its button started, once, and nothing when its action refuses it.
+TEST_F(CharacterActionTest, PressesCountWhatTheirButtonsStarted) {
+    using 按键 = Character::出招按键;
+    struct Step {
+        const char* label;
+        按键 button;
+        std::function<void(TestFighter&)> before;
+        Character::出招统计 after;
+    };
+    const Step steps[] = {
+        {"normal attack from no move", 按键::普攻, nullptr, {1, 0, 0, 0, 0, 0}},
+        {"held on, no window: refused", 按键::普攻, nullptr, {1, 0, 0, 0, 0, 0}},
+        {"pressed on in the window", 按键::普攻, [](TestFighter& f) { f.普攻可接 = true; }, {2, 0, 0, 0, 0, 0}},
+        {"a button without a move", 按键::一技能, nullptr, {2, 0, 0, 0, 0, 0}},
+        {"ultimate short of points", 按键::奥义,
+         [](TestFighter& f) {
+             f.奥义可接 = true;
+             f.当前奥义点数 = 3;
+         },
+         {2, 0, 0, 0, 0, 0}},
+        {"ultimate", 按键::奥义,
+         [](TestFighter& f) {
+             f.奥义可接 = true;
+             f.当前奥义点数 = 4;
+         },
+         {2, 0, 1, 0, 0, 0}},
+        {"substitution, counted once", 按键::替身,
+         [](TestFighter& f) {
+             f.受击状态 = "僵直";
+             f.当前奥义点数 = 1;
+             f.替身冷却计时 = 0;
+         },
+         {2, 0, 1, 0, 0, 1}},
+        {"substitution on cooldown", 按键::替身, [](TestFighter& f) { f.当前奥义点数 = 1; }, {2, 0, 1, 0, 0, 1}},
+        {"scroll", 按键::秘卷,
+         [](TestFighter& f) {
+             f.受击状态 = "无";
+             f.攻击状态 = "无";
+             f.秘卷冷却计时 = 0;
+         },
+         {2, 0, 1, 1, 0, 1}},
+    };
+    TestFighter* f = Spawn("己方", {0, 0, 0});
+    Frames(1);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.label);
+        if (step.before) step.before(*f);
+        f->按下(step.button);
+        EXPECT_EQ(战斗报告脚本::出招文本(f->出招次数), 战斗报告脚本::出招文本(step.after));
+    }
 }
 
 TEST_F(CharacterActionTest, SubstitutionNeedsAHitStateAPointAndNoCooldown) {
