@@ -12,6 +12,7 @@
 #include "state/BattleResultRecorder.h"
 #include "state/音频管理脚本.h"
 #include "summon/秘卷通灵功能.h"
+#include "fighter/角色面板.h"
 
 ENGINE_REGISTER_COMPONENT(Qovrin);
 
@@ -67,7 +68,7 @@ void Qovrin::Update() {
     const float dt = engine::Time::deltaTime();
     显示UI脚本* hud = 显示UI脚本::Instance.Get();
     if (!专属秘卷图标替换 && 绑定秘卷 == "霸体") {
-        if (hud) hud->秘卷通灵图标更新(this, 角色归属, 取(技能图标, 4), std::string());
+        角色面板::秘卷通灵图标更新(*this, 取(技能图标, 4), std::string());
         专属秘卷图标替换 = true;
     }
     if (当前能量 > 0 && 是否强化状态 && !是否时停) {

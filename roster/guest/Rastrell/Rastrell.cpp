@@ -14,6 +14,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "roster/guest/Rastrell/Rastrell特效脚本.h"
+#include "fighter/角色面板.h"
 
 ENGINE_REGISTER_COMPONENT(Rastrell);
 
@@ -207,7 +208,7 @@ void Rastrell::Update() {
     显示UI脚本* hud = 显示UI脚本::Instance.Get();
     // 1. Its own time stop: only the two skill cooldowns move, at half speed.
     if (是否启动时停) {
-        if (hud) hud->冷却UI更新(角色归属);
+        if (hud) 角色面板::冷却UI更新(*this);
         auto fall = [&](float& timer, bool& firstHit) {
             if (!(timer > 0)) return;
             timer -= 0.5f * dt;

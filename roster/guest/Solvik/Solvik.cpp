@@ -15,6 +15,7 @@
 #include "engine/Transform.h"
 #include "roster/guest/Solvik/Solvik特效脚本.h"
 #include "state/RadialBlur.h"
+#include "fighter/角色面板.h"
 
 ENGINE_REGISTER_COMPONENT(Solvik);
 
@@ -153,7 +154,7 @@ void Solvik::Update() {
     显示UI脚本* hud = 显示UI脚本::Instance.Get();
     // 1. Its own time stop: the two skill cooldowns fall at half speed on top of the base tick.
     if (是否启动时停) {
-        if (hud) hud->冷却UI更新(角色归属);
+        if (hud) 角色面板::冷却UI更新(*this);
         auto fall = [&](float& timer, bool& firstHit) {
             if (!(timer > 0)) return;
             timer -= 0.5f * dt;

@@ -13,6 +13,7 @@
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "roster/guests2/Corrath/Corrath特效脚本.h"
+#include "fighter/角色面板.h"
 
 ENGINE_REGISTER_COMPONENT(Corrath);
 
@@ -53,7 +54,7 @@ void Corrath::子技能图标(int 按钮, int 图标) {
 }
 
 void Corrath::子技能关闭(int 按钮) {
-    if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) hud->子技能关闭(this, 角色归属, 按钮);
+    角色面板::子技能关闭(*this, 按钮);
 }
 
 Corrath特效脚本* Corrath::当前骨墙对象() {

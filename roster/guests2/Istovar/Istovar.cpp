@@ -17,6 +17,7 @@
 #include "roster/guests2/Istovar/Wolstrin特效脚本.h"
 #include "state/MyTools.h"
 #include "summon/秘卷通灵功能.h"
+#include "fighter/角色面板.h"
 
 ENGINE_REGISTER_COMPONENT(Istovar);
 
@@ -113,7 +114,7 @@ void Istovar::切换上场() { 刷新HUD(); }
 void Istovar::刷新HUD() {
     if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) {
         hud->能量条图标更新(this, 角色控制方, 取(技能图标, 0));
-        hud->子技能一启用(this, 角色归属, 取(技能图标, 9));
+        角色面板::子技能一启用(*this, 取(技能图标, 9));
     }
     if (在爆气()) 刷新技能图标(1, 2, 7);
     else 刷新技能图标(10, 11, 3);

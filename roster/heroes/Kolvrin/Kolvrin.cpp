@@ -12,6 +12,7 @@
 #include "engine/Transform.h"
 #include "roster/heroes/Kolvrin/Kolvrin特效脚本.h"
 #include "summon/秘卷通灵功能.h"
+#include "fighter/角色面板.h"
 
 ENGINE_REGISTER_COMPONENT(Kolvrin);
 
@@ -43,7 +44,7 @@ void Kolvrin::Update() {
     const float dt = engine::Time::deltaTime();
     显示UI脚本* hud = Hud();
     if (!专属秘卷图标替换 && 绑定秘卷 == "复") {
-        if (hud) hud->秘卷通灵图标更新(this, 角色归属, 图标(*this, 7), std::string());
+        角色面板::秘卷通灵图标更新(*this, 图标(*this, 7), std::string());
         专属秘卷图标替换 = true;
     }
     for (float* t : {&反弹可触发计时, &巨兽弹组合技可接计时})

@@ -16,6 +16,7 @@
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "fighter/纯特效脚本.h"
+#include "fighter/角色面板.h"
 #include "roster/marker/Holmreck/Holmreck导雷.h"
 #include "state/全局管理脚本.h"
 
@@ -99,7 +100,7 @@ void Holmreck::Update() {
     打断阶段 = 攻击状态;
     // 2. The exclusive scroll's icon, once.
     if (!专属秘卷图标替换 && 绑定秘卷 == "反") {
-        if (hud) hud->秘卷通灵图标更新(this, 角色归属, 图标(*this, 10), "");
+        角色面板::秘卷通灵图标更新(*this, 图标(*this, 10), "");
         专属秘卷图标替换 = true;
     }
     // 3. Hold detectors: a detector that did not grow this frame drops to 0.

@@ -4,6 +4,7 @@
 #include "control/人机控制脚本.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Transform.h"
+#include "fighter/角色面板.h"
 #include "roster/organisation/Abrevo/Abrevo标记.h"
 #include "roster/organisation/Abrevo/Abrevo特效脚本.h"
 
@@ -151,7 +152,7 @@ Character* Abrevo::在场(const engine::Ref<Character>& c) {
     return p;
 }
 
-void Abrevo::标记命中(Character* 目标, const std::string& 侧) {
+void Abrevo::标记命中(Character* 目标) {
     if (当前能量 < 100) {
         if (强化形态 == "强者") 当前能量 = 100;
         else 当前能量 += 25;
@@ -166,7 +167,7 @@ void Abrevo::标记命中(Character* 目标, const std::string& 侧) {
         }
     }
     if (当前能量 >= 75) {
-        if (hud) hud->子技能一启用(this, 侧, 技能图标.size() > 5 ? 技能图标[5] : std::string());
+        角色面板::子技能一启用(*this, 角色面板::图标(*this, 5));
         子技能一可接 = true;
     }
 }
@@ -175,9 +176,9 @@ void Abrevo::命中回调(const std::string& 回调效果, Character*, Character
     if (回调效果 == "Abrevo刺检测命中") {
         Abrevo刺是否命中 = true;
         Abrevo刺命中 = 命中目标;
-        标记命中(命中目标, 角色控制方);
+        标记命中(命中目标);
     } else if (回调效果 == "Abrevo命中加能量") {
-        标记命中(命中目标, 角色归属);
+        标记命中(命中目标);
     } else if (回调效果 == "Abrevo普攻检测命中") {
         Abrevo普攻是否命中 = true;
         Abrevo普攻命中 = 命中目标;

@@ -53,6 +53,6 @@ public:
 private:
     // A marking hit on `目标`: energy, the HUD, a mark when it has none, the sub-skill button
     // (reported to the HUD for the side `侧`).
-    void 标记命中(Character* 目标, const std::string& 侧);
+    void 标记命中(Character* 目标);
     void 显示图标(int a, int b, int c);
 };

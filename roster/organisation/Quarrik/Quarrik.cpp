@@ -8,6 +8,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "summon/秘卷通灵功能.h"
+#include "fighter/角色面板.h"
 
 ENGINE_REGISTER_COMPONENT(Quarrik);
 ENGINE_DECLARE_EVENT_FUNCTION(Quarrik_换形态检测, "换形态检测");
@@ -43,10 +44,8 @@ void Quarrik::切换上场() {
 
 void Quarrik::Update() {
     Character::Update();
-    if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) {
-        const int a = 当前技能形态 == 2 ? 3 : (当前技能形态 == 1 ? 5 : 0);
-        hud->技能图标更新(this, 角色归属, 图标(*this, a), 图标(*this, a + 1), 图标(*this, 2));
-    }
+    const int a = 当前技能形态 == 2 ? 3 : (当前技能形态 == 1 ? 5 : 0);
+    角色面板::技能图标更新(*this, 图标(*this, a), 图标(*this, a + 1), 图标(*this, 2));
     if (换形态检测时间 > 0) {
         当前形态 = 输入方向.y > 0 ? 2 : (输入方向.y < 0 ? 1 : 0);
         换形态检测时间 -= engine::Time::deltaTime();

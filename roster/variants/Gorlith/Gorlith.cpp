@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "fighter/角色面板.h"
 
 ENGINE_REGISTER_COMPONENT(Gorlith);
 
@@ -39,12 +40,12 @@ void Gorlith::切换上场() {
 }
 
 void Gorlith::二技能图标(int 序号) {
-    if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) hud->技能图标更新(this, 角色归属, "", 图标(*this, 序号), "");
+    角色面板::技能图标更新(*this, "", 图标(*this, 序号), "");
 }
 
 void Gorlith::普通图标() {
     if (显示UI脚本* hud = 显示UI脚本::Instance.Get())
-        hud->技能图标更新(this, 角色归属, 图标(*this, 0), 图标(*this, 1), 图标(*this, 4));
+        角色面板::技能图标更新(*this, 图标(*this, 0), 图标(*this, 1), 图标(*this, 4));
 }
 
 void Gorlith::Update() {

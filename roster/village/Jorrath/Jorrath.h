@@ -82,7 +82,7 @@ public:
     // Icon name `i` of 技能图标, or an empty name past the list.
     std::string 图标(int i) const;
     // The icon sets of the HUD.
-    void 显示普通图标(const std::string& 控制方);
+    void 显示普通图标();
 
     // Spawns (entry, clip) at p as an attack effect of this fighter; returns its script.
     Jorrath特效* 生成黏土(int 序号, engine::Vec2 p, const std::string& 动画);

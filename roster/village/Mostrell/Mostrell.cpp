@@ -7,6 +7,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "fighter/角色面板.h"
 
 ENGINE_REGISTER_COMPONENT(Mostrell);
 
@@ -108,7 +109,7 @@ void Mostrell::使用子技能一() {
     if (受击状态 != "无" || !(秘卷通灵可接 || 攻击状态 == "无") || !子技能一可接) return;
     子技能一可接 = false;
     攻击转阶段("子技能一1段", "子技能一1段", 0);
-    if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) hud->子技能关闭(this, 角色归属, 3);
+    角色面板::子技能关闭(*this, 3);
     if (是强者()) 霸体(当前能量 / 20 + 2);
 }
 
@@ -149,7 +150,7 @@ void Mostrell::抓取回调(const std::string& 回调效果, Character*, Charact
 
 void Mostrell::Mostrell子技能解锁() {
     if (当前能量 < 50) return;
-    if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) hud->子技能一启用(this, 角色归属, 图标(*this, 3));
+    角色面板::子技能一启用(*this, 图标(*this, 3));
     子技能一可接 = true;
 }
 
