@@ -7,15 +7,14 @@
 
 namespace 角色面板 {
 
-namespace {
 显示UI脚本* 界面() { return 显示UI脚本::Instance.Get(); }
-}  // namespace
 
-const std::string& 图标(const Character& 角色, int 序号) {
+const std::string& 图标(const std::vector<std::string>& 图标表, int 序号) {
     static const std::string none;
-    const auto& icons = 角色.技能图标;
-    return 序号 >= 0 && static_cast<std::size_t>(序号) < icons.size() ? icons[static_cast<std::size_t>(序号)] : none;
+    return 序号 >= 0 && static_cast<std::size_t>(序号) < 图标表.size() ? 图标表[static_cast<std::size_t>(序号)] : none;
 }
+
+const std::string& 图标(const Character& 角色, int 序号) { return 图标(角色.技能图标, 序号); }
 
 void 技能图标更新(Character& 角色, const std::string& 一技能图标, const std::string& 二技能图标,
                   const std::string& 奥义图标) {
@@ -52,6 +51,12 @@ void 子技能二启用(Character& 角色, const std::string& 子技能二图标
 
 void 子技能关闭(Character& 角色, int 序号) {
     if (显示UI脚本* hud = 界面()) hud->子技能关闭(&角色, 角色.角色控制方, 序号);
+}
+
+void 专属秘卷图标替换(Character& 角色, bool& 已替换, const std::string& 秘卷, int 序号) {
+    if (已替换 || 角色.绑定秘卷 != 秘卷) return;
+    秘卷通灵图标更新(角色, 图标(角色, 序号), "");
+    已替换 = true;
 }
 
 void 冷却UI更新(const Character& 角色) {
