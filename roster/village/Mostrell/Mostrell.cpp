@@ -16,15 +16,10 @@ namespace {
 // What the fighter says when its ultimate catches the puppet fighter.
 constexpr const char* k彩蛋台词 = "木偶也敢来？看我一拳把你砸进地里！";
 
-std::string 图标(const Character& c, int i) {
-    return i >= 0 && i < static_cast<int>(c.技能图标.size()) ? c.技能图标[i] : std::string();
-}
-
 }  // namespace
 
 void Mostrell::推送技能图标() {
-    if (显示UI脚本* hud = 显示UI脚本::Instance.Get())
-        hud->技能图标更新(this, 角色控制方, 图标(*this, 0), 图标(*this, 1), 图标(*this, 2));
+    角色面板::技能图标更新(*this, 角色面板::图标(*this, 0), 角色面板::图标(*this, 1), 角色面板::图标(*this, 2));
 }
 
 void Mostrell::Start() {
@@ -150,7 +145,7 @@ void Mostrell::抓取回调(const std::string& 回调效果, Character*, Charact
 
 void Mostrell::Mostrell子技能解锁() {
     if (当前能量 < 50) return;
-    角色面板::子技能一启用(*this, 图标(*this, 3));
+    角色面板::子技能一启用(*this, 角色面板::图标(*this, 3));
     子技能一可接 = true;
 }
 
