@@ -27,20 +27,18 @@ void Abrevo::显示图标(int a, int b, int c) {
     显示UI脚本* hud = 显示UI脚本::Instance.Get();
     if (!hud) return;
     auto icon = [this](int i) { return i < static_cast<int>(技能图标.size()) ? 技能图标[i] : std::string(); };
-    hud->技能图标更新(this, 角色控制方, icon(a), icon(b), icon(c));
+    角色面板::技能图标更新(*this, icon(a), icon(b), icon(c));
 }
 
 void Abrevo::Start() {
     Character::Start();
-    if (显示UI脚本* hud = 显示UI脚本::Instance.Get())
-        hud->能量条图标更新(this, 角色控制方, 技能图标.size() > 3 ? 技能图标[3] : std::string());
+    角色面板::能量条图标更新(*this, 角色面板::图标(*this, 3));
     当前能量 = 0;
     显示图标(0, 1, 2);
 }
 
 void Abrevo::切换上场() {
-    if (显示UI脚本* hud = 显示UI脚本::Instance.Get())
-        hud->能量条图标更新(this, 角色控制方, 技能图标.size() > 3 ? 技能图标[3] : std::string());
+    角色面板::能量条图标更新(*this, 角色面板::图标(*this, 3));
     显示图标(0, 1, 2);
 }
 
@@ -137,7 +135,7 @@ void Abrevo::使用子技能一() {
     当前能量 -= 75;
     if (当前能量 < 75) {
         子技能一可接 = false;
-        if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) hud->子技能关闭(this, 角色控制方, 1);
+        角色面板::子技能关闭(*this, 1);
     }
     攻击转阶段("子技能2", "子技能2", 0);
     if (强化形态 == "强者") {

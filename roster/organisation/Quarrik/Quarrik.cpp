@@ -17,11 +17,6 @@ ENGINE_DECLARE_EVENT_FUNCTION(Quarrik_改变技能形态, "改变技能形态");
 
 namespace {
 
-const std::string& 图标(const Quarrik& q, int 序号) {
-    static const std::string none;
-    return 序号 >= 0 && 序号 < static_cast<int>(q.技能图标.size()) ? q.技能图标[序号] : none;
-}
-
 }  // namespace
 
 bool Quarrik::OnAnimationEvent(const std::string& function, const engine::ClipEventArg& arg) {
@@ -38,14 +33,13 @@ void Quarrik::Start() {
 }
 
 void Quarrik::切换上场() {
-    if (显示UI脚本* hud = 显示UI脚本::Instance.Get())
-        hud->技能图标更新(this, 角色控制方, 图标(*this, 0), 图标(*this, 1), 图标(*this, 2));
+    角色面板::技能图标更新(*this, 角色面板::图标(*this, 0), 角色面板::图标(*this, 1), 角色面板::图标(*this, 2));
 }
 
 void Quarrik::Update() {
     Character::Update();
     const int a = 当前技能形态 == 2 ? 3 : (当前技能形态 == 1 ? 5 : 0);
-    角色面板::技能图标更新(*this, 图标(*this, a), 图标(*this, a + 1), 图标(*this, 2));
+    角色面板::技能图标更新(*this, 角色面板::图标(*this, a), 角色面板::图标(*this, a + 1), 角色面板::图标(*this, 2));
     if (换形态检测时间 > 0) {
         当前形态 = 输入方向.y > 0 ? 2 : (输入方向.y < 0 ? 1 : 0);
         换形态检测时间 -= engine::Time::deltaTime();
