@@ -1067,7 +1067,7 @@ void Character::技能冷却刷新(float time) {
 
     countDown(通灵冷却计时);
 
-    if (显示UI脚本* hud = Hud()) hud->冷却UI更新(角色归属);
+    if (显示UI脚本* hud = Hud()) hud->冷却UI更新(角色控制方);
 }
 
 void Character::冷却重置() {

@@ -3,6 +3,7 @@
 
 #include "engine/Math.h"
 #include "fighter/Character.h"
+#include "fighter/角色钩子.h"
 
 // The stand-in fighter of every roster row that is not built yet (template "占位角色",
 // content/fighters/placeholder.yaml): the base fighter with four plain moves. Each move is one
@@ -37,12 +38,7 @@ public:
     招式 二技能{11, 2, {4, 2}, 0.2f, 900, 2, "僵直", 0.8f, 9, 12, 0.12f, 2};
     招式 奥义{0, 2, {7, 3}, 0.3f, 2500, 3, "击飞", 12, 12, 12, 0.15f, 0};
 
-    void VisitFields(engine::FieldVisitor& v) override;
-    void 使用普攻() override;
-    void 使用一技能() override;
-    void 使用二技能() override;
-    void 使用奥义() override;
-    void A动画事件(int 触发帧) override;
+    INKSTORM_OVERRIDES(VisitFields, 使用普攻, 使用一技能, 使用二技能, 使用奥义, A动画事件)
 
 private:
     // Free to act: not hit, not frozen, and idle or inside the move's follow-up window.

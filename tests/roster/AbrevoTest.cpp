@@ -21,17 +21,11 @@ namespace {
 class AbrevoTest : public RosterDuelTest<Abrevo> {
 protected:
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(SpawnDuel("Abrevo", 4, 1000000));
-        arena.Frames(1);
-        own->攻击状态 = "无";
-        own->受击状态 = "无";
-        foe->攻击状态 = "无";
+        ASSERT_NO_FATAL_FAILURE(SpawnIdleDuel("Abrevo"));
     }
     // Lets the partner get up and stands it `dx` in front.
     void Ready(float dx = 4) {
-        arena.Until([&] { return foe->受击状态 == "无" && !foe->是否无敌; }, 900);
-        StandFoeInFront(dx);
-        foe->落地();
+        FoeUpInFront(dx);
         arena.Frames(1);
     }
     bool WaitIdle(int frames = 900) { return WaitSettled(frames); }

@@ -16,24 +16,13 @@
 // "复" scroll, the waves' energy, the armour by clip and fights under the computer opponent.
 namespace {
 
-// A plain launching strike of the sparring partner, wide enough to reach the fighter.
-constexpr 攻击框行 k打{.说明 = "普攻", .给豆类型 = "普攻", .伤害 = 100, .强度 = 1, .跟随 = "不跟随", .dx = 2, .宽 = 6, .深 = 3,
-                       .持续 = 0.1f, .高度 = {false, 0, 8}, .浮空 = {"击飞", 6, "空中受击1"}, .站立 = {"击飞", 6, "空中受击1"},
-                       .躺地 = {"击飞", 6, "空中受击1"}, .音效 = 1000};
-
 class BelkarnTest : public RosterDuelTest<Belkarn> {
 protected:
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(SpawnDuel("Belkarn", 4, 1000000));
-        arena.Frames(1);
-        own->攻击状态 = "无";
-        own->受击状态 = "无";
-        foe->攻击状态 = "无";
+        ASSERT_NO_FATAL_FAILURE(SpawnIdleDuel("Belkarn"));
     }
     void Ready(float dx = 4) {
-        arena.Until([&] { return foe->受击状态 == "无" && !foe->是否无敌; }, 900);
-        StandFoeInFront(dx);
-        foe->落地();
+        FoeUpInFront(dx);
         foe->设置朝向(static_cast<int>(-own->攻击方向.x));
         arena.Frames(1);
     }
@@ -44,7 +33,7 @@ protected:
     void Strike() {
         StandFoeInFront(2);
         foe->设置朝向(static_cast<int>(-own->攻击方向.x));
-        foe->生成攻击框(k打);
+        foe->生成攻击框(kSparringStrike);
     }
     // Skill one in stance `s`, with the follow-up window open when `window`.
     void Stance(int s, bool window = true) {

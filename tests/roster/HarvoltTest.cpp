@@ -17,30 +17,20 @@
 // the fire, the moves that need a nearest opponent, the armour by clip and fights under the computer.
 namespace {
 
-constexpr 攻击框行 k打{.说明 = "普攻", .给豆类型 = "普攻", .伤害 = 100, .强度 = 1, .跟随 = "不跟随", .dx = 2, .宽 = 6, .深 = 3,
-                       .持续 = 0.1f, .高度 = {false, 0, 8}, .浮空 = {"击飞", 6, "空中受击1"}, .站立 = {"击飞", 6, "空中受击1"},
-                       .躺地 = {"击飞", 6, "空中受击1"}, .音效 = 1000};
-
 class HarvoltTest : public RosterDuelTest<Harvolt> {
 protected:
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(SpawnDuel("Harvolt", 4, 1000000));
-        arena.Frames(1);
-        own->攻击状态 = "无";
-        own->受击状态 = "无";
-        foe->攻击状态 = "无";
+        ASSERT_NO_FATAL_FAILURE(SpawnIdleDuel("Harvolt"));
     }
     void Ready(float dx = 4) {
-        arena.Until([&] { return foe->受击状态 == "无" && !foe->是否无敌; }, 900);
-        StandFoeInFront(dx);
-        foe->落地();
+        FoeUpInFront(dx);
         arena.Frames(1);
     }
     bool WaitIdle(int frames = 900) { return WaitSettled(frames); }
     void Strike() {
         StandFoeInFront(2);
         foe->设置朝向(static_cast<int>(-own->攻击方向.x));
-        foe->生成攻击框(k打);
+        foe->生成攻击框(kSparringStrike);
     }
     Harvolt技能特效脚本* Element(const char* clip, float x, Character* owner = nullptr) {
         Character* o = owner ? owner : own;

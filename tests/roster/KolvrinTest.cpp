@@ -28,9 +28,7 @@ protected:
         arena.Frames(1);
     }
     void Ready(float dx = 3) {
-        arena.Until([&] { return foe->受击状态 == "无" && !foe->是否无敌; }, 900);
-        StandFoeInFront(dx);
-        foe->落地();
+        FoeUpInFront(dx);
         own->一技能冷却计时 = own->二技能冷却计时 = 0;
         arena.Frames(1);
     }

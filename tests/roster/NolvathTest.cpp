@@ -23,16 +23,10 @@ namespace {
 class NolvathTest : public RosterDuelTest<Nolvath> {
 protected:
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(SpawnDuel("Nolvath", 4, 1000000));
-        arena.Frames(1);
-        own->攻击状态 = "无";
-        own->受击状态 = "无";
-        foe->攻击状态 = "无";
+        ASSERT_NO_FATAL_FAILURE(SpawnIdleDuel("Nolvath"));
     }
     void Ready(float dx = 4) {
-        arena.Until([&] { return foe->受击状态 == "无" && !foe->是否无敌; }, 900);
-        StandFoeInFront(dx);
-        foe->落地();
+        FoeUpInFront(dx);
         arena.Frames(1);
     }
     bool WaitIdle(int frames = 900) { return WaitSettled(frames); }

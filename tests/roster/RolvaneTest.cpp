@@ -19,23 +19,13 @@
 // the negative image, the armour by clip and computer fights.
 namespace {
 
-constexpr 攻击框行 k打{.说明 = "普攻", .给豆类型 = "普攻", .伤害 = 100, .强度 = 1, .跟随 = "不跟随", .dx = 2, .宽 = 6, .深 = 3,
-                       .持续 = 0.1f, .高度 = {false, 0, 8}, .浮空 = {"击飞", 6, "空中受击1"}, .站立 = {"击飞", 6, "空中受击1"},
-                       .躺地 = {"击飞", 6, "空中受击1"}, .音效 = 1000};
-
 class RolvaneTest : public RosterDuelTest<Rolvane> {
 protected:
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(SpawnDuel("Rolvane", 4, 1000000));
-        arena.Frames(1);
-        own->攻击状态 = "无";
-        own->受击状态 = "无";
-        foe->攻击状态 = "无";
+        ASSERT_NO_FATAL_FAILURE(SpawnIdleDuel("Rolvane"));
     }
     void Ready(float dx = 4) {
-        arena.Until([&] { return foe->受击状态 == "无" && !foe->是否无敌; }, 900);
-        StandFoeInFront(dx);
-        foe->落地();
+        FoeUpInFront(dx);
         foe->设置朝向(static_cast<int>(-own->攻击方向.x));
         arena.Frames(1);
     }
@@ -118,7 +108,7 @@ TEST_F(RolvaneTest, TheMoveTourFiresEveryRowOfBothFrameTables) {
     Substitute();
     arena.Frames(2);
     StandFoeInFront(2);
-    foe->生成攻击框(k打);
+    foe->生成攻击框(kSparringStrike);
     ASSERT_TRUE(WaitIdle());
     Ready(8);
     Substitute();

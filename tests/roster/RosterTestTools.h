@@ -47,6 +47,12 @@ inline 攻击框行 PlaceholderStrike() {
     return r;
 }
 
+// A plain launching strike of the sparring partner, wide enough to reach the fighter from 2 ahead.
+inline constexpr 攻击框行 kSparringStrike{.说明 = "普攻", .给豆类型 = "普攻", .伤害 = 100, .强度 = 1, .跟随 = "不跟随", .dx = 2,
+                                       .宽 = 6, .深 = 3, .持续 = 0.1f, .高度 = {false, 0, 8},
+                                       .浮空 = {"击飞", 6, "空中受击1"}, .站立 = {"击飞", 6, "空中受击1"},
+                                       .躺地 = {"击飞", 6, "空中受击1"}, .音效 = 1000};
+
 // `striker` steps to 1 ahead of `target`, at its depth, and opens the box `r`.
 inline void StrikeFromAhead(Character& striker, const Character& target, const 攻击框行& r) {
     const engine::Vec3 p = target.底座位置->position();
@@ -72,6 +78,16 @@ protected:
         ASSERT_NE(foe, nullptr);
         foe->总血量 = foe->当前血量 = foeHealth;
         own->是否主控 = true;
+    }
+
+    // SpawnDuel with health that lasts, one frame run and both idle: how most scenario tests start.
+    void SpawnIdleDuel(const std::string& name, float foeX = 4) {
+        SpawnDuel(name, foeX, 1000000);
+        if (::testing::Test::HasFatalFailure()) return;
+        arena.Frames(1);
+        own->攻击状态 = "无";
+        own->受击状态 = "无";
+        foe->攻击状态 = "无";
     }
 
     // Presses `action` every frame (a held button) until `done` holds; false when it never did.

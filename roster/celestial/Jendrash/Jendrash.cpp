@@ -12,6 +12,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "fighter/攻击框行.h"
+#include "fighter/角色面板.h"
 #include "state/全局管理脚本.h"
 #include "summon/秘卷通灵功能.h"
 
@@ -23,10 +24,7 @@ using namespace 镜头效果;
 
 显示UI脚本* Hud() { return 显示UI脚本::Instance.Get(); }
 
-const std::string& 图(const Character& c, int i) {
-    static const std::string none;
-    return i >= 0 && i < static_cast<int>(c.技能图标.size()) ? c.技能图标[i] : none;
-}
+const std::string& 图(const Character& c, int i) { return 角色面板::图标(c, i); }
 
 bool 是普攻(const std::string& clip) {
     return Character::属于(clip, {"普攻1段", "普攻2段", "普攻3段", "普攻4段", "普攻5段", "普攻6段", "普攻强化"});

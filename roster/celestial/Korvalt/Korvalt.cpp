@@ -10,6 +10,7 @@
 #include "engine/Transform.h"
 #include "engine/TriggerArea.h"
 #include "fighter/Attack.h"
+#include "fighter/角色面板.h"
 #include "roster/celestial/Korvalt/Korvalt技能特效脚本.h"
 #include "state/MyTools.h"
 
@@ -25,8 +26,6 @@ constexpr std::pair<const char*, const char*> k元素[] = {
     {"子技能水", "子技能水风"}, {"子技能风", "子技能水风"}, {"子技能雷", "子技能雷"},
 };
 
-显示UI脚本* Hud() { return 显示UI脚本::Instance.Get(); }
-
 }  // namespace
 
 std::pair<const char*, const char*> Korvalt::元素招式(int 代码) {
@@ -34,9 +33,7 @@ std::pair<const char*, const char*> Korvalt::元素招式(int 代码) {
     return k元素[代码 - 1];
 }
 
-std::string Korvalt::图标(int i) const {
-    return i >= 0 && i < static_cast<int>(技能图标.size()) ? 技能图标[i] : std::string();
-}
+std::string Korvalt::图标(int i) const { return 角色面板::图标(*this, i); }
 
 Korvalt技能特效脚本* Korvalt::黑棒效果() const {
     engine::GameObject* o = 子技能黑棒.Get();
@@ -52,12 +49,12 @@ void Korvalt::Awake() {
 }
 
 void Korvalt::图标刷新() {
-    显示UI脚本* hud = Hud();
+    显示UI脚本* hud = 角色面板::界面();
     if (!hud) return;
-    hud->技能图标更新(this, 角色控制方, 图标(0), 图标(1), 图标(2));
+    角色面板::技能图标更新(*this, 图标(0), 图标(1), 图标(2));
     if (强者()) {
-        hud->技能图标更新(this, 角色控制方, 图标(1), 图标(1), 图标(2));
-        hud->能量条图标更新(this, 角色控制方, 图标(11));
+        角色面板::技能图标更新(*this, 图标(1), 图标(1), 图标(2));
+        角色面板::能量条图标更新(*this, 图标(11));
     }
 }
 
@@ -69,10 +66,8 @@ void Korvalt::Start() {
 // The skill icons again, and the buttons of the slots that still hold an element.
 void Korvalt::切换上场() {
     图标刷新();
-    显示UI脚本* hud = Hud();
-    if (!hud) return;
-    if (子技能一可接 && 元素招式(子技能内容[0]).first) hud->子技能一启用(this, 角色控制方, 图标(子技能内容[0] + 2));
-    if (子技能二可接 && 元素招式(子技能内容[1]).first) hud->子技能二启用(this, 角色控制方, 图标(子技能内容[1] + 2));
+    if (子技能一可接 && 元素招式(子技能内容[0]).first) 角色面板::子技能一启用(*this, 图标(子技能内容[0] + 2));
+    if (子技能二可接 && 元素招式(子技能内容[1]).first) 角色面板::子技能二启用(*this, 图标(子技能内容[1] + 2));
 }
 
 void Korvalt::加宽碰撞() {
@@ -114,7 +109,7 @@ void Korvalt::Update() {
         当前能量 = 100;
         伤害加成 += 0.5f;
         暴击率 += 15;
-        if (显示UI脚本* hud = Hud()) hud->字幕显示("力量涌上来了，痛快！", 0);
+        if (显示UI脚本* hud = 角色面板::界面()) hud->字幕显示("力量涌上来了，痛快！", 0);
         if (engine::GameObject* fx = 强者强化特效.Get()) fx->SetActive(true);
     } else if (当前奥义点数 != 4 && 强者满豆强化) {
         强者满豆强化 = false;
@@ -264,12 +259,12 @@ void Korvalt::Korvalt子技能填充(int 技能内容) {
     else if (子技能内容[1] == 0) slot = 1;
     else slot = MyTools::生成随机数(0, 1) == 0 ? 0 : 1;
     子技能内容[slot] = 技能内容;
-    显示UI脚本* hud = Hud();
+    显示UI脚本* hud = 角色面板::界面();
     if (slot == 0) {
-        if (hud) hud->子技能一启用(this, 角色控制方, 图标(技能内容 + 2));
+        角色面板::子技能一启用(*this, 图标(技能内容 + 2));
         子技能一可接 = true;
     } else {
-        if (hud) hud->子技能二启用(this, 角色控制方, 图标(技能内容 + 2));
+        角色面板::子技能二启用(*this, 图标(技能内容 + 2));
         子技能二可接 = true;
     }
     if (hud) hud->状态UI更新();
@@ -283,7 +278,7 @@ void Korvalt::Korvalt子技能解除(int 序号) {
         子技能内容[1] = 0;
         子技能二可接 = false;
     }
-    if (显示UI脚本* hud = Hud()) hud->子技能关闭(this, 角色控制方, 序号 == 1 ? 1 : 2);
+    角色面板::子技能关闭(*this, 序号 == 1 ? 1 : 2);
 }
 
 void Korvalt::Korvalt触发防反(engine::TriggerArea* other) {
@@ -332,7 +327,7 @@ void Korvalt::困难人机自定义(人机控制脚本* 人机) {
         if (当前奥义点数 >= 4 && target->替身冷却计时 >= 0.5f && !target->是否无敌 &&
             (target->伤害加成 + 1) * 1200 >= target->当前血量) {
             使用奥义();
-            if (显示UI脚本* hud = Hud()) hud->敌方表情();
+            if (显示UI脚本* hud = 角色面板::界面()) hud->敌方表情();
         }
         step2to4();
         if (二技能冷却计时 <= 0 && 攻击状态 == "普攻4段" && h <= 4 && v <= 2 && target->替身冷却计时 > 4.5f) 使用二技能();

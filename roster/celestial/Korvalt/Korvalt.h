@@ -6,6 +6,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "fighter/Character.h"
+#include "fighter/角色钩子.h"
 
 class 人机控制脚本;
 class Korvalt技能特效脚本;
@@ -44,20 +45,8 @@ public:
     engine::Vec2 原碰撞大小{0, 0};
     engine::Vec2 原碰撞偏移{0, 0};
 
-    void Awake() override;
-    void Start() override;
-    void 切换上场() override;
-    void Update() override;
-    void 霸体更新() override;
-    void 使用普攻() override;
-    void 使用一技能() override;
-    void 使用二技能() override;
-    void 使用子技能一() override;
-    void 使用子技能二() override;
-    void 命中回调(const std::string& 回调效果, Character* 特效绑定角色, Character* 命中目标) override;
-    void 抓取回调(const std::string& 回调效果, Character* 特效绑定角色, Character* 命中目标) override;
-    void A动画事件(int 触发帧) override;
-    void 困难人机自定义(人机控制脚本* 人机) override;
+    INKSTORM_OVERRIDES(Awake, Start, 切换上场, Update, 霸体更新, 使用普攻, 使用一技能, 使用二技能, 使用子技能一, 使用子技能二, 命中回调, 抓取回调,
+                       A动画事件, 困难人机自定义)
 
     void Korvalt解锁子技能(const std::string& 类型);
     void Korvalt子技能填充(int 技能内容);

@@ -4,6 +4,7 @@
 
 #include "engine/Object.h"
 #include "fighter/攻击特效脚本.h"
+#include "fighter/角色钩子.h"
 
 class Character;
 
@@ -17,8 +18,5 @@ public:
     int 一技能循环次数 = 0;       // passes of the wind object's loop
     std::vector<engine::Ref<Character>> 减速目标;  // slowed by the current water object
 
-    void OnEnable() override;
-    void 特效事件(const std::string& 效果) override;
-    void B动画事件(int 触发帧) override;
-    void 命中回调(const std::string& 回调效果, Character* 特效绑定角色, Character* 命中目标) override;
+    INKSTORM_OVERRIDES(OnEnable, 特效事件, B动画事件, 命中回调)
 };

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "fighter/角色钩子.h"
 
 namespace engine {
 class TriggerArea;
@@ -14,6 +15,5 @@ class Korvalt防反脚本 : public engine::Component {
 public:
     engine::Ref<Korvalt> 绑定Korvalt;  // found among the parents when not set
 
-    void Awake() override;
-    void OnBoxEnter(engine::TriggerArea* other) override;
+    INKSTORM_OVERRIDES(Awake, OnBoxEnter)
 };

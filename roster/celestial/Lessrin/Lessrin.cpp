@@ -12,19 +12,13 @@
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "fighter/残影.h"
+#include "fighter/角色面板.h"
 
 ENGINE_REGISTER_COMPONENT(Lessrin);
 
 namespace {
 
 using namespace 镜头效果;
-
-显示UI脚本* Hud() { return 显示UI脚本::Instance.Get(); }
-
-const std::string& 图(const Character& c, int i) {
-    static const std::string none;
-    return i >= 0 && i < static_cast<int>(c.技能图标.size()) ? c.技能图标[i] : none;
-}
 
 // The air moves whose recovery a normal, skill or sub-skill press may follow above 3.5.
 bool 空中招式(const std::string& s) {
@@ -48,25 +42,23 @@ void Lessrin::Awake() {
 
 void Lessrin::Start() {
     Character::Start();
-    显示UI脚本* hud = Hud();
-    if (hud) hud->技能图标更新(this, 角色控制方, 图(*this, 0), 图(*this, 1), 图(*this, 2));
+    显示UI脚本* hud = 角色面板::界面();
+    角色面板::技能图标更新(*this, 角色面板::图标(*this, 0), 角色面板::图标(*this, 1), 角色面板::图标(*this, 2));
     if (强者()) {
-        if (hud) hud->能量条图标更新(this, 角色控制方, 图(*this, 6));
+        角色面板::能量条图标更新(*this, 角色面板::图标(*this, 6));
         总能量 = 200;
         当前能量 = 150;
     } else {
-        if (hud) hud->能量条图标更新(this, 角色控制方, 图(*this, 4));
+        角色面板::能量条图标更新(*this, 角色面板::图标(*this, 4));
         当前能量 = 50;
     }
     if (hud) hud->状态UI更新();
 }
 
 void Lessrin::图标() {
-    显示UI脚本* hud = Hud();
-    if (!hud) return;
-    hud->能量条图标更新(this, 角色控制方, 图(*this, 强者() ? 6 : 4));
-    hud->技能图标更新(this, 角色控制方, 图(*this, 0), 图(*this, 1), 图(*this, 2));
-    if (当前能量 >= 50 && 子技能一可接) hud->子技能一启用(this, 角色控制方, 图(*this, 3));
+    角色面板::能量条图标更新(*this, 角色面板::图标(*this, 强者() ? 6 : 4));
+    角色面板::技能图标更新(*this, 角色面板::图标(*this, 0), 角色面板::图标(*this, 1), 角色面板::图标(*this, 2));
+    if (当前能量 >= 50 && 子技能一可接) 角色面板::子技能一启用(*this, 角色面板::图标(*this, 3));
 }
 
 void Lessrin::切换上场() { 图标(); }
@@ -78,12 +70,8 @@ void Lessrin::残影开关(bool on) {
 void Lessrin::Update() {
     Character::Update();
     const float dt = engine::Time::deltaTime();
-    显示UI脚本* hud = Hud();
     // 1. The scroll icon of her own "傀儡术", once.
-    if (!专属秘卷图标替换 && 绑定秘卷 == "傀儡术") {
-        if (hud) hud->秘卷通灵图标更新(this, 角色控制方, 图(*this, 5), "");
-        专属秘卷图标替换 = true;
-    }
+    角色面板::专属秘卷图标替换(*this, 专属秘卷图标替换, "傀儡术", 5);
     // 2. The shield bar runs down while the shield stage lasts.
     if (二技能举盾时间 > 0 && 攻击状态 == "二技能1段") {
         二技能举盾时间 -= dt;
@@ -96,10 +84,10 @@ void Lessrin::Update() {
     // 4. The sub-skill button follows the energy, kept lit through the ground barrage.
     if (当前能量 >= 50 && !子技能一可接) {
         子技能一可接 = true;
-        if (hud) hud->子技能一启用(this, 角色控制方, 图(*this, 3));
+        角色面板::子技能一启用(*this, 角色面板::图标(*this, 3));
     } else if (当前能量 < 50 && 子技能一可接 && !子技能按住中(攻击状态)) {
         子技能一可接 = false;
-        if (hud) hud->子技能关闭(this, 角色控制方, 1);
+        角色面板::子技能关闭(*this, 1);
     }
 }
 
@@ -301,7 +289,7 @@ void Lessrin::困难人机自定义(人机控制脚本* 人机) {
     if (state == "攻击") {
         if (当前奥义点数 >= 4 && target->替身冷却计时 >= 0.5f && kill()) {
             使用奥义();
-            if (显示UI脚本* hud = Hud()) hud->敌方表情();
+            if (显示UI脚本* hud = 角色面板::界面()) hud->敌方表情();
         }
         if (一技能冷却计时 <= 0 && h <= 18 && v <= 2) 使用一技能();
         if (h <= 12 && v <= 2 && 二技能可接 &&
@@ -312,7 +300,7 @@ void Lessrin::困难人机自定义(人机控制脚本* 人机) {
     } else if (state == "追击") {
         if (当前奥义点数 >= 4 && target->替身冷却计时 >= 1.5f && v <= 2 && kill()) {
             使用奥义();
-            if (显示UI脚本* hud = Hud()) hud->敌方表情();
+            if (显示UI脚本* hud = 角色面板::界面()) hud->敌方表情();
         }
         if (h <= 15 && v <= 2 && !holding()) 使用普攻();
         if (一技能冷却计时 <= 0 && h <= 18 && v <= 2) 使用一技能();

@@ -56,30 +56,10 @@ constexpr 行 kS1 = 随({.说明 = "一技能", .给豆类型 = "一技能", .�
 // The grabs of the dashing grab: grounded targets too (unless told), "跟随抓取" under "Lessrin抓取".
 constexpr 抓 G(float dx, float 宽, float lo, float hi, bool 对地, float 高, float 时间, float 偏移, 行::类型参数 抖动, int 音效,
               float 持续, const char* 回调 = "暂无") {
-    抓 r{};
-    r.说明 = "二技能";
-    r.给豆类型 = "二技能";
-    r.伤害 = 150;
-    r.强度 = 2;
-    r.跟随 = "跟随底座";
-    r.dx = dx;
-    r.宽 = 宽;
-    r.深 = 2;
-    r.高度 = {false, lo, hi};
-    r.对地 = 对地;
-    r.抓取标志 = "Lessrin抓取";
-    r.对抓取效果 = "跟随抓取";
-    r.抓取高度 = 高;
-    r.受击动作 = "抓取受击1";
-    r.抓取时间 = 时间;
-    r.偏移 = 偏移;
-    r.破抓标志 = "Lessrin抓取";
-    r.击退 = {"暂无", 0, 0, 0};
-    r.抖动 = 抖动;
-    r.音效 = 音效;
-    r.持续 = 持续;
-    r.抓取回调 = 回调;
-    return r;
+    return 抓{.说明 = "二技能", .给豆类型 = "二技能", .伤害 = 150, .强度 = 2, .跟随 = "跟随底座", .dx = dx, .宽 = 宽, .深 = 2,
+            .高度 = {false, lo, hi}, .对地 = 对地, .抓取标志 = "Lessrin抓取", .对抓取效果 = "跟随抓取", .抓取高度 = 高, .受击动作 = "抓取受击1",
+            .抓取时间 = 时间, .破抓标志 = "Lessrin抓取", .偏移 = 偏移, .抖动 = 抖动, .音效 = 音效, .抓取回调 = 回调, .持续 = 持续,
+            .击退 = {"暂无", 0, 0, 0}};
 }
 constexpr const char* k抓中 = "Lessrin抓取二技能命中检测";
 constexpr 抓 kG1g = G(-0.5f, 9, 0, 6, true, 1.1f, 4, 2.4f, 单次1, 1, 0.25f, k抓中);

@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "fighter/攻击特效脚本.h"
+#include "fighter/角色钩子.h"
 
 class Character;
 
@@ -18,10 +19,7 @@ public:
 
     std::string 子名称;  // authored: path of 子 below the root
 
-    void VisitFields(engine::FieldVisitor& v) override;
-    void Awake() override;
-    void B动画事件(int 触发帧) override;
-    void 命中回调(const std::string& 回调效果, Character* 特效绑定角色, Character* 命中目标) override;
+    INKSTORM_OVERRIDES(VisitFields, Awake, B动画事件, 命中回调)
 
     std::string 当前片段() const;
     // Moves the child, when there is one, to this object's place + (dx × facing, dy + the owner's

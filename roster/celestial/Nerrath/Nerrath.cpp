@@ -13,6 +13,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "fighter/纯特效脚本.h"
+#include "fighter/角色面板.h"
 #include "roster/celestial/Nerrath/Nerrath技能特效脚本.h"
 
 ENGINE_REGISTER_COMPONENT(Nerrath);
@@ -20,8 +21,6 @@ ENGINE_REGISTER_COMPONENT(Nerrath);
 namespace {
 
 constexpr const char* k普攻段[] = {"普攻1段", "普攻2段", "普攻3段", "普攻4段", "普攻5段"};
-
-显示UI脚本* Hud() { return 显示UI脚本::Instance.Get(); }
 
 bool 是普攻段(const std::string& s) {
     return Character::属于(s, {k普攻段[0], k普攻段[1], k普攻段[2], k普攻段[3], k普攻段[4]});
@@ -34,9 +33,7 @@ void Nerrath::VisitFields(engine::FieldVisitor& v) {
     v.Field("普攻加二", 普攻加二);
 }
 
-std::string Nerrath::图标(int i) const {
-    return i >= 0 && i < static_cast<int>(技能图标.size()) ? 技能图标[i] : std::string();
-}
+std::string Nerrath::图标(int i) const { return 角色面板::图标(*this, i); }
 
 Nerrath技能特效脚本* Nerrath::在场(const engine::Ref<Nerrath技能特效脚本>& 特效) const {
     Nerrath技能特效脚本* s = 特效.Get();
@@ -61,7 +58,7 @@ void Nerrath::滤镜淡出() {
 }
 
 void Nerrath::图标刷新(int 一技能图标, int 奥义图标) {
-    if (显示UI脚本* hud = Hud()) hud->技能图标更新(this, 角色控制方, 图标(一技能图标), 图标(3), 图标(奥义图标));
+    角色面板::技能图标更新(*this, 图标(一技能图标), 图标(3), 图标(奥义图标));
 }
 
 void Nerrath::Start() {
@@ -116,7 +113,7 @@ void Nerrath::Update() {
             if (!强者半血) {
                 强者半血 = true;
                 伤害加成 += 0.3f;
-                if (显示UI脚本* hud = Hud()) hud->字幕显示("吼——！天之力量，尽归我身！", 2);
+                if (显示UI脚本* hud = 角色面板::界面()) hud->字幕显示("吼——！天之力量，尽归我身！", 2);
             }
             period = 15;
             taunt = "区区凡人，也敢与天相争！";
@@ -125,7 +122,7 @@ void Nerrath::Update() {
         if (强者霸体计时 >= period) {
             强者霸体计时 = 0;
             霸体(2);
-            if (显示UI脚本* hud = Hud()) hud->字幕显示(taunt, 2);
+            if (显示UI脚本* hud = 角色面板::界面()) hud->字幕显示(taunt, 2);
         }
     }
     if (群战() && !是否霸体) 霸体(10);
@@ -225,7 +222,7 @@ void Nerrath::使用奥义() {
         奥义二段 = 0;
         当前奥义点数 = 0;
         落地();
-        if (显示UI脚本* hud = Hud()) hud->状态UI更新();
+        if (显示UI脚本* hud = 角色面板::界面()) hud->状态UI更新();
         霸体等级 = 3;
     }
 }

@@ -5,6 +5,7 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "fighter/攻击特效脚本.h"
+#include "fighter/角色钩子.h"
 
 class Character;
 namespace engine {
@@ -27,12 +28,7 @@ public:
     std::vector<engine::Ref<Character>> 普攻抓取;  // launched by the events that empty it
     float 抖动偏移 = 0;  // what the running camera shake has moved the camera by
 
-    void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
-    void Update() override;
-    void B动画事件(int 触发帧) override;
-    void 抓取回调(const std::string& 回调效果, Character* 特效绑定角色, Character* 命中目标) override;
+    INKSTORM_OVERRIDES(Awake, OnEnable, OnDisable, Update, B动画事件, 抓取回调)
 
     engine::Routine 抖动协程();
     // Launches the opponents of 普攻抓取 with `力度` (and the knock-back when `击退`), unless

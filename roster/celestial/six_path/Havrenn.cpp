@@ -17,6 +17,7 @@
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "fighter/攻击特效脚本.h"
+#include "fighter/角色面板.h"
 #include "roster/celestial/six_path/六道管理脚本.h"
 #include "state/全局管理脚本.h"
 
@@ -48,10 +49,7 @@ void Havrenn::Awake() {
 
 bool Havrenn::在队伍中() const { return 是否六道集结 && 绑定六道管理器.Get() != nullptr; }
 
-std::string Havrenn::技能图标项(int i) const {
-    if (i < 0 || i >= static_cast<int>(技能图标.size())) return {};
-    return 技能图标[i];
-}
+std::string Havrenn::技能图标项(int i) const { return 角色面板::图标(*this, i); }
 
 void Havrenn::图标(const std::string& 一, const std::string& 二, const std::string& 奥) const {
     if (显示UI脚本* hud = 显示UI脚本::Instance.Get())

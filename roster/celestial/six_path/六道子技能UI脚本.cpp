@@ -63,7 +63,7 @@ engine::GameObject* 六道子技能UI脚本::创建轮盘(engine::World& world) 
 void 六道子技能UI脚本::初始化(六道管理脚本* 管理器) {
     绑定六道管理器 = 管理器;
     Havrenn* first = 管理器 ? 管理器->身体(0) : nullptr;
-    归属 = first ? first->角色归属 : std::string();
+    归属 = first ? first->角色控制方 : std::string();
 }
 
 // Takes the icon's place: its parent and scale, and its position (every frame on a phone) or the

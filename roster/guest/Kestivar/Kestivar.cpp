@@ -7,22 +7,14 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "fighter/子物体.h"
 #include "fighter/攻击框行.h"
+#include "fighter/角色面板.h"
 #include "summon/秘卷通灵功能.h"
 
 ENGINE_REGISTER_COMPONENT(Kestivar);
 
 namespace {
-
-engine::GameObject* 子物体(engine::Transform* self, const char* name) {
-    engine::Transform* t = self ? self->Find(name) : nullptr;
-    return t ? t->gameObject() : nullptr;
-}
-
-const std::string& 取(const std::vector<std::string>& icons, int i) {
-    static const std::string none;
-    return i >= 0 && i < static_cast<int>(icons.size()) ? icons[i] : none;
-}
 
 using 镜头效果::径向模糊;
 
@@ -38,7 +30,7 @@ constexpr 攻击框行 k傀儡术 = {.说明 = "普攻", .给豆类型 = "普攻
 engine::Vec3 Kestivar::底座() const { return 底座位置 ? 底座位置->position() : engine::Vec3{}; }
 
 void Kestivar::图标(int a, int b) {
-    if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) hud->技能图标更新(this, 角色控制方, 取(技能图标, a), 取(技能图标, b), 取(技能图标, 2));
+    角色面板::技能图标更新(*this, 角色面板::图标(*this, a), 角色面板::图标(*this, b), 角色面板::图标(*this, 2));
 }
 
 void Kestivar::形态刷新() {
@@ -48,13 +40,13 @@ void Kestivar::形态刷新() {
 }
 
 void Kestivar::Crastel子技能解锁() {
-    if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) hud->子技能一启用(this, 角色控制方, 取(技能图标, 3));
+    角色面板::子技能一启用(*this, 角色面板::图标(*this, 3));
     子技能一可接 = true;
     子技能1存在时间 = 3;
 }
 
 void Kestivar::Crastel子技能二解锁() {
-    if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) hud->子技能二启用(this, 角色控制方, 取(技能图标, 3));
+    角色面板::子技能二启用(*this, 角色面板::图标(*this, 3));
     子技能二可接 = true;
     子技能2存在时间 = 3;
 }
@@ -74,7 +66,7 @@ void Kestivar::Start() {
 
 void Kestivar::切换上场() {
     图标(0, 1);
-    if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) hud->能量条图标更新(this, 角色控制方, 取(技能图标, 6));
+    角色面板::能量条图标更新(*this, 角色面板::图标(*this, 6));
 }
 
 void Kestivar::Update() {
@@ -86,24 +78,24 @@ void Kestivar::Update() {
         当前能量 = 100;
     }
     if (一技能2段可接计时 > 0) {
-        if (hud) hud->技能图标更新(this, 角色控制方, 取(技能图标, 4), std::string(), 取(技能图标, 2));
+        角色面板::技能图标更新(*this, 角色面板::图标(*this, 4), std::string(), 角色面板::图标(*this, 2));
         一技能黄条值 = 一技能2段可接计时 / 3;
     } else {
         一技能黄条值 = 0;
-        if (hud) hud->技能图标更新(this, 角色控制方, 取(技能图标, 0), std::string(), 取(技能图标, 2));
+        角色面板::技能图标更新(*this, 角色面板::图标(*this, 0), std::string(), 角色面板::图标(*this, 2));
     }
     if (二技能2段可接计时 > 0) {
-        if (hud) hud->技能图标更新(this, 角色控制方, std::string(), 取(技能图标, 5), 取(技能图标, 2));
+        角色面板::技能图标更新(*this, std::string(), 角色面板::图标(*this, 5), 角色面板::图标(*this, 2));
         二技能黄条值 = 二技能2段可接计时 / 3;
     } else {
         二技能黄条值 = 0;
-        if (hud) hud->技能图标更新(this, 角色控制方, std::string(), 取(技能图标, 1), 取(技能图标, 2));
+        角色面板::技能图标更新(*this, std::string(), 角色面板::图标(*this, 1), 角色面板::图标(*this, 2));
     }
     if (子技能1存在时间 > 0) {
         子技能1存在时间 -= dt;
         if (子技能1存在时间 <= 0) {
             子技能一可接 = false;
-            if (hud) hud->子技能关闭(this, 角色控制方, 1);
+            角色面板::子技能关闭(*this, 1);
             子技能1存在时间 = 0;
         }
     }
@@ -111,7 +103,7 @@ void Kestivar::Update() {
         子技能2存在时间 -= dt;
         if (子技能2存在时间 <= 0) {
             子技能二可接 = false;
-            if (hud) hud->子技能关闭(this, 角色控制方, 2);
+            角色面板::子技能关闭(*this, 2);
             子技能2存在时间 = 0;
         }
     }
@@ -256,14 +248,14 @@ void Kestivar::使用子技能一() {
     落地();
     子技能一可接 = false;
     攻击转阶段("子技能一1段", "子技能一1段", 0);
-    if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) hud->子技能关闭(this, 角色控制方, 1);
+    角色面板::子技能关闭(*this, 1);
 }
 
 void Kestivar::使用子技能二() {
     if (当前奥义点数 <= 0 || 受击状态 != "无" || !子技能二可接 || !(攻击状态 == "无" || 秘卷通灵可接)) return;
     子技能二可接 = false;
     攻击转阶段("子技能二1段", "子技能二1段", 0);
-    if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) hud->子技能关闭(this, 角色控制方, 2);
+    角色面板::子技能关闭(*this, 2);
 }
 
 void Kestivar::命中回调(const std::string& 回调效果, Character*, Character* 命中目标) {

@@ -7,6 +7,7 @@
 #include "engine/World.h"
 #include "engine/Transform.h"
 #include "fighter/帧事件表.h"
+#include "fighter/角色面板.h"
 #include "fighter/抓取框行.h"
 #include "fighter/攻击框行.h"
 #include "roster/guest/Kestivar/Kestivar.h"
@@ -25,23 +26,8 @@ constexpr 效 无效{"暂无", 0, "受击动作"};
 // unless given.
 constexpr 行 B(const char* 说明, const char* 豆, float dx, float 宽, float 深, float 高, float 持续, int 伤害, int 强度, 效 空,
               效 站, 效 躺) {
-    行 r{};
-    r.说明 = 说明;
-    r.给豆类型 = 豆;
-    r.伤害 = 伤害;
-    r.强度 = 强度;
-    r.跟随 = "跟随底座";
-    r.dx = dx;
-    r.宽 = 宽;
-    r.深 = 深;
-    r.持续 = 持续;
-    r.高度 = {false, 0, 高};
-    r.浮空 = 空;
-    r.站立 = 站;
-    r.躺地 = 躺;
-    r.被抓 = 无效;
-    r.破抓标志 = "";
-    return r;
+    return 行{.说明 = 说明, .给豆类型 = 豆, .伤害 = 伤害, .强度 = 强度, .跟随 = "跟随底座", .dx = dx, .宽 = 宽, .深 = 深, .持续 = 持续,
+            .高度 = {false, 0, 高}, .浮空 = 空, .站立 = 站, .躺地 = 躺, .被抓 = 无效, .破抓标志 = ""};
 }
 constexpr 行 退(行 r, int 强度, int 方向, float 速度, float 阻力) {
     r.击退 = {"水平击退", 强度, 速度, 阻力};
@@ -84,31 +70,9 @@ constexpr 行 回(行 r, const char* cb) {
 constexpr 抓 G(const char* 说明, const char* 豆, float dx, float 宽, float 深, float 高, float 持续, int 伤害, const char* 标志,
               float 抓高, const char* 动作, float 时间, float 偏移, int 音, const char* 回调 = "暂无",
               攻击框行::类型参数 抖 = {"单次", 1}, 攻击框行::类型参数 火 = {"打击", 5}) {
-    抓 r{};
-    r.说明 = 说明;
-    r.给豆类型 = 豆;
-    r.伤害 = 伤害;
-    r.强度 = 2;
-    r.跟随 = "跟随底座";
-    r.dx = dx;
-    r.宽 = 宽;
-    r.深 = 深;
-    r.高度 = {false, 0, 高};
-    r.对地 = true;
-    r.抓取标志 = 标志;
-    r.对抓取效果 = "跟随抓取";
-    r.抓取高度 = 抓高;
-    r.受击动作 = 动作;
-    r.抓取时间 = 时间;
-    r.破抓标志 = 标志;
-    r.偏移 = 偏移;
-    r.抖动 = 抖;
-    r.音效 = 音;
-    r.火花 = 火;
-    r.抓取回调 = 回调;
-    r.持续 = 持续;
-    r.击退 = {"暂无", 2, 10, 20};
-    return r;
+    return 抓{.说明 = 说明, .给豆类型 = 豆, .伤害 = 伤害, .强度 = 2, .跟随 = "跟随底座", .dx = dx, .宽 = 宽, .深 = 深,
+            .高度 = {false, 0, 高}, .对地 = true, .抓取标志 = 标志, .对抓取效果 = "跟随抓取", .抓取高度 = 抓高, .受击动作 = 动作, .抓取时间 = 时间,
+            .破抓标志 = 标志, .偏移 = 偏移, .抖动 = 抖, .音效 = 音, .火花 = 火, .抓取回调 = 回调, .持续 = 持续, .击退 = {"暂无", 2, 10, 20}};
 }
 constexpr 抓 无震(抓 r) {
     r.抖动 = {"暂无", 0};
@@ -438,7 +402,7 @@ const 帧事件行<K> k帧表[] = {
     {"慢放划普攻", 3,
      [](K& k) {
          k.子技能一可接 = false;
-         if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) hud->子技能关闭(&k, k.角色控制方, 3);
+         角色面板::子技能关闭(k, 3);
      }},
     {"奥义", 0, [](K& k) { 抖动("上下", 2); 纯(k, 0, "Crastel出场特效"); }},
     {"奥义", 1, [](K& k) { k.水平冲刺(5, 55, 20); }},

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "fighter/攻击特效脚本.h"
+#include "fighter/角色钩子.h"
 
 // The effects of Kestivar told apart by their clip: the blue circles "Crastel蓝圈特效" and
 // "Bilvorn蓝圈2特效", whose detection of an opponent not being hit unlocks sub-skill one or two and
@@ -10,7 +11,5 @@
 class Kestivar特效脚本 : public 攻击特效脚本 {
     ENGINE_COMPONENT(Kestivar特效脚本)
 public:
-    void Update() override;
-    void B动画事件(int 触发帧) override;
-    void 命中回调(const std::string& 回调效果, Character* 特效绑定角色, Character* 命中目标) override;
+    INKSTORM_OVERRIDES(Update, B动画事件, 命中回调)
 };

@@ -12,15 +12,11 @@
 #include "state/BattleResultRecorder.h"
 #include "state/音频管理脚本.h"
 #include "summon/秘卷通灵功能.h"
+#include "fighter/角色面板.h"
 
 ENGINE_REGISTER_COMPONENT(Qovrin);
 
 namespace {
-
-const std::string& 取(const std::vector<std::string>& icons, int i) {
-    static const std::string none;
-    return i >= 0 && i < static_cast<int>(icons.size()) ? icons[i] : none;
-}
 
 void 格挡音效() {
     if (音频管理脚本* audio = 音频管理脚本::Instance.Get()) audio->播放音频("通用格挡音效", 1);
@@ -58,18 +54,14 @@ void Qovrin::Start() {
 }
 
 void Qovrin::切换上场() {
-    if (显示UI脚本* hud = 显示UI脚本::Instance.Get())
-        hud->技能图标更新(this, 角色控制方, 取(技能图标, 0), 取(技能图标, 1), 取(技能图标, 2));
+    角色面板::技能图标更新(*this, 角色面板::图标(*this, 0), 角色面板::图标(*this, 1), 角色面板::图标(*this, 2));
 }
 
 void Qovrin::Update() {
     Character::Update();
     const float dt = engine::Time::deltaTime();
     显示UI脚本* hud = 显示UI脚本::Instance.Get();
-    if (!专属秘卷图标替换 && 绑定秘卷 == "霸体") {
-        if (hud) hud->秘卷通灵图标更新(this, 角色归属, 取(技能图标, 4), std::string());
-        专属秘卷图标替换 = true;
-    }
+    角色面板::专属秘卷图标替换(*this, 专属秘卷图标替换, "霸体", 4);
     if (当前能量 > 0 && 是否强化状态 && !是否时停) {
         当前能量 -= 16 * dt;
         if (当前能量 <= 0) 设置强化(false);
@@ -101,9 +93,9 @@ void Qovrin::Update() {
         }
     }
     if (hud) {
-        hud->技能图标更新(this, 角色控制方, 取(技能图标, 是否空中形态 ? 5 : 0), 取(技能图标, 二技能2段可接计时 > 0 ? 6 : 1),
+        角色面板::技能图标更新(*this, 角色面板::图标(*this, 是否空中形态 ? 5 : 0), 角色面板::图标(*this, 二技能2段可接计时 > 0 ? 6 : 1),
                          std::string());
-        hud->能量条图标更新(this, 角色控制方, 取(技能图标, 当前能量 < 总能量 && !是否强化状态 ? 3 : 7));
+        角色面板::能量条图标更新(*this, 角色面板::图标(*this, 当前能量 < 总能量 && !是否强化状态 ? 3 : 7));
     }
     if (攻击状态 != "上普攻6段" && 是否变速) 变速解除();
 }

@@ -14,6 +14,8 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "roster/guest/Rastrell/Rastrell特效脚本.h"
+#include "fighter/技能冷却.h"
+#include "fighter/角色面板.h"
 
 ENGINE_REGISTER_COMPONENT(Rastrell);
 
@@ -80,7 +82,7 @@ engine::Vec3 Rastrell::精灵() const { return 角色位置 ? 角色位置->posi
 
 void Rastrell::刷新技能图标(int a, int b, int c) {
     auto icon = [&](int i) { return i >= 0 && i < static_cast<int>(技能图标.size()) ? 技能图标[i] : std::string(); };
-    if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) hud->技能图标更新(this, 角色控制方, icon(a), icon(b), icon(c));
+    角色面板::技能图标更新(*this, icon(a), icon(b), icon(c));
 }
 
 engine::GameObject* Rastrell::特效(int 序号, engine::Vec2 at, const char* 片段, int 方向) {
@@ -181,10 +183,8 @@ void Rastrell::Start() {
     }
     StartRoutine(铁杆标生成());
     刷新技能图标(0, 3, 5);
-    if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) {
-        hud->能量条图标更新(this, 角色控制方, 技能图标.size() > 7 ? 技能图标[7] : std::string());
-        hud->替身图标更新(this, 角色控制方, 技能图标.size() > 8 ? 技能图标[8] : std::string());
-    }
+    角色面板::能量条图标更新(*this, 角色面板::图标(*this, 7));
+    角色面板::替身图标更新(*this, 角色面板::图标(*this, 8));
     if (Character* t = 追踪最近敌方())
         if (const engine::GameObject* root = t->底座对象(); root && root->name == "Solvik(Clone)")
             攻击转阶段("彩蛋出场", "彩蛋出场", 0);
@@ -194,41 +194,26 @@ void Rastrell::Start() {
 void Rastrell::切换上场() {
     是否启动时停 = false;
     刷新技能图标(0, 3, 5);
-    if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) {
-        hud->能量条图标更新(this, 角色控制方, 技能图标.size() > 7 ? 技能图标[7] : std::string());
-        hud->替身图标更新(this, 角色控制方, 技能图标.size() > 8 ? 技能图标[8] : std::string());
-        if (当前能量 >= 100) hud->子技能一启用(this, 角色控制方, 技能图标.size() > 6 ? 技能图标[6] : std::string());
-    }
+    角色面板::能量条图标更新(*this, 角色面板::图标(*this, 7));
+    角色面板::替身图标更新(*this, 角色面板::图标(*this, 8));
+    if (当前能量 >= 100) 角色面板::子技能一启用(*this, 角色面板::图标(*this, 6));
 }
 
 void Rastrell::Update() {
     Character::Update();
     const float dt = engine::Time::deltaTime();
-    显示UI脚本* hud = 显示UI脚本::Instance.Get();
     // 1. Its own time stop: only the two skill cooldowns move, at half speed.
-    if (是否启动时停) {
-        if (hud) hud->冷却UI更新(角色归属);
-        auto fall = [&](float& timer, bool& firstHit) {
-            if (!(timer > 0)) return;
-            timer -= 0.5f * dt;
-            if (timer <= 0) {
-                timer = 0;
-                firstHit = false;
-            }
-        };
-        fall(一技能冷却计时, 一技能命中);
-        fall(二技能冷却计时, 二技能命中);
-    }
+    if (是否启动时停) 时停冷却维护(*this, dt);
     // 2. The meter.
     if (当前能量 < 100) {
         if (!是否启动时停) 当前能量 += (是否吸血 ? 4.0f : 3.3f) * dt;
         主动替身可用 = 当前能量 >= 50;
         if (当前能量 >= 100) {
-            if (hud) hud->子技能一启用(this, 角色控制方, 技能图标.size() > 6 ? 技能图标[6] : std::string());
+            角色面板::子技能一启用(*this, 角色面板::图标(*this, 6));
             子技能一可接 = true;
         } else if (子技能一可接) {
             子技能一可接 = false;
-            if (hud) hud->子技能关闭(this, 角色控制方, 1);
+            角色面板::子技能关闭(*this, 1);
         }
     }
     // 3. The road sign within reach.
@@ -434,7 +419,7 @@ void Rastrell::使用子技能一() {
     子技能一可接 = false;
     攻击转阶段("子技能一1段", "子技能一1段", 0);
     刷新技能图标(1, 4, 5);
-    if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) hud->子技能关闭(this, 角色控制方, 1);
+    角色面板::子技能关闭(*this, 1);
 }
 
 void Rastrell::受击事件() {

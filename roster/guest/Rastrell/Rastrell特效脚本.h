@@ -5,6 +5,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "fighter/攻击特效脚本.h"
+#include "fighter/角色钩子.h"
 
 namespace engine {
 class ShapeMask;
@@ -34,11 +35,7 @@ public:
     engine::Ref<engine::ShapeMask> mask;
     engine::Ref<engine::ShapeMask> JavrikMask;
 
-    void Awake() override;
-    void OnEnable() override;
-    void Update() override;
-    void B动画事件(int 触发帧) override;
-    void 命中回调(const std::string& 回调效果, Character* 特效绑定角色, Character* 命中目标) override;
+    INKSTORM_OVERRIDES(Awake, OnEnable, Update, B动画事件, 命中回调)
 
     void Rastrell复活();
     void Rastrell强化普攻();

@@ -15,6 +15,9 @@
 #include "engine/Transform.h"
 #include "roster/guest/Solvik/Solvik特效脚本.h"
 #include "state/RadialBlur.h"
+#include "fighter/子物体.h"
+#include "fighter/技能冷却.h"
+#include "fighter/角色面板.h"
 
 ENGINE_REGISTER_COMPONENT(Solvik);
 
@@ -23,18 +26,8 @@ namespace {
 using 镜头效果::抖动;
 using 镜头效果::黑白化;
 
-engine::GameObject* 子物体(engine::Transform* self, const char* name) {
-    engine::Transform* t = self ? self->Find(name) : nullptr;
-    return t ? t->gameObject() : nullptr;
-}
-
 void 显示(engine::Ref<engine::GameObject>& o, bool on) {
     if (engine::GameObject* g = o.Get()) g->SetActive(on);
-}
-
-const std::string& 图标(const std::vector<std::string>& icons, int i) {
-    static const std::string none;
-    return i >= 0 && i < static_cast<int>(icons.size()) ? icons[i] : none;
 }
 
 }  // namespace
@@ -96,8 +89,7 @@ engine::Vec3 Solvik::底座() const { return 底座位置 ? 底座位置->positi
 engine::Vec3 Solvik::精灵() const { return 角色位置 ? 角色位置->position() : 底座(); }
 
 void Solvik::刷新技能图标(int a, int b, int c) {
-    if (显示UI脚本* hud = 显示UI脚本::Instance.Get())
-        hud->技能图标更新(this, 角色控制方, 图标(技能图标, a), 图标(技能图标, b), 图标(技能图标, c));
+    角色面板::技能图标更新(*this, 角色面板::图标(技能图标, a), 角色面板::图标(技能图标, b), 角色面板::图标(技能图标, c));
 }
 
 bool Solvik::对手是Rastrell() {
@@ -125,10 +117,8 @@ void Solvik::Start() {
     显示(气焰, false);
     显示(气焰2, false);
     刷新技能图标(0, 2, 4);
-    if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) {
-        hud->替身图标更新(this, 角色控制方, 图标(技能图标, 5));
-        hud->能量条图标更新(this, 角色控制方, 图标(技能图标, 6));
-    }
+    角色面板::替身图标更新(*this, 角色面板::图标(技能图标, 5));
+    角色面板::能量条图标更新(*this, 角色面板::图标(技能图标, 6));
     当前能量 = 50;
     if (对手是Rastrell()) {
         if (engine::Random::Range(0, 2) == 1 && !彩蛋图信息.empty()) 彩蛋图信息[0].奥义图图片 = 备用彩蛋奥义图;
@@ -141,10 +131,8 @@ void Solvik::切换上场() {
     是否启动时停 = false;
     显示(气焰2, false);
     刷新技能图标(0, 2, 4);
-    if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) {
-        hud->能量条图标更新(this, 角色控制方, 图标(技能图标, 6));
-        hud->替身图标更新(this, 角色控制方, 图标(技能图标, 5));
-    }
+    角色面板::能量条图标更新(*this, 角色面板::图标(技能图标, 6));
+    角色面板::替身图标更新(*this, 角色面板::图标(技能图标, 5));
 }
 
 void Solvik::Update() {
@@ -152,19 +140,7 @@ void Solvik::Update() {
     const float dt = engine::Time::deltaTime();
     显示UI脚本* hud = 显示UI脚本::Instance.Get();
     // 1. Its own time stop: the two skill cooldowns fall at half speed on top of the base tick.
-    if (是否启动时停) {
-        if (hud) hud->冷却UI更新(角色归属);
-        auto fall = [&](float& timer, bool& firstHit) {
-            if (!(timer > 0)) return;
-            timer -= 0.5f * dt;
-            if (timer <= 0) {
-                timer = 0;
-                firstHit = false;
-            }
-        };
-        fall(一技能冷却计时, 一技能命中);
-        fall(二技能冷却计时, 二技能命中);
-    }
+    if (是否启动时停) 时停冷却维护(*this, dt);
     // 2. The revive's normal-attack window.
     if (复活普攻计时 > 0) {
         复活普攻计时 -= dt;
@@ -181,10 +157,10 @@ void Solvik::Update() {
         当前能量 = 总能量;
         if (!子技能一可接) {
             子技能一可接 = true;
-            if (hud) hud->子技能一启用(this, 角色控制方, 图标(技能图标, 7));
+            角色面板::子技能一启用(*this, 角色面板::图标(技能图标, 7));
         }
     } else if (hud) {
-        hud->子技能关闭(this, 角色控制方, 1);
+        角色面板::子技能关闭(*this, 1);
     }
     // 6. The enhanced form drains the meter and ends with it.
     if (在强化()) {

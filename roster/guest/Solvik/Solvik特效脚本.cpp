@@ -12,15 +12,11 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "roster/guest/Solvik/Solvik.h"
+#include "fighter/子物体.h"
 
 ENGINE_REGISTER_COMPONENT(Solvik特效脚本);
 
 namespace {
-
-engine::GameObject* 子物体(engine::Transform* self, const char* name) {
-    engine::Transform* t = self ? self->Find(name) : nullptr;
-    return t ? t->gameObject() : nullptr;
-}
 
 void 转向(engine::Transform* t, int f) {
     if (f == 1) t->SetEulerAngles({0, 0, 0});

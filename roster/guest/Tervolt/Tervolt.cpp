@@ -9,6 +9,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "fighter/残影.h"
+#include "fighter/角色面板.h"
 #include "roster/guest/Tervolt/Tervolt特效脚本.h"
 
 ENGINE_REGISTER_COMPONENT(Tervolt);
@@ -20,17 +21,12 @@ engine::Animator* 子动画(engine::Transform* self, const char* name) {
     return t ? t->gameObject()->GetComponent<engine::Animator>() : nullptr;
 }
 
-const std::string& 取(const std::vector<std::string>& icons, int i) {
-    static const std::string none;
-    return i >= 0 && i < static_cast<int>(icons.size()) ? icons[i] : none;
-}
-
 }  // namespace
 
 engine::Vec3 Tervolt::底座() const { return 底座位置 ? 底座位置->position() : engine::Vec3{}; }
 
 void Tervolt::刷新技能图标(int a, int b, int c) {
-    if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) hud->技能图标更新(this, 角色控制方, 取(技能图标, a), 取(技能图标, b), 取(技能图标, c));
+    角色面板::技能图标更新(*this, 角色面板::图标(*this, a), 角色面板::图标(*this, b), 角色面板::图标(*this, c));
 }
 
 Tervolt特效脚本* Tervolt::当前一技能球() {
@@ -64,8 +60,7 @@ void Tervolt::奥义冻结解除() {
 
 void Tervolt::Tervolt能量条更新() {
     if (一技能能量数 < 0 || 一技能能量数 > 2 || 二技能能量数 < 0 || 二技能能量数 > 2) return;
-    if (显示UI脚本* hud = 显示UI脚本::Instance.Get())
-        hud->能量条图标更新(this, 角色控制方, 取(技能图标, 7 + 3 * 一技能能量数 + 二技能能量数));
+    角色面板::能量条图标更新(*this, 角色面板::图标(*this, 7 + 3 * 一技能能量数 + 二技能能量数));
 }
 
 void Tervolt::Kembrow强化技能() {
@@ -120,12 +115,12 @@ void Tervolt::切换上场() {
     刷新技能图标(0, 1, 2);
     显示UI脚本* hud = 显示UI脚本::Instance.Get();
     if (hud && 是强者()) {
-        hud->能量条图标更新(this, 角色控制方, 取(技能图标, 17));
+        角色面板::能量条图标更新(*this, 角色面板::图标(*this, 17));
     } else {
-        if (hud) hud->能量条图标更新(this, 角色控制方, 取(技能图标, 7));
+        角色面板::能量条图标更新(*this, 角色面板::图标(*this, 7));
         Tervolt能量条更新();
     }
-    if (hud) hud->替身图标更新(this, 角色控制方, 取(技能图标, 16));
+    角色面板::替身图标更新(*this, 角色面板::图标(*this, 16));
 }
 
 void Tervolt::Update() {

@@ -5,6 +5,7 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "fighter/Character.h"
+#include "fighter/角色钩子.h"
 
 namespace engine {
 class Animator;
@@ -68,22 +69,8 @@ public:
     int 朝向() const { return 攻击方向.x < 0 ? -1 : 1; }
 
     // ---- overrides ----
-    void Awake() override;
-    void Start() override;
-    void 切换上场() override;
-    void Update() override;
-    void 霸体更新() override;
-    void 冷却重置() override;
-    void 使用普攻() override;
-    void 使用一技能() override;
-    void 使用二技能() override;
-    void 使用秘卷() override;
-    void 使用奥义() override;
-    void 使用替身() override;
-    void 命中回调(const std::string& 回调效果, Character* 绑定角色, Character* 命中目标) override;
-    void 抓取回调(const std::string& 回调效果, Character* 绑定角色, Character* 命中目标) override;
-    void A动画事件(int 触发帧) override;
-    void 困难人机自定义(人机控制脚本* 人机) override;
+    INKSTORM_OVERRIDES(Awake, Start, 切换上场, Update, 霸体更新, 冷却重置, 使用普攻, 使用一技能, 使用二技能, 使用秘卷, 使用奥义, 使用替身, 命中回调,
+                       抓取回调, A动画事件, 困难人机自定义)
 
 private:
     bool 付得起(int 技能) const;

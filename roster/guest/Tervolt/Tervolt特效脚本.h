@@ -3,6 +3,7 @@
 
 #include "engine/Object.h"
 #include "fighter/攻击特效脚本.h"
+#include "fighter/角色钩子.h"
 
 namespace engine {
 class ParticleSource;
@@ -18,10 +19,7 @@ public:
     int 循环计数 = 0;
     engine::Ref<engine::ParticleSource> 粒子特效;  // the trail: a ParticleSource in the tree
 
-    void Awake() override;
-    void OnEnable() override;
-    void B动画事件(int 触发帧) override;
-    void 命中回调(const std::string& 回调效果, Character* 特效绑定角色, Character* 命中目标) override;
+    INKSTORM_OVERRIDES(Awake, OnEnable, B动画事件, 命中回调)
 
     void 拖尾(bool on);
 };

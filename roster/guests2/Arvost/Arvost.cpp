@@ -9,15 +9,13 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "fighter/角色面板.h"
 
 ENGINE_REGISTER_COMPONENT(Arvost);
 
 namespace {
 
-const std::string& 取(const std::vector<std::string>& icons, int i) {
-    static const std::string none;
-    return i >= 0 && i < static_cast<int>(icons.size()) ? icons[i] : none;
-}
+const std::string& 取(const std::vector<std::string>& icons, int i) { return 角色面板::图标(icons, i); }
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "fighter/角色面板.h"
 #include "fighter/负面效果脚本.h"
 #include "summon/秘卷通灵功能.h"
 
@@ -19,11 +20,6 @@ namespace {
 
 using namespace 镜头效果;
 
-const std::string& 取(const std::vector<std::string>& icons, int i) {
-    static const std::string none;
-    return i >= 0 && i < static_cast<int>(icons.size()) ? icons[i] : none;
-}
-
 constexpr float k费用 = 25;
 
 }  // namespace
@@ -31,8 +27,7 @@ constexpr float k费用 = 25;
 engine::Vec3 Bralvin::底座() const { return 底座位置 ? 底座位置->position() : engine::Vec3{}; }
 
 void Bralvin::图标(int a, int b, int c) {
-    if (显示UI脚本* hud = 显示UI脚本::Instance.Get())
-        hud->技能图标更新(this, 角色控制方, 取(技能图标, a), 取(技能图标, b), 取(技能图标, c));
+    角色面板::技能图标更新(*this, 角色面板::图标(*this, a), 角色面板::图标(*this, b), 角色面板::图标(*this, c));
 }
 
 void Bralvin::字幕(const char* 文字) {
@@ -47,31 +42,28 @@ void Bralvin::Start() {
     Character::Start();
     if (engine::Transform* self = transform())
         if (engine::Transform* t = self->Find("奥义解放特效")) 奥义解放特效 = t->gameObject();
-    显示UI脚本* hud = 显示UI脚本::Instance.Get();
-    if (hud) hud->子技能一启用(this, 角色控制方, 取(技能图标, 7));
+    角色面板::子技能一启用(*this, 角色面板::图标(*this, 7));
     if (强者()) {
         当前能量 = 总能量 = 150;
-        if (hud) hud->能量条图标更新(this, 角色控制方, 取(技能图标, 8));
+        角色面板::能量条图标更新(*this, 角色面板::图标(*this, 8));
         图标(4, 5, 6);
         是否奥义解放 = true;
         显示解放特效(true);
     } else {
         当前能量 = 总能量 = 100;
         图标(0, 1, 2);
-        if (hud) hud->能量条图标更新(this, 角色控制方, 取(技能图标, 3));
+        角色面板::能量条图标更新(*this, 角色面板::图标(*this, 3));
         显示解放特效(false);
     }
 }
 
 void Bralvin::切换上场() {
-    if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) {
-        hud->能量条图标更新(this, 角色控制方, 取(技能图标, 强者() ? 8 : 3));
-        if (强者())
-            图标(4, 5, 6);
-        else
-            图标(0, 1, 2);
-        hud->子技能一启用(this, 角色控制方, 取(技能图标, 7));
-    }
+    角色面板::能量条图标更新(*this, 角色面板::图标(*this, 强者() ? 8 : 3));
+    if (强者())
+        图标(4, 5, 6);
+    else
+        图标(0, 1, 2);
+    角色面板::子技能一启用(*this, 角色面板::图标(*this, 7));
 }
 
 void Bralvin::触发完美闪避() {

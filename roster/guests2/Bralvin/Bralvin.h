@@ -5,6 +5,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "fighter/Character.h"
+#include "fighter/角色钩子.h"
 
 class 人机控制脚本;
 
@@ -46,22 +47,8 @@ public:
     int 朝向() const { return 攻击方向.x < 0 ? -1 : 1; }
 
     // ---- overrides ----
-    void Start() override;
-    void 切换上场() override;
-    void Update() override;
-    void 霸体更新() override;
-    void 冷却重置() override;
-    void 使用普攻() override;
-    void 使用一技能() override;
-    void 使用二技能() override;
-    void 使用秘卷() override;
-    void 使用奥义() override;
-    void 使用子技能一() override;
-    void 受击事件() override;
-    void 命中回调(const std::string& 回调效果, Character* 绑定角色, Character* 命中目标) override;
-    void 抓取回调(const std::string& 回调效果, Character* 绑定角色, Character* 命中目标) override;
-    void A动画事件(int 触发帧) override;
-    void 困难人机自定义(人机控制脚本* 人机) override;
+    INKSTORM_OVERRIDES(Start, 切换上场, Update, 霸体更新, 冷却重置, 使用普攻, 使用一技能, 使用二技能, 使用秘卷, 使用奥义, 使用子技能一, 受击事件, 命中回调,
+                       抓取回调, A动画事件, 困难人机自定义)
 
 private:
     void 转(const char* 状态) { 攻击转阶段(状态, 状态, 0); }

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "fighter/角色钩子.h"
 
 namespace engine {
 class TriggerArea;
@@ -15,6 +16,5 @@ class Bralvin完美闪避脚本 : public engine::Component {
 public:
     engine::Ref<Bralvin> 绑定Bralvin;  // the fighter above this object, found at creation
 
-    void Awake() override;
-    void OnBoxEnter(engine::TriggerArea* other) override;
+    INKSTORM_OVERRIDES(Awake, OnBoxEnter)
 };

@@ -3,6 +3,7 @@
 
 #include "engine/Object.h"
 #include "fighter/攻击特效脚本.h"
+#include "fighter/角色钩子.h"
 
 namespace engine {
 class SpriteView;
@@ -16,7 +17,5 @@ class Bralvin特效脚本 : public 攻击特效脚本 {
 public:
     engine::Ref<engine::SpriteView> 奥义文字;  // the child "奥义文字", found at creation
 
-    void Awake() override;
-    void B动画事件(int 触发帧) override;
-    void 命中回调(const std::string& 回调效果, Character* 特效绑定角色, Character* 命中目标) override;
+    INKSTORM_OVERRIDES(Awake, B动画事件, 命中回调)
 };

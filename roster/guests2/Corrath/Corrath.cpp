@@ -13,21 +13,12 @@
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "roster/guests2/Corrath/Corrath特效脚本.h"
+#include "fighter/子物体.h"
+#include "fighter/角色面板.h"
 
 ENGINE_REGISTER_COMPONENT(Corrath);
 
 namespace {
-
-const std::string& 取(const std::vector<std::string>& icons, int i) {
-    static const std::string none;
-    return i >= 0 && i < static_cast<int>(icons.size()) ? icons[i] : none;
-}
-
-template <class C>
-C* 子组件(engine::Transform* self, const char* name) {
-    engine::Transform* t = self ? self->Find(name) : nullptr;
-    return t ? t->gameObject()->GetComponent<C>() : nullptr;
-}
 
 void 刷新状态UI() {
     if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) hud->状态UI更新();
@@ -38,22 +29,18 @@ void 刷新状态UI() {
 engine::Vec3 Corrath::底座() const { return 底座位置 ? 底座位置->position() : engine::Vec3{}; }
 
 void Corrath::刷新图标() {
-    显示UI脚本* hud = 显示UI脚本::Instance.Get();
-    if (!hud) return;
-    hud->技能图标更新(this, 角色控制方, 取(技能图标, 0), 取(技能图标, 1), 取(技能图标, 2));
-    hud->能量条图标更新(this, 角色控制方, 取(技能图标, 6));
-    hud->替身图标更新(this, 角色控制方, 取(技能图标, 7));
+    角色面板::技能图标更新(*this, 角色面板::图标(*this, 0), 角色面板::图标(*this, 1), 角色面板::图标(*this, 2));
+    角色面板::能量条图标更新(*this, 角色面板::图标(*this, 6));
+    角色面板::替身图标更新(*this, 角色面板::图标(*this, 7));
 }
 
 void Corrath::子技能图标(int 按钮, int 图标) {
-    显示UI脚本* hud = 显示UI脚本::Instance.Get();
-    if (!hud) return;
-    if (按钮 == 1) hud->子技能一启用(this, 角色控制方, 取(技能图标, 图标));
-    else hud->子技能二启用(this, 角色控制方, 取(技能图标, 图标));
+    if (按钮 == 1) 角色面板::子技能一启用(*this, 角色面板::图标(*this, 图标));
+    else 角色面板::子技能二启用(*this, 角色面板::图标(*this, 图标));
 }
 
 void Corrath::子技能关闭(int 按钮) {
-    if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) hud->子技能关闭(this, 角色归属, 按钮);
+    角色面板::子技能关闭(*this, 按钮);
 }
 
 Corrath特效脚本* Corrath::当前骨墙对象() {

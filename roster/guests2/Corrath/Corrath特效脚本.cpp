@@ -30,29 +30,9 @@ constexpr 效 无(float a) { return {"暂无", a, "空中受击1"}; }
 // geometry (offset, size, air range, duration).
 constexpr 行 B(const char* 说明, bool 跟随, int 伤害, int 强度, 效 空, 效 站, 效 躺, const char* 退, int 退强, float 速度,
               float 阻力, 吸 吸附, float 卡, 型 抖, int 音, 型 火, float dx, float 宽, float 深, float 高, float 持续) {
-    行 r{};
-    r.说明 = 说明;
-    r.给豆类型 = 说明;
-    r.伤害 = 伤害;
-    r.强度 = 强度;
-    r.跟随 = 跟随 ? "跟随底座" : "不跟随";
-    r.dx = dx;
-    r.宽 = 宽;
-    r.深 = 深;
-    r.持续 = 持续;
-    r.高度 = {false, 0, 高};
-    r.浮空 = 空;
-    r.站立 = 站;
-    r.躺地 = 躺;
-    r.击退 = {退, 退强, 速度, 阻力};
-    r.吸附 = 吸附;
-    r.卡肉 = 卡;
-    r.抖动 = 抖;
-    r.音效 = 音;
-    r.火花 = 火;
-    r.被抓 = {"暂无", 0, "受击动作"};
-    r.破抓标志 = "";
-    return r;
+    return 行{.说明 = 说明, .给豆类型 = 说明, .伤害 = 伤害, .强度 = 强度, .跟随 = 跟随 ? "跟随底座" : "不跟随", .dx = dx, .宽 = 宽, .深 = 深,
+            .持续 = 持续, .高度 = {false, 0, 高}, .浮空 = 空, .站立 = 站, .躺地 = 躺, .击退 = {退, 退强, 速度, 阻力}, .卡肉 = 卡, .抖动 = 抖,
+            .音效 = 音, .火花 = 火, .被抓 = {"暂无", 0, "受击动作"}, .破抓标志 = "", .吸附 = 吸附};
 }
 constexpr 吸 无吸(float x, float t, float v) { return {"暂无", x, t, v}; }
 constexpr 吸 中(float x, float t, float v) { return {"中心吸附", x, t, v}; }

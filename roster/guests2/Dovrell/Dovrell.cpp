@@ -11,15 +11,11 @@
 #include "engine/Transform.h"
 #include "roster/guests2/Dovrell/Dovrell特效脚本.h"
 #include "summon/秘卷通灵功能.h"
+#include "fighter/角色面板.h"
 
 ENGINE_REGISTER_COMPONENT(Dovrell);
 
 namespace {
-
-const std::string& 取(const std::vector<std::string>& icons, int i) {
-    static const std::string none;
-    return i >= 0 && i < static_cast<int>(icons.size()) ? icons[i] : none;
-}
 
 }  // namespace
 
@@ -51,8 +47,7 @@ void Dovrell::护盾缩短() {
 }
 
 void Dovrell::刷新图标(int 一技能图标) {
-    if (显示UI脚本* hud = 显示UI脚本::Instance.Get())
-        hud->技能图标更新(this, 角色控制方, 取(技能图标, 一技能图标), 取(技能图标, 1), 取(技能图标, 2));
+    角色面板::技能图标更新(*this, 角色面板::图标(*this, 一技能图标), 角色面板::图标(*this, 1), 角色面板::图标(*this, 2));
 }
 
 // ---- lifecycle --------------------------------------------------------------------------------
@@ -70,20 +65,19 @@ void Dovrell::Start() {
     特殊形态 = "低飞";
     当前能量 = 50;
     刷新图标(0);
-    if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) hud->能量条图标更新(this, 角色控制方, 取(技能图标, 4));
+    角色面板::能量条图标更新(*this, 角色面板::图标(*this, 4));
 }
 
 void Dovrell::切换上场() {
     显示UI脚本* hud = 显示UI脚本::Instance.Get();
-    if (hud && (特殊形态 == "高飞" || (特殊形态 == "低飞" && 当前能量 >= 50))) hud->子技能一启用(this, 角色控制方, 取(技能图标, 3));
+    if (hud && (特殊形态 == "高飞" || (特殊形态 == "低飞" && 当前能量 >= 50))) 角色面板::子技能一启用(*this, 角色面板::图标(*this, 3));
     刷新图标(0);
-    if (hud) hud->能量条图标更新(this, 角色控制方, 取(技能图标, 4));
+    角色面板::能量条图标更新(*this, 角色面板::图标(*this, 4));
 }
 
 void Dovrell::Update() {
     Character::Update();
     const float dt = engine::Time::deltaTime();
-    显示UI脚本* hud = 显示UI脚本::Instance.Get();
     if (!是否时停) {
         if (当前能量 < 100 && 特殊形态 == "低飞") {
             当前能量 += dt * (受击状态 == "无" ? 3.0f : 1.5f);
@@ -99,10 +93,10 @@ void Dovrell::Update() {
     if (受击状态 != "无" && 特殊形态 == "高飞") 特殊形态 = "低飞";
     if (特殊形态 == "低飞") {
         if (当前能量 < 50 && 子技能一可接) {
-            if (hud) hud->子技能关闭(this, 角色控制方, 1);
+            角色面板::子技能关闭(*this, 1);
             子技能一可接 = false;
         } else if (当前能量 >= 50 && !子技能一可接) {
-            if (hud) hud->子技能一启用(this, 角色控制方, 取(技能图标, 3));
+            角色面板::子技能一启用(*this, 角色面板::图标(*this, 3));
             子技能一可接 = true;
         }
     }

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "fighter/攻击特效脚本.h"
+#include "fighter/角色钩子.h"
 
 namespace engine {
 class TriggerArea;
@@ -17,9 +18,7 @@ public:
     bool 普攻是否命中 = false;
     bool 是否可以反弹 = false;
 
-    void OnEnable() override;
-    void B动画事件(int 触发帧) override;
-    void 命中回调(const std::string& 回调效果, Character* 特效绑定角色, Character* 命中目标) override;
+    INKSTORM_OVERRIDES(OnEnable, B动画事件, 命中回调)
     // The reflect: an opposing box carried by a flying effect that enters the wave while it may
     // reflect changes sides, and its effect turns round and flies back.
     void OnBoxEnter(engine::TriggerArea* other) override;

@@ -17,6 +17,7 @@
 #include "roster/guests2/Istovar/Wolstrin特效脚本.h"
 #include "state/MyTools.h"
 #include "summon/秘卷通灵功能.h"
+#include "fighter/角色面板.h"
 
 ENGINE_REGISTER_COMPONENT(Istovar);
 
@@ -24,11 +25,6 @@ namespace {
 
 constexpr const char* k拳[] = {"拳普攻1段", "拳普攻2段", "拳普攻3段", "拳普攻4段"};
 constexpr const char* k腿[] = {"腿普攻1段", "腿普攻2段", "腿普攻3段", "腿普攻4段"};
-
-const std::string& 取(const std::vector<std::string>& icons, int i) {
-    static const std::string none;
-    return i >= 0 && i < static_cast<int>(icons.size()) ? icons[i] : none;
-}
 
 // The stages from which a skill press restarts its chain at the first stage (the chain's own last
 // stage is added by each button).
@@ -73,8 +69,7 @@ void Istovar::特写(float dx, float dy, float 速度, float 时间, float 缩�
 }
 
 void Istovar::刷新技能图标(int a, int b, int c) {
-    if (显示UI脚本* hud = 显示UI脚本::Instance.Get())
-        hud->技能图标更新(this, 角色控制方, 取(技能图标, a), 取(技能图标, b), 取(技能图标, c));
+    角色面板::技能图标更新(*this, 角色面板::图标(*this, a), 角色面板::图标(*this, b), 角色面板::图标(*this, c));
 }
 
 void Istovar::换材质(const std::string& 材质) {
@@ -111,10 +106,8 @@ void Istovar::Start() {
 void Istovar::切换上场() { 刷新HUD(); }
 
 void Istovar::刷新HUD() {
-    if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) {
-        hud->能量条图标更新(this, 角色控制方, 取(技能图标, 0));
-        hud->子技能一启用(this, 角色归属, 取(技能图标, 9));
-    }
+    角色面板::能量条图标更新(*this, 角色面板::图标(*this, 0));
+    角色面板::子技能一启用(*this, 角色面板::图标(*this, 9));
     if (在爆气()) 刷新技能图标(1, 2, 7);
     else 刷新技能图标(10, 11, 3);
 }

@@ -5,6 +5,7 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "fighter/Character.h"
+#include "fighter/角色钩子.h"
 
 class 人机控制脚本;
 
@@ -54,23 +55,8 @@ public:
     void 特写(float dx, float dy, float 速度, float 时间, float 缩放, float 缩放速度);
 
     // ---- overrides ----
-    void VisitFields(engine::FieldVisitor& v) override;
-    void Start() override;
-    void 切换上场() override;
-    void Update() override;
-    void 霸体更新() override;
-    void 冷却重置() override;
-    void 使用普攻() override;
-    void 使用一技能() override;
-    void 使用二技能() override;
-    void 使用秘卷() override;
-    void 使用奥义() override;
-    void 使用子技能一() override;
-    void 受击事件() override;
-    void 命中回调(const std::string& 回调效果, Character* 绑定角色, Character* 命中目标) override;
-    void 抓取回调(const std::string& 回调效果, Character* 绑定角色, Character* 命中目标) override;
-    void A动画事件(int 触发帧) override;
-    void 困难人机自定义(人机控制脚本* 人机) override;
+    INKSTORM_OVERRIDES(VisitFields, Start, 切换上场, Update, 霸体更新, 冷却重置, 使用普攻, 使用一技能, 使用二技能, 使用秘卷, 使用奥义, 使用子技能一,
+                       受击事件, 命中回调, 抓取回调, A动画事件, 困难人机自定义)
 
 private:
     void 换材质(const std::string& 材质);

@@ -3,6 +3,7 @@
 
 #include "engine/Object.h"
 #include "fighter/攻击特效脚本.h"
+#include "fighter/角色钩子.h"
 
 class Istovar;
 
@@ -17,9 +18,7 @@ public:
     // empty); the script itself goes through 绑定角色.
     engine::Ref<Istovar> Wolstrin;
 
-    void OnEnable() override;
-    void B动画事件(int 触发帧) override;
-    void 命中回调(const std::string& 回调效果, Character* 特效绑定角色, Character* 命中目标) override;
+    INKSTORM_OVERRIDES(OnEnable, B动画事件, 命中回调)
 
     // The purple flash on the target's sprite, put back after `时间` seconds.
     static void 变紫(Character* 目标, float 时间);

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "roster/guests2/Yorrand/鸣神剑士.h"
+#include "fighter/角色钩子.h"
 
 // The second lightning swordsman, a reduced Yorrand with numbers of its own: the same chain, form,
 // balls, spikes, guard and launch, but a parry that fires once (until a skill used from it or a
@@ -14,15 +15,7 @@
 class Umrath : public 鸣神剑士 {
     ENGINE_COMPONENT(Umrath)
 public:
-    void Start() override;
-    void 切换上场() override;
-    void Update() override;
-    void 霸体更新() override;
-    void 使用普攻() override;
-    void 使用一技能() override;
-    void 使用二技能() override;
-    void 受击事件() override;
-    void A动画事件(int 触发帧) override;
+    INKSTORM_OVERRIDES(Start, 切换上场, Update, 霸体更新, 使用普攻, 使用一技能, 使用二技能, 受击事件, A动画事件)
     // The clip events "护盾 <免伤值>" and "护盾解除" of the guard clips.
     bool OnAnimationEvent(const std::string& function, const engine::ClipEventArg& arg) override;
 };

@@ -8,23 +8,15 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "fighter/子物体.h"
 #include "fighter/攻击特效脚本.h"
+#include "fighter/角色面板.h"
 #include "state/全局管理脚本.h"
 #include "summon/秘卷通灵功能.h"
 
 ENGINE_REGISTER_COMPONENT(Wexholm);
 
 namespace {
-
-const std::string& 取(const std::vector<std::string>& icons, int i) {
-    static const std::string none;
-    return i >= 0 && i < static_cast<int>(icons.size()) ? icons[i] : none;
-}
-
-engine::GameObject* 子物体(engine::Transform* self, const char* name) {
-    engine::Transform* t = self ? self->Find(name) : nullptr;
-    return t ? t->gameObject() : nullptr;
-}
 
 // The icons (skill one, skill two, ultimate) each release level shows.
 constexpr int k等级图标[3][3] = {{0, 1, 2}, {0, 1, 4}, {6, 6, 5}};
@@ -37,9 +29,8 @@ void Wexholm::显示(engine::Ref<engine::GameObject>& 对象, bool 开) {
 
 void Wexholm::等级图标(int 等级) {
     if (等级 < 0 || 等级 > 2) return;
-    if (显示UI脚本* hud = 显示UI脚本::Instance.Get())
-        hud->技能图标更新(this, 角色控制方, 取(技能图标, k等级图标[等级][0]), 取(技能图标, k等级图标[等级][1]),
-                          取(技能图标, k等级图标[等级][2]));
+    角色面板::技能图标更新(*this, 角色面板::图标(*this, k等级图标[等级][0]), 角色面板::图标(*this, k等级图标[等级][1]),
+                      角色面板::图标(*this, k等级图标[等级][2]));
 }
 
 void Wexholm::播放奥义bgm(int 序号) {
@@ -94,7 +85,7 @@ void Wexholm::Start() {
     Character::Start();
     当前能量 = 90;
     等级图标(0);
-    if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) hud->能量条图标更新(this, 角色控制方, 取(技能图标, 3));
+    角色面板::能量条图标更新(*this, 角色面板::图标(*this, 3));
 }
 
 // A switch-in (a team or endless-squad rotation) shows the icons of the level the fighter is at,
@@ -102,7 +93,7 @@ void Wexholm::Start() {
 void Wexholm::切换上场() {
     技能图标等级 = 魔力解放等级;
     等级图标(魔力解放等级);
-    if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) hud->能量条图标更新(this, 角色控制方, 取(技能图标, 3));
+    角色面板::能量条图标更新(*this, 角色面板::图标(*this, 3));
 }
 
 void Wexholm::Update() {

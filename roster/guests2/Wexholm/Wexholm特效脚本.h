@@ -4,6 +4,7 @@
 #include "engine/Object.h"
 #include "engine/Transform.h"
 #include "fighter/攻击特效脚本.h"
+#include "fighter/角色钩子.h"
 
 // Wexholm's effects, told apart by their clip: the sword waves of the chain, the skills, the combo
 // and the released chain, the small ultimate's blast, the ultimate text, the finisher's blade and
@@ -16,7 +17,5 @@ public:
     engine::Ref<engine::Transform> 奥义文字贴图;  // child "奥义文字", found at creation
     bool 普攻剑气是否命中 = false;
 
-    void Awake() override;
-    void B动画事件(int 触发帧) override;
-    void 命中回调(const std::string& 回调效果, Character* 特效绑定角色, Character* 命中目标) override;
+    INKSTORM_OVERRIDES(Awake, B动画事件, 命中回调)
 };

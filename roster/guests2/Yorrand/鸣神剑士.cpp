@@ -7,13 +7,11 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "fighter/攻击特效脚本.h"
+#include "fighter/角色面板.h"
 
 namespace {
 
-const std::string& 取(const std::vector<std::string>& icons, int i) {
-    static const std::string none;
-    return i >= 0 && i < static_cast<int>(icons.size()) ? icons[i] : none;
-}
+const std::string& 取(const std::vector<std::string>& icons, int i) { return 角色面板::图标(icons, i); }
 
 void 特写(engine::Vec3 at, float 时间, float 缩放) {
     if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->镜头特写(at, 20, 时间, 缩放, 10);

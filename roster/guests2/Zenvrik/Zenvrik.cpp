@@ -8,15 +8,13 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "summon/秘卷通灵功能.h"
+#include "fighter/角色面板.h"
 
 ENGINE_REGISTER_COMPONENT(Zenvrik);
 
 namespace {
 
-const std::string& 取(const std::vector<std::string>& icons, int i) {
-    static const std::string none;
-    return i >= 0 && i < static_cast<int>(icons.size()) ? icons[i] : none;
-}
+const std::string& 取(const std::vector<std::string>& icons, int i) { return 角色面板::图标(icons, i); }
 
 }  // namespace
 

@@ -2,28 +2,26 @@
 
 #include "battle/显示UI脚本.h"
 #include "engine/ComponentRegistry.h"
+#include "fighter/角色面板.h"
 
 ENGINE_REGISTER_COMPONENT(Elvanor);
 
-void Elvanor::推送图标(const std::string& 控制方, int 二技能图标) {
-    显示UI脚本* hud = 显示UI脚本::Instance.Get();
-    if (!hud) return;
-    auto icon = [this](int i) { return i < static_cast<int>(技能图标.size()) ? 技能图标[i] : std::string(); };
-    hud->技能图标更新(this, 控制方, icon(0), icon(二技能图标), icon(2));
+void Elvanor::推送图标(int 二技能图标) {
+    角色面板::技能图标更新(*this, 角色面板::图标(*this, 0), 角色面板::图标(*this, 二技能图标), 角色面板::图标(*this, 2));
 }
 
 void Elvanor::Start() {
     Character::Start();
-    推送图标(角色控制方, 1);
+    推送图标(1);
 }
 
-void Elvanor::切换上场() { 推送图标(角色控制方, 1); }
+void Elvanor::切换上场() { 推送图标(1); }
 
 void Elvanor::Update() {
     Character::Update();
     二技能黄条值 = 二技能2段可接计时 > 0 ? 二技能2段可接计时 / 3 : 0;
     if (二技能2段可接计时 <= 0 && 二技能图标是否切换) {
-        推送图标(角色控制方, 1);
+        推送图标(1);
         二技能图标是否切换 = false;
     }
 }
@@ -82,13 +80,13 @@ void Elvanor::使用二技能() {
         技能冷却("二技能", 11);
         二技能2段可接计时 = 3;
         攻击转阶段("二技能1段", "二技能1段", 0);
-        推送图标(角色归属, 3);
+        推送图标(3);
         二技能图标是否切换 = true;
     } else if (free && 二技能2段可接计时 > 0) {
         技能冷却("二技能", 9);
         二技能2段可接计时 = 0;
         攻击转阶段("二技能2段", "二技能2段", 0);
-        推送图标(角色归属, 1);
+        推送图标(1);
         二技能图标是否切换 = false;
     } else if (攻击状态 == "一技能1段" && 组合技可接 && (二技能冷却计时 <= 0 || 二技能2段可接计时 > 0)) {
         技能冷却("二技能", 10);

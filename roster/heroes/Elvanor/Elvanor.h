@@ -2,6 +2,7 @@
 #include <string>
 
 #include "fighter/Character.h"
+#include "fighter/角色钩子.h"
 
 // The lightning swordsman: a five-stage normal chain, a skill one whose opening repeats while its
 // window is open (up to six times), a two-stage skill two whose second stage is announced by its
@@ -15,16 +16,9 @@ public:
     bool 一技能长按可接 = false;      // the repeat window of skill one
     bool 二技能图标是否切换 = false;  // the HUD shows the second-stage skill-two icon
 
-    void Start() override;
-    void 切换上场() override;
-    void Update() override;
-    void 霸体更新() override;
-    void 使用普攻() override;
-    void 使用一技能() override;
-    void 使用二技能() override;
-    void A动画事件(int 触发帧) override;
+    INKSTORM_OVERRIDES(Start, 切换上场, Update, 霸体更新, 使用普攻, 使用一技能, 使用二技能, A动画事件)
 
 private:
     // The HUD's skill icons for side `控制方`: skill one, `二技能图标` for skill two, the ultimate.
-    void 推送图标(const std::string& 控制方, int 二技能图标);
+    void 推送图标(int 二技能图标);
 };

@@ -10,6 +10,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "roster/heroes/Fennock/Fennock特效脚本.h"
+#include "fighter/角色面板.h"
 
 ENGINE_REGISTER_COMPONENT(Fennock);
 
@@ -49,7 +50,7 @@ void Fennock::推送图标(int 二技能图标) {
     显示UI脚本* hud = 显示UI脚本::Instance.Get();
     if (!hud) return;
     auto icon = [this](int i) { return i < static_cast<int>(技能图标.size()) ? 技能图标[i] : std::string(); };
-    hud->技能图标更新(this, 角色控制方, icon(0), icon(二技能图标), icon(2));
+    角色面板::技能图标更新(*this, icon(0), icon(二技能图标), icon(2));
 }
 
 void Fennock::Start() {

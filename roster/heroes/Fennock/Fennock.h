@@ -5,6 +5,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "fighter/Character.h"
+#include "fighter/角色钩子.h"
 
 class Fennock特效脚本;
 class 人机控制脚本;
@@ -57,18 +58,7 @@ public:
     // Enters the form with a guard of `次数` blocks over `守时` and the form timer `时间`.
     void 进入骨架(float 守时, int 次数, float 时间);
 
-    void Start() override;
-    void 切换上场() override;
-    void Update() override;
-    void 霸体更新() override;
-    void 使用普攻() override;
-    void 使用一技能() override;
-    void 使用二技能() override;
-    void 使用秘卷() override;
-    void 使用通灵() override;
-    void 抓取回调(const std::string& 回调效果, Character* 绑定角色, Character* 命中目标) override;
-    void A动画事件(int 触发帧) override;
-    void 困难人机自定义(人机控制脚本* 人机) override;
+    INKSTORM_OVERRIDES(Start, 切换上场, Update, 霸体更新, 使用普攻, 使用一技能, 使用二技能, 使用秘卷, 使用通灵, 抓取回调, A动画事件, 困难人机自定义)
 
     // The HUD's skill icons with `二技能图标` for skill two.
     void 推送图标(int 二技能图标);

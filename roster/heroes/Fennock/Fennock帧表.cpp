@@ -4,6 +4,7 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "fighter/主镜头.h"
 #include "fighter/帧事件表.h"
 #include "fighter/抓取框行.h"
 #include "fighter/攻击框行.h"
@@ -112,31 +113,9 @@ constexpr 行 kB[] = {
 constexpr 抓 G(float dx, float 宽, float 深, float R, int 伤害, const char* 豆, const char* 标志, const char* 效果,
               float 高, const char* 动作, float 时间, float 偏移, 行::类型参数 抖动, int 音效, const char* 滤镜,
               const char* 回调, const char* 说明) {
-    抓 r{};
-    r.说明 = 说明;
-    r.给豆类型 = 豆;
-    r.伤害 = 伤害;
-    r.强度 = 2;
-    r.跟随 = "不跟随";
-    r.dx = dx;
-    r.宽 = 宽;
-    r.深 = 深;
-    r.高度 = 到(R);
-    r.对地 = true;
-    r.抓取标志 = 标志;
-    r.对抓取效果 = 效果;
-    r.抓取高度 = 高;
-    r.受击动作 = 动作;
-    r.抓取时间 = 时间;
-    r.破抓标志 = 标志;
-    r.偏移 = 偏移;
-    r.抖动 = 抖动;
-    r.音效 = 音效;
-    r.火花 = {"暂无", 2};
-    r.命中滤镜 = 滤镜;
-    r.抓取回调 = 回调;
-    r.击退 = {"暂无", 2, 10, 20};
-    return r;
+    return 抓{.说明 = 说明, .给豆类型 = 豆, .伤害 = 伤害, .强度 = 2, .跟随 = "不跟随", .dx = dx, .宽 = 宽, .深 = 深, .高度 = 到(R),
+            .对地 = true, .抓取标志 = 标志, .对抓取效果 = 效果, .抓取高度 = 高, .受击动作 = 动作, .抓取时间 = 时间, .破抓标志 = 标志, .偏移 = 偏移,
+            .抖动 = 抖动, .音效 = 音效, .火花 = {"暂无", 2}, .命中滤镜 = 滤镜, .抓取回调 = 回调, .击退 = {"暂无", 2, 10, 20}};
 }
 
 constexpr 抓 kG[] = {
@@ -170,11 +149,7 @@ void 特写(engine::Vec3 at, float v, float t, float z, float s, bool 不限位 
 void 滤镜(F& f, const char* clip) {
     const engine::GameObject* tpl = f.技能特效(1);
     if (!tpl) return;
-    engine::Vec2 at{};
-    if (engine::Camera* camera = engine::Camera::main(); camera && camera->gameObject()) {
-        const engine::Vec3 p = camera->transform()->position();
-        at = {p.x, p.y};
-    }
+    engine::Vec2 at = 主镜头位置();
     f.生成纯特效(tpl, at, {1, 1}, static_cast<int>(朝(f)), clip, "跟随相机", &f);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/Object.h"
 #include "fighter/攻击特效脚本.h"
+#include "fighter/角色钩子.h"
 
 class Fennock;
 
@@ -20,12 +21,7 @@ public:
     int 循环次数 = 0;
     engine::Ref<Fennock> 临时绑定角色;
 
-    void VisitFields(engine::FieldVisitor& v) override;
-    void Awake() override;
-    void OnEnable() override;
-    void Update() override;
-    void B动画事件(int 触发帧) override;
-    void 命中回调(const std::string& 回调效果, Character* 特效绑定角色, Character* 命中目标) override;
+    INKSTORM_OVERRIDES(VisitFields, Awake, OnEnable, Update, B动画事件, 命中回调)
 
     // The owner as a Fennock, or nullptr.
     Fennock* 主人() const;

@@ -12,6 +12,7 @@
 #include "engine/Transform.h"
 #include "fighter/攻击框行.h"
 #include "fighter/纯特效脚本.h"
+#include "fighter/角色面板.h"
 #include "roster/heroes/Fravolk/Fravolk特效脚本.h"
 
 ENGINE_REGISTER_COMPONENT(Fravolk);
@@ -177,8 +178,8 @@ void Fravolk::推送图标() {
     显示UI脚本* hud = 显示UI脚本::Instance.Get();
     if (!hud) return;
     auto icon = [this](int i) { return i < static_cast<int>(技能图标.size()) ? 技能图标[i] : std::string(); };
-    hud->能量条图标更新(this, 角色控制方, icon(3));
-    hud->技能图标更新(this, 角色控制方, icon(0), icon(1), icon(2));
+    角色面板::能量条图标更新(*this, icon(3));
+    角色面板::技能图标更新(*this, icon(0), icon(1), icon(2));
 }
 
 void Fravolk::Start() {

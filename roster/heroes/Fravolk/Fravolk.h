@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "fighter/Character.h"
+#include "fighter/角色钩子.h"
 
 class Fravolk特效脚本;
 class 人机控制脚本;
@@ -65,22 +66,8 @@ public:
     // Pure effect of 技能预制体[`序号`] playing `clip` at `at`, where it was made.
     void 纯特效(int 序号, engine::Vec2 at, const char* clip, engine::Vec2 大小 = {1, 1});
 
-    void Start() override;
-    void 切换上场() override;
-    void Update() override;
-    void 默认状态维护() override;
-    void 角色死亡() override;
-    void 霸体更新() override;
-    void 使用普攻() override;
-    void 使用一技能() override;
-    void 使用二技能() override;
-    void 使用秘卷() override;
-    void 使用通灵() override;
-    void 使用奥义() override;
-    void 命中回调(const std::string& 回调效果, Character* 绑定角色, Character* 命中目标) override;
-    void 抓取回调(const std::string& 回调效果, Character* 绑定角色, Character* 命中目标) override;
-    void A动画事件(int 触发帧) override;
-    void 困难人机自定义(人机控制脚本* 人机) override;
+    INKSTORM_OVERRIDES(Start, 切换上场, Update, 默认状态维护, 角色死亡, 霸体更新, 使用普攻, 使用一技能, 使用二技能, 使用秘卷, 使用通灵, 使用奥义, 命中回调,
+                       抓取回调, A动画事件, 困难人机自定义)
 
     void 去(const std::string& 阶段, int 帧 = 0) { 攻击转阶段(阶段, 阶段, 帧); }
     void 切(const std::string& 阶段, int 帧 = 0) { 攻击转阶段(阶段, 阶段, 帧, false); }

@@ -7,6 +7,7 @@
 #include "engine/Camera.h"
 #include "engine/SpriteView.h"
 #include "engine/Transform.h"
+#include "fighter/主镜头.h"
 #include "fighter/帧事件表.h"
 #include "fighter/抓取框行.h"
 #include "fighter/攻击框行.h"
@@ -468,11 +469,7 @@ const 帧事件行<F> k帧表[] = {
          特写(f, 4, 15, 1, 0.8f, 15, true);
          抖动("上下", 2);
          径向模糊(4, 0.5f);
-         engine::Vec2 at{底(f).x, 底(f).y};
-         if (engine::Camera* camera = engine::Camera::main(); camera && camera->gameObject()) {
-             const engine::Vec3 p = camera->transform()->position();
-             at = {p.x, p.y};
-         }
+         engine::Vec2 at = 主镜头位置({底(f).x, 底(f).y});
          f.生成攻击特效(f.技能特效(5), at, {1, 1}, 朝(f) < 0 ? -1 : 1, "奥义抓取", &f, f.角色归属, "暂无", 0);
      }},
     {"奥义抓取", 9, [](F&) { 镜头恢复(); }},

@@ -3,6 +3,7 @@
 #include "engine/Math.h"
 #include "engine/Routine.h"
 #include "fighter/攻击特效脚本.h"
+#include "fighter/角色钩子.h"
 
 // Fravolk's large toad. Left alone it hops forward, each hop ending in a slam; after a hop it hops
 // on while an opponent is within 14 × 4, idles otherwise, and vanishes once it has made more than
@@ -21,10 +22,7 @@ public:
     bool 是否跟随角色 = false;
     engine::Vec3 跟随偏移{};
 
-    void OnEnable() override;
-    void Update() override;
-    void B动画事件(int 触发帧) override;
-    void 命中回调(const std::string& 回调效果, Character* 特效绑定角色, Character* 命中目标) override;
+    INKSTORM_OVERRIDES(OnEnable, Update, B动画事件, 命中回调)
 
     bool 是否达到最大移动次数() const { return 移动次数计数 > 2; }
     void 重置蛤蟆状态();

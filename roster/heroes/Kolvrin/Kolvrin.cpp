@@ -12,22 +12,13 @@
 #include "engine/Transform.h"
 #include "roster/heroes/Kolvrin/Kolvrin特效脚本.h"
 #include "summon/秘卷通灵功能.h"
+#include "fighter/角色面板.h"
 
 ENGINE_REGISTER_COMPONENT(Kolvrin);
 
-namespace {
-
-显示UI脚本* Hud() { return 显示UI脚本::Instance.Get(); }
-
-std::string 图标(const Character& c, int i) { return i < static_cast<int>(c.技能图标.size()) ? c.技能图标[i] : std::string(); }
-
-}  // namespace
-
 void Kolvrin::推送图标() {
-    if (显示UI脚本* hud = Hud()) {
-        hud->技能图标更新(this, 角色控制方, 图标(*this, 0), 图标(*this, 1), 图标(*this, 2));
-        hud->能量条图标更新(this, 角色控制方, 图标(*this, 8));
-    }
+    角色面板::技能图标更新(*this, 角色面板::图标(*this, 0), 角色面板::图标(*this, 1), 角色面板::图标(*this, 2));
+    角色面板::能量条图标更新(*this, 角色面板::图标(*this, 8));
 }
 
 void Kolvrin::Start() {
@@ -41,11 +32,7 @@ void Kolvrin::切换上场() { 推送图标(); }
 void Kolvrin::Update() {
     Character::Update();
     const float dt = engine::Time::deltaTime();
-    显示UI脚本* hud = Hud();
-    if (!专属秘卷图标替换 && 绑定秘卷 == "复") {
-        if (hud) hud->秘卷通灵图标更新(this, 角色归属, 图标(*this, 7), std::string());
-        专属秘卷图标替换 = true;
-    }
+    角色面板::专属秘卷图标替换(*this, 专属秘卷图标替换, "复", 7);
     for (float* t : {&反弹可触发计时, &巨兽弹组合技可接计时})
         if (*t > 0 && !是否时停) {
             *t -= dt;
@@ -55,15 +42,13 @@ void Kolvrin::Update() {
         当前能量 = std::min(当前能量 + 4.5f * dt, 总能量);
         子技能一可接 = 当前能量 >= 50;
     }
-    if (hud) {
-        if (子技能一可接) hud->子技能启用(this, 角色控制方, 图标(*this, 3), 图标(*this, 4));
-        else hud->子技能关闭(this, 角色控制方, 3);
-    }
-    std::string icon = 图标(*this, 0);
-    if ((攻击状态 == "二技能1段" || 攻击状态 == "二技能空中") && 组合技可接 && 二技能冲刺命中) icon = 图标(*this, 5);
-    else if (攻击状态 == "二技能反弹" && 巨兽弹组合技可接计时 > 0) icon = 图标(*this, 6);
+    if (子技能一可接) 角色面板::子技能启用(*this, 角色面板::图标(*this, 3), 角色面板::图标(*this, 4));
+    else 角色面板::子技能关闭(*this, 3);
+    std::string icon = 角色面板::图标(*this, 0);
+    if ((攻击状态 == "二技能1段" || 攻击状态 == "二技能空中") && 组合技可接 && 二技能冲刺命中) icon = 角色面板::图标(*this, 5);
+    else if (攻击状态 == "二技能反弹" && 巨兽弹组合技可接计时 > 0) icon = 角色面板::图标(*this, 6);
     当前一技能图标 = icon;
-    if (hud) hud->技能图标更新(this, 角色控制方, icon, std::string(), std::string());
+    角色面板::技能图标更新(*this, icon, std::string(), std::string());
     奥义维护();
 }
 
@@ -249,7 +234,7 @@ void Kolvrin::使用奥义() {
         攻击转阶段("奥义", "奥义", 0);
         当前奥义点数 = 0;
         落地();
-        if (显示UI脚本* hud = Hud()) hud->状态UI更新();
+        if (显示UI脚本* hud = 角色面板::界面()) hud->状态UI更新();
         霸体等级 = 3;
     } else if (攻击状态 == "奥义" && 组合技可接) {
         组合技可接 = false;
@@ -294,7 +279,7 @@ void Kolvrin::反弹效果() {
 void Kolvrin::Kolvrin触发反弹() {
     if (是否触发反弹) return;
     是否触发反弹 = true;
-    if (显示UI脚本* hud = Hud()) hud->字幕显示("原样奉还！", 2);
+    if (显示UI脚本* hud = 角色面板::界面()) hud->字幕显示("原样奉还！", 2);
     反弹效果();
 }
 
@@ -328,7 +313,7 @@ void Kolvrin::抓取回调(const std::string& 回调效果, Character*, Characte
     } else if (回调效果 == "彩蛋检测") {
         engine::GameObject* root = 命中目标 ? 命中目标->底座对象() : nullptr;
         if (root && root->name == "Gavrinn(Clone)")
-            if (显示UI脚本* hud = Hud()) hud->字幕显示("这点伎俩可拦不住我。", 2);
+            if (显示UI脚本* hud = 角色面板::界面()) hud->字幕显示("这点伎俩可拦不住我。", 2);
     }
 }
 

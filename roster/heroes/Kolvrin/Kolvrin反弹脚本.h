@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "fighter/角色钩子.h"
 
 class Kolvrin;
 
@@ -13,6 +14,5 @@ class Kolvrin反弹脚本 : public engine::Component {
 public:
     engine::Ref<Kolvrin> 绑定Kolvrin;  // found among the parents when the template leaves it empty
 
-    void Awake() override;
-    void OnBoxEnter(engine::TriggerArea* other) override;
+    INKSTORM_OVERRIDES(Awake, OnBoxEnter)
 };

@@ -7,6 +7,7 @@
 #include "engine/Random.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Transform.h"
+#include "fighter/主镜头.h"
 #include "fighter/帧事件表.h"
 #include "fighter/抓取框行.h"
 #include "fighter/攻击框行.h"
@@ -141,17 +142,10 @@ using 镜头效果::抖动;
 void 特写(engine::Vec3 at, float v, float t, float z, float s) {
     if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->镜头特写不限位(at, v, t, z, s);
 }
-engine::Vec2 相机位置() {
-    if (engine::Camera* camera = engine::Camera::main(); camera && camera->gameObject()) {
-        const engine::Vec3 p = camera->transform()->position();
-        return {p.x, p.y};
-    }
-    return {};
-}
 // A pure effect of this effect's own list.
 void 自纯(特& s, int i, engine::Vec2 at, const char* clip, bool 相机 = false) {
     if (const engine::GameObject* tpl = s.通用特效(i))
-        s.生成纯特效(tpl, 相机 ? 相机位置() : at, {1, 1}, s.攻击方向, clip, 相机 ? "跟随相机" : "不跟随", &s);
+        s.生成纯特效(tpl, 相机 ? 主镜头位置() : at, {1, 1}, s.攻击方向, clip, 相机 ? "跟随相机" : "不跟随", &s);
 }
 // A pure effect of the owner's list, spawned by the owner.
 void 主纯(特& s, int i, engine::Vec2 at, const char* clip, bool 相机 = false) {

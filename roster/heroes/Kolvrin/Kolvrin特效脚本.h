@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fighter/攻击特效脚本.h"
+#include "fighter/角色钩子.h"
 
 // Kolvrin's effect objects, told apart by their clip: the shuriken and its explosion, the clones
 // of the fourth and fifth hits, the combo blasts, the ultimate's blast object with its middle
@@ -13,8 +14,7 @@ public:
     bool 奥义命中 = false;
     int 奥义次数 = 0;
 
-    void B动画事件(int 触发帧) override;
-    void 命中回调(const std::string& 回调效果, Character* 特效绑定角色, Character* 命中目标) override;
+    INKSTORM_OVERRIDES(B动画事件, 命中回调)
     // One shot of the held ultimate: type 1 here, 2 behind, 3 ahead.
     void 奥义长按发射(int 类型);
     // Effect of the owner's 技能预制体[0] playing `clip` at `at`, facing `方向`.

@@ -5,22 +5,14 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
+#include "fighter/角色面板.h"
 
 ENGINE_REGISTER_COMPONENT(Lenvask);
 
-namespace {
-
-显示UI脚本* Hud() { return 显示UI脚本::Instance.Get(); }
-std::string 图标(const Character& c, int i) { return i < static_cast<int>(c.技能图标.size()) ? c.技能图标[i] : std::string(); }
-
-}  // namespace
-
 void Lenvask::推送图标() {
-    显示UI脚本* hud = Hud();
-    if (!hud) return;
-    hud->技能图标更新(this, 角色控制方, 图标(*this, 0), 图标(*this, 1), 图标(*this, 2));
-    hud->能量条图标更新(this, 角色控制方, 图标(*this, 3));
-    if (是强者()) hud->技能图标更新(this, 角色控制方, 图标(*this, 0), 图标(*this, 0), 图标(*this, 2));
+    角色面板::技能图标更新(*this, 角色面板::图标(*this, 0), 角色面板::图标(*this, 1), 角色面板::图标(*this, 2));
+    角色面板::能量条图标更新(*this, 角色面板::图标(*this, 3));
+    if (是强者()) 角色面板::技能图标更新(*this, 角色面板::图标(*this, 0), 角色面板::图标(*this, 0), 角色面板::图标(*this, 2));
 }
 
 void Lenvask::Start() {
@@ -70,8 +62,8 @@ void Lenvask::红温检测() {
         if (const engine::GameObject* tpl = engine::Resources::Load("buff特效"))
             生成纯特效(tpl, {p.x, p.y}, {buff, buff}, static_cast<int>(攻击方向.x), "攻击增加", "跟随角色", this, 999);
     }
-    显示UI脚本* hud = Hud();
-    if (hud) hud->子技能一启用(this, 角色控制方, 图标(*this, 4));
+    显示UI脚本* hud = 角色面板::界面();
+    角色面板::子技能一启用(*this, 角色面板::图标(*this, 4));
     子技能一可接 = true;
     if (hud) hud->状态UI更新();
 }
@@ -166,7 +158,7 @@ void Lenvask::使用普攻() {
 
 void Lenvask::使用子技能一() {
     if (受击状态 != "无" || !(攻击状态 == "无" || 秘卷通灵可接) || !子技能一可接) return;
-    if (显示UI脚本* hud = Hud()) hud->子技能关闭(this, 角色控制方, 1);
+    角色面板::子技能关闭(*this, 1);
     子技能一可接 = false;
     攻击转阶段("子技能一", "子技能一", 0);
 }
@@ -184,7 +176,7 @@ void Lenvask::困难人机自定义(人机控制脚本* 人机) {
     if (state == "攻击") {
         if (当前奥义点数 >= 4 && t && t->替身冷却计时 >= 4 && !t->是否无敌 && (二技能冷却计时 <= 5 || 一技能冷却计时 <= 5)) {
             使用奥义();
-            if (显示UI脚本* hud = Hud()) hud->敌方表情();
+            if (显示UI脚本* hud = 角色面板::界面()) hud->敌方表情();
         }
         if (二技能冷却计时 <= 0 && H < 10 && V <= 3 && groundNow()) 使用二技能();
         if (二技能冷却计时 <= 0 && H <= 16 && V <= 2 && !groundNow()) 使用二技能();

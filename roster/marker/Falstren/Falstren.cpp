@@ -7,6 +7,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "fighter/攻击特效脚本.h"
+#include "fighter/角色面板.h"
 
 ENGINE_REGISTER_COMPONENT(Falstren);
 
@@ -15,23 +16,16 @@ namespace {
 constexpr float k技能耗能 = 25;
 constexpr float k技能组窗口 = 5;
 
-const std::string& 图标名(const Character& c, int i) {
-    static const std::string none;
-    return i >= 0 && static_cast<std::size_t>(i) < c.技能图标.size() ? c.技能图标[i] : none;
-}
-
-显示UI脚本* Hud() { return 显示UI脚本::Instance.Get(); }
-
 }  // namespace
 
 // ---- set-up and the frame -------------------------------------------------------------------------
 
 void Falstren::图标(int a, int b) {
-    if (显示UI脚本* hud = Hud()) hud->技能图标更新(this, 角色控制方, 图标名(*this, a), 图标名(*this, b), 图标名(*this, 2));
+    角色面板::技能图标更新(*this, 角色面板::图标(*this, a), 角色面板::图标(*this, b), 角色面板::图标(*this, 2));
 }
 
 void Falstren::能量条图标() {
-    if (显示UI脚本* hud = Hud()) hud->能量条图标更新(this, 角色控制方, 图标名(*this, 是强者() ? 8 : 7));
+    角色面板::能量条图标更新(*this, 角色面板::图标(*this, 是强者() ? 8 : 7));
 }
 
 void Falstren::Start() {
@@ -59,7 +53,7 @@ void Falstren::Update() {
     二技能黄条值 = 二技能2段可接计时 > 0 ? 二技能2段可接计时 / k技能组窗口 : 0;
     if (当前能量 < 总能量) {
         当前能量 += (是强者() ? 5 : 2.8f) * engine::Time::deltaTime();
-        if (显示UI脚本* hud = Hud()) hud->状态UI更新();
+        if (显示UI脚本* hud = 角色面板::界面()) hud->状态UI更新();
     }
     一技能禁用 = 二技能禁用 = 当前能量 < k技能耗能;
     if (一技能2段可接计时 <= 0 && 二技能2段可接计时 <= 0 && 当前技能组序号 != 1) {
@@ -194,7 +188,7 @@ void Falstren::使用秘卷() {
     当前能量 += 30;
     Character::使用秘卷();
     秘卷冷却计时 = 30;
-    if (显示UI脚本* hud = Hud()) hud->状态UI更新();
+    if (显示UI脚本* hud = 角色面板::界面()) hud->状态UI更新();
 }
 
 void Falstren::使用奥义() {
@@ -229,7 +223,7 @@ void Falstren::抓取回调(const std::string& 回调效果, Character*, Charact
         const engine::Transform* body = 命中目标 ? 命中目标->transform() : nullptr;
         const engine::Transform* parent = body ? body->parent() : nullptr;
         if (!parent || parent->gameObject()->name != "Rolvane(Clone)") return;
-        if (显示UI脚本* hud = Hud()) hud->字幕显示("这一刀，替老朋友问候你。", 2);
+        if (显示UI脚本* hud = 角色面板::界面()) hud->字幕显示("这一刀，替老朋友问候你。", 2);
     }
 }
 

@@ -26,26 +26,9 @@ constexpr 效 僵(float a, const char* 动作 = "地面受击1") { return {"僵�
 // arguments are the columns of its row.
 constexpr 行 R(const char* 说明, const char* 豆, int 伤害, int 强度, float dx, float 宽, float 深, float 持续, float 高,
               效 浮空, 效 站立, 效 躺地, float 退速, float 退阻, float 卡肉, 类 抖动, int 音效, 类 火花) {
-    行 r{};
-    r.说明 = 说明;
-    r.给豆类型 = 豆;
-    r.伤害 = 伤害;
-    r.强度 = 强度;
-    r.跟随 = "跟随底座";
-    r.dx = dx;
-    r.宽 = 宽;
-    r.深 = 深;
-    r.持续 = 持续;
-    r.高度 = {false, 0, 高};
-    r.浮空 = 浮空;
-    r.站立 = 站立;
-    r.躺地 = 躺地;
-    r.击退 = {"水平击退", 强度, 退速, 退阻};
-    r.卡肉 = 卡肉;
-    r.抖动 = 抖动;
-    r.音效 = 音效;
-    r.火花 = 火花;
-    return r;
+    return 行{.说明 = 说明, .给豆类型 = 豆, .伤害 = 伤害, .强度 = 强度, .跟随 = "跟随底座", .dx = dx, .宽 = 宽, .深 = 深, .持续 = 持续,
+            .高度 = {false, 0, 高}, .浮空 = 浮空, .站立 = 站立, .躺地 = 躺地, .击退 = {"水平击退", 强度, 退速, 退阻}, .卡肉 = 卡肉, .抖动 = 抖动,
+            .音效 = 音效, .火花 = 火花};
 }
 constexpr 行 回(行 r, const char* key) {
     r.命中回调 = key;
@@ -148,32 +131,9 @@ constexpr 行 kU3 = R("奥义", "奥义", 800, 1, 11, 27, 5, 0.15f, 10, 飞(14),
 // The grabs: strength 2, no knock-back, shake "单次" 1, hit sound 4, flash "闪白", fixed grab.
 constexpr 抓 G(const char* 说明, const char* 豆, const char* 跟随, float dx, float 宽, float 深, float 高, int 伤害, bool 对地,
               const char* 标志, float 高度, const char* 动作, float 偏移, 类 火花, const char* 命中回调, const char* 抓取回调) {
-    抓 r{};
-    r.说明 = 说明;
-    r.给豆类型 = 豆;
-    r.伤害 = 伤害;
-    r.强度 = 2;
-    r.跟随 = 跟随;
-    r.dx = dx;
-    r.宽 = 宽;
-    r.深 = 深;
-    r.高度 = {false, 0, 高};
-    r.持续 = 0.2f;
-    r.对地 = 对地;
-    r.抓取标志 = 标志;
-    r.破抓标志 = 标志;
-    r.对抓取效果 = "固定抓取";
-    r.抓取高度 = 高度;
-    r.受击动作 = 动作;
-    r.抓取时间 = 3;
-    r.偏移 = 偏移;
-    r.抖动 = 单1;
-    r.音效 = 4;
-    r.火花 = 火花;
-    r.命中滤镜 = "闪白";
-    r.命中回调 = 命中回调;
-    r.抓取回调 = 抓取回调;
-    return r;
+    return 抓{.说明 = 说明, .给豆类型 = 豆, .伤害 = 伤害, .强度 = 2, .跟随 = 跟随, .dx = dx, .宽 = 宽, .深 = 深, .高度 = {false, 0, 高},
+            .对地 = 对地, .抓取标志 = 标志, .对抓取效果 = "固定抓取", .抓取高度 = 高度, .受击动作 = 动作, .抓取时间 = 3, .破抓标志 = 标志, .偏移 = 偏移,
+            .抖动 = 单1, .音效 = 4, .火花 = 火花, .命中滤镜 = "闪白", .命中回调 = 命中回调, .抓取回调 = 抓取回调, .持续 = 0.2f};
 }
 constexpr 抓 kG1 = G("一技能2段", "普攻", "跟随底座", 5, 16, 3.5f, 9, 120, false, "Falstren一技能抓取", 0.2f, "空中受击1", 0,
                      斩(1), "一技能命中2", "彩蛋检测");

@@ -30,26 +30,9 @@ constexpr 效 浮(float a, const char* 动作 = "空中受击1") { return {"浮�
 // columns of its row.
 constexpr 行 R(const char* 豆, const char* 跟随, int 伤害, int 强度, float dx, float 宽, float 深, float 持续, float 低,
               float 高, 效 浮空, 效 站立, 效 躺地, float 退速, float 退阻, float 卡肉, 类 抖动, int 音效, 类 火花) {
-    行 r{};
-    r.说明 = 豆;
-    r.给豆类型 = 豆;
-    r.伤害 = 伤害;
-    r.强度 = 强度;
-    r.跟随 = 跟随;
-    r.dx = dx;
-    r.宽 = 宽;
-    r.深 = 深;
-    r.持续 = 持续;
-    r.高度 = {false, 低, 高};
-    r.浮空 = 浮空;
-    r.站立 = 站立;
-    r.躺地 = 躺地;
-    r.击退 = {"水平击退", 强度, 退速, 退阻};
-    r.卡肉 = 卡肉;
-    r.抖动 = 抖动;
-    r.音效 = 音效;
-    r.火花 = 火花;
-    return r;
+    return 行{.说明 = 豆, .给豆类型 = 豆, .伤害 = 伤害, .强度 = 强度, .跟随 = 跟随, .dx = dx, .宽 = 宽, .深 = 深, .持续 = 持续,
+            .高度 = {false, 低, 高}, .浮空 = 浮空, .站立 = 站立, .躺地 = 躺地, .击退 = {"水平击退", 强度, 退速, 退阻}, .卡肉 = 卡肉, .抖动 = 抖动,
+            .音效 = 音效, .火花 = 火花};
 }
 constexpr 行 波(int 伤害, float dx, float 宽, float 深, float 持续, float 高, 效 浮空, 效 站立, 效 躺地, float 退速, float 卡肉,
                类 抖动, int 音效, 类 火花) {
@@ -93,30 +76,10 @@ constexpr 行 kF7 = R("奥义", k原地, 200, 1, 0, 30, 5, 0.15f, 8, 18, 飞(10)
 
 // The finisher's grabs: stay where made, strength 2, grab the airborne, fixed grab, flash "闪白".
 constexpr 抓 G(float dx, float 宽, float 深, float 高, int 伤害, float 高度, const char* 动作, float 时间, float 偏移, 类 抖动) {
-    抓 r{};
-    r.说明 = "奥义抓取";
-    r.给豆类型 = "奥义";
-    r.伤害 = 伤害;
-    r.强度 = 2;
-    r.跟随 = "不跟随";
-    r.dx = dx;
-    r.宽 = 宽;
-    r.深 = 深;
-    r.高度 = {false, 0, 高};
-    r.持续 = 0.2f;
-    r.对地 = true;
-    r.抓取标志 = "Falstren奥义抓取";
-    r.破抓标志 = "Falstren奥义抓取";
-    r.对抓取效果 = "固定抓取";
-    r.抓取高度 = 高度;
-    r.受击动作 = 动作;
-    r.抓取时间 = 时间;
-    r.偏移 = 偏移;
-    r.抖动 = 抖动;
-    r.音效 = 0;
-    r.火花 = {"暂无", 0};
-    r.命中滤镜 = "闪白";
-    return r;
+    return 抓{.说明 = "奥义抓取", .给豆类型 = "奥义", .伤害 = 伤害, .强度 = 2, .跟随 = "不跟随", .dx = dx, .宽 = 宽, .深 = 深,
+            .高度 = {false, 0, 高}, .对地 = true, .抓取标志 = "Falstren奥义抓取", .对抓取效果 = "固定抓取", .抓取高度 = 高度, .受击动作 = 动作,
+            .抓取时间 = 时间, .破抓标志 = "Falstren奥义抓取", .偏移 = 偏移, .抖动 = 抖动, .音效 = 0, .火花 = {"暂无", 0}, .命中滤镜 = "闪白",
+            .持续 = 0.2f};
 }
 constexpr 抓 kF1 = G(-5, 35, 6, 16, 100, 4, "抓取受击2", 4, 3, {"单次", 3});
 constexpr 抓 kF3 = G(0, 30, 5, 15, 50, 8, "抓取受击2", 3, 3, 单1);

@@ -14,6 +14,7 @@
 #include "engine/Transform.h"
 #include "roster/marker/Gavrinn/Gavrinn特效脚本.h"
 #include "state/全局管理脚本.h"
+#include "fighter/角色面板.h"
 
 ENGINE_REGISTER_COMPONENT(Gavrinn);
 ENGINE_DECLARE_EVENT_FUNCTION(Gavrinn_换位前摇可接, "Gavrinn换位前摇可接");
@@ -23,13 +24,6 @@ ENGINE_DECLARE_EVENT_FUNCTION(Gavrinn_金身触发, "Gavrinn金身触发");
 ENGINE_DECLARE_EVENT_FUNCTION(Gavrinn_金身解除, "Gavrinn金身解除");
 
 namespace {
-
-const std::string& 图标(const Character& c, int i) {
-    static const std::string none;
-    return i >= 0 && static_cast<std::size_t>(i) < c.技能图标.size() ? c.技能图标[i] : none;
-}
-
-显示UI脚本* Hud() { return 显示UI脚本::Instance.Get(); }
 
 std::string 数字(long long v) { return std::to_string(v); }
 
@@ -48,18 +42,14 @@ bool Gavrinn::人机驱动() const {
 }
 
 void Gavrinn::刷新技能图标() {
-    if (显示UI脚本* hud = Hud()) {
-        if (Gavrinn金身强化) hud->技能图标更新(this, 角色控制方, 图标(*this, 3), 图标(*this, 4), 图标(*this, 2));
-        else hud->技能图标更新(this, 角色控制方, 图标(*this, 0), 图标(*this, 1), 图标(*this, 2));
-    }
+    if (Gavrinn金身强化) 角色面板::技能图标更新(*this, 角色面板::图标(*this, 3), 角色面板::图标(*this, 4), 角色面板::图标(*this, 2));
+    else 角色面板::技能图标更新(*this, 角色面板::图标(*this, 0), 角色面板::图标(*this, 1), 角色面板::图标(*this, 2));
 }
 
 void Gavrinn::Start() {
     Character::Start();
-    if (显示UI脚本* hud = Hud()) {
-        hud->技能图标更新(this, 角色控制方, 图标(*this, 0), 图标(*this, 1), 图标(*this, 2));
-        hud->能量条图标更新(this, 角色控制方, 图标(*this, 是强者() ? 7 : 5));
-    }
+    角色面板::技能图标更新(*this, 角色面板::图标(*this, 0), 角色面板::图标(*this, 1), 角色面板::图标(*this, 2));
+    角色面板::能量条图标更新(*this, 角色面板::图标(*this, 是强者() ? 7 : 5));
     总能量 = 是强者() ? 100 : 75;
     if (engine::AudioSource* source = GetComponent<engine::AudioSource>()) {
         声音 = source;
@@ -68,14 +58,14 @@ void Gavrinn::Start() {
 }
 
 void Gavrinn::切换上场() {
-    显示UI脚本* hud = Hud();
+    显示UI脚本* hud = 角色面板::界面();
     if (!hud) return;
-    hud->技能图标更新(this, 角色控制方, 图标(*this, 0), 图标(*this, 1), 图标(*this, 2));
+    角色面板::技能图标更新(*this, 角色面板::图标(*this, 0), 角色面板::图标(*this, 1), 角色面板::图标(*this, 2));
     if (子技能一可接 && 是强者()) {
-        hud->能量条图标更新(this, 角色控制方, 图标(*this, 7));
-        hud->子技能一启用(this, 角色控制方, 图标(*this, 6));
+        角色面板::能量条图标更新(*this, 角色面板::图标(*this, 7));
+        角色面板::子技能一启用(*this, 角色面板::图标(*this, 6));
     } else {
-        hud->能量条图标更新(this, 角色控制方, 图标(*this, 5));
+        角色面板::能量条图标更新(*this, 角色面板::图标(*this, 5));
     }
 }
 
@@ -92,15 +82,15 @@ void Gavrinn::播放语音(int 序号) {
 void Gavrinn::Update() {
     Character::Update();
     const float dt = engine::Time::deltaTime();
-    显示UI脚本* hud = Hud();
+    显示UI脚本* hud = 角色面板::界面();
     // 1. The strong fighter's sub-skill opens with 25 energy.
     if (是强者()) {
         if (!子技能一可接 && 当前能量 >= 25) {
             子技能一可接 = true;
-            if (hud) hud->子技能一启用(this, 角色控制方, 图标(*this, 6));
+            角色面板::子技能一启用(*this, 角色面板::图标(*this, 6));
         } else if (当前能量 < 25 && 子技能一可接) {
             子技能一可接 = false;
-            if (hud) hud->子技能关闭(this, 角色控制方, 1);
+            角色面板::子技能关闭(*this, 1);
         }
     }
     // 2. Icons of the form.
@@ -332,7 +322,7 @@ void Gavrinn::标记(Character* 目标) {
     Gavrinn标记目标 = 目标;
     Gavrinn标记目标计时 = 5;
     Gavrinn标记目标延续计时 = 5.5f;
-    if (显示UI脚本* hud = Hud()) hud->状态UI更新();
+    if (显示UI脚本* hud = 角色面板::界面()) hud->状态UI更新();
 }
 
 void Gavrinn::标记特效(Character* 目标) {
@@ -380,11 +370,11 @@ void Gavrinn::命中回调(const std::string& 回调效果, Character*, Characte
         标记特效(命中目标);
     } else if (回调效果 == "Gavrinn金身迅雷印连段斩击") {
         if (父名(命中目标) == "Quelvar(Clone)")
-            if (显示UI脚本* hud = Hud()) hud->字幕显示("这一招，你也该认得吧。", 2);
+            if (显示UI脚本* hud = 角色面板::界面()) hud->字幕显示("这一招，你也该认得吧。", 2);
     } else if (回调效果 == "Gavrinn盖帽彩蛋检测") {
         const std::string name = 父名(命中目标);
         if (name == "Pardrow(Clone)" || name == "Sarvolt(Clone)" || name == "Rendisk(Clone)")
-            if (显示UI脚本* hud = Hud()) hud->字幕显示("迅雷印的印记，永远不会褪去。", 2);
+            if (显示UI脚本* hud = 角色面板::界面()) hud->字幕显示("迅雷印的印记，永远不会褪去。", 2);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "fighter/Character.h"
+#include "fighter/角色钩子.h"
 
 namespace engine {
 class AudioSource;
@@ -55,23 +56,8 @@ public:
     bool 是强者() const { return 强化形态 == "强者"; }
     bool 人机驱动() const;
 
-    void Awake() override;
-    void Start() override;
-    void 切换上场() override;
-    void Update() override;
-    void 霸体更新() override;
-    void 使用普攻() override;
-    void 使用一技能() override;
-    void 使用二技能() override;
-    void 使用秘卷() override;
-    void 使用通灵() override;
-    void 使用奥义() override;
-    void 使用子技能一() override;
-    void 命中回调(const std::string& 回调效果, Character* 绑定角色, Character* 命中目标) override;
-    void 抓取回调(const std::string& 回调效果, Character* 绑定角色, Character* 命中目标) override;
-    void A动画事件(int 触发帧) override;
-    void 困难人机自定义(人机控制脚本* 人机) override;
-    bool OnAnimationEvent(const std::string& function, const engine::ClipEventArg& arg) override;
+    INKSTORM_OVERRIDES(Awake, Start, 切换上场, Update, 霸体更新, 使用普攻, 使用一技能, 使用二技能, 使用秘卷, 使用通灵, 使用奥义, 使用子技能一, 命中回调,
+                       抓取回调, A动画事件, 困难人机自定义, OnAnimationEvent)
 
     void 生成插标(engine::Vec3 插标位置, int 插标类型);
     void Gavrinn迅雷印连段瞬移(float 水平偏移, float 浮空偏移);

@@ -6,10 +6,9 @@
 #include "engine/Transform.h"
 #include "roster/marker/Gavrinn/Gavrinn.h"
 #include "roster/marker/Gavrinn/Gavrinn特效脚本.h"
+#include "fighter/角色面板.h"
 
 namespace {
-
-显示UI脚本* Hud() { return 显示UI脚本::Instance.Get(); }
 
 bool 是一技能段(const std::string& s) {
     return Character::属于(s, {"一技能1段", "一技能高跳", "一技能金身迅雷印", "一技能取消后摇", "一技能金身取消后摇"});
@@ -163,7 +162,7 @@ void Gavrinn::使用一技能() {
         技能冷却("一技能", 12);
         转阶段("一技能1段");
         当前能量 += 是强者() ? 50 : 25;
-        if (显示UI脚本* hud = Hud()) hud->状态UI更新();
+        if (显示UI脚本* hud = 角色面板::界面()) hud->状态UI更新();
     } else if (攻击状态 == "一技能1段" && 一技能可长按) {
         滞空(1);
         换位前摇可接 = 一技能可长按 = false;
@@ -186,7 +185,7 @@ void Gavrinn::使用二技能() {
         技能冷却("二技能", 10);
         转阶段(stage);
         当前能量 += 是强者() ? 50 : 25;
-        if (显示UI脚本* hud = Hud()) hud->状态UI更新();
+        if (显示UI脚本* hud = 角色面板::界面()) hud->状态UI更新();
     };
     if (free && 攻击状态 != "一技能命中连段" && 二技能冷却计时 <= 0 && !Gavrinn金身强化) {
         落地();
@@ -213,7 +212,7 @@ void Gavrinn::使用二技能() {
         二技能命中 = false;
         落地();
         Gavrinn金身解除();
-        if (显示UI脚本* hud = Hud()) hud->状态UI更新();
+        if (显示UI脚本* hud = 角色面板::界面()) hud->状态UI更新();
         技能冷却("二技能", 12);
         转阶段("二技能金身旋光丸");
         金身换位次数 = 0;
@@ -257,7 +256,7 @@ void Gavrinn::使用奥义() {
     转阶段("奥义");
     当前奥义点数 = 0;
     落地();
-    if (显示UI脚本* hud = Hud()) hud->状态UI更新();
+    if (显示UI脚本* hud = 角色面板::界面()) hud->状态UI更新();
     霸体等级 = 3;
 }
 
@@ -284,7 +283,7 @@ void Gavrinn::困难人机自定义(人机控制脚本* 人机) {
     if (state == "攻击") {
         if (当前奥义点数 >= 4 && ultSafe(2.5f) && (target->伤害加成 + 1) * 1600 >= target->当前血量) {
             使用奥义();
-            if (显示UI脚本* hud = Hud()) hud->敌方表情();
+            if (显示UI脚本* hud = 角色面板::界面()) hud->敌方表情();
         }
         if (!Gavrinn金身强化 && 二技能冷却计时 <= 0 && h <= 9 && v <= 2.5f) 使用二技能();
         if (攻击状态 == "二技能金身旋光丸" && Gavrinn标记目标 != nullptr && h <= 9 && v <= 2.5f) 使用二技能();

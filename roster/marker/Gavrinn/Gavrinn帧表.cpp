@@ -30,29 +30,9 @@ constexpr 吸 平吸(float at, float t, float v) { return {"水平吸附", at, t
 constexpr 行 R(const char* 说明, const char* 豆, int 强度, float dx, float 宽, float 深, float 高, float 持续, int 伤害, 效 浮空,
               效 站立, 效 躺地, float 退速, float 退阻, 吸 吸附, float 卡肉, float 自身卡肉, 类 抖动, int 音效, 类 火花,
               const char* 回调 = "暂无") {
-    行 r{};
-    r.说明 = 说明;
-    r.给豆类型 = 豆;
-    r.伤害 = 伤害;
-    r.强度 = 强度;
-    r.跟随 = "跟随底座";
-    r.dx = dx;
-    r.宽 = 宽;
-    r.深 = 深;
-    r.持续 = 持续;
-    r.高度 = {false, 0, 高};
-    r.浮空 = 浮空;
-    r.站立 = 站立;
-    r.躺地 = 躺地;
-    r.击退 = {"水平击退", 强度, 退速, 退阻};
-    r.吸附 = 吸附;
-    r.卡肉 = 卡肉;
-    r.自身卡肉 = 自身卡肉;
-    r.抖动 = 抖动;
-    r.音效 = 音效;
-    r.火花 = 火花;
-    r.命中回调 = 回调;
-    return r;
+    return 行{.说明 = 说明, .给豆类型 = 豆, .伤害 = 伤害, .强度 = 强度, .跟随 = "跟随底座", .dx = dx, .宽 = 宽, .深 = 深, .持续 = 持续,
+            .高度 = {false, 0, 高}, .浮空 = 浮空, .站立 = 站立, .躺地 = 躺地, .击退 = {"水平击退", 强度, 退速, 退阻}, .卡肉 = 卡肉,
+            .自身卡肉 = 自身卡肉, .抖动 = 抖动, .音效 = 音效, .火花 = 火花, .吸附 = 吸附, .命中回调 = 回调};
 }
 constexpr 类 单(int n) { return {"单次", n}; }
 constexpr 类 两(int n) { return {"两次", n}; }

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "fighter/攻击特效脚本.h"
+#include "fighter/角色钩子.h"
 
 // The effect objects of Gavrinn: the thrown kunai (which plant markers where they land), the
 // markers, the golden 迅雷印 strikes and the two halves of the ultimate. Its frame script
@@ -9,7 +10,5 @@
 class Gavrinn特效脚本 : public 攻击特效脚本 {
     ENGINE_COMPONENT(Gavrinn特效脚本)
 public:
-    void B动画事件(int 触发帧) override;
-    void 命中回调(const std::string& 回调效果, Character* 特效绑定角色, Character* 命中目标) override;
-    void 抓取回调(const std::string& 回调效果, Character* 特效绑定角色, Character* 命中目标) override;
+    INKSTORM_OVERRIDES(B动画事件, 命中回调, 抓取回调)
 };

@@ -16,7 +16,9 @@
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "fighter/纯特效脚本.h"
+#include "fighter/角色面板.h"
 #include "roster/marker/Holmreck/Holmreck导雷.h"
+#include "roster/marker/标记组共用.h"
 #include "state/全局管理脚本.h"
 
 ENGINE_REGISTER_COMPONENT(Holmreck);
@@ -24,12 +26,7 @@ ENGINE_DECLARE_EVENT_FUNCTION(Holmreck_一技能打断, "一技能打断");
 
 namespace {
 
-const std::string& 图标(const Character& c, int i) {
-    static const std::string none;
-    return i >= 0 && static_cast<std::size_t>(i) < c.技能图标.size() ? c.技能图标[i] : none;
-}
-显示UI脚本* Hud() { return 显示UI脚本::Instance.Get(); }
-const engine::Vec3 k藏起{0, -100, 0};
+using 标记组::k藏起;
 
 }  // namespace
 
@@ -51,34 +48,23 @@ Holmreck导雷* Holmreck::导雷() const {
 
 void Holmreck::Start() {
     Character::Start();
-    显示UI脚本* hud = Hud();
-    if (hud) hud->子技能一启用(this, 角色控制方, 图标(*this, 7));
+    显示UI脚本* hud = 角色面板::界面();
+    角色面板::子技能一启用(*this, 角色面板::图标(*this, 7));
     if (engine::GameObject* root = 底座对象(); root && root->children().size() >= 3)
         防反碰撞体 = root->children()[2]->GetComponent<engine::BoxTrigger>();
-    if (const engine::GameObject* tpl = 技能特效(1); tpl && 底座位置) {
-        engine::GameObject* mark = world()->Instantiate(*tpl, k藏起, engine::Vec3());
-        mark->transform()->SetParent(底座位置.Get(), true);
-        标记 = mark->transform();
-    }
-    if (engine::AudioSource* source = GetComponent<engine::AudioSource>()) {
-        声音 = source;
-        if (全局管理脚本* g = 全局管理脚本::Instance.Get()) source->SetVolume(g->音效音量);
-    }
-    if (engine::Transform* mark = 标记.Get()) mark->SetPosition(k藏起);
+    标记组::起始准备(*this, 技能特效(1), 标记, 声音);
     二技能禁用 = true;
     二技能能量 = 2 * cd2;
     if (hud) {
-        hud->技能图标更新(this, 角色控制方, 图标(*this, 0), 图标(*this, 6), 图标(*this, 9));
-        hud->能量条图标更新(this, 角色控制方, 图标(*this, 11));
+        角色面板::技能图标更新(*this, 角色面板::图标(*this, 0), 角色面板::图标(*this, 6), 角色面板::图标(*this, 9));
+        角色面板::能量条图标更新(*this, 角色面板::图标(*this, 11));
     }
 }
 
 void Holmreck::切换上场() {
-    if (显示UI脚本* hud = Hud()) {
-        hud->子技能一启用(this, 角色控制方, 图标(*this, 7));
-        hud->技能图标更新(this, 角色控制方, 图标(*this, 0), 图标(*this, 1), 图标(*this, 2));
-        hud->能量条图标更新(this, 角色控制方, 图标(*this, 11));
-    }
+    角色面板::子技能一启用(*this, 角色面板::图标(*this, 7));
+    角色面板::技能图标更新(*this, 角色面板::图标(*this, 0), 角色面板::图标(*this, 1), 角色面板::图标(*this, 2));
+    角色面板::能量条图标更新(*this, 角色面板::图标(*this, 11));
 }
 
 bool Holmreck::OnAnimationEvent(const std::string& function, const engine::ClipEventArg& arg) {
@@ -93,15 +79,12 @@ bool Holmreck::OnAnimationEvent(const std::string& function, const engine::ClipE
 void Holmreck::Update() {
     Character::Update();
     const float dt = engine::Time::deltaTime();
-    显示UI脚本* hud = Hud();
+    显示UI脚本* hud = 角色面板::界面();
     // The cancel window belongs to the move that raised it.
     if (攻击状态 != 打断阶段 || 受击状态 != "无") 一技能打断 = false;
     打断阶段 = 攻击状态;
     // 2. The exclusive scroll's icon, once.
-    if (!专属秘卷图标替换 && 绑定秘卷 == "反") {
-        if (hud) hud->秘卷通灵图标更新(this, 角色归属, 图标(*this, 10), "");
-        专属秘卷图标替换 = true;
-    }
+    角色面板::专属秘卷图标替换(*this, 专属秘卷图标替换, "反", 10);
     // 3. Hold detectors: a detector that did not grow this frame drops to 0.
     if (!是否时停) {
         if (一技能长按1 != 一技能长按) 一技能长按1 = 一技能长按;
@@ -128,7 +111,7 @@ void Holmreck::Update() {
     // 7. Skill icons by empowerment.
     int level = 强化能量 > 2 ? 2 : 强化能量 > 0 ? 1 : 0;
     if (一技能2段可接计时 > 0) level += 3;
-    if (hud) hud->技能图标更新(this, 角色控制方, 图标(*this, level), 图标(*this, 6), 图标(*this, 9));
+    角色面板::技能图标更新(*this, 角色面板::图标(*this, level), 角色面板::图标(*this, 6), 角色面板::图标(*this, 9));
     // 8. The mark.
     if (迅雷印时间 > 0) {
         迅雷印时间 -= dt;
@@ -180,14 +163,14 @@ void Holmreck::Update() {
 }
 
 void Holmreck::二技能显示() {
-    显示UI脚本* hud = Hud();
-    if (hud) hud->子技能关闭(this, 角色控制方, 3);
+    显示UI脚本* hud = 角色面板::界面();
+    角色面板::子技能关闭(*this, 3);
     if (二技能能量 >= 0.65f * cd2) {
-        if (hud) hud->子技能一启用(this, 角色控制方, 图标(*this, 7));
+        角色面板::子技能一启用(*this, 角色面板::图标(*this, 7));
     } else {
         子技能显示标记 = true;
     }
-    if (二技能能量 >= cd2 && !在场苦无().empty() && hud) hud->子技能二启用(this, 角色控制方, 图标(*this, 8));
+    if (二技能能量 >= cd2 && !在场苦无().empty() && hud) 角色面板::子技能二启用(*this, 角色面板::图标(*this, 8));
 }
 
 void Holmreck::霸体更新() {
@@ -218,7 +201,7 @@ void Holmreck::飞标(Character* 目标) {
     const std::string name = parent ? parent->gameObject()->name : "";
     if (name == "Sarvolt(Clone)" || name == "Quelvar(Clone)" || name == "Pardrow(Clone)") {
         迅雷印时间 = 5;
-        if (显示UI脚本* hud = Hud()) hud->字幕显示("迅雷印的印记，不会褪去。", 2);
+        if (显示UI脚本* hud = 角色面板::界面()) hud->字幕显示("迅雷印的印记，不会褪去。", 2);
     } else {
         迅雷印时间 = 4;
     }

@@ -6,6 +6,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "fighter/Character.h"
+#include "fighter/角色钩子.h"
 
 namespace engine {
 class AudioSource;
@@ -66,22 +67,8 @@ public:
 
     bool 是强者() const { return 强化形态 == "强者"; }
 
-    void VisitFields(engine::FieldVisitor& v) override;
-    void Start() override;
-    void 切换上场() override;
-    void Update() override;
-    void 霸体更新() override;
-    void 冷却重置() override;
-    void 使用普攻() override;
-    void 使用一技能() override;
-    void 使用二技能() override;
-    void 使用秘卷() override;
-    void 使用子技能一() override;
-    void 使用子技能二() override;
-    void 命中回调(const std::string& 回调效果, Character* 绑定角色, Character* 命中目标) override;
-    void 抓取回调(const std::string& 回调效果, Character* 绑定角色, Character* 命中目标) override;
-    void A动画事件(int 触发帧) override;
-    void 困难人机自定义(人机控制脚本* 人机) override;
+    INKSTORM_OVERRIDES(VisitFields, Start, 切换上场, Update, 霸体更新, 冷却重置, 使用普攻, 使用一技能, 使用二技能, 使用秘卷, 使用子技能一, 使用子技能二,
+                       命中回调, 抓取回调, A动画事件, 困难人机自定义)
     // Clip event "一技能打断" with 1 or 0: raises or lowers the cancel window.
     bool OnAnimationEvent(const std::string& function, const engine::ClipEventArg& arg) override;
 

@@ -8,12 +8,9 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "fighter/攻击特效脚本.h"
+#include "fighter/角色面板.h"
 #include "roster/marker/Holmreck/Holmreck.h"
 #include "roster/marker/Holmreck/Holmreck导雷.h"
-
-namespace {
-显示UI脚本* Hud() { return 显示UI脚本::Instance.Get(); }
-}  // namespace
 
 void Holmreck::使用普攻() {
     if (普攻长按 > 0) 普攻长按 += engine::Time::deltaTime();
@@ -120,7 +117,7 @@ void Holmreck::使用子技能一() {
     二技能能量 -= 0.65f * cd2;
     二技能显示();
     if (二技能能量 > cd2)
-        if (显示UI脚本* hud = Hud()) hud->子技能二启用(this, 角色控制方, 技能图标.size() > 8 ? 技能图标[8] : "");
+        角色面板::子技能二启用(*this, 技能图标.size() > 8 ? 技能图标[8] : "");
     二技能y1 = 0.2f;
     二技能y2 = 0;
     攻击转阶段("二技能1", "二技能1段", 0);
@@ -165,7 +162,7 @@ void Holmreck::使用秘卷() {
         二技能能量 += cd2;
         Character::使用秘卷();
         秘卷冷却计时 = 30;
-        if (显示UI脚本* hud = Hud()) hud->状态UI更新();
+        if (显示UI脚本* hud = 角色面板::界面()) hud->状态UI更新();
     }
 }
 

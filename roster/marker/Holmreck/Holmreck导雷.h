@@ -3,6 +3,7 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "fighter/角色钩子.h"
 
 namespace engine {
 class TriggerArea;
@@ -22,8 +23,7 @@ public:
     int 防反特效代数 = -1;
     engine::Ref<Holmreck> 绑定角色;
 
-    void Start() override;
-    void OnBoxEnter(engine::TriggerArea* other) override;
+    INKSTORM_OVERRIDES(Start, OnBoxEnter)
     // "防反2" event 1: the taken-over projectile stops one unit behind the nearest opponent.
     void 导雷2();
     engine::Routine 抖动协程();
@@ -38,9 +38,7 @@ public:
     engine::Ref<engine::GameObject> vedio;  // found as the child "出场视频" of this object when unset
     std::string vc;                         // the clip as text, "name:seconds"
 
-    void VisitFields(engine::FieldVisitor& v) override;
-    void Start() override;
-    void Update() override;
+    INKSTORM_OVERRIDES(VisitFields, Start, Update)
 
 private:
     bool 已结束 = false;

@@ -4,6 +4,7 @@
 
 #include "engine/Object.h"
 #include "fighter/攻击特效脚本.h"
+#include "fighter/角色钩子.h"
 
 namespace engine {
 class Transform;
@@ -24,12 +25,7 @@ public:
     engine::Ref<engine::Transform> 抓取位置;
     std::vector<engine::Ref<Character>> 三段抓取;
 
-    void Awake() override;
-    void Update() override;
-    void B动画事件(int 触发帧) override;
-    void 命中回调(const std::string& 回调效果, Character* 特效绑定角色, Character* 命中目标) override;
-    void 抓取回调(const std::string& 回调效果, Character* 特效绑定角色, Character* 命中目标) override;
-    bool OnAnimationEvent(const std::string& function, const engine::ClipEventArg& arg) override;
+    INKSTORM_OVERRIDES(Awake, Update, B动画事件, 命中回调, 抓取回调, OnAnimationEvent)
     void 闪光(int n);
     // Back to the pool: the grabbed list emptied, then the moving root returned as the base does.
     void 对象池销毁1();

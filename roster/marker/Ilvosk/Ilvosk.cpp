@@ -16,8 +16,10 @@
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "fighter/纯特效脚本.h"
+#include "fighter/角色面板.h"
 #include "roster/marker/Ilvosk/Ilvosk技能.h"
 #include "roster/marker/Ilvosk/Ilvosk防反捡标碰撞检测.h"
+#include "roster/marker/标记组共用.h"
 #include "state/BattleResultRecorder.h"
 #include "state/MyTools.h"
 #include "state/全局管理脚本.h"
@@ -27,12 +29,7 @@ ENGINE_DECLARE_EVENT_FUNCTION(Ilvosk_防反检测, "防反检测");
 
 namespace {
 
-const std::string& 图标(const Character& c, int i) {
-    static const std::string none;
-    return i >= 0 && static_cast<std::size_t>(i) < c.技能图标.size() ? c.技能图标[i] : none;
-}
-显示UI脚本* Hud() { return 显示UI脚本::Instance.Get(); }
-const engine::Vec3 k藏起{0, -100, 0};
+using 标记组::k藏起;
 
 }  // namespace
 
@@ -51,21 +48,12 @@ void Ilvosk::Awake() {
 }
 
 void Ilvosk::图标推送() {
-    if (显示UI脚本* hud = Hud()) hud->技能图标更新(this, 角色控制方, 图标(*this, 0), 图标(*this, 1), 图标(*this, 2));
+    角色面板::技能图标更新(*this, 角色面板::图标(*this, 0), 角色面板::图标(*this, 1), 角色面板::图标(*this, 2));
 }
 
 void Ilvosk::Start() {
     Character::Start();
-    if (const engine::GameObject* tpl = 技能特效(1); tpl && 底座位置) {
-        engine::GameObject* mark = world()->Instantiate(*tpl, k藏起, engine::Vec3());
-        mark->transform()->SetParent(底座位置.Get(), true);
-        标记 = mark->transform();
-    }
-    if (engine::AudioSource* source = GetComponent<engine::AudioSource>()) {
-        声音 = source;
-        if (全局管理脚本* g = 全局管理脚本::Instance.Get()) source->SetVolume(g->音效音量);
-    }
-    if (engine::Transform* mark = 标记.Get()) mark->SetPosition(k藏起);
+    标记组::起始准备(*this, 技能特效(1), 标记, 声音);
     if (engine::GameObject* root = 底座对象()) {
         for (const auto& child : root->children()) {
             if (!碰撞检测) 碰撞检测 = child->GetComponent<Ilvosk防反捡标碰撞检测>();
@@ -114,7 +102,7 @@ void Ilvosk::追标(std::vector<engine::Ref<engine::GameObject>>& 列表, bool& 
 void Ilvosk::Update() {
     Character::Update();
     const float dt = engine::Time::deltaTime();
-    显示UI脚本* hud = Hud();
+    显示UI脚本* hud = 角色面板::界面();
     const float facing = 攻击方向.x;
     // The cancel window belongs to the clip that raised it.
     if (攻击状态 != 打断阶段 || 受击状态 != "无") 一技能打断 = false;
@@ -161,7 +149,7 @@ void Ilvosk::Update() {
     }
     // 9, 10. Bars.
     一技能黄条值 = 一技能2段可接计时 * 0.25f;
-    if (一技能黄条值 == 0 && hud) hud->技能图标更新(this, 角色控制方, 图标(*this, 0), "", "");
+    if (一技能黄条值 == 0 && hud) 角色面板::技能图标更新(*this, 角色面板::图标(*this, 0), "", "");
     二技能黄条值 = 迅雷印时间 / 3;
     普攻黄条值 = 超级无敌防反 / 3;
     // 11-13. Timers.

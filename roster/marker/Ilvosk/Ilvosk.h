@@ -6,6 +6,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "fighter/Character.h"
+#include "fighter/角色钩子.h"
 
 namespace engine {
 class AudioSource;
@@ -62,24 +63,8 @@ public:
     bool 是否捡到25次 = false;
     std::string 打断阶段;  // the stage whose clip raised 一技能打断
 
-    void VisitFields(engine::FieldVisitor& v) override;
-    void Awake() override;
-    void Start() override;
-    void 切换上场() override;
-    void Update() override;
-    void 双击摇杆() override;
-    void 霸体更新() override;
-    void 使用普攻() override;
-    void 使用一技能() override;
-    void 使用二技能() override;
-    void 使用奥义() override;
-    void 使用秘卷() override;
-    void 使用通灵() override;
-    void 命中回调(const std::string& 回调效果, Character* 绑定角色, Character* 命中目标) override;
-    void 抓取回调(const std::string& 回调效果, Character* 绑定角色, Character* 命中目标) override;
-    void A动画事件(int 触发帧) override;
-    void 困难人机自定义(人机控制脚本* 人机) override;
-    bool OnAnimationEvent(const std::string& function, const engine::ClipEventArg& arg) override;
+    INKSTORM_OVERRIDES(VisitFields, Awake, Start, 切换上场, Update, 双击摇杆, 霸体更新, 使用普攻, 使用一技能, 使用二技能, 使用奥义, 使用秘卷,
+                       使用通灵, 命中回调, 抓取回调, A动画事件, 困难人机自定义, OnAnimationEvent)
 
     void 开启防反();
     void 关闭防反();

@@ -7,14 +7,7 @@
 #include "roster/marker/Ilvosk/Ilvosk.h"
 #include "roster/marker/Ilvosk/Ilvosk防反捡标碰撞检测.h"
 #include "summon/秘卷通灵功能.h"
-
-namespace {
-显示UI脚本* Hud() { return 显示UI脚本::Instance.Get(); }
-const std::string& 图标(const Character& c, int i) {
-    static const std::string none;
-    return i >= 0 && static_cast<std::size_t>(i) < c.技能图标.size() ? c.技能图标[i] : none;
-}
-}  // namespace
+#include "fighter/角色面板.h"
 
 void Ilvosk::双击摇杆() {
     if (受击状态 != "无" || 特殊形态 != "防反" || !(攻击状态 == "无" || 奥义可接)) return;
@@ -33,7 +26,7 @@ void Ilvosk::使用普攻() {
         落地();
         变速解除();
         迅雷印中断();
-        if (显示UI脚本* hud = Hud()) hud->技能图标更新(this, 角色控制方, 图标(*this, 3), 图标(*this, 1), 图标(*this, 2));
+        角色面板::技能图标更新(*this, 角色面板::图标(*this, 3), 角色面板::图标(*this, 1), 角色面板::图标(*this, 2));
         一技能2段可接计时 = 4;
         return;
     }
@@ -225,7 +218,7 @@ void Ilvosk::命中回调(const std::string& 回调效果, Character*, Character
         const engine::Transform* parent = body ? body->parent() : nullptr;
         const std::string name = parent ? parent->gameObject()->name : "";
         if (name == "Sarvolt(Clone)" || name == "Quelvar(Clone)" || name == "Pardrow(Clone)")
-            if (显示UI脚本* hud = Hud()) hud->字幕显示("迅雷印的印记，永不褪去。", 2);
+            if (显示UI脚本* hud = 角色面板::界面()) hud->字幕显示("迅雷印的印记，永不褪去。", 2);
     }
 }
 
@@ -251,7 +244,7 @@ void Ilvosk::困难人机自定义(人机控制脚本* 人机) {
     if (当前奥义点数 >= 4 && target->替身冷却计时 >= 2 && target->替身冷却计时 <= 3 && !target->是否无敌 && d <= 26 && h <= 3.3f &&
         (target->伤害加成 + 1) * 3000 >= target->当前血量) {
         使用奥义();
-        if (显示UI脚本* hud = Hud()) hud->敌方表情();
+        if (显示UI脚本* hud = 角色面板::界面()) hud->敌方表情();
     }
     if (攻击状态 == "一技能1段" && target->受击状态 == "无" && target->攻击状态 == "无" && 一技能打断) 使用普攻();
     auto skillTwo = [&] {

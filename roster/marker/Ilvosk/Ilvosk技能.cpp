@@ -41,30 +41,9 @@ constexpr 类 自(int n) { return {"自定义", n}; }
 constexpr 行 R(const char* 跟随, const char* 说明, float 低, float 高, float 宽, float 深, float dx, float 持续, int 伤害, int 强度,
               const char* 豆, 效 浮空, 效 站立, 效 躺地, 效 被抓, int 退强, int 退向, float 退速, float 退阻, float 卡肉, 类 抖动,
               int 音效, 类 火花, const char* 滤镜, const char* 回调) {
-    行 r{};
-    r.跟随 = 跟随;
-    r.说明 = 说明;
-    r.高度 = {false, 低, 高};
-    r.宽 = 宽;
-    r.深 = 深;
-    r.dx = dx;
-    r.持续 = 持续;
-    r.伤害 = 伤害;
-    r.强度 = 强度;
-    r.给豆类型 = 豆;
-    r.浮空 = 浮空;
-    r.站立 = 站立;
-    r.躺地 = 躺地;
-    r.被抓 = 被抓;
-    r.击退 = {"水平击退", 退强, 退速, 退阻};
-    r.击退方向 = 退向;
-    r.卡肉 = 卡肉;
-    r.抖动 = 抖动;
-    r.音效 = 音效;
-    r.火花 = 火花;
-    r.命中滤镜 = 滤镜;
-    r.命中回调 = 回调;
-    return r;
+    return 行{.说明 = 说明, .给豆类型 = 豆, .伤害 = 伤害, .强度 = 强度, .跟随 = 跟随, .dx = dx, .宽 = 宽, .深 = 深, .持续 = 持续,
+            .高度 = {false, 低, 高}, .浮空 = 浮空, .站立 = 站立, .躺地 = 躺地, .击退 = {"水平击退", 退强, 退速, 退阻}, .卡肉 = 卡肉, .抖动 = 抖动,
+            .音效 = 音效, .火花 = 火花, .被抓 = 被抓, .击退方向 = 退向, .命中滤镜 = 滤镜, .命中回调 = 回调};
 }
 constexpr 行 吸(行 r, float at, float t, float v) {
     r.吸附 = {"水平吸附", at, t, v};

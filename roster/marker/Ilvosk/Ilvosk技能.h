@@ -4,6 +4,7 @@
 
 #include "engine/Object.h"
 #include "fighter/攻击特效脚本.h"
+#include "fighter/角色钩子.h"
 
 namespace engine {
 class Camera;
@@ -34,12 +35,7 @@ public:
     std::vector<engine::Ref<engine::SpriteView>> 需设置敌方sp;
     int a = 0;
 
-    void VisitFields(engine::FieldVisitor& v) override;
-    void Awake() override;
-    void Update() override;
-    void B动画事件(int 触发帧) override;
-    void 命中回调(const std::string& 回调效果, Character* 特效绑定角色, Character* 命中目标) override;
-    void 抓取回调(const std::string& 回调效果, Character* 特效绑定角色, Character* 命中目标) override;
+    INKSTORM_OVERRIDES(VisitFields, Awake, Update, B动画事件, 命中回调, 抓取回调)
     void 闪光(int n);
     void 子物体竖直位移(engine::GameObject* 子物体, float 速度);
     // Child `i` of child `group` of this object, or nullptr.

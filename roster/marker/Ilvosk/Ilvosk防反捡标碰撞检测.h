@@ -3,6 +3,7 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "fighter/角色钩子.h"
 
 namespace engine {
 class GameObject;
@@ -20,10 +21,7 @@ public:
     float 迅雷印2段时间 = 0.15f;
     engine::Ref<Ilvosk> 绑定角色;
 
-    void VisitFields(engine::FieldVisitor& v) override;
-    void Start() override;
-    void OnBoxEnter(engine::TriggerArea* other) override;
-    void OnBoxStay(engine::TriggerArea* other) override;
+    INKSTORM_OVERRIDES(VisitFields, Start, OnBoxEnter, OnBoxStay)
     void 接触(engine::TriggerArea* other);
 
 private:

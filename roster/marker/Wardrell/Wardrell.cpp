@@ -9,6 +9,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "roster/marker/Wardrell/Wardrell特效脚本.h"
+#include "fighter/角色面板.h"
 
 ENGINE_REGISTER_COMPONENT(Wardrell);
 
@@ -22,14 +23,12 @@ const std::string& 图标(const Character& c, std::size_t i) {
     return i < c.技能图标.size() ? c.技能图标[i] : none;
 }
 
-显示UI脚本* Hud() { return 显示UI脚本::Instance.Get(); }
-
 }  // namespace
 
 // ---- set-up and the frame -------------------------------------------------------------------------
 
 void Wardrell::刷新图标() {
-    if (显示UI脚本* hud = Hud()) hud->技能图标更新(this, 角色控制方, 图标(*this, 0), 图标(*this, 1), 图标(*this, 2));
+    角色面板::技能图标更新(*this, 图标(*this, 0), 图标(*this, 1), 图标(*this, 2));
 }
 
 void Wardrell::Start() {
@@ -50,16 +49,15 @@ void Wardrell::Update() {
     if (迅雷印标记计时 > 0 && !是否时停) {
         迅雷印标记计时 -= engine::Time::deltaTime();
         当前能量 = std::clamp(迅雷印标记计时 * 100 * 0.25f, 0.0f, 100.0f);
-        if (显示UI脚本* hud = Hud()) hud->状态UI更新();
+        if (显示UI脚本* hud = 角色面板::界面()) hud->状态UI更新();
         if (迅雷印标记计时 <= 0) {
             当前能量 = 0;
-            if (显示UI脚本* hud = Hud()) hud->状态UI更新();
+            if (显示UI脚本* hud = 角色面板::界面()) hud->状态UI更新();
             普攻标记敌方 = nullptr;
         }
     }
 
-    if (显示UI脚本* hud = Hud())
-        hud->技能图标更新(this, 角色控制方, "", 图标(*this, 二技能2段可接计时 > 0 ? 3 : 1), "");
+    角色面板::技能图标更新(*this, "", 图标(*this, 二技能2段可接计时 > 0 ? 3 : 1), "");
 
     // The ultimate freezes this clip until its effect releases it: released as well when the
     // effect is gone or the fighter is knocked out of the move, so it never stays frozen.
@@ -216,7 +214,7 @@ void Wardrell::命中回调(const std::string& 回调效果, Character*, Charact
     const bool strong = 是强者();
     普攻标记敌方 = 命中目标;
     迅雷印标记计时 = strong ? 8 : 4;
-    if (显示UI脚本* hud = Hud()) hud->字幕显示(strong ? "迅雷印·久，逃不掉的。" : "迅雷印，已标记。", 2);
+    if (显示UI脚本* hud = 角色面板::界面()) hud->字幕显示(strong ? "迅雷印·久，逃不掉的。" : "迅雷印，已标记。", 2);
 
     const char* clip = strong ? "迅雷印标记2" : "迅雷印标记";
     // A mark still showing on that opponent is replayed; one back in the pool is not reused.

@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "fighter/Character.h"
+#include "fighter/角色钩子.h"
 
 class 人机控制脚本;
 class Wardrell特效脚本;
@@ -32,17 +33,7 @@ public:
 
     bool 是强者() const { return 强化形态 == "强者"; }
 
-    void Start() override;
-    void 切换上场() override;
-    void Update() override;
-    void 霸体更新() override;
-    void 使用普攻() override;
-    void 使用一技能() override;
-    void 使用二技能() override;
-    void 命中回调(const std::string& 回调效果, Character* 绑定角色, Character* 命中目标) override;
-    void 抓取回调(const std::string& 回调效果, Character* 绑定角色, Character* 命中目标) override;
-    void A动画事件(int 触发帧) override;
-    void 困难人机自定义(人机控制脚本* 人机) override;
+    INKSTORM_OVERRIDES(Start, 切换上场, Update, 霸体更新, 使用普攻, 使用一技能, 使用二技能, 命中回调, 抓取回调, A动画事件, 困难人机自定义)
 
     // The effect script of a stored clone while it is on the stage, still the same use, bound to
     // this fighter and playing `片段`; otherwise nullptr (and the handle is cleared).

@@ -23,26 +23,9 @@ constexpr 效 飞(float a) { return {"击飞", a, "空中受击1"}; }
 // "斩击" 3; the arguments are the columns of its row.
 constexpr 行 R(const char* 说明, const char* 豆, int 伤害, int 强度, float dx, float 宽, float 深, float 持续, float 高,
               效 浮空, 效 站立, 效 躺地, 退 击退, float 卡肉, 类 抖动) {
-    行 r{};
-    r.说明 = 说明;
-    r.给豆类型 = 豆;
-    r.伤害 = 伤害;
-    r.强度 = 强度;
-    r.跟随 = "跟随底座";
-    r.dx = dx;
-    r.宽 = 宽;
-    r.深 = 深;
-    r.持续 = 持续;
-    r.高度 = {false, 0, 高};
-    r.浮空 = 浮空;
-    r.站立 = 站立;
-    r.躺地 = 躺地;
-    r.击退 = 击退;
-    r.卡肉 = 卡肉;
-    r.抖动 = 抖动;
-    r.音效 = 1;
-    r.火花 = {"斩击", 3};
-    return r;
+    return 行{.说明 = 说明, .给豆类型 = 豆, .伤害 = 伤害, .强度 = 强度, .跟随 = "跟随底座", .dx = dx, .宽 = 宽, .深 = 深, .持续 = 持续,
+            .高度 = {false, 0, 高}, .浮空 = 浮空, .站立 = 站立, .躺地 = 躺地, .击退 = 击退, .卡肉 = 卡肉, .抖动 = 抖动, .音效 = 1,
+            .火花 = {"斩击", 3}};
 }
 constexpr 行 闪白(行 r) {
     r.命中滤镜 = "闪白";
@@ -91,30 +74,10 @@ constexpr 行 kK2 = [] {
 // The two grabs of skill two: follow the base, strength 2, no knock-back, hit sound 0.
 constexpr 抓 G(float dx, float 宽, float 深, float 持续, int 伤害, bool 对地, const char* 效果, float 高度,
               const char* 动作, float 时间, float 偏移, int 抖动, int 火花, const char* 回调) {
-    抓 r{};
-    r.说明 = "二技能";
-    r.给豆类型 = "二技能";
-    r.伤害 = 伤害;
-    r.强度 = 2;
-    r.跟随 = "跟随底座";
-    r.dx = dx;
-    r.宽 = 宽;
-    r.深 = 深;
-    r.持续 = 持续;
-    r.高度 = {false, 0, 0};
-    r.对地 = 对地;
-    r.抓取标志 = "Wardrell二技能抓取";
-    r.破抓标志 = "Wardrell二技能抓取";
-    r.对抓取效果 = 效果;
-    r.抓取高度 = 高度;
-    r.受击动作 = 动作;
-    r.抓取时间 = 时间;
-    r.偏移 = 偏移;
-    r.抖动 = {"单次", 抖动};
-    r.音效 = 0;
-    r.火花 = {"暂无", 火花};
-    r.抓取回调 = 回调;
-    return r;
+    return 抓{.说明 = "二技能", .给豆类型 = "二技能", .伤害 = 伤害, .强度 = 2, .跟随 = "跟随底座", .dx = dx, .宽 = 宽, .深 = 深,
+            .高度 = {false, 0, 0}, .对地 = 对地, .抓取标志 = "Wardrell二技能抓取", .对抓取效果 = 效果, .抓取高度 = 高度, .受击动作 = 动作,
+            .抓取时间 = 时间, .破抓标志 = "Wardrell二技能抓取", .偏移 = 偏移, .抖动 = {"单次", 抖动}, .音效 = 0, .火花 = {"暂无", 火花},
+            .抓取回调 = 回调, .持续 = 持续};
 }
 constexpr 抓 高(抓 r, float h) {
     r.高度 = {false, 0, h};

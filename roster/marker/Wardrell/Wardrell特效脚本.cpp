@@ -36,28 +36,9 @@ constexpr 效 僵(float a, const char* 动作 = "地面受击2") { return {"僵�
 // 3, the flash "闪白" of the skill-one boxes (the later rows override what differs).
 constexpr 行 R(const char* 豆, int 伤害, int 强度, float dx, float 宽, float 深, float 持续, float 高, 效 浮空, 效 站立,
               效 躺地, 退 击退, 吸 吸附, float 卡肉, 类 抖动) {
-    行 r{};
-    r.说明 = 豆;
-    r.给豆类型 = 豆;
-    r.伤害 = 伤害;
-    r.强度 = 强度;
-    r.跟随 = "跟随底座";
-    r.dx = dx;
-    r.宽 = 宽;
-    r.深 = 深;
-    r.持续 = 持续;
-    r.高度 = {false, 0, 高};
-    r.浮空 = 浮空;
-    r.站立 = 站立;
-    r.躺地 = 躺地;
-    r.击退 = 击退;
-    r.吸附 = 吸附;
-    r.卡肉 = 卡肉;
-    r.抖动 = 抖动;
-    r.音效 = 1;
-    r.火花 = {"斩击", 3};
-    r.命中滤镜 = "闪白";
-    return r;
+    return 行{.说明 = 豆, .给豆类型 = 豆, .伤害 = 伤害, .强度 = 强度, .跟随 = "跟随底座", .dx = dx, .宽 = 宽, .深 = 深, .持续 = 持续,
+            .高度 = {false, 0, 高}, .浮空 = 浮空, .站立 = 站立, .躺地 = 躺地, .击退 = 击退, .卡肉 = 卡肉, .抖动 = 抖动, .音效 = 1,
+            .火花 = {"斩击", 3}, .吸附 = 吸附, .命中滤镜 = "闪白"};
 }
 constexpr 行 声火(行 r, int 音效, 类 火花, const char* 滤镜 = "暂无") {
     r.音效 = 音效;
@@ -146,32 +127,9 @@ constexpr 行 kU62 = U(180, 1, 14, 36, 飞(12), 飞(15), 飞(15), 平(0, 10, 15)
 constexpr 抓 G(const char* 豆, const char* 跟随, float dx, float 宽, float 深, float 高, float 持续, int 伤害, bool 对地,
               const char* 标志, float 高度, const char* 动作, float 时间, float 偏移, 退 击退, 类 抖动, int 音效, 类 火花,
               const char* 滤镜, const char* 回调) {
-    抓 r{};
-    r.说明 = 豆;
-    r.给豆类型 = 豆;
-    r.伤害 = 伤害;
-    r.强度 = 2;
-    r.跟随 = 跟随;
-    r.dx = dx;
-    r.宽 = 宽;
-    r.深 = 深;
-    r.高度 = {false, 0, 高};
-    r.持续 = 持续;
-    r.对地 = 对地;
-    r.抓取标志 = 标志;
-    r.破抓标志 = 标志;
-    r.对抓取效果 = "固定抓取";
-    r.抓取高度 = 高度;
-    r.受击动作 = 动作;
-    r.抓取时间 = 时间;
-    r.偏移 = 偏移;
-    r.击退 = 击退;
-    r.抖动 = 抖动;
-    r.音效 = 音效;
-    r.火花 = 火花;
-    r.命中滤镜 = 滤镜;
-    r.抓取回调 = 回调;
-    return r;
+    return 抓{.说明 = 豆, .给豆类型 = 豆, .伤害 = 伤害, .强度 = 2, .跟随 = 跟随, .dx = dx, .宽 = 宽, .深 = 深, .高度 = {false, 0, 高},
+            .对地 = 对地, .抓取标志 = 标志, .对抓取效果 = "固定抓取", .抓取高度 = 高度, .受击动作 = 动作, .抓取时间 = 时间, .破抓标志 = 标志, .偏移 = 偏移,
+            .抖动 = 抖动, .音效 = 音效, .火花 = 火花, .命中滤镜 = 滤镜, .抓取回调 = 回调, .持续 = 持续, .击退 = 击退};
 }
 constexpr const char* k二抓 = "Wardrell二技能抓取";
 constexpr const char* k奥抓 = "Wardrell奥义抓取";

@@ -3,6 +3,7 @@
 
 #include "engine/Object.h"
 #include "fighter/攻击特效脚本.h"
+#include "fighter/角色钩子.h"
 
 class Wardrell;
 
@@ -19,10 +20,7 @@ public:
     bool 分身可换位 = false;      // the combo clone may be swapped with
     engine::Ref<Wardrell> 绑定Wardrell;  // the owner when it is a Wardrell
 
-    void OnEnable() override;
-    void B动画事件(int 触发帧) override;
-    void 命中回调(const std::string& 回调效果, Character* 特效绑定角色, Character* 命中目标) override;
-    void 抓取回调(const std::string& 回调效果, Character* 特效绑定角色, Character* 命中目标) override;
+    INKSTORM_OVERRIDES(OnEnable, B动画事件, 命中回调, 抓取回调)
 
     // Binds 绑定Wardrell to the owner when the owner is a Wardrell.
     void 绑定();

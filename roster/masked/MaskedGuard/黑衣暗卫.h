@@ -2,6 +2,7 @@
 #include <string>
 
 #include "fighter/Character.h"
+#include "fighter/角色钩子.h"
 
 class 人机控制脚本;
 
@@ -12,13 +13,7 @@ class 人机控制脚本;
 class 黑衣暗卫 : public Character {
     ENGINE_COMPONENT(黑衣暗卫)
 public:
-    void Start() override;
-    void 切换上场() override;
-    void 霸体更新() override;
-    void 使用普攻() override;
-    void 使用一技能() override;
-    void 使用二技能() override;
+    INKSTORM_OVERRIDES(Start, 切换上场, 霸体更新, 使用普攻, 使用一技能, 使用二技能)
     void 命中回调(const std::string&, Character*, Character*) override {}
-    void A动画事件(int 触发帧) override;
-    void 困难人机自定义(人机控制脚本* 人机) override;
+    INKSTORM_OVERRIDES(A动画事件, 困难人机自定义)
 };

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "fighter/Character.h"
+#include "fighter/角色钩子.h"
 
 // The large mobs and bosses of the wave mode: one class, three kinds chosen per template by
 // 角色适用 (the golem, the giant white clone, the giant spirit armour). A large mob never reacts
@@ -16,14 +17,7 @@ public:
     E_角色适用 角色适用 = E_角色适用::魔像;
     float 强者魔像小怪生成计时 = 0;  // seconds toward the strong golem's next call
 
-    void VisitFields(engine::FieldVisitor& v) override;
-    void Start() override;
-    void 切换上场() override;
-    void Update() override;
-    void 霸体更新() override;
-    void 使用普攻() override;
-    void 使用一技能() override;
-    void 使用二技能() override;
+    INKSTORM_OVERRIDES(VisitFields, Start, 切换上场, Update, 霸体更新, 使用普攻, 使用一技能, 使用二技能)
     void 使用替身() override {}
     void A动画事件(int 触发帧) override;
 

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "fighter/Character.h"
+#include "fighter/角色钩子.h"
 
 // The small mobs of the wave mode: one class, six kinds chosen per template by 角色适用. A mob has
 // a two-hit normal chain, two skills on fixed cooldowns and an ultimate; the kinds 暗卫, Polvrin盾
@@ -15,16 +16,7 @@ public:
 
     E_角色适用 角色适用 = E_角色适用::Melvrik;
 
-    void VisitFields(engine::FieldVisitor& v) override;
-    void Start() override;
-    void 切换上场() override;
-    void Update() override;
-    void 霸体更新() override;
-    void 使用普攻() override;
-    void 使用一技能() override;
-    void 使用二技能() override;
-    void 使用奥义() override;
-    void A动画事件(int 触发帧) override;
+    INKSTORM_OVERRIDES(VisitFields, Start, 切换上场, Update, 霸体更新, 使用普攻, 使用一技能, 使用二技能, 使用奥义, A动画事件)
 
     // The strong 武士 (kind 武士 in the strong variant) carries an energy meter for skill one.
     bool 是强化武士() const;

@@ -15,7 +15,9 @@
 #include "engine/SpriteView.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "fighter/主镜头.h"
 #include "fighter/残影.h"
+#include "fighter/角色面板.h"
 #include "roster/masked/Ostellan/Ostellan特效脚本.h"
 #include "state/BattleResultRecorder.h"
 #include "state/全局管理脚本.h"
@@ -25,8 +27,6 @@ ENGINE_REGISTER_COMPONENT(Ostellan);
 ENGINE_DECLARE_EVENT_FUNCTION(Ostellan空间一击窗口, "后摇子技能二可接");
 
 namespace {
-
-显示UI脚本* 界面() { return 显示UI脚本::Instance.Get(); }
 
 void 阴影(Character& c, float alpha) {
     if (engine::SpriteView* s = c.底座贴图.Get()) s->color = {1, 1, 1, alpha};
@@ -45,9 +45,7 @@ void Ostellan::VisitFields(engine::FieldVisitor& v) {
     v.Field("正常材质", 正常材质);
 }
 
-std::string Ostellan::图标(int i) const {
-    return i >= 0 && i < static_cast<int>(技能图标.size()) ? 技能图标[i] : std::string();
-}
+std::string Ostellan::图标(int i) const { return 角色面板::图标(*this, i); }
 
 engine::Vec2 Ostellan::前方(float dx, float dy) const {
     const engine::Vec3 b = 底座位置 ? 底座位置->position() : engine::Vec3{};
@@ -66,11 +64,7 @@ void Ostellan::纯特效(int 序号, const std::string& 片段, engine::Vec2 位
 void Ostellan::滤镜(const std::string& 片段, int 方向) {
     const engine::GameObject* tpl = 技能特效(1);
     if (!tpl) return;
-    engine::Vec2 at{0, 0};
-    if (engine::Camera* camera = engine::Camera::main(); camera && camera->gameObject()) {
-        const engine::Vec3 p = camera->transform()->position();
-        at = {p.x, p.y};
-    }
+    engine::Vec2 at = 主镜头位置();
     engine::GameObject* made = 生成纯特效(tpl, at, {1, 1}, 方向 ? 方向 : 朝向(), 片段, "跟随相机", this);
     if (片段 == "Ostellan滤镜3") 放逐动画 = made;
 }
@@ -107,7 +101,7 @@ void Ostellan::Start() {
 }
 
 void Ostellan::切换上场() {
-    if (显示UI脚本* hud = 界面()) hud->技能图标更新(this, 角色控制方, 图标(0), 图标(1), 图标(2));
+    角色面板::技能图标更新(*this, 图标(0), 图标(1), 图标(2));
 }
 
 Ostellan攻击特效* Ostellan::空间() {
@@ -182,14 +176,11 @@ void Ostellan::OnDisable() {
 void Ostellan::Update() {
     Character::Update();
     const float dt = engine::Time::deltaTime();
-    显示UI脚本* hud = 界面();
+    显示UI脚本* hud = 角色面板::界面();
     // A holder that died lets its swallowed targets go.
     if (受击状态 == "死亡" && !界隐抓取目标.empty()) 界隐释放();
 
-    if (!专属秘卷图标替换 && 绑定秘卷 == "反") {
-        if (hud) hud->秘卷通灵图标更新(this, 角色控制方, 图标(5), "");
-        专属秘卷图标替换 = true;
-    }
+    角色面板::专属秘卷图标替换(*this, 专属秘卷图标替换, "反", 5);
 
     if (!属于(当前动画名, {"一技能虚化2", "反弹3"})) 子技能二可接 = false;
     const bool 空间一击 = 属于(当前动画名, {"一技能虚化2", "反弹3"}) && 子技能二可接 && 一技能抓取;
@@ -211,17 +202,17 @@ void Ostellan::Update() {
         自由虚化cd -= dt;
         if (自由虚化cd <= 0) {
             自由虚化cd = 0;
-            if (hud) hud->子技能一启用(this, 角色控制方, 图标(3));
+            角色面板::子技能一启用(*this, 图标(3));
         } else if (空间一击) {
-            if (hud) hud->子技能一启用(this, 角色控制方, 图标(3));
+            角色面板::子技能一启用(*this, 图标(3));
             自由虚化cd = 0;
         } else if (hud) {
-            hud->子技能关闭(this, 角色控制方, 1);
+            角色面板::子技能关闭(*this, 1);
         }
     } else {
         if (hud) {
-            if (当前能量 == 12 || 空间一击) hud->子技能一启用(this, 角色控制方, 图标(3));
-            else hud->子技能关闭(this, 角色控制方, 1);
+            if (当前能量 == 12 || 空间一击) 角色面板::子技能一启用(*this, 图标(3));
+            else 角色面板::子技能关闭(*this, 1);
         }
         自由虚化cd = 0;
         是否自由虚化 = false;
@@ -277,7 +268,7 @@ void Ostellan::Update() {
     }
     if (hud) {
         const int one = 界隐抓取计时 > 0 ? 4 : 一技能3段可接计时 > 0 ? 7 : 一技能2段可接计时 > 0 ? 6 : 0;
-        hud->技能图标更新(this, 角色控制方, 图标(one), 图标(1), 图标(2));
+        角色面板::技能图标更新(*this, 图标(one), 图标(1), 图标(2));
     }
     if (攻击状态 == "无" && 受击状态 == "无" && 判断胜利()) 攻击转阶段("胜利动作", "胜利动作", 0);
     if (hud) hud->状态UI更新();

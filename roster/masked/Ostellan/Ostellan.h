@@ -4,6 +4,7 @@
 
 #include "engine/Object.h"
 #include "fighter/Character.h"
+#include "fighter/角色钩子.h"
 
 class 人机控制脚本;
 class Ostellan攻击特效;
@@ -58,28 +59,11 @@ public:
     engine::Ref<Ostellan攻击特效> 界隐空间;
     int 界隐空间出池代数 = -1;  // the use of the space object taken at start
 
-    void VisitFields(engine::FieldVisitor& v) override;
-    void Start() override;
-    void 切换上场() override;
-    void Update() override;
-    void OnDisable() override;
-    void 双击摇杆() override;
-    void 霸体更新() override;
-    void 冷却重置() override;
-    void 使用普攻() override;
-    void 使用一技能() override;
-    void 使用二技能() override;
-    void 使用秘卷() override;
-    void 使用通灵() override;
-    void 使用奥义() override;
-    void 使用子技能一() override;
-    void 命中回调(const std::string& 回调效果, Character* 绑定角色, Character* 命中目标) override;
-    void 抓取回调(const std::string& 回调效果, Character* 绑定角色, Character* 命中目标) override;
-    void A动画事件(int 触发帧) override;
+    INKSTORM_OVERRIDES(VisitFields, Start, 切换上场, Update, OnDisable, 双击摇杆, 霸体更新, 冷却重置, 使用普攻, 使用一技能, 使用二技能,
+                       使用秘卷, 使用通灵, 使用奥义, 使用子技能一, 命中回调, 抓取回调, A动画事件)
     // Adds the clip event 后摇子技能二可接: the window of the space strike (open until the clip
     // leaves "一技能虚化2" or "反弹3").
-    bool OnAnimationEvent(const std::string& function, const engine::ClipEventArg& arg) override;
-    void 困难人机自定义(人机控制脚本* 人机) override;
+    INKSTORM_OVERRIDES(OnAnimationEvent, 困难人机自定义)
 
     void 佯攻打断();
     void 触发完美防反();

@@ -6,6 +6,7 @@
 #include "engine/Object.h"
 #include "fighter/攻击特效脚本.h"
 #include "fighter/纯特效脚本.h"
+#include "fighter/角色钩子.h"
 
 namespace engine {
 class TriggerArea;
@@ -20,10 +21,7 @@ class Ostellan攻击特效 : public 攻击特效脚本 {
 public:
     std::vector<engine::Ref<Character>> 奥义抓取目标;
 
-    void OnEnable() override;
-    void B动画事件(int 触发帧) override;
-    void 命中回调(const std::string& 回调效果, Character* 特效绑定角色, Character* 命中目标) override;
-    void 抓取回调(const std::string& 回调效果, Character* 特效绑定角色, Character* 命中目标) override;
+    INKSTORM_OVERRIDES(OnEnable, B动画事件, 命中回调, 抓取回调)
     // The Ostellan that owns this use, or nullptr.
     Ostellan* 主人() const;
 };
@@ -44,6 +42,5 @@ class Ostellan完美虚化 : public engine::Component {
 public:
     engine::Ref<Ostellan> 绑定Ostellan;  // the fighter above this object, found at creation
 
-    void Awake() override;
-    void OnBoxEnter(engine::TriggerArea* other) override;
+    INKSTORM_OVERRIDES(Awake, OnBoxEnter)
 };

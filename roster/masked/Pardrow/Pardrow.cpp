@@ -13,12 +13,12 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "roster/masked/Pardrow/Pardrow特效脚本.h"
+#include "fighter/主镜头.h"
+#include "fighter/角色面板.h"
 
 ENGINE_REGISTER_COMPONENT(Pardrow);
 
 namespace {
-
-显示UI脚本* 界面() { return 显示UI脚本::Instance.Get(); }
 
 void 阴影(Character& c, float alpha) {
     if (engine::SpriteView* s = c.底座贴图.Get()) s->color = {1, 1, 1, alpha};
@@ -26,9 +26,7 @@ void 阴影(Character& c, float alpha) {
 
 }  // namespace
 
-std::string Pardrow::图标(int i) const {
-    return i >= 0 && i < static_cast<int>(技能图标.size()) ? 技能图标[i] : std::string();
-}
+std::string Pardrow::图标(int i) const { return 角色面板::图标(*this, i); }
 
 engine::Vec2 Pardrow::前方(float dx, float dy) const {
     const engine::Vec3 b = 底座位置 ? 底座位置->position() : engine::Vec3{};
@@ -47,11 +45,7 @@ void Pardrow::纯特效(const std::string& 片段, engine::Vec2 位置, engine::
 void Pardrow::滤镜(const std::string& 片段) {
     const engine::GameObject* tpl = 技能特效(2);
     if (!tpl) return;
-    engine::Vec2 at{0, 0};
-    if (engine::Camera* camera = engine::Camera::main(); camera && camera->gameObject()) {
-        const engine::Vec3 p = camera->transform()->position();
-        at = {p.x, p.y};
-    }
+    engine::Vec2 at = 主镜头位置();
     生成纯特效(tpl, at, {1, 1}, 朝向(), 片段, "跟随相机", this);
 }
 
@@ -72,7 +66,7 @@ void Pardrow::Start() {
 }
 
 void Pardrow::切换上场() {
-    if (显示UI脚本* hud = 界面()) hud->技能图标更新(this, 角色控制方, 图标(0), 图标(1), 图标(2));
+    角色面板::技能图标更新(*this, 图标(0), 图标(1), 图标(2));
 }
 
 void Pardrow::红眼(bool on) {
@@ -83,7 +77,7 @@ void Pardrow::强化用尽(float& 计时) {
     计时 = 0;
     红眼(false);
     当前能量 = 0;
-    if (显示UI脚本* hud = 界面()) hud->状态UI更新();
+    if (显示UI脚本* hud = 角色面板::界面()) hud->状态UI更新();
 }
 
 Pardrow特效脚本* Pardrow::空间() {
@@ -145,14 +139,11 @@ void Pardrow::OnDisable() {
 void Pardrow::Update() {
     Character::Update();
     const float dt = engine::Time::deltaTime();
-    显示UI脚本* hud = 界面();
+    显示UI脚本* hud = 角色面板::界面();
     // A holder that died lets its swallowed targets go.
     if (受击状态 == "死亡" && !界隐抓取目标.empty()) 界隐超时();
 
-    if (!专属秘卷图标替换 && 绑定秘卷 == "反") {
-        if (hud) hud->秘卷通灵图标更新(this, 角色控制方, 图标(3), "");
-        专属秘卷图标替换 = true;
-    }
+    角色面板::专属秘卷图标替换(*this, 专属秘卷图标替换, "反", 3);
     for (float* t : {&一技能强化计时, &二技能强化计时}) {
         if (*t <= 0) continue;
         *t -= dt;
@@ -188,11 +179,11 @@ void Pardrow::Update() {
     if (!是否进入界隐空间 && 界隐抓取计时 > 0 && 当前奥义点数 >= 2) {
         if (!子技能一可接) {
             子技能一可接 = true;
-            if (hud) hud->子技能一启用(this, 角色控制方, 图标(4));
+            角色面板::子技能一启用(*this, 图标(4));
         }
     } else if (子技能一可接) {
         子技能一可接 = false;
-        if (hud) hud->子技能关闭(this, 角色控制方, 1);
+        角色面板::子技能关闭(*this, 1);
     }
 }
 
@@ -313,7 +304,7 @@ void Pardrow::受击事件() {
 
 void Pardrow::抓取回调(const std::string& 回调效果, Character*, Character* 命中目标) {
     if (!命中目标) return;
-    显示UI脚本* hud = 界面();
+    显示UI脚本* hud = 角色面板::界面();
     if (回调效果 == "二技能抓取命中检测") {
         加入界隐(命中目标);
         界隐抓取计时 = 1.6f;

@@ -5,6 +5,7 @@
 
 #include "engine/Object.h"
 #include "fighter/Character.h"
+#include "fighter/角色钩子.h"
 
 class 人机控制脚本;
 class Pardrow特效脚本;
@@ -33,21 +34,8 @@ public:
     engine::Ref<Pardrow特效脚本> 界隐空间;
     int 界隐空间出池代数 = -1;  // the use of the space object taken by the small ultimate
 
-    void Start() override;
-    void 切换上场() override;
-    void Update() override;
-    void OnDisable() override;
-    void 霸体更新() override;
-    void 使用普攻() override;
-    void 使用一技能() override;
-    void 使用二技能() override;
-    void 使用秘卷() override;
-    void 使用奥义() override;
-    void 使用子技能一() override;
-    void 受击事件() override;
-    void 抓取回调(const std::string& 回调效果, Character* 绑定角色, Character* 命中目标) override;
-    void A动画事件(int 触发帧) override;
-    void 困难人机自定义(人机控制脚本* 人机) override;
+    INKSTORM_OVERRIDES(Start, 切换上场, Update, OnDisable, 霸体更新, 使用普攻, 使用一技能, 使用二技能, 使用秘卷, 使用奥义, 使用子技能一, 受击事件,
+                       抓取回调, A动画事件, 困难人机自定义)
 
     // Skill cooldowns: 5 / 6 s strong, 9 / 11 s inside the inner space, else 10 / 12 s.
     float 冷却一() const;

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "fighter/攻击特效脚本.h"
+#include "fighter/角色钩子.h"
 
 // Pardrow's effect objects: the shuriken and the explosive tag, the fires, the combo's wind and
 // fire, the ultimate strike, the black rod and the inner space (which only shows). The clip the
@@ -11,8 +12,5 @@ class Pardrow特效脚本 : public 攻击特效脚本 {
 public:
     bool 一技能是否命中 = false;  // the fire has been pushed on by a hit
 
-    void OnEnable() override;
-    void B动画事件(int 触发帧) override;
-    void 命中回调(const std::string& 回调效果, Character* 特效绑定角色, Character* 命中目标) override;
-    void 抓取回调(const std::string& 回调效果, Character* 特效绑定角色, Character* 命中目标) override;
+    INKSTORM_OVERRIDES(OnEnable, B动画事件, 命中回调, 抓取回调)
 };

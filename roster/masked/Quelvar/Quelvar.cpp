@@ -13,15 +13,15 @@
 #include "engine/SpriteView.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "fighter/主镜头.h"
 #include "fighter/残影.h"
 #include "fighter/纯特效脚本.h"
+#include "fighter/角色面板.h"
 #include "roster/masked/Quelvar/Quelvar特效脚本.h"
 
 ENGINE_REGISTER_COMPONENT(Quelvar);
 
 namespace {
-
-显示UI脚本* 界面() { return 显示UI脚本::Instance.Get(); }
 
 void 阴影(Character& c, float alpha) {
     if (engine::SpriteView* s = c.底座贴图.Get()) s->color = {1, 1, 1, alpha};
@@ -34,7 +34,7 @@ std::string Quelvar::图标名(int i) const {
 }
 
 void Quelvar::图标(int 一, int 二, int 奥) {
-    if (显示UI脚本* hud = 界面()) hud->技能图标更新(this, 角色控制方, 图标名(一), 图标名(二), 图标名(奥));
+    角色面板::技能图标更新(*this, 图标名(一), 图标名(二), 图标名(奥));
 }
 
 engine::Vec2 Quelvar::前方(float dx, float dy) const {
@@ -53,11 +53,7 @@ void Quelvar::纯特效(int 序号, const std::string& 片段, engine::Vec2 位�
 }
 
 void Quelvar::滤镜(const std::string& 片段) {
-    engine::Vec2 at{0, 0};
-    if (engine::Camera* camera = engine::Camera::main(); camera && camera->gameObject()) {
-        const engine::Vec3 p = camera->transform()->position();
-        at = {p.x, p.y};
-    }
+    engine::Vec2 at = 主镜头位置();
     纯特效(4, 片段, at, {1, 1}, "跟随相机");
 }
 
@@ -90,15 +86,13 @@ void Quelvar::Start() {
     if (!残影组件) 残影组件 = gameObject()->GetComponentInChildren<残影>(true);
     if (engine::GameObject* d = 完美防反检测.Get()) d->SetActive(false);
     图标(0, 1, 2);
-    if (显示UI脚本* hud = 界面()) {
-        hud->能量条图标更新(this, 角色控制方, 图标名(8));
-        hud->能量条图标更新(this, 角色控制方, 图标名(强化形态 == "强者" ? 9 : 8));
-    }
+    角色面板::能量条图标更新(*this, 图标名(8));
+    角色面板::能量条图标更新(*this, 图标名(强化形态 == "强者" ? 9 : 8));
 }
 
 void Quelvar::切换上场() {
     图标(0, 1, 2);
-    if (显示UI脚本* hud = 界面()) hud->能量条图标更新(this, 角色控制方, 图标名(8));
+    角色面板::能量条图标更新(*this, 图标名(8));
 }
 
 Quelvar纯特效* Quelvar::当前界隐小() {
@@ -218,7 +212,7 @@ void Quelvar::加入界隐(Character* 目标, float 时间, const char* 字幕) 
     if (!listed) 界隐抓取目标.push_back(目标);
     阴影(*目标, 0);
     界隐抓取计时 = 时间;
-    if (显示UI脚本* hud = 界面()) hud->字幕显示(字幕, 1.5f);
+    if (显示UI脚本* hud = 角色面板::界面()) hud->字幕显示(字幕, 1.5f);
 }
 
 // Leaving the stage lets the swallowed targets go and ends a wait or vanish of its own moves.
@@ -232,7 +226,7 @@ void Quelvar::OnDisable() {
 void Quelvar::Update() {
     Character::Update();
     const float dt = engine::Time::deltaTime();
-    显示UI脚本* hud = 界面();
+    显示UI脚本* hud = 角色面板::界面();
     // A holder that died lets its swallowed targets go.
     if (受击状态 == "死亡" && !界隐抓取目标.empty()) 界隐超时();
     // The combo and the small ultimate wait for their strike; the wait also ends when the fighter
@@ -256,7 +250,7 @@ void Quelvar::Update() {
     if (子技能可用次数 < 1) {
         子技能一可接 = false;
         子技能二可接 = false;
-        if (!属于(攻击状态, {"子技能一", "子技能二"}) && hud) hud->子技能关闭(this, 角色控制方, 3);
+        if (!属于(攻击状态, {"子技能一", "子技能二"}) && hud) 角色面板::子技能关闭(*this, 3);
     }
     if (二技能虚化计时 > 0) {
         const bool holds = 虚化是否攻击 && 属于(攻击状态, {"一技能1段空中", "一技能2段空中", "子技能一", "子技能二",
@@ -393,10 +387,8 @@ void Quelvar::使用二技能() {
                 界隐小出池代数 = swirl->出池代数;
             }
     子技能可用次数 = 强化形态 == "强者" ? 3 : 2;
-    if (显示UI脚本* hud = 界面()) {
-        hud->子技能一启用(this, 角色控制方, 图标名(5));
-        hud->子技能二启用(this, 角色控制方, 图标名(6));
-    }
+    角色面板::子技能一启用(*this, 图标名(5));
+    角色面板::子技能二启用(*this, 图标名(6));
     子技能一可接 = true;
     子技能二可接 = true;
 }

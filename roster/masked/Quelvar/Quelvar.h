@@ -5,6 +5,7 @@
 
 #include "engine/Object.h"
 #include "fighter/Character.h"
+#include "fighter/角色钩子.h"
 
 namespace engine {
 class Animator;
@@ -55,20 +56,8 @@ public:
     bool 动画等待 = false;
     bool 阶段消失 = false;  // an untimed vanish of the ultimate, combo or small ultimate runs
 
-    void Start() override;
-    void 切换上场() override;
-    void Update() override;
-    void OnDisable() override;
-    void 霸体更新() override;
-    void 使用普攻() override;
-    void 使用一技能() override;
-    void 使用二技能() override;
-    void 使用奥义() override;
-    void 使用子技能一() override;
-    void 使用子技能二() override;
-    void 抓取回调(const std::string& 回调效果, Character* 绑定角色, Character* 命中目标) override;
-    void A动画事件(int 触发帧) override;
-    void 困难人机自定义(人机控制脚本* 人机) override;
+    INKSTORM_OVERRIDES(Start, 切换上场, Update, OnDisable, 霸体更新, 使用普攻, 使用一技能, 使用二技能, 使用奥义, 使用子技能一, 使用子技能二, 抓取回调,
+                       A动画事件, 困难人机自定义)
 
     void 子技能结束();
     void 虚化开始攻击();

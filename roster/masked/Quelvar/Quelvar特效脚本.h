@@ -5,6 +5,7 @@
 #include "engine/Object.h"
 #include "fighter/攻击特效脚本.h"
 #include "fighter/纯特效脚本.h"
+#include "fighter/角色钩子.h"
 
 namespace engine {
 class SpriteView;
@@ -23,12 +24,7 @@ public:
     bool 木遁是否可点燃 = false;
     engine::Ref<engine::SpriteView> 绑定贴图;  // the child "绑定贴图" of the combo fire and strike
 
-    void Awake() override;
-    void OnEnable() override;
-    void B动画事件(int 触发帧) override;
-    void 命中回调(const std::string& 回调效果, Character* 特效绑定角色, Character* 命中目标) override;
-    void 抓取回调(const std::string& 回调效果, Character* 特效绑定角色, Character* 命中目标) override;
-    void OnBoxEnter(engine::TriggerArea* other) override;
+    INKSTORM_OVERRIDES(Awake, OnEnable, B动画事件, 命中回调, 抓取回调, OnBoxEnter)
     void 木遁销毁();
     // The Quelvar that owns this use, or nullptr.
     Quelvar* 主人() const;
@@ -51,6 +47,5 @@ class Quelvar防反脚本 : public engine::Component {
 public:
     engine::Ref<Quelvar> 绑定Quelvar;  // the fighter above this object, found at creation
 
-    void Awake() override;
-    void OnBoxEnter(engine::TriggerArea* other) override;
+    INKSTORM_OVERRIDES(Awake, OnBoxEnter)
 };

@@ -12,14 +12,10 @@
 #include "engine/Transform.h"
 #include "roster/masked/Rendisk/Rendisk特效脚本.h"
 #include "state/ObjectPool.h"
+#include "fighter/主镜头.h"
+#include "fighter/角色面板.h"
 
 ENGINE_REGISTER_COMPONENT(Rendisk);
-
-namespace {
-
-显示UI脚本* 界面() { return 显示UI脚本::Instance.Get(); }
-
-}  // namespace
 
 std::string Rendisk::图标(int i) const {
     return i >= 0 && i < static_cast<int>(技能图标.size()) ? 技能图标[i] : std::string();
@@ -39,7 +35,7 @@ void Rendisk::Start() {
 }
 
 void Rendisk::切换上场() {
-    if (显示UI脚本* hud = 界面()) hud->技能图标更新(this, 角色控制方, 图标(0), 图标(1), 图标(2));
+    角色面板::技能图标更新(*this, 图标(0), 图标(1), 图标(2));
 }
 
 Rendisk特效脚本* Rendisk::当前月亮() {
@@ -83,11 +79,7 @@ bool Rendisk::人机驱动() const {
 void Rendisk::滤镜(int 序号, const std::string& 片段, engine::Vec2 大小) {
     const engine::GameObject* tpl = 技能特效(序号);
     if (!tpl) return;
-    engine::Vec2 at{0, 0};
-    if (engine::Camera* camera = engine::Camera::main(); camera && camera->gameObject()) {
-        const engine::Vec3 p = camera->transform()->position();
-        at = {p.x, p.y};
-    }
+    engine::Vec2 at = 主镜头位置();
     生成纯特效(tpl, at, 大小, 朝向(), 片段, "跟随相机", this);
 }
 

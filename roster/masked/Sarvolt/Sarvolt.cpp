@@ -15,6 +15,7 @@
 #include "fighter/帧事件表.h"
 #include "fighter/抓取框行.h"
 #include "fighter/攻击框行.h"
+#include "fighter/角色面板.h"
 #include "roster/masked/面具组框行.h"
 #include "roster/masked/Sarvolt/Sarvolt特效脚本.h"
 #include "state/MyTools.h"
@@ -26,7 +27,6 @@ namespace {
 using A = Sarvolt;
 using 效 = 攻击框行::状态效果;
 
-显示UI脚本* 界面() { return 显示UI脚本::Instance.Get(); }
 constexpr 效 S(const char* e, float p, const char* a = "空中受击1") { return {e, p, a}; }
 constexpr 效 k无{"暂无", 0, "受击动作"};
 using 镜头效果::径向模糊;
@@ -36,26 +36,9 @@ using 面具组::框;
 
 // Every grab of the fighter: the swallow at grab height 20 under the tag "Sarvolt抓取".
 constexpr 抓取框行 抓(float dx, float 宽, float 深, int 伤害, int 音) {
-    抓取框行 r{};
-    r.说明 = "普攻3段";
-    r.给豆类型 = "普攻";
-    r.伤害 = 伤害;
-    r.跟随 = "跟随底座";
-    r.dx = dx;
-    r.宽 = 宽;
-    r.深 = 深;
-    r.高度 = {false, 0, 7};
-    r.对地 = false;
-    r.抓取标志 = "Sarvolt抓取";
-    r.抓取高度 = 20;
-    r.受击动作 = "抓取受击1";
-    r.抓取时间 = 3.5f;
-    r.破抓标志 = "Sarvolt抓取";
-    r.偏移 = -1;
-    r.抖动 = {"单次", 1};
-    r.音效 = 音;
-    r.抓取回调 = "界隐抓取命中检测";
-    return r;
+    return 抓取框行{.说明 = "普攻3段", .给豆类型 = "普攻", .伤害 = 伤害, .跟随 = "跟随底座", .dx = dx, .宽 = 宽, .深 = 深,
+            .高度 = {false, 0, 7}, .对地 = false, .抓取标志 = "Sarvolt抓取", .抓取高度 = 20, .受击动作 = "抓取受击1", .抓取时间 = 3.5f,
+            .破抓标志 = "Sarvolt抓取", .偏移 = -1, .抖动 = {"单次", 1}, .音效 = 音, .抓取回调 = "界隐抓取命中检测"};
 }
 
 constexpr 攻击框行 k普攻1 = 框("普攻1段", 0.2f, 10, 1.5f, 6.5f, 0.15f, 150, 0, "普攻", S("击飞", 5),
@@ -242,7 +225,7 @@ void Sarvolt::Start() {
 }
 
 void Sarvolt::切换上场() {
-    if (显示UI脚本* hud = 界面()) hud->技能图标更新(this, 角色控制方, 图标(0), 图标(1), 图标(2));
+    角色面板::技能图标更新(*this, 图标(0), 图标(1), 图标(2));
 }
 
 template <class F>
@@ -317,7 +300,7 @@ void Sarvolt::Update() {
         if (底座位置) 底座位置->SetPosition({0, -2, 底座位置->position().z});
         攻击转阶段("奥义", "奥义", 0);
         落地();
-        if (显示UI脚本* hud = 界面()) hud->状态UI更新();
+        if (显示UI脚本* hud = 角色面板::界面()) hud->状态UI更新();
         霸体等级 = 3;
         自身卡肉(2);
         替身冷却计时 = 3;
@@ -395,7 +378,7 @@ void Sarvolt::抓取回调(const std::string& 回调效果, Character*, Characte
     if (!listed) 界隐抓取目标.push_back(命中目标);
     if (engine::SpriteView* s = 命中目标->底座贴图.Get()) s->color = {1, 1, 1, 0};
     界隐抓取计时 = 2;
-    if (显示UI脚本* hud = 界面()) hud->字幕显示("进来吧！", 1.5f);
+    if (显示UI脚本* hud = 角色面板::界面()) hud->字幕显示("进来吧！", 1.5f);
 }
 
 void Sarvolt::困难人机自定义(人机控制脚本* 人机) {

@@ -4,6 +4,7 @@
 
 #include "engine/Object.h"
 #include "fighter/Character.h"
+#include "fighter/角色钩子.h"
 
 class 人机控制脚本;
 class Sarvolt特效脚本;
@@ -26,18 +27,9 @@ public:
     int 奥义特效出池代数 = -1;
     bool 奥义等待 = false;  // frozen and hidden until the strike resumes it
 
-    void Start() override;
-    void 切换上场() override;
-    void Update() override;
-    void OnDisable() override;
-    void 霸体更新() override;
-    void 使用普攻() override;
-    void 使用一技能() override;
-    void 使用二技能() override;
+    INKSTORM_OVERRIDES(Start, 切换上场, Update, OnDisable, 霸体更新, 使用普攻, 使用一技能, 使用二技能)
     void 命中回调(const std::string&, Character*, Character*) override {}
-    void 抓取回调(const std::string& 回调效果, Character* 绑定角色, Character* 命中目标) override;
-    void A动画事件(int 触发帧) override;
-    void 困难人机自定义(人机控制脚本* 人机) override;
+    INKSTORM_OVERRIDES(抓取回调, A动画事件, 困难人机自定义)
 
     // Every held target not dead: shadow back, base at own base + (dx x facing, 0), sprite at
     // (that x, own base y + dy); `反应` then runs on it; the hold ends.

@@ -3,6 +3,7 @@
 
 #include "engine/Object.h"
 #include "fighter/Character.h"
+#include "fighter/角色钩子.h"
 
 class 人机控制脚本;
 class 石堡队长特效脚本;
@@ -24,20 +25,8 @@ public:
     float 粘土人骑乘剩余时间 = 0;
     std::string 上一帧受击状态 = "无";
 
-    void Start() override;
-    void 切换上场() override;
-    void Update() override;
-    void 默认状态维护() override;
-    void 霸体更新() override;
-    void 使用普攻() override;
-    void 使用一技能() override;
-    void 使用二技能() override;
-    void 使用秘卷() override;
-    void 使用通灵() override;
-    void 使用奥义() override;
-    void 命中回调(const std::string& 回调效果, Character* 绑定角色, Character* 命中目标) override;
-    void A动画事件(int 触发帧) override;
-    void 困难人机自定义(人机控制脚本* 人机) override;
+    INKSTORM_OVERRIDES(Start, 切换上场, Update, 默认状态维护, 霸体更新, 使用普攻, 使用一技能, 使用二技能, 使用秘卷, 使用通灵, 使用奥义, 命中回调, A动画事件,
+                       困难人机自定义)
 
     void 强制下马_受击();
     void 下马处理();

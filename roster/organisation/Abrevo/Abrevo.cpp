@@ -4,6 +4,7 @@
 #include "control/人机控制脚本.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Transform.h"
+#include "fighter/角色面板.h"
 #include "roster/organisation/Abrevo/Abrevo标记.h"
 #include "roster/organisation/Abrevo/Abrevo特效脚本.h"
 
@@ -26,20 +27,18 @@ void Abrevo::显示图标(int a, int b, int c) {
     显示UI脚本* hud = 显示UI脚本::Instance.Get();
     if (!hud) return;
     auto icon = [this](int i) { return i < static_cast<int>(技能图标.size()) ? 技能图标[i] : std::string(); };
-    hud->技能图标更新(this, 角色控制方, icon(a), icon(b), icon(c));
+    角色面板::技能图标更新(*this, icon(a), icon(b), icon(c));
 }
 
 void Abrevo::Start() {
     Character::Start();
-    if (显示UI脚本* hud = 显示UI脚本::Instance.Get())
-        hud->能量条图标更新(this, 角色控制方, 技能图标.size() > 3 ? 技能图标[3] : std::string());
+    角色面板::能量条图标更新(*this, 角色面板::图标(*this, 3));
     当前能量 = 0;
     显示图标(0, 1, 2);
 }
 
 void Abrevo::切换上场() {
-    if (显示UI脚本* hud = 显示UI脚本::Instance.Get())
-        hud->能量条图标更新(this, 角色控制方, 技能图标.size() > 3 ? 技能图标[3] : std::string());
+    角色面板::能量条图标更新(*this, 角色面板::图标(*this, 3));
     显示图标(0, 1, 2);
 }
 
@@ -136,7 +135,7 @@ void Abrevo::使用子技能一() {
     当前能量 -= 75;
     if (当前能量 < 75) {
         子技能一可接 = false;
-        if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) hud->子技能关闭(this, 角色控制方, 1);
+        角色面板::子技能关闭(*this, 1);
     }
     攻击转阶段("子技能2", "子技能2", 0);
     if (强化形态 == "强者") {
@@ -151,7 +150,7 @@ Character* Abrevo::在场(const engine::Ref<Character>& c) {
     return p;
 }
 
-void Abrevo::标记命中(Character* 目标, const std::string& 侧) {
+void Abrevo::标记命中(Character* 目标) {
     if (当前能量 < 100) {
         if (强化形态 == "强者") 当前能量 = 100;
         else 当前能量 += 25;
@@ -166,7 +165,7 @@ void Abrevo::标记命中(Character* 目标, const std::string& 侧) {
         }
     }
     if (当前能量 >= 75) {
-        if (hud) hud->子技能一启用(this, 侧, 技能图标.size() > 5 ? 技能图标[5] : std::string());
+        角色面板::子技能一启用(*this, 角色面板::图标(*this, 5));
         子技能一可接 = true;
     }
 }
@@ -175,9 +174,9 @@ void Abrevo::命中回调(const std::string& 回调效果, Character*, Character
     if (回调效果 == "Abrevo刺检测命中") {
         Abrevo刺是否命中 = true;
         Abrevo刺命中 = 命中目标;
-        标记命中(命中目标, 角色控制方);
+        标记命中(命中目标);
     } else if (回调效果 == "Abrevo命中加能量") {
-        标记命中(命中目标, 角色归属);
+        标记命中(命中目标);
     } else if (回调效果 == "Abrevo普攻检测命中") {
         Abrevo普攻是否命中 = true;
         Abrevo普攻命中 = 命中目标;

@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "fighter/Character.h"
+#include "fighter/角色钩子.h"
 
 class 人机控制脚本;
 class Abrevo特效脚本;
@@ -32,18 +33,7 @@ public:
     bool Abrevo普攻是否命中 = false;
     bool 奥义消失中 = false;  // the ultimate hid the fighter (ends with the stage at the latest)
 
-    void Awake() override;
-    void Start() override;
-    void 切换上场() override;
-    void Update() override;
-    void 霸体更新() override;
-    void 使用普攻() override;
-    void 使用一技能() override;
-    void 使用二技能() override;
-    void 使用子技能一() override;
-    void 命中回调(const std::string& 回调效果, Character* 特效绑定角色, Character* 命中目标) override;
-    void A动画事件(int 触发帧) override;
-    void 困难人机自定义(人机控制脚本* 人机) override;
+    INKSTORM_OVERRIDES(Awake, Start, 切换上场, Update, 霸体更新, 使用普攻, 使用一技能, 使用二技能, 使用子技能一, 命中回调, A动画事件, 困难人机自定义)
 
     // The spike of this use while it is still out of the pool for it, else nullptr.
     Abrevo特效脚本* 当前刺() const;
@@ -53,6 +43,6 @@ public:
 private:
     // A marking hit on `目标`: energy, the HUD, a mark when it has none, the sub-skill button
     // (reported to the HUD for the side `侧`).
-    void 标记命中(Character* 目标, const std::string& 侧);
+    void 标记命中(Character* 目标);
     void 显示图标(int a, int b, int c);
 };

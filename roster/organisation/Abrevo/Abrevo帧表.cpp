@@ -7,6 +7,7 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "fighter/主镜头.h"
 #include "fighter/帧事件表.h"
 #include "fighter/攻击框行.h"
 #include "roster/organisation/Abrevo/Abrevo.h"
@@ -79,11 +80,7 @@ void 纯(Abrevo& a, int i, const char* clip, float dx, float dy, engine::Vec2 si
 void 相机纯(Abrevo& a, int i, const char* clip) {
     const engine::GameObject* tpl = a.通用特效(i);
     if (!tpl) return;
-    engine::Vec2 at{0, 0};
-    if (engine::Camera* camera = engine::Camera::main(); camera && camera->gameObject()) {
-        const engine::Vec3 p = camera->transform()->position();
-        at = {p.x, p.y};
-    }
+    engine::Vec2 at = 主镜头位置();
     a.生成纯特效(tpl, at, {100, 100}, static_cast<int>(朝向(a)), clip, "跟随相机", &a);
 }
 

@@ -3,6 +3,7 @@
 
 #include "engine/Object.h"
 #include "fighter/攻击特效脚本.h"
+#include "fighter/角色钩子.h"
 
 class Character;
 
@@ -19,11 +20,7 @@ public:
     engine::Ref<Character> 跟随对方角色;  // the character a sub-skill block sits on
 
     // Taken from the pool: no following, no blur, no character of an earlier use.
-    void OnEnable() override;
-    void Update() override;
-    void B动画事件(int 触发帧) override;
-    void 命中回调(const std::string& 回调效果, Character* 特效绑定角色, Character* 命中目标) override;
-    void 抓取回调(const std::string& 回调效果, Character* 特效绑定角色, Character* 命中目标) override;
+    INKSTORM_OVERRIDES(OnEnable, Update, B动画事件, 命中回调, 抓取回调)
 
     // The held skill two sets the spike off: it plays "Stavrin刺长按".
     void 爆炸();

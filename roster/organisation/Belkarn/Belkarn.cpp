@@ -8,12 +8,11 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "summon/秘卷通灵功能.h"
+#include "fighter/角色面板.h"
 
 ENGINE_REGISTER_COMPONENT(Belkarn);
 
 namespace {
-
-std::string 图标(const Belkarn& b, int i) { return i < static_cast<int>(b.技能图标.size()) ? b.技能图标[i] : std::string(); }
 
 bool 防反中(const std::string& s) { return Character::属于(s, {"二技能持续防反", "完美防反", "普通防反受击"}); }
 
@@ -32,23 +31,19 @@ void Belkarn::字幕(const std::string& 内容) const {
 void Belkarn::图标更新(int 形态) {
     static const int k图标[] = {0, 1, 2, 3, 4, 3};
     if (形态 < 0 || 形态 > 5) return;
-    if (显示UI脚本* hud = 显示UI脚本::Instance.Get())
-        hud->技能图标更新(this, 角色控制方, 图标(*this, k图标[形态]), 图标(*this, 5), 图标(*this, 6));
+    角色面板::技能图标更新(*this, 角色面板::图标(*this, k图标[形态]), 角色面板::图标(*this, 5), 角色面板::图标(*this, 6));
 }
 
 void Belkarn::Start() {
     Character::Start();
-    if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) hud->能量条图标更新(this, 角色控制方, 图标(*this, 7));
+    角色面板::能量条图标更新(*this, 角色面板::图标(*this, 7));
     当前能量 = 总能量 = 100;
-    if (显示UI脚本* hud = 显示UI脚本::Instance.Get())
-        hud->技能图标更新(this, 角色控制方, 图标(*this, 0), 图标(*this, 5), 图标(*this, 6));
+    角色面板::技能图标更新(*this, 角色面板::图标(*this, 0), 角色面板::图标(*this, 5), 角色面板::图标(*this, 6));
 }
 
 void Belkarn::切换上场() {
-    if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) {
-        hud->能量条图标更新(this, 角色控制方, 图标(*this, 7));
-        hud->技能图标更新(this, 角色控制方, 图标(*this, 0), 图标(*this, 5), 图标(*this, 6));
-    }
+    角色面板::能量条图标更新(*this, 角色面板::图标(*this, 7));
+    角色面板::技能图标更新(*this, 角色面板::图标(*this, 0), 角色面板::图标(*this, 5), 角色面板::图标(*this, 6));
 }
 
 void Belkarn::Update() {

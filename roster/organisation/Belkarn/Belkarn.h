@@ -3,6 +3,7 @@
 
 #include "engine/Object.h"
 #include "fighter/Character.h"
+#include "fighter/角色钩子.h"
 
 class 人机控制脚本;
 
@@ -27,22 +28,8 @@ public:
     engine::Ref<Character> Belkarn普攻标记目标;  // hit by the air normal; the fifth normal drops on it
     engine::Ref<Character> Belkarn剑气标记目标;  // marked by the air slash, the grab or the ultimate
 
-    void Start() override;
-    void 切换上场() override;
-    void Update() override;
-    void 霸体更新() override;
-    void 冷却重置() override;
-    void 使用普攻() override;
-    void 使用一技能() override;
-    void 使用二技能() override;
-    void 使用秘卷() override;
-    void 使用通灵() override;
-    void 使用替身() override;
-    void 受击事件() override;
-    void 命中回调(const std::string& 回调效果, Character* 特效绑定角色, Character* 命中目标) override;
-    void 抓取回调(const std::string& 回调效果, Character* 特效绑定角色, Character* 命中目标) override;
-    void A动画事件(int 触发帧) override;
-    void 困难人机自定义(人机控制脚本* 人机) override;
+    INKSTORM_OVERRIDES(Start, 切换上场, Update, 霸体更新, 冷却重置, 使用普攻, 使用一技能, 使用二技能, 使用秘卷, 使用通灵, 使用替身, 受击事件, 命中回调,
+                       抓取回调, A动画事件, 困难人机自定义)
 
     bool 强者() const { return 强化形态 == "强者"; }
     // A marked opponent still on the stage, else nullptr.

@@ -7,32 +7,17 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "fighter/子物体.h"
 #include "fighter/攻击特效脚本.h"
+#include "fighter/角色面板.h"
 #include "fighter/负面效果脚本.h"
 
 ENGINE_REGISTER_COMPONENT(Gestrin);
 
-namespace {
-
-const std::string& 图标(const Gestrin& g, int 序号) {
-    static const std::string none;
-    return 序号 >= 0 && 序号 < static_cast<int>(g.技能图标.size()) ? g.技能图标[序号] : none;
-}
-
-std::string 父对象名(const Character* c) {
-    if (!c || !c->transform()) return "";
-    const engine::Transform* parent = c->transform()->parent();
-    return parent ? parent->gameObject()->name : "";
-}
-
-}  // namespace
-
 void Gestrin::刷新图标() {
-    if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) {
-        hud->技能图标更新(this, 角色控制方, 图标(*this, 0), 图标(*this, 1), 图标(*this, 2));
-        hud->能量条图标更新(this, 角色控制方, 图标(*this, 5));
-        hud->替身图标更新(this, 角色控制方, 图标(*this, 4));
-    }
+    角色面板::技能图标更新(*this, 角色面板::图标(*this, 0), 角色面板::图标(*this, 1), 角色面板::图标(*this, 2));
+    角色面板::能量条图标更新(*this, 角色面板::图标(*this, 5));
+    角色面板::替身图标更新(*this, 角色面板::图标(*this, 4));
 }
 
 void Gestrin::Start() {
@@ -46,13 +31,12 @@ void Gestrin::切换上场() { 刷新图标(); }
 void Gestrin::Update() {
     Character::Update();
     二技能黄条值 = 二技能2段可接计时 > 0 ? 二技能2段可接计时 / 3.5f : 0;
-    显示UI脚本* hud = 显示UI脚本::Instance.Get();
     if (当前奥义点数 <= 3 && 奥义图标替换) {
         奥义图标替换 = false;
-        if (hud) hud->技能图标更新(this, 角色控制方, "", "", 图标(*this, 2));
+        角色面板::技能图标更新(*this, "", "", 角色面板::图标(*this, 2));
     } else if (当前奥义点数 == 4 && !奥义图标替换) {
         奥义图标替换 = true;
-        if (hud) hud->技能图标更新(this, 角色控制方, "", "", 图标(*this, 3));
+        角色面板::技能图标更新(*this, "", "", 角色面板::图标(*this, 3));
     }
     if (强者()) 当前能量 = 是否格挡 && 存储格挡次数 >= 1 ? 存储格挡次数 / 10.0f * 100 : 0;
 }

@@ -3,6 +3,7 @@
 
 #include "engine/Object.h"
 #include "fighter/Character.h"
+#include "fighter/角色钩子.h"
 
 class 人机控制脚本;
 class 攻击特效脚本;
@@ -25,20 +26,8 @@ public:
     engine::Ref<攻击特效脚本> 组合技毒坑;  // the combination move's pit
     int 组合技毒坑代数 = 0;                // the pit's use when it was planted
 
-    void Start() override;
-    void 切换上场() override;
-    void Update() override;
-    void 霸体更新() override;
-    void 使用普攻() override;
-    void 使用一技能() override;
-    void 使用二技能() override;
-    void 使用奥义() override;
-    void 使用替身() override;
-    void 受击事件() override;
-    void 命中回调(const std::string& 回调效果, Character* 绑定角色, Character* 命中目标) override;
-    void 抓取回调(const std::string& 回调效果, Character* 绑定角色, Character* 命中目标) override;
-    void A动画事件(int 触发帧) override;
-    void 困难人机自定义(人机控制脚本* 人机) override;
+    INKSTORM_OVERRIDES(Start, 切换上场, Update, 霸体更新, 使用普攻, 使用一技能, 使用二技能, 使用奥义, 使用替身, 受击事件, 命中回调, 抓取回调, A动画事件,
+                       困难人机自定义)
 
     void Gestrin强者龟壳();
     void Gestrin中毒(Character* 命中目标);

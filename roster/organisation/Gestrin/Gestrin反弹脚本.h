@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "fighter/角色钩子.h"
 
 class Gestrin;
 
@@ -12,6 +13,5 @@ class Gestrin反弹脚本 : public engine::Component {
 public:
     engine::Ref<Gestrin> 绑定Gestrin;  // the fighter above this object when not set
 
-    void Awake() override;
-    void OnBoxEnter(engine::TriggerArea* other) override;
+    INKSTORM_OVERRIDES(Awake, OnBoxEnter)
 };

@@ -26,29 +26,9 @@ constexpr 效 僵(float a, const char* 动作 = "地面受击1") { return {"僵�
 constexpr 行 B(const char* 说明, float dx, float 宽, float 深, float 高, float 持续, int 伤害, int 强度, const char* 豆, 效 浮空,
               效 站立, 效 躺地, int 击强, int 击向, float 击速, float 击阻, float 卡肉, const char* 震, int 震度, int 音效,
               const char* 火花, int 火度, const char* 回调 = "暂无") {
-    行 r{};
-    r.说明 = 说明;
-    r.给豆类型 = 豆;
-    r.伤害 = 伤害;
-    r.强度 = 强度;
-    r.跟随 = "跟随底座";
-    r.dx = dx;
-    r.宽 = 宽;
-    r.深 = 深;
-    r.持续 = 持续;
-    r.高度 = {false, 0, 高};
-    r.浮空 = 浮空;
-    r.站立 = 站立;
-    r.躺地 = 躺地;
-    r.击退 = {"水平击退", 击强, 击速, 击阻};
-    r.击退方向 = 击向;
-    r.卡肉 = 卡肉;
-    r.抖动 = {震, 震度};
-    r.音效 = 音效;
-    r.火花 = {火花, 火度};
-    r.被抓 = 无;
-    r.命中回调 = 回调;
-    return r;
+    return 行{.说明 = 说明, .给豆类型 = 豆, .伤害 = 伤害, .强度 = 强度, .跟随 = "跟随底座", .dx = dx, .宽 = 宽, .深 = 深, .持续 = 持续,
+            .高度 = {false, 0, 高}, .浮空 = 浮空, .站立 = 站立, .躺地 = 躺地, .击退 = {"水平击退", 击强, 击速, 击阻}, .卡肉 = 卡肉,
+            .抖动 = {震, 震度}, .音效 = 音效, .火花 = {火花, 火度}, .被抓 = 无, .击退方向 = 击向, .命中回调 = 回调};
 }
 constexpr 行 吸(行 r, const char* k, float x, float t, float v) { r.吸附 = {k, x, t, v}; return r; }
 
@@ -56,31 +36,10 @@ constexpr 行 吸(行 r, const char* k, float x, float t, float v) { r.吸附 = 
 constexpr 抓 G(float dx, float 宽, float 低, float 高, float 持续, int 伤害, const char* 豆, bool 对地, const char* 标志,
               const char* 效果, float 抓高, const char* 动作, float 时间, const char* 破抓, float 偏移, const char* 震,
               int 震度, int 音效, const char* 火花, int 火度, const char* 命中回调, const char* 抓取回调, const char* 说明 = "普攻5段") {
-    抓 r{};
-    r.说明 = 说明;
-    r.给豆类型 = 豆;
-    r.伤害 = 伤害;
-    r.强度 = 2;
-    r.跟随 = "跟随底座";
-    r.dx = dx;
-    r.宽 = 宽;
-    r.深 = 2;
-    r.高度 = {false, 低, 高};
-    r.对地 = 对地;
-    r.抓取标志 = 标志;
-    r.对抓取效果 = 效果;
-    r.抓取高度 = 抓高;
-    r.受击动作 = 动作;
-    r.抓取时间 = 时间;
-    r.破抓标志 = 破抓;
-    r.偏移 = 偏移;
-    r.抖动 = {震, 震度};
-    r.音效 = 音效;
-    r.火花 = {火花, 火度};
-    r.命中回调 = 命中回调;
-    r.抓取回调 = 抓取回调;
-    r.持续 = 持续;
-    return r;
+    return 抓{.说明 = 说明, .给豆类型 = 豆, .伤害 = 伤害, .强度 = 2, .跟随 = "跟随底座", .dx = dx, .宽 = 宽, .深 = 2,
+            .高度 = {false, 低, 高}, .对地 = 对地, .抓取标志 = 标志, .对抓取效果 = 效果, .抓取高度 = 抓高, .受击动作 = 动作, .抓取时间 = 时间,
+            .破抓标志 = 破抓, .偏移 = 偏移, .抖动 = {震, 震度}, .音效 = 音效, .火花 = {火花, 火度}, .命中回调 = 命中回调, .抓取回调 = 抓取回调,
+            .持续 = 持续};
 }
 
 constexpr const char* k5a = "Gestrin5a抓取";

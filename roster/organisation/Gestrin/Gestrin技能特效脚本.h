@@ -2,6 +2,7 @@
 #include <string>
 
 #include "fighter/攻击特效脚本.h"
+#include "fighter/角色钩子.h"
 
 // Every skill effect of Gestrin, told apart by its clip: the fourth normal's needles, the poison
 // pits, the travelling and the aerial skill-one effects, the combination effect and the
@@ -11,8 +12,7 @@ class Gestrin技能特效脚本 : public 攻击特效脚本 {
 public:
     bool 一技能是否爆炸 = false;  // the skill-one effect has exploded
 
-    void B动画事件(int 触发帧) override;
-    void 命中回调(const std::string& 回调效果, Character* 特效绑定角色, Character* 命中目标) override;
+    INKSTORM_OVERRIDES(B动画事件, 命中回调)
 
     void Gestrin中毒(Character* 命中目标);
 };

@@ -10,12 +10,11 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "state/RadialBlur.h"
+#include "fighter/角色面板.h"
 
 ENGINE_REGISTER_COMPONENT(Harvolt);
 
 namespace {
-
-std::string 图标(const Harvolt& h, int i) { return i >= 0 && i < static_cast<int>(h.技能图标.size()) ? h.技能图标[i] : std::string(); }
 
 }  // namespace
 
@@ -26,12 +25,12 @@ void Harvolt::Start() {
 
 void Harvolt::切换上场() {
     技能图标刷新();
-    if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) hud->能量条图标更新(this, 角色控制方, 图标(*this, 7));
+    角色面板::能量条图标更新(*this, 角色面板::图标(*this, 7));
 }
 
 // Only the skill-two icon: the others are passed as none, so the HUD keeps them.
 void Harvolt::二技能图标(int i) {
-    if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) hud->技能图标更新(this, 角色控制方, std::string(), 图标(*this, i), std::string());
+    角色面板::技能图标更新(*this, std::string(), 角色面板::图标(*this, i), std::string());
 }
 
 void Harvolt::Kravinn充能(int 数量) {
@@ -45,7 +44,7 @@ void Harvolt::Kravinn耗能(int 数量) {
     if (hud) hud->状态UI更新();
     if (当前能量 > 0) return;
     二技能图标(1);
-    if (hud) hud->子技能关闭(this, 角色控制方, 3);
+    角色面板::子技能关闭(*this, 3);
     二技能持续计时 = 0;
     二技能2段可接计时 = 0;
 }
@@ -58,7 +57,7 @@ void Harvolt::Update() {
         二技能黄条值 = 二技能持续计时 / 3;
         if (二技能持续计时 <= 0) {
             二技能图标(1);
-            if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) hud->子技能关闭(this, 角色控制方, 3);
+            角色面板::子技能关闭(*this, 3);
             二技能2段可接计时 = 0;
             子技能一可接 = 子技能二可接 = false;
         }
@@ -177,7 +176,7 @@ void Harvolt::模式开始() {
     二技能2段可接计时 = 3;
     子技能一可接 = 子技能二可接 = true;
     二技能图标(4);
-    if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) hud->子技能启用(this, 角色控制方, 图标(*this, 5), 图标(*this, 6));
+    角色面板::子技能启用(*this, 角色面板::图标(*this, 5), 角色面板::图标(*this, 6));
 }
 
 void Harvolt::使用二技能() {
@@ -216,7 +215,7 @@ void Harvolt::元素(int 序号) {
         if (二技能2段可接计时 > 0) 二技能2段可接计时 = 3;
     }
     flag = false;
-    if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) hud->子技能关闭(this, 角色控制方, 序号);
+    角色面板::子技能关闭(*this, 序号);
     Kravinn耗能(20);
     技能冷却("二技能", 10);
     转阶段(序号 == 1 ? "二技能风" : "二技能雷");

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "fighter/Character.h"
+#include "fighter/角色钩子.h"
 
 class 人机控制脚本;
 
@@ -20,21 +21,8 @@ public:
     float Kravinn普攻强化计时 = 0;       // a normal from idle starts at the third stage while above 0
     float 二技能防误触计时 = 0;          // after a stick blast, skill two cannot fire the fire element
 
-    void Start() override;
-    void 切换上场() override;
-    void Update() override;
-    void 霸体更新() override;
-    void 使用普攻() override;
-    void 使用一技能() override;
-    void 使用二技能() override;
-    void 使用奥义() override;
-    void 使用子技能一() override;
-    void 使用子技能二() override;
-    void 受击事件() override;
-    void 命中回调(const std::string& 回调效果, Character* 特效绑定角色, Character* 命中目标) override;
-    void 抓取回调(const std::string& 回调效果, Character* 特效绑定角色, Character* 命中目标) override;
-    void A动画事件(int 触发帧) override;
-    void 困难人机自定义(人机控制脚本* 人机) override;
+    INKSTORM_OVERRIDES(Start, 切换上场, Update, 霸体更新, 使用普攻, 使用一技能, 使用二技能, 使用奥义, 使用子技能一, 使用子技能二, 受击事件, 命中回调, 抓取回调,
+                       A动画事件, 困难人机自定义)
 
     // Energy up to the constant 100.
     void Kravinn充能(int 数量);

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "fighter/攻击特效脚本.h"
+#include "fighter/角色钩子.h"
 
 namespace engine {
 class TriggerArea;
@@ -16,8 +17,5 @@ public:
     int 火坑循环计数 = 0;     // loops the pit has made
     bool 风是否爆炸 = false;  // the wind has stopped to explode or has merged with fire
 
-    void OnEnable() override;
-    void B动画事件(int 触发帧) override;
-    void 命中回调(const std::string& 回调效果, Character* 特效绑定角色, Character* 命中目标) override;
-    void OnBoxEnter(engine::TriggerArea* other) override;
+    INKSTORM_OVERRIDES(OnEnable, B动画事件, 命中回调, OnBoxEnter)
 };

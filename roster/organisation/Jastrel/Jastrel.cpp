@@ -11,21 +11,12 @@
 #include "engine/Transform.h"
 #include "roster/organisation/Jastrel/Jastrel特效脚本.h"
 #include "summon/秘卷通灵功能.h"
+#include "fighter/子物体.h"
+#include "fighter/角色面板.h"
 
 ENGINE_REGISTER_COMPONENT(Jastrel);
 
 namespace {
-
-const std::string& 图标(const Jastrel& j, int 序号) {
-    static const std::string none;
-    return 序号 >= 0 && 序号 < static_cast<int>(j.技能图标.size()) ? j.技能图标[序号] : none;
-}
-
-std::string 父对象名(const Character* c) {
-    if (!c || !c->transform()) return "";
-    const engine::Transform* parent = c->transform()->parent();
-    return parent ? parent->gameObject()->name : "";
-}
 
 // Whether the pooled effect `e` is out of its pool for `owner`.
 Jastrel特效脚本* 有效(const engine::Ref<Jastrel特效脚本>& ref, const Jastrel* owner) {
@@ -49,12 +40,11 @@ void Jastrel::Awake() {
 }
 
 void Jastrel::普通图标() {
-    if (显示UI脚本* hud = 显示UI脚本::Instance.Get())
-        hud->技能图标更新(this, 角色控制方, 图标(*this, 0), 图标(*this, 1), 图标(*this, 2));
+    角色面板::技能图标更新(*this, 角色面板::图标(*this, 0), 角色面板::图标(*this, 1), 角色面板::图标(*this, 2));
 }
 
 void Jastrel::Start() {
-    if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) hud->能量条图标更新(this, 角色控制方, 图标(*this, 3));
+    角色面板::能量条图标更新(*this, 角色面板::图标(*this, 3));
     Character::Start();
     普通图标();
 }
@@ -176,12 +166,12 @@ void Jastrel::Update() {
         Jastrel特效脚本* one = 水潭一();
         Jastrel特效脚本* two = 水潭二();
         if (one) {
-            if (hud) hud->技能图标更新(this, 角色控制方, 图标(*this, 4), "", 图标(*this, 2));
+            角色面板::技能图标更新(*this, 角色面板::图标(*this, 4), "", 角色面板::图标(*this, 2));
             一技能移动水潭1 = 在区内(b, one->底座变换()->position());
             if (一技能移动水潭1) 潜水计数 = 3;
         }
         if (two) {
-            if (hud) hud->技能图标更新(this, 角色控制方, "", 图标(*this, 4), 图标(*this, 2));
+            角色面板::技能图标更新(*this, "", 角色面板::图标(*this, 4), 角色面板::图标(*this, 2));
             二技能移动水潭1 = 在区内(b, two->底座变换()->position());
             if (二技能移动水潭1) 潜水计数 = 3;
         } else if (!one) {

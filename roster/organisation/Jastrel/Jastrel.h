@@ -3,6 +3,7 @@
 
 #include "engine/Object.h"
 #include "fighter/Character.h"
+#include "fighter/角色钩子.h"
 
 class 人机控制脚本;
 class Jastrel特效脚本;
@@ -37,22 +38,8 @@ public:
     // The untimed invincibility of a pool plunge or of the ultimate is held; it ends with them.
     bool 持有无敌 = false;
 
-    void Awake() override;
-    void Start() override;
-    void 切换上场() override;
-    void Update() override;
-    void 霸体更新() override;
-    void 使用普攻() override;
-    void 使用一技能() override;
-    void 使用二技能() override;
-    void 使用秘卷() override;
-    void 使用通灵() override;
-    void 使用奥义() override;
-    void 使用替身() override;
-    void 命中回调(const std::string& 回调效果, Character* 绑定角色, Character* 命中目标) override;
-    void 抓取回调(const std::string& 回调效果, Character* 绑定角色, Character* 命中目标) override;
-    void A动画事件(int 触发帧) override;
-    void 困难人机自定义(人机控制脚本* 人机) override;
+    INKSTORM_OVERRIDES(Awake, Start, 切换上场, Update, 霸体更新, 使用普攻, 使用一技能, 使用二技能, 使用秘卷, 使用通灵, 使用奥义, 使用替身, 命中回调,
+                       抓取回调, A动画事件, 困难人机自定义)
 
     // Pool one at the base (an older pool one is closed).
     void 生成一技能水潭();

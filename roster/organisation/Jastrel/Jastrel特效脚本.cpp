@@ -25,25 +25,9 @@ constexpr 效 检{"检测", 0, "空中受击1"};
 // A box of these objects: label and points "一技能", at the root, no knock-back, hit sound 0,
 // spark "打击" 1.
 constexpr 行 B(float 宽, float 深, float 高, int 伤害, int 强度, 效 浮空, 效 站立, 效 躺地, float 卡肉, const char* 回调 = "暂无") {
-    行 r{};
-    r.说明 = "一技能";
-    r.给豆类型 = "一技能";
-    r.伤害 = 伤害;
-    r.强度 = 强度;
-    r.跟随 = "跟随底座";
-    r.宽 = 宽;
-    r.深 = 深;
-    r.持续 = 0.2f;
-    r.高度 = {false, 0, 高};
-    r.浮空 = 浮空;
-    r.站立 = 站立;
-    r.躺地 = 躺地;
-    r.卡肉 = 卡肉;
-    r.音效 = 0;
-    r.火花 = {"打击", 1};
-    r.被抓 = 无;
-    r.命中回调 = 回调;
-    return r;
+    return 行{.说明 = "一技能", .给豆类型 = "一技能", .伤害 = 伤害, .强度 = 强度, .跟随 = "跟随底座", .宽 = 宽, .深 = 深, .持续 = 0.2f,
+            .高度 = {false, 0, 高}, .浮空 = 浮空, .站立 = 站立, .躺地 = 躺地, .卡肉 = 卡肉, .音效 = 0, .火花 = {"打击", 1}, .被抓 = 无,
+            .命中回调 = 回调};
 }
 constexpr 行 吸(行 r, float t) { r.吸附 = {"中心吸附", 0, t, 25}; return r; }
 

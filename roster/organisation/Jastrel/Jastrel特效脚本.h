@@ -2,6 +2,7 @@
 #include <string>
 
 #include "fighter/攻击特效脚本.h"
+#include "fighter/角色钩子.h"
 
 // Every attack object of Jastrel, told apart by its clip: the water gathering of skill one, the
 // steered and the hunting sharks, the surfacing, falling and rising sharks, the two pools and the
@@ -11,9 +12,7 @@ class Jastrel特效脚本 : public 攻击特效脚本 {
 public:
     int 强者一技能计数 = 0;  // the hunting shark's passes
 
-    void Update() override;
-    void B动画事件(int 触发帧) override;
-    void 命中回调(const std::string& 回调效果, Character* 特效绑定角色, Character* 命中目标) override;
+    INKSTORM_OVERRIDES(Update, B动画事件, 命中回调)
 
     void 鲨鱼移动(float a, float b);
     void 鲨鱼起飞();

@@ -8,41 +8,27 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "fighter/角色面板.h"
 
 ENGINE_REGISTER_COMPONENT(Marvoth);
 
-namespace {
-
-const std::string& 图标(const Marvoth& m, int 序号) {
-    static const std::string none;
-    return 序号 >= 0 && 序号 < static_cast<int>(m.技能图标.size()) ? m.技能图标[序号] : none;
-}
-
-显示UI脚本* Hud() { return 显示UI脚本::Instance.Get(); }
-
-}  // namespace
-
 void Marvoth::Start() {
     Character::Start();
-    if (显示UI脚本* hud = Hud()) {
-        hud->技能图标更新(this, 角色控制方, 图标(*this, 0), 图标(*this, 1), 图标(*this, 2));
-        hud->能量条图标更新(this, 角色控制方, 图标(*this, 7));
-    }
+    角色面板::技能图标更新(*this, 角色面板::图标(*this, 0), 角色面板::图标(*this, 1), 角色面板::图标(*this, 2));
+    角色面板::能量条图标更新(*this, 角色面板::图标(*this, 7));
     当前能量 = 总能量;
-    if (显示UI脚本* hud = Hud()) hud->子技能启用(this, 角色控制方, 图标(*this, 6), "");
+    角色面板::子技能启用(*this, 角色面板::图标(*this, 6), "");
 }
 
 // A fighter switched in shows the icons of the stance it holds.
 void Marvoth::切换上场() {
-    if (显示UI脚本* hud = Hud()) hud->能量条图标更新(this, 角色控制方, 图标(*this, 7));
+    角色面板::能量条图标更新(*this, 角色面板::图标(*this, 7));
     形态图标();
 }
 
 void Marvoth::形态图标() {
-    显示UI脚本* hud = Hud();
-    if (!hud) return;
-    if (特殊形态 == "剑") hud->技能图标更新(this, 角色控制方, 图标(*this, 3), 图标(*this, 4), 图标(*this, 2));
-    else hud->技能图标更新(this, 角色控制方, 图标(*this, 0), 图标(*this, 1), 图标(*this, 2));
+    if (特殊形态 == "剑") 角色面板::技能图标更新(*this, 角色面板::图标(*this, 3), 角色面板::图标(*this, 4), 角色面板::图标(*this, 2));
+    else 角色面板::技能图标更新(*this, 角色面板::图标(*this, 0), 角色面板::图标(*this, 1), 角色面板::图标(*this, 2));
 }
 
 void Marvoth::开始(const std::string& 阶段, int 帧) { 攻击转阶段(阶段, 阶段, 帧); }
@@ -57,11 +43,11 @@ void Marvoth::Update() {
     }
     if (当前能量 >= 66 && !子技能一可接) {
         子技能一可接 = true;
-        if (显示UI脚本* hud = Hud()) hud->子技能一启用(this, 角色控制方, 图标(*this, 6));
+        角色面板::子技能一启用(*this, 角色面板::图标(*this, 6));
     }
     if (当前能量 < 66 && 子技能一可接) {
         子技能一可接 = false;
-        if (显示UI脚本* hud = Hud()) hud->子技能关闭(this, 角色控制方, 1);
+        角色面板::子技能关闭(*this, 1);
     }
     if (一技能2段可接计时 > 0) {
         一技能黄条值 = 一技能2段可接计时 / 3;

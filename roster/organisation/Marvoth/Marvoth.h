@@ -3,6 +3,7 @@
 
 #include "engine/Object.h"
 #include "fighter/Character.h"
+#include "fighter/角色钩子.h"
 
 class 人机控制脚本;
 
@@ -26,21 +27,8 @@ public:
     int 罗刹门类型 = 0;                       // 1-3: the gate chosen by skill one
     engine::Ref<Character> 罗刹门追踪目标;  // the first opponent the gate's detection box found
 
-    void Start() override;
-    void 切换上场() override;
-    void Update() override;
-    void 霸体更新() override;
-    void 冷却重置() override;
-    void 使用普攻() override;
-    void 使用一技能() override;
-    void 使用二技能() override;
-    void 使用奥义() override;
-    void 使用替身() override;
-    void 使用子技能一() override;
-    void 命中回调(const std::string& 回调效果, Character* 绑定角色, Character* 命中目标) override;
-    void 抓取回调(const std::string& 回调效果, Character* 绑定角色, Character* 命中目标) override;
-    void A动画事件(int 触发帧) override;
-    void 困难人机自定义(人机控制脚本* 人机) override;
+    INKSTORM_OVERRIDES(Start, 切换上场, Update, 霸体更新, 冷却重置, 使用普攻, 使用一技能, 使用二技能, 使用奥义, 使用替身, 使用子技能一, 命中回调, 抓取回调,
+                       A动画事件, 困难人机自定义)
 
     // The smoke of a skill started out of the enhanced normal: pure effect 1 at the base.
     void 强化普攻烟雾();

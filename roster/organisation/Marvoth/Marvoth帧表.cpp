@@ -24,26 +24,9 @@ constexpr 效 僵(float a, const char* 动作 = "地面受击1") { return {"僵�
 // nothing on grabbed targets; knock-back "水平击退" strength/direction/speed/drag.
 constexpr 行 B(const char* 说明, int 伤害, int 强度, const char* 豆, float dx, float 宽, float 高, 效 浮空, 效 站立,
               效 躺地, int 击强, int 击向, float 击速, float 击阻) {
-    行 r{};
-    r.说明 = 说明;
-    r.给豆类型 = 豆;
-    r.伤害 = 伤害;
-    r.强度 = 强度;
-    r.跟随 = "跟随底座";
-    r.dx = dx;
-    r.宽 = 宽;
-    r.深 = 2;
-    r.持续 = 0.15f;
-    r.高度 = {false, 0, 高};
-    r.浮空 = 浮空;
-    r.站立 = 站立;
-    r.躺地 = 躺地;
-    r.击退 = {"水平击退", 击强, 击速, 击阻};
-    r.击退方向 = 击向;
-    r.抖动 = {"单次", 1};
-    r.音效 = 1;
-    r.被抓 = 无;
-    return r;
+    return 行{.说明 = 说明, .给豆类型 = 豆, .伤害 = 伤害, .强度 = 强度, .跟随 = "跟随底座", .dx = dx, .宽 = 宽, .深 = 2, .持续 = 0.15f,
+            .高度 = {false, 0, 高}, .浮空 = 浮空, .站立 = 站立, .躺地 = 躺地, .击退 = {"水平击退", 击强, 击速, 击阻}, .抖动 = {"单次", 1},
+            .音效 = 1, .被抓 = 无, .击退方向 = 击向};
 }
 // Modifiers for what a row adds to the defaults.
 constexpr 行 深(行 r, float d) { r.深 = d; return r; }
@@ -62,29 +45,9 @@ constexpr 行 回(行 r, const char* k) { r.命中回调 = k; return r; }
 // A grab box: follows the base, 0.15 s, reaches the lying, breaks its own tag, shake "单次" 1.
 constexpr 抓 G(const char* 说明, int 伤害, const char* 豆, float dx, float 宽, float 高, const char* 标志,
               const char* 效果, float 抓高, const char* 动作, float 时间, float 偏移, int 音效) {
-    抓 r{};
-    r.说明 = 说明;
-    r.给豆类型 = 豆;
-    r.伤害 = 伤害;
-    r.强度 = 2;
-    r.跟随 = "跟随底座";
-    r.dx = dx;
-    r.宽 = 宽;
-    r.深 = 2;
-    r.高度 = {false, 0, 高};
-    r.对地 = true;
-    r.抓取标志 = 标志;
-    r.对抓取效果 = 效果;
-    r.抓取高度 = 抓高;
-    r.受击动作 = 动作;
-    r.抓取时间 = 时间;
-    r.破抓标志 = 标志;
-    r.偏移 = 偏移;
-    r.抖动 = {"单次", 1};
-    r.音效 = 音效;
-    r.持续 = 0.15f;
-    r.击退 = {"暂无", 2, 10, 20};
-    return r;
+    return 抓{.说明 = 说明, .给豆类型 = 豆, .伤害 = 伤害, .强度 = 2, .跟随 = "跟随底座", .dx = dx, .宽 = 宽, .深 = 2,
+            .高度 = {false, 0, 高}, .对地 = true, .抓取标志 = 标志, .对抓取效果 = 效果, .抓取高度 = 抓高, .受击动作 = 动作, .抓取时间 = 时间,
+            .破抓标志 = 标志, .偏移 = 偏移, .抖动 = {"单次", 1}, .音效 = 音效, .持续 = 0.15f, .击退 = {"暂无", 2, 10, 20}};
 }
 constexpr 抓 G震(抓 r, const char* k, int n) { r.抖动 = {k, n}; return r; }
 constexpr 抓 G火(抓 r, const char* k, int n) { r.火花 = {k, n}; return r; }

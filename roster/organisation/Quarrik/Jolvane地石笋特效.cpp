@@ -28,25 +28,9 @@ constexpr 效 飞(float a) { return {"击飞", a, "空中受击1"}; }
 
 constexpr 行 B(const char* 说明, float dx, float 宽, float 高, float 持续, int 伤害, 效 浮空, 效 站立, 效 躺地, int 击向, float 击速, float 击阻,
               const char* 跟随 = "跟随底座") {
-    行 r{};
-    r.说明 = 说明;
-    r.给豆类型 = "二技能";
-    r.伤害 = 伤害;
-    r.强度 = 1;
-    r.跟随 = 跟随;
-    r.dx = dx;
-    r.宽 = 宽;
-    r.深 = 2.3f;
-    r.持续 = 持续;
-    r.高度 = {false, 0, 高};
-    r.浮空 = 浮空;
-    r.站立 = 站立;
-    r.躺地 = 躺地;
-    r.击退 = {"水平击退", 1, 击速, 击阻};
-    r.击退方向 = 击向;
-    r.音效 = 0;
-    r.被抓 = 无;
-    return r;
+    return 行{.说明 = 说明, .给豆类型 = "二技能", .伤害 = 伤害, .强度 = 1, .跟随 = 跟随, .dx = dx, .宽 = 宽, .深 = 2.3f, .持续 = 持续,
+            .高度 = {false, 0, 高}, .浮空 = 浮空, .站立 = 站立, .躺地 = 躺地, .击退 = {"水平击退", 1, 击速, 击阻}, .音效 = 0, .被抓 = 无,
+            .击退方向 = 击向};
 }
 constexpr 行 吸(行 r, float x, float t, float v) { r.吸附 = {"水平吸附", x, t, v}; return r; }
 constexpr 行 火7(行 r) { r.火花 = {"打击", 7}; return r; }

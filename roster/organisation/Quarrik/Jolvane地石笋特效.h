@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "fighter/攻击特效脚本.h"
+#include "fighter/角色钩子.h"
 
 // Quarrik's stalagmite: released by "出场", it flies to its place beside the fighter and hovers
 // there while the effect follows the fighter; in "攻击" it falls, and on reaching the ground it
@@ -22,10 +23,7 @@ public:
     float 石笋移动速度 = 30;
     engine::Vec3 石笋初始位置;  // the stalagmite's local position in the template
 
-    void VisitFields(engine::FieldVisitor& v) override;
-    void Awake() override;
+    INKSTORM_OVERRIDES(VisitFields, Awake)
     // A stalagmite taken from the pool again starts clean: not released, back in its place.
-    void OnEnable() override;
-    void Update() override;
-    void B动画事件(int 触发帧) override;
+    INKSTORM_OVERRIDES(OnEnable, Update, B动画事件)
 };

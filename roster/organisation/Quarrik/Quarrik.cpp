@@ -8,6 +8,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "summon/秘卷通灵功能.h"
+#include "fighter/角色面板.h"
 
 ENGINE_REGISTER_COMPONENT(Quarrik);
 ENGINE_DECLARE_EVENT_FUNCTION(Quarrik_换形态检测, "换形态检测");
@@ -15,11 +16,6 @@ ENGINE_DECLARE_EVENT_FUNCTION(Quarrik_改变形态, "改变形态");
 ENGINE_DECLARE_EVENT_FUNCTION(Quarrik_改变技能形态, "改变技能形态");
 
 namespace {
-
-const std::string& 图标(const Quarrik& q, int 序号) {
-    static const std::string none;
-    return 序号 >= 0 && 序号 < static_cast<int>(q.技能图标.size()) ? q.技能图标[序号] : none;
-}
 
 }  // namespace
 
@@ -37,16 +33,13 @@ void Quarrik::Start() {
 }
 
 void Quarrik::切换上场() {
-    if (显示UI脚本* hud = 显示UI脚本::Instance.Get())
-        hud->技能图标更新(this, 角色控制方, 图标(*this, 0), 图标(*this, 1), 图标(*this, 2));
+    角色面板::技能图标更新(*this, 角色面板::图标(*this, 0), 角色面板::图标(*this, 1), 角色面板::图标(*this, 2));
 }
 
 void Quarrik::Update() {
     Character::Update();
-    if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) {
-        const int a = 当前技能形态 == 2 ? 3 : (当前技能形态 == 1 ? 5 : 0);
-        hud->技能图标更新(this, 角色归属, 图标(*this, a), 图标(*this, a + 1), 图标(*this, 2));
-    }
+    const int a = 当前技能形态 == 2 ? 3 : (当前技能形态 == 1 ? 5 : 0);
+    角色面板::技能图标更新(*this, 角色面板::图标(*this, a), 角色面板::图标(*this, a + 1), 角色面板::图标(*this, 2));
     if (换形态检测时间 > 0) {
         当前形态 = 输入方向.y > 0 ? 2 : (输入方向.y < 0 ? 1 : 0);
         换形态检测时间 -= engine::Time::deltaTime();

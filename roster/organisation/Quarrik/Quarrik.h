@@ -3,6 +3,7 @@
 
 #include "engine/Object.h"
 #include "fighter/Character.h"
+#include "fighter/角色钩子.h"
 
 class 人机控制脚本;
 
@@ -31,21 +32,8 @@ public:
     void 改变形态(int a) { 当前形态 = a; }
     void 改变技能形态() { 当前技能形态 = 当前形态; }
 
-    void Start() override;
-    void 切换上场() override;
-    void Update() override;
-    void 霸体更新() override;
-    void 使用普攻() override;
-    void 使用一技能() override;
-    void 使用二技能() override;
-    void 使用秘卷() override;
-    void 使用通灵() override;
-    void 使用奥义() override;
-    void 命中回调(const std::string& 回调效果, Character* 绑定角色, Character* 命中目标) override;
-    void 抓取回调(const std::string& 回调效果, Character* 绑定角色, Character* 命中目标) override;
-    void A动画事件(int 触发帧) override;
-    bool OnAnimationEvent(const std::string& function, const engine::ClipEventArg& arg) override;
-    void 困难人机自定义(人机控制脚本* 人机) override;
+    INKSTORM_OVERRIDES(Start, 切换上场, Update, 霸体更新, 使用普攻, 使用一技能, 使用二技能, 使用秘卷, 使用通灵, 使用奥义, 命中回调, 抓取回调, A动画事件,
+                       OnAnimationEvent, 困难人机自定义)
 
 private:
     bool 自由(bool 窗口) const { return 攻击状态 == "无" || 窗口; }

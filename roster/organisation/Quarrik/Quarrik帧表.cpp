@@ -5,6 +5,7 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "fighter/主镜头.h"
 #include "fighter/帧事件表.h"
 #include "fighter/抓取框行.h"
 #include "fighter/攻击框行.h"
@@ -27,59 +28,19 @@ constexpr 效 停(float a) { return {"暂无", a, "空中受击1"}; }
 constexpr 行 B(const char* 说明, const char* 跟随, float dx, float 宽, float 深, float 高, float 持续, int 伤害, int 强度, const char* 豆,
               效 浮空, 效 站立, 效 躺地, int 击强, int 击向, float 击速, float 击阻, float 卡肉, float 自卡, const char* 震, int 震度,
               int 音效, const char* 火花, int 火度) {
-    行 r{};
-    r.说明 = 说明;
-    r.给豆类型 = 豆;
-    r.伤害 = 伤害;
-    r.强度 = 强度;
-    r.跟随 = 跟随;
-    r.dx = dx;
-    r.宽 = 宽;
-    r.深 = 深;
-    r.持续 = 持续;
-    r.高度 = {false, 0, 高};
-    r.浮空 = 浮空;
-    r.站立 = 站立;
-    r.躺地 = 躺地;
-    r.击退 = {击速 < 0 ? "暂无" : "水平击退", 击强, 击速 < 0 ? 0 : 击速, 击阻};
-    r.击退方向 = 击向;
-    r.卡肉 = 卡肉;
-    r.自身卡肉 = 自卡;
-    r.抖动 = {震, 震度};
-    r.音效 = 音效;
-    r.火花 = {火花, 火度};
-    r.被抓 = 无;
-    return r;
+    return 行{.说明 = 说明, .给豆类型 = 豆, .伤害 = 伤害, .强度 = 强度, .跟随 = 跟随, .dx = dx, .宽 = 宽, .深 = 深, .持续 = 持续,
+            .高度 = {false, 0, 高}, .浮空 = 浮空, .站立 = 站立, .躺地 = 躺地,
+            .击退 = {击速 < 0 ? "暂无" : "水平击退", 击强, 击速 < 0 ? 0 : 击速, 击阻}, .卡肉 = 卡肉, .自身卡肉 = 自卡, .抖动 = {震, 震度},
+            .音效 = 音效, .火花 = {火花, 火度}, .被抓 = 无, .击退方向 = 击向};
 }
 constexpr 行 吸(行 r, float x, float t, float v) { r.吸附 = {"水平吸附", x, t, v}; return r; }
 constexpr 行 破(行 r, 效 抓取, const char* 标志) { r.被抓 = 抓取; r.破抓标志 = 标志; return r; }
 
 constexpr 抓 G(const char* 说明, const char* 跟随, float dx, float 宽, float 深, float 高, float 持续, int 伤害, int 强度, const char* 豆,
               const char* 标志, float 抓高, const char* 动作, float 时间, float 偏移, int 音效, const char* 抓取回调) {
-    抓 r{};
-    r.说明 = 说明;
-    r.给豆类型 = 豆;
-    r.伤害 = 伤害;
-    r.强度 = 强度;
-    r.跟随 = 跟随;
-    r.dx = dx;
-    r.宽 = 宽;
-    r.深 = 深;
-    r.高度 = {false, 0, 高};
-    r.对地 = true;
-    r.抓取标志 = 标志;
-    r.对抓取效果 = "跟随抓取";
-    r.抓取高度 = 抓高;
-    r.受击动作 = 动作;
-    r.抓取时间 = 时间;
-    r.破抓标志 = 标志;
-    r.偏移 = 偏移;
-    r.抖动 = {"单次", 1};
-    r.音效 = 音效;
-    r.火花 = {"打击", 1};
-    r.抓取回调 = 抓取回调;
-    r.持续 = 持续;
-    return r;
+    return 抓{.说明 = 说明, .给豆类型 = 豆, .伤害 = 伤害, .强度 = 强度, .跟随 = 跟随, .dx = dx, .宽 = 宽, .深 = 深, .高度 = {false, 0, 高},
+            .对地 = true, .抓取标志 = 标志, .对抓取效果 = "跟随抓取", .抓取高度 = 抓高, .受击动作 = 动作, .抓取时间 = 时间, .破抓标志 = 标志, .偏移 = 偏移,
+            .抖动 = {"单次", 1}, .音效 = 音效, .火花 = {"打击", 1}, .抓取回调 = 抓取回调, .持续 = 持续};
 }
 
 constexpr const char* 底 = "跟随底座";
@@ -406,11 +367,7 @@ const 帧事件行<Quarrik> k帧表[] = {
              在(q, 6, "地图2", p.x + 9 * f, 4.5f, "不跟", 1, {f, 1});
              在(q, 6, "Jolvane大拳", p.x + 9 * f, 4.5f, "不跟", 1, {f, 1});
          } else {
-             engine::Vec2 cam{0, 0};
-             if (engine::Camera* camera = engine::Camera::main(); camera && camera->gameObject()) {
-                 const engine::Vec3 c = camera->transform()->position();
-                 cam = {c.x, c.y};
-             }
+             engine::Vec2 cam = 主镜头位置();
              在(q, 6, "滤镜", cam.x, cam.y, "跟随相机", static_cast<int>(f), {1, 1});
              q.滞空(70);
              特写(p.x, 2, 1, 0.01f, 0.9f, 1);

@@ -7,12 +7,12 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "roster/organisation/Rolvane/Rolvane特效脚本.h"
+#include "fighter/主镜头.h"
+#include "fighter/角色面板.h"
 
 ENGINE_REGISTER_COMPONENT(Rolvane);
 
 namespace {
-
-std::string 图标(const Rolvane& r, int i) { return i < static_cast<int>(r.技能图标.size()) ? r.技能图标[i] : std::string(); }
 
 }  // namespace
 
@@ -31,7 +31,7 @@ Rolvane特效脚本* Rolvane::效果(const engine::Ref<engine::GameObject>& 对�
 
 void Rolvane::图标() {
     技能图标刷新();
-    if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) hud->能量条图标更新(this, 角色控制方, ::图标(*this, 4));
+    角色面板::能量条图标更新(*this, 角色面板::图标(*this, 4));
 }
 
 void Rolvane::Start() {
@@ -43,7 +43,7 @@ void Rolvane::Start() {
 void Rolvane::切换上场() {
     图标();
     if (当前能量 >= 50)
-        if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) hud->子技能一启用(this, 角色控制方, ::图标(*this, 3));
+        角色面板::子技能一启用(*this, 角色面板::图标(*this, 3));
 }
 
 void Rolvane::解除主动替身无敌() {
@@ -54,10 +54,7 @@ void Rolvane::解除主动替身无敌() {
 
 void Rolvane::Update() {
     显示UI脚本* hud = 显示UI脚本::Instance.Get();
-    if (绑定秘卷 == "傀儡术" && !专属秘卷图标替换) {
-        if (hud) hud->秘卷通灵图标更新(this, 角色控制方, ::图标(*this, 5), std::string());
-        专属秘卷图标替换 = true;
-    }
+    角色面板::专属秘卷图标替换(*this, 专属秘卷图标替换, "傀儡术", 5);
     Character::Update();
     const float dt = engine::Time::deltaTime();
     // The active substitution's invincibility ends with its stage.
@@ -92,7 +89,7 @@ void Rolvane::Update() {
     }
     if (当前能量 < 100 && !是否时停) 当前能量 += dt * (强者() ? 2.8f : 1.5f);
     if (当前能量 >= 50 && !子技能一可接) {
-        if (hud) hud->子技能一启用(this, 角色控制方, ::图标(*this, 3));
+        角色面板::子技能一启用(*this, 角色面板::图标(*this, 3));
         子技能一可接 = true;
     }
     if (hud) hud->状态UI更新();
@@ -198,7 +195,7 @@ void Rolvane::使用子技能一() {
     子技能一可接 = false;
     当前能量 -= 50;
     if (当前能量 < 50)
-        if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) hud->子技能关闭(this, 角色控制方, 1);
+        角色面板::子技能关闭(*this, 1);
     攻击转阶段("主动替身", "主动替身", 0);
 }
 
@@ -210,11 +207,7 @@ void Rolvane::触发防反(Character* 攻击方, bool 是否有飞行物) {
     攻击转阶段("主动替身", "主动替身", 是否有飞行物 ? 92 : 25);
     播放音效(2);
     if (const engine::GameObject* tpl = 技能特效(2)) {
-        engine::Vec2 at{0, 0};
-        if (engine::Camera* camera = engine::Camera::main(); camera && camera->gameObject()) {
-            const engine::Vec3 p = camera->transform()->position();
-            at = {p.x, p.y};
-        }
+        engine::Vec2 at = 主镜头位置();
         生成纯特效(tpl, at, {1, 1}, static_cast<int>(攻击方向.x), "防反滤镜", "跟随相机", this);
     }
     防反追踪敌方 = 攻击方;

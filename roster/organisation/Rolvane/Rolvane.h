@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "fighter/Character.h"
+#include "fighter/角色钩子.h"
 
 class 人机控制脚本;
 class Rolvane特效脚本;
@@ -29,18 +30,7 @@ public:
     engine::Ref<engine::GameObject> 组合技分身;
     engine::Ref<engine::GameObject> 一技能冥火;
 
-    void Start() override;
-    void 切换上场() override;
-    void Update() override;
-    void 霸体更新() override;
-    void 使用普攻() override;
-    void 使用一技能() override;
-    void 使用二技能() override;
-    void 使用秘卷() override;
-    void 使用子技能一() override;
-    void 抓取回调(const std::string& 回调效果, Character* 特效绑定角色, Character* 命中目标) override;
-    void A动画事件(int 触发帧) override;
-    void 困难人机自定义(人机控制脚本* 人机) override;
+    INKSTORM_OVERRIDES(Start, 切换上场, Update, 霸体更新, 使用普攻, 使用一技能, 使用二技能, 使用秘卷, 使用子技能一, 抓取回调, A动画事件, 困难人机自定义)
 
     // The parry, called by the trigger component.
     void 触发防反(Character* 攻击方, bool 是否有飞行物);

@@ -4,6 +4,7 @@
 #include "battle/镜头效果.h"
 #include "engine/Camera.h"
 #include "engine/Transform.h"
+#include "fighter/主镜头.h"
 #include "fighter/帧事件表.h"
 #include "roster/organisation/Rolvane/Rolvane.h"
 #include "roster/organisation/Rolvane/Rolvane特效脚本.h"
@@ -50,11 +51,7 @@ engine::GameObject* 特效(R& r, const char* clip, float dx, int 序号 = 0) {
 void 屏幕(R& r, const char* clip) {
     const engine::GameObject* tpl = r.技能特效(2);
     if (!tpl) return;
-    engine::Vec2 at{0, 0};
-    if (engine::Camera* camera = engine::Camera::main(); camera && camera->gameObject()) {
-        const engine::Vec3 p = camera->transform()->position();
-        at = {p.x, p.y};
-    }
+    engine::Vec2 at = 主镜头位置();
     r.生成纯特效(tpl, at, {1, 1}, static_cast<int>(朝向(r)), clip, "跟随相机", &r);
 }
 // Trades places with clone C: the base to (C's x, base y), C's object to where the base was.

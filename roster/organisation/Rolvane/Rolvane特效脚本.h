@@ -6,6 +6,7 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "fighter/攻击特效脚本.h"
+#include "fighter/角色钩子.h"
 
 namespace engine {
 class SpriteView;
@@ -26,12 +27,7 @@ public:
     engine::Ref<engine::SpriteView> 负片目标;
     engine::Material 原材质;
 
-    void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
-    void B动画事件(int 触发帧) override;
-    void 命中回调(const std::string& 回调效果, Character* 特效绑定角色, Character* 命中目标) override;
-    void 抓取回调(const std::string& 回调效果, Character* 特效绑定角色, Character* 命中目标) override;
+    INKSTORM_OVERRIDES(Awake, OnEnable, OnDisable, B动画事件, 命中回调, 抓取回调)
 
     // Steers the moving flame by (a, b), called every frame by the fighter.
     void 冥火移动(float a, float b);

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "fighter/角色钩子.h"
 
 namespace engine {
 class TriggerArea;
@@ -15,6 +16,5 @@ class Rolvane防反脚本 : public engine::Component {
 public:
     engine::Ref<Rolvane> 绑定Rolvane;  // found among the parents when not set
 
-    void Awake() override;
-    void OnBoxEnter(engine::TriggerArea* other) override;
+    INKSTORM_OVERRIDES(Awake, OnBoxEnter)
 };

@@ -14,26 +14,15 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "fighter/主镜头.h"
 #include "fighter/攻击框行.h"
 #include "fighter/纯特效脚本.h"
+#include "fighter/角色面板.h"
 #include "state/MyTools.h"
 
 ENGINE_REGISTER_COMPONENT(Tamrenn);
 
 namespace {
-
-const std::string& 图标(const Tamrenn& t, int 序号) {
-    static const std::string none;
-    return 序号 >= 0 && 序号 < static_cast<int>(t.技能图标.size()) ? t.技能图标[序号] : none;
-}
-
-engine::Vec2 相机位置() {
-    if (engine::Camera* camera = engine::Camera::main(); camera && camera->gameObject()) {
-        const engine::Vec3 p = camera->transform()->position();
-        return {p.x, p.y};
-    }
-    return {0, 0};
-}
 
 }  // namespace
 
@@ -54,10 +43,8 @@ void Tamrenn::Start() {
 }
 
 void Tamrenn::切换上场() {
-    if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) {
-        hud->技能图标更新(this, 角色控制方, 图标(*this, 0), 图标(*this, 1), 图标(*this, 2));
-        hud->能量条图标更新(this, 角色控制方, 图标(*this, 3));
-    }
+    角色面板::技能图标更新(*this, 角色面板::图标(*this, 0), 角色面板::图标(*this, 1), 角色面板::图标(*this, 2));
+    角色面板::能量条图标更新(*this, 角色面板::图标(*this, 3));
 }
 
 纯特效脚本* Tamrenn::有效滤镜(const engine::Ref<纯特效脚本>& f) const {
@@ -71,7 +58,7 @@ void Tamrenn::图标更新() {
     if (!hud) return;
     const int a = 一技能3段可接计时 > 0 ? 5 : (一技能2段可接计时 > 0 ? 4 : 0);
     const int b = 三技能3段可接计时 > 0 ? 7 : (三技能2段可接计时 > 0 ? 6 : 2);
-    hud->技能图标更新(this, 角色控制方, 图标(*this, a), 图标(*this, 1), 图标(*this, b));
+    角色面板::技能图标更新(*this, 角色面板::图标(*this, a), 角色面板::图标(*this, 1), 角色面板::图标(*this, b));
 }
 
 void Tamrenn::强化模式() {
@@ -81,7 +68,7 @@ void Tamrenn::强化模式() {
         镜头效果::波动(1, 100);
         if (角色控制方 != "幻分身")
             if (const engine::GameObject* tpl = 技能特效(2))
-                if (engine::GameObject* o = 生成纯特效(tpl, 相机位置(), {1, 1}, static_cast<int>(攻击方向.x),
+                if (engine::GameObject* o = 生成纯特效(tpl, 主镜头位置(), {1, 1}, static_cast<int>(攻击方向.x),
                                                       "Tamrenn滤镜3", "跟随相机", this))
                     强化滤镜 = o->GetComponentInChildren<纯特效脚本>(true);
     }

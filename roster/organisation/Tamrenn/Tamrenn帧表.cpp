@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/SpriteView.h"
 #include "engine/Transform.h"
+#include "fighter/主镜头.h"
 #include "fighter/帧事件表.h"
 #include "fighter/抓取框行.h"
 #include "fighter/攻击框行.h"
@@ -42,29 +43,11 @@ struct 框参 {
     const char* 说明 = "普攻1段";
 };
 constexpr 行 B(const 框参& p) {
-    行 r{};
-    r.说明 = p.说明;
-    r.给豆类型 = p.豆;
-    r.伤害 = p.伤害;
-    r.强度 = p.强度;
-    r.跟随 = p.跟随;
-    r.dx = p.dx;
-    r.宽 = p.宽;
-    r.深 = p.深;
-    r.持续 = p.持续;
-    r.高度 = {false, p.低, p.高};
-    r.浮空 = p.浮空;
-    r.站立 = p.站立;
-    r.躺地 = p.躺地;
-    r.击退 = {"水平击退", p.击强, p.击速, p.击阻};
-    r.击退方向 = p.击向;
-    r.吸附 = {p.吸速 > 0 || p.吸位 != 0 ? "水平吸附" : "暂无", p.吸位, p.吸时, p.吸速};
-    r.抖动 = {p.震 > 0 ? "单次" : "暂无", p.震};
-    r.音效 = p.音效;
-    r.火花 = {"打击", 1};
-    r.被抓 = 无;
-    r.命中回调 = p.回调;
-    return r;
+    return 行{.说明 = p.说明, .给豆类型 = p.豆, .伤害 = p.伤害, .强度 = p.强度, .跟随 = p.跟随, .dx = p.dx, .宽 = p.宽, .深 = p.深,
+            .持续 = p.持续, .高度 = {false, p.低, p.高}, .浮空 = p.浮空, .站立 = p.站立, .躺地 = p.躺地,
+            .击退 = {"水平击退", p.击强, p.击速, p.击阻}, .抖动 = {p.震 > 0 ? "单次" : "暂无", p.震}, .音效 = p.音效, .火花 = {"打击", 1},
+            .被抓 = 无, .击退方向 = p.击向, .吸附 = {p.吸速 > 0 || p.吸位 != 0 ? "水平吸附" : "暂无", p.吸位, p.吸时, p.吸速},
+            .命中回调 = p.回调};
 }
 constexpr 行 卡(行 r, float t, float self = 0) { r.卡肉 = t; r.自身卡肉 = self; return r; }
 constexpr 行 震(行 r, const char* k, int n) { r.抖动 = {k, n}; return r; }
@@ -127,31 +110,10 @@ constexpr 行 奥7(const char* 回调) {
 constexpr 抓 抓行(const char* 说明, const char* 跟随, float dx, float 宽, float 深, float 低, float 高, int 伤害, const char* 豆, bool 对地,
                 const char* 标志, float 抓高, const char* 动作, float 时间, const char* 破抓, float 偏移, int 震, int 音效, bool 火花,
                 const char* 命中回调, const char* 抓取回调) {
-    抓 r{};
-    r.说明 = 说明;
-    r.给豆类型 = 豆;
-    r.伤害 = 伤害;
-    r.强度 = 2;
-    r.跟随 = 跟随;
-    r.dx = dx;
-    r.宽 = 宽;
-    r.深 = 深;
-    r.高度 = {false, 低, 高};
-    r.对地 = 对地;
-    r.抓取标志 = 标志;
-    r.对抓取效果 = "固定抓取";
-    r.抓取高度 = 抓高;
-    r.受击动作 = 动作;
-    r.抓取时间 = 时间;
-    r.破抓标志 = 破抓;
-    r.偏移 = 偏移;
-    r.抖动 = {震 > 0 ? "单次" : "暂无", 震};
-    r.音效 = 音效;
-    r.火花 = {火花 ? "打击" : "暂无", 火花 ? 1 : 0};
-    r.命中回调 = 命中回调;
-    r.抓取回调 = 抓取回调;
-    r.持续 = 0.2f;
-    return r;
+    return 抓{.说明 = 说明, .给豆类型 = 豆, .伤害 = 伤害, .强度 = 2, .跟随 = 跟随, .dx = dx, .宽 = 宽, .深 = 深, .高度 = {false, 低, 高},
+            .对地 = 对地, .抓取标志 = 标志, .对抓取效果 = "固定抓取", .抓取高度 = 抓高, .受击动作 = 动作, .抓取时间 = 时间, .破抓标志 = 破抓, .偏移 = 偏移,
+            .抖动 = {震 > 0 ? "单次" : "暂无", 震}, .音效 = 音效, .火花 = {火花 ? "打击" : "暂无", 火花 ? 1 : 0}, .命中回调 = 命中回调,
+            .抓取回调 = 抓取回调, .持续 = 0.2f};
 }
 constexpr 抓 k一3抓4 = [] {
     抓 r = 抓行("一技能", 底, 0, 7, 2, 0, 7, 250, "一技能", false, "Tamrenn一技能抓取", 1, "抓取受击2", 1.5f, "Tamrenn一技能抓取1", 1, 2, 0, true,
@@ -171,13 +133,6 @@ engine::Vec3 底座(const Character& c) { return c.底座位置 ? c.底座位置
 using 镜头效果::径向模糊;
 using 镜头效果::抖动;
 
-engine::Vec2 相机位置() {
-    if (engine::Camera* camera = engine::Camera::main(); camera && camera->gameObject()) {
-        const engine::Vec3 p = camera->transform()->position();
-        return {p.x, p.y};
-    }
-    return {0, 0};
-}
 engine::GameObject* 纯特效(Tamrenn& t, int 序号, engine::Vec2 at, const char* clip, const char* 跟随) {
     const engine::GameObject* tpl = t.技能特效(序号);
     return tpl ? t.生成纯特效(tpl, at, {1, 1}, static_cast<int>(朝向(t)), clip, 跟随, &t) : nullptr;
@@ -230,7 +185,7 @@ void 贴近目标(Tamrenn& t, float behind, float blink) {
 
 // The ultimate's cut-in, with the grabbed opponent's sprite on it.
 void 奥义切入(Tamrenn& t, bool strong) {
-    engine::GameObject* o = 纯特效(t, strong ? 4 : 3, 相机位置(), strong ? "Tamrenn奥义2" : "Tamrenn奥义1", "跟随相机");
+    engine::GameObject* o = 纯特效(t, strong ? 4 : 3, 主镜头位置(), strong ? "Tamrenn奥义2" : "Tamrenn奥义1", "跟随相机");
     Character* held = t.奥义抓取.Get();
     if (!o || !held || !held->角色贴图) return;
     engine::Transform* child = o->transform()->childCount() > 0 ? o->transform()->GetChild(0) : nullptr;
@@ -414,7 +369,7 @@ const 帧事件行<Tamrenn> k帧表[] = {
          if (!t.是否强化) return;
          if (纯特效脚本* f = t.有效滤镜(t.滤镜)) f->特效转阶段("Tamrenn滤镜2", 0);
          t.滤镜 = nullptr;
-         if (engine::GameObject* o = 纯特效(t, 2, 相机位置(), "Tamrenn滤镜1", "跟随相机"))
+         if (engine::GameObject* o = 纯特效(t, 2, 主镜头位置(), "Tamrenn滤镜1", "跟随相机"))
              t.滤镜 = o->GetComponentInChildren<纯特效脚本>(true);
          t.滤镜时间 = 6;
      }},

@@ -8,43 +8,26 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "fighter/子物体.h"
+#include "fighter/角色面板.h"
 
 ENGINE_REGISTER_COMPONENT(Gorlith);
 
-namespace {
-
-const std::string& 图标(const Gorlith& g, int 序号) {
-    static const std::string none;
-    return 序号 >= 0 && 序号 < static_cast<int>(g.技能图标.size()) ? g.技能图标[序号] : none;
-}
-
-// The name of the object that carries the fighter's base, "" without one.
-std::string 父对象名(const Character* c) {
-    if (!c || !c->transform()) return "";
-    const engine::Transform* parent = c->transform()->parent();
-    return parent ? parent->gameObject()->name : "";
-}
-
-}  // namespace
-
 void Gorlith::Start() {
     Character::Start();
-    if (显示UI脚本* hud = 显示UI脚本::Instance.Get())
-        hud->技能图标更新(this, 角色控制方, 图标(*this, 0), 图标(*this, 1), 图标(*this, 4));
+    角色面板::技能图标更新(*this, 角色面板::图标(*this, 0), 角色面板::图标(*this, 1), 角色面板::图标(*this, 4));
 }
 
 void Gorlith::切换上场() {
-    if (显示UI脚本* hud = 显示UI脚本::Instance.Get())
-        hud->技能图标更新(this, 角色控制方, 图标(*this, 0), 图标(*this, 1), 图标(*this, 4));
+    角色面板::技能图标更新(*this, 角色面板::图标(*this, 0), 角色面板::图标(*this, 1), 角色面板::图标(*this, 4));
 }
 
 void Gorlith::二技能图标(int 序号) {
-    if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) hud->技能图标更新(this, 角色归属, "", 图标(*this, 序号), "");
+    角色面板::技能图标更新(*this, "", 角色面板::图标(*this, 序号), "");
 }
 
 void Gorlith::普通图标() {
-    if (显示UI脚本* hud = 显示UI脚本::Instance.Get())
-        hud->技能图标更新(this, 角色归属, 图标(*this, 0), 图标(*this, 1), 图标(*this, 4));
+    角色面板::技能图标更新(*this, 角色面板::图标(*this, 0), 角色面板::图标(*this, 1), 角色面板::图标(*this, 4));
 }
 
 void Gorlith::Update() {

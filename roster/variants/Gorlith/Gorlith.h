@@ -3,6 +3,7 @@
 
 #include "engine/Math.h"
 #include "fighter/Character.h"
+#include "fighter/角色钩子.h"
 
 class 人机控制脚本;
 
@@ -23,17 +24,7 @@ public:
     float 普攻4段2可接计时 = 0;          // "强者": the chain may continue into "二技能2段"
     float 普攻4段3可接计时 = 0;          // "强者": the chain may continue into "二技能3段"
 
-    void Start() override;
-    void 切换上场() override;
-    void Update() override;
-    void 霸体更新() override;
-    void 使用普攻() override;
-    void 使用一技能() override;
-    void 使用二技能() override;
-    void 命中回调(const std::string& 回调效果, Character* 绑定角色, Character* 命中目标) override;
-    void 抓取回调(const std::string& 回调效果, Character* 绑定角色, Character* 命中目标) override;
-    void A动画事件(int 触发帧) override;
-    void 困难人机自定义(人机控制脚本* 人机) override;
+    INKSTORM_OVERRIDES(Start, 切换上场, Update, 霸体更新, 使用普攻, 使用一技能, 使用二技能, 命中回调, 抓取回调, A动画事件, 困难人机自定义)
 
 private:
     // The HUD's skill-two icon: 技能图标 entry `序号`, the other icons left as they are.

@@ -3,6 +3,7 @@
 
 #include "engine/Object.h"
 #include "fighter/攻击特效脚本.h"
+#include "fighter/角色钩子.h"
 
 class Gorlith;
 
@@ -18,9 +19,7 @@ public:
     float 雷球销毁计时 = 0;         // counted down; nothing depends on it
     engine::Ref<Gorlith> 临时绑定角色;  // the owner as a Gorlith
 
-    void Update() override;
-    void B动画事件(int 触发帧) override;
-    void 命中回调(const std::string& 回调效果, Character* 特效绑定角色, Character* 命中目标) override;
+    INKSTORM_OVERRIDES(Update, B动画事件, 命中回调)
 
     // Starts the ball's explosion from clip frame `帧` and stops its flight.
     void 雷球开始爆炸(int 帧);

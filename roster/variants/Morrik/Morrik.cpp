@@ -6,17 +6,16 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Time.h"
 #include "state/MyTools.h"
+#include "fighter/角色面板.h"
 
 ENGINE_REGISTER_COMPONENT(Morrik);
 
 namespace {
 
-std::string 图标(const Morrik& m, int i) { return i < static_cast<int>(m.技能图标.size()) ? m.技能图标[i] : std::string(); }
-
 }  // namespace
 
 void Morrik::子技能启用() {
-    if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) hud->子技能一启用(this, 角色控制方, 图标(*this, 6));
+    角色面板::子技能一启用(*this, 角色面板::图标(*this, 6));
 }
 
 void Morrik::Start() {
@@ -66,9 +65,9 @@ void Morrik::Update() {
     if (特殊形态 == "暂无") 一技能黄条值 = 一技能2段可接计时 > 0 ? 一技能2段可接计时 * 0.25f : 0;
     if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) {
         if (!飞行中() && 攻击状态 != "二技能长按")
-            hud->技能图标更新(this, 角色控制方, 图标(*this, 一技能2段可接计时 > 0 ? 3 : 0), 图标(*this, 1), std::string());
+            角色面板::技能图标更新(*this, 角色面板::图标(*this, 一技能2段可接计时 > 0 ? 3 : 0), 角色面板::图标(*this, 1), std::string());
         else
-            hud->技能图标更新(this, 角色控制方, 图标(*this, 5), 图标(*this, 5), std::string());
+            角色面板::技能图标更新(*this, 角色面板::图标(*this, 5), 角色面板::图标(*this, 5), std::string());
     }
 }
 
@@ -186,7 +185,7 @@ void Morrik::使用子技能一() {
     当前能量 = 0;
     一技能2段可接计时 = 0;
     子技能一可接 = false;
-    if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) hud->子技能关闭(this, 角色控制方, 1);
+    角色面板::子技能关闭(*this, 1);
     if (飞行中()) {
         转阶段("二技能长按", 5);
         二技能循环次数 = 0;

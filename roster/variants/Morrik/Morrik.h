@@ -2,6 +2,7 @@
 #include <string>
 
 #include "fighter/Character.h"
+#include "fighter/角色钩子.h"
 
 class 人机控制脚本;
 
@@ -20,20 +21,8 @@ public:
     float 飞行计时 = 0;       // flight time left
     bool 子技能2段可接 = false;  // the sub-skill's second-stage window
 
-    void Start() override;
-    void 切换上场() override;
-    void Update() override;
-    void 双击摇杆() override;
-    void 霸体更新() override;
-    void 冷却重置() override;
-    void 使用普攻() override;
-    void 使用一技能() override;
-    void 使用二技能() override;
-    void 使用秘卷() override;
-    void 使用通灵() override;
-    void 使用子技能一() override;
-    void A动画事件(int 触发帧) override;
-    void 困难人机自定义(人机控制脚本* 人机) override;
+    INKSTORM_OVERRIDES(Start, 切换上场, Update, 双击摇杆, 霸体更新, 冷却重置, 使用普攻, 使用一技能, 使用二技能, 使用秘卷, 使用通灵, 使用子技能一, A动画事件,
+                       困难人机自定义)
 
     // Ends the flight form at once (no landing clip).
     void 打断飞行();

@@ -7,6 +7,7 @@
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "state/E_人机难度.h"
+#include "fighter/角色面板.h"
 
 ENGINE_REGISTER_COMPONENT(Nolvath);
 
@@ -21,14 +22,13 @@ void Nolvath::Update() {
     Character::Update();
     一技能黄条值 = 一技能3段可接计时 > 0 ? 一技能3段可接计时 / 3 : (一技能2段可接计时 > 0 ? 一技能2段可接计时 / 3 : 0);
     const bool strong = 强化形态 == "强者";
-    显示UI脚本* hud = 显示UI脚本::Instance.Get();
     if (!子技能一可接 && strong && 当前奥义点数 > 1) {
         子技能一可接 = true;
-        if (hud) hud->子技能一启用(this, 角色控制方, 技能图标.size() > 3 ? 技能图标[3] : std::string());
+        角色面板::子技能一启用(*this, 角色面板::图标(*this, 3));
     }
     if (子技能一可接 && strong && 当前奥义点数 < 2) {
         子技能一可接 = false;
-        if (hud) hud->子技能关闭(this, 角色控制方, 1);
+        角色面板::子技能关闭(*this, 1);
     }
 }
 

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "fighter/Character.h"
+#include "fighter/角色钩子.h"
 
 class 人机控制脚本;
 
@@ -17,17 +18,7 @@ public:
     int 一技能段数 = 0;          // skill one's stage in progress, handed to its clone
     bool 二技能长按可接 = false;  // skill two's hold window
 
-    void Start() override;
-    void 切换上场() override;
-    void Update() override;
-    void 霸体更新() override;
-    void 使用普攻() override;
-    void 使用一技能() override;
-    void 使用二技能() override;
-    void 使用子技能一() override;
-    void 命中回调(const std::string& 回调效果, Character* 特效绑定角色, Character* 命中目标) override;
-    void A动画事件(int 触发帧) override;
-    void 困难人机自定义(人机控制脚本* 人机) override;
+    INKSTORM_OVERRIDES(Start, 切换上场, Update, 霸体更新, 使用普攻, 使用一技能, 使用二技能, 使用子技能一, 命中回调, A动画事件, 困难人机自定义)
 
     // The strong variant's ally: a copy of this live fighter 3 ahead, on this side, greyed, with a
     // fifth of its health and half a point less damage bonus, driven by the computer at "一般". It is

@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "fighter/攻击特效脚本.h"
+#include "fighter/角色钩子.h"
 
 // Nolvath's phantom clones and its ultimate explosion, told apart by their clip: the two clones of
 // the fourth normal, the dashing clone of skill one (whose first touch switches it to the attack of
@@ -14,7 +15,5 @@ public:
     bool 分身是否触发 = false;  // the dashing clone has switched to its attack, or its dash is over
     engine::Ref<engine::GameObject> 冲刺框;  // the dash box of the current use
 
-    void OnEnable() override;
-    void B动画事件(int 触发帧) override;
-    void 命中回调(const std::string& 回调效果, Character* 特效绑定角色, Character* 命中目标) override;
+    INKSTORM_OVERRIDES(OnEnable, B动画事件, 命中回调)
 };

@@ -12,12 +12,11 @@
 #include "engine/World.h"
 #include "roster/village/Cindrow/Cindrow蛤蟆脚本.h"
 #include "state/ObjectPool.h"
+#include "fighter/角色面板.h"
 
 ENGINE_REGISTER_COMPONENT(Cindrow);
 
 namespace {
-
-显示UI脚本* Hud() { return 显示UI脚本::Instance.Get(); }
 
 // Lowers a window timer by the frame time and writes its bar (remaining / full); a timer that
 // runs out is set to 0 with its bar.
@@ -88,12 +87,12 @@ engine::Vec3 Cindrow::底座坐标() const {
 }
 
 void Cindrow::刷新技能图标(int 一技能图标, int 二技能图标, int 奥义图标) {
-    显示UI脚本* hud = Hud();
+    显示UI脚本* hud = 角色面板::界面();
     if (!hud) return;
     auto icon = [this](int i) {
         return i >= 0 && i < static_cast<int>(技能图标.size()) ? 技能图标[static_cast<std::size_t>(i)] : std::string();
     };
-    hud->技能图标更新(this, 角色控制方, icon(一技能图标), icon(二技能图标), icon(奥义图标));
+    角色面板::技能图标更新(*this, icon(一技能图标), icon(二技能图标), icon(奥义图标));
 }
 
 // ---- set-up and the frame -------------------------------------------------------------------------
@@ -337,7 +336,7 @@ void Cindrow::使用奥义() {
     攻击转阶段("奥义", "奥义", 0);
     当前奥义点数 = 0;
     落地();
-    if (显示UI脚本* hud = Hud()) hud->状态UI更新();
+    if (显示UI脚本* hud = 角色面板::界面()) hud->状态UI更新();
     霸体等级 = 3;
     if (是Velgrim()) {
         // The icons come back through the per-frame restore on the next frame.
@@ -384,7 +383,7 @@ void Cindrow::攻击人机(人机控制脚本* 人机, bool 追击) {
     if (target && !追击 && 当前奥义点数 > 3 && target->替身冷却计时 >= 2.5f && !target->是否无敌 &&
         static_cast<float>(target->当前血量) <= (target->伤害加成 + 1) * 1600) {
         使用奥义();
-        if (显示UI脚本* hud = Hud()) hud->敌方表情();
+        if (显示UI脚本* hud = 角色面板::界面()) hud->敌方表情();
     }
     // Distances: skill two, skill one, skill one from the listed stages (h, v), normal attack (h, v).
     struct 距离 {

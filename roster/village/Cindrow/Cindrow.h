@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "fighter/Character.h"
+#include "fighter/角色钩子.h"
 
 class Cindrow蛤蟆脚本;
 class 人机控制脚本;
@@ -54,20 +55,8 @@ public:
     void 标记目标(Character* 目标);
 
     // ---- overrides ----
-    void Start() override;
-    void 切换上场() override;
-    void Update() override;
-    void 默认状态维护() override;
-    void 角色死亡() override;
-    void 霸体更新() override;
-    void 使用普攻() override;
-    void 使用一技能() override;
-    void 使用二技能() override;
-    void 使用奥义() override;
-    void 命中回调(const std::string& 回调效果, Character* 绑定角色, Character* 命中目标) override;
-    void 抓取回调(const std::string& 回调效果, Character* 绑定角色, Character* 命中目标) override;
-    void A动画事件(int 触发帧) override;
-    void 困难人机自定义(人机控制脚本* 人机) override;
+    INKSTORM_OVERRIDES(Start, 切换上场, Update, 默认状态维护, 角色死亡, 霸体更新, 使用普攻, 使用一技能, 使用二技能, 使用奥义, 命中回调, 抓取回调, A动画事件,
+                       困难人机自定义)
 
     // ---- steps shared by the frame tables and the actions ----
     // The HUD's three skill icons from 技能图标 (missing entries are left empty).

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "fighter/攻击特效脚本.h"
+#include "fighter/角色钩子.h"
 
 // Cindrow's pooled attack effects: the skill-one fire blast "Vemrath改", the sixth normal stages
 // "乱针雨改" and "普攻6a火", the puddles "荡秋千后续水坑" after the swing's spray, and the toad
@@ -15,10 +16,7 @@ public:
     int 循环次数 = 0;
 
     // Taken from the pool again: the effect's own fields start over.
-    void OnEnable() override;
-    void B动画事件(int 触发帧) override;
-    void 命中回调(const std::string& 回调效果, Character* 特效绑定角色, Character* 命中目标) override;
-    void 抓取回调(const std::string& 回调效果, Character* 特效绑定角色, Character* 命中目标) override;
+    INKSTORM_OVERRIDES(OnEnable, B动画事件, 命中回调, 抓取回调)
 
     // The subtitle shown when the ultimate's last hit lands on the opponent whose root object is
     // named `对象名` ("(Clone)" included); empty for every other name.

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "fighter/攻击特效脚本.h"
+#include "fighter/角色钩子.h"
 
 // The toad companion that fights beside Cindrow in the Velgrim form: one pooled attack effect,
 // taken from the pool when the fighter enters Velgrim. The fighter turns it and switches its
@@ -14,9 +15,7 @@ public:
     int 循环次数 = 0;
 
     // Taken from the pool again: the toad's own fields start over.
-    void OnEnable() override;
-    void B动画事件(int 触发帧) override;
-    void 命中回调(const std::string& 回调效果, Character* 特效绑定角色, Character* 命中目标) override;
+    INKSTORM_OVERRIDES(OnEnable, B动画事件, 命中回调)
 
     // "idle at n": the idle clip from frame n. "idle from the end": the idle clip at its end, whose
     // last event sends it back to frame 1.

@@ -14,8 +14,10 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "fighter/主镜头.h"
 #include "fighter/抓取框行.h"
 #include "fighter/攻击特效脚本.h"
+#include "fighter/角色面板.h"
 
 ENGINE_REGISTER_COMPONENT(Dastrel);
 
@@ -62,13 +64,13 @@ void Dastrel::显示技能图标(int 一技能, int 二技能, int 奥义) {
     auto icon = [this](int i) {
         return i >= 0 && i < static_cast<int>(技能图标.size()) ? 技能图标[static_cast<size_t>(i)] : std::string();
     };
-    hud->技能图标更新(this, 角色控制方, icon(一技能), icon(二技能), icon(奥义));
+    角色面板::技能图标更新(*this, icon(一技能), icon(二技能), icon(奥义));
 }
 
 void Dastrel::显示能量条图标(int 序号) {
     显示UI脚本* hud = 显示UI脚本::Instance.Get();
     if (!hud || 序号 < 0 || 序号 >= static_cast<int>(技能图标.size())) return;
-    hud->能量条图标更新(this, 角色控制方, 技能图标[static_cast<size_t>(序号)]);
+    角色面板::能量条图标更新(*this, 技能图标[static_cast<size_t>(序号)]);
 }
 
 void Dastrel::交换冷却() {
@@ -98,13 +100,12 @@ void Dastrel::Update() {
         后台二技能冷却计时 = 后台二技能冷却计时 > 0 ? 后台二技能冷却计时 - dt : 0;
     }
 
-    显示UI脚本* hud = 显示UI脚本::Instance.Get();
     if (当前奥义点数 > 3 && !奥义是否开启) {
         奥义是否开启 = true;
-        if (hud) hud->子技能一启用(this, 角色控制方, 3 < static_cast<int>(技能图标.size()) ? 技能图标[3] : "");
+        角色面板::子技能一启用(*this, 3 < static_cast<int>(技能图标.size()) ? 技能图标[3] : "");
     } else if (当前奥义点数 <= 3 && 奥义是否开启) {
         奥义是否开启 = false;
-        if (hud) hud->子技能关闭(this, 角色控制方, 1);
+        角色面板::子技能关闭(*this, 1);
     }
 
     if (是否强化技能图标 && 切刀技能强化计时 <= 0) {
@@ -533,11 +534,7 @@ void Dastrel::出相机滤镜(int 序号, const char* 片段) {
         engine::Log::Warning(std::string("Dastrel：技能预制体缺失，无法生成") + 片段);
         return;
     }
-    engine::Vec2 at{0, 0};
-    if (engine::Camera* camera = engine::Camera::main(); camera && camera->gameObject()) {
-        const engine::Vec3 p = camera->transform()->position();
-        at = {p.x, p.y};
-    }
+    engine::Vec2 at = 主镜头位置();
     生成纯特效(tpl, at, {1, 1}, static_cast<int>(朝向()), 片段, "跟随相机", this);
 }
 

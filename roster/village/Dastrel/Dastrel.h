@@ -4,6 +4,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "fighter/Character.h"
+#include "fighter/角色钩子.h"
 
 namespace engine {
 class Animator;
@@ -40,20 +41,8 @@ public:
     bool 是否小奥义图标 = false;
     int 小奥义循环次数 = 0;
 
-    void Start() override;
-    void 切换上场() override;
-    void Update() override;
-    void 默认状态维护() override;
-    void 霸体更新() override;
-    void 使用普攻() override;
-    void 使用一技能() override;
-    void 使用二技能() override;
-    void 使用奥义() override;
-    void 使用子技能一() override;
-    void 命中回调(const std::string& 回调效果, Character* 绑定角色, Character* 命中目标) override;
-    void 抓取回调(const std::string& 回调效果, Character* 绑定角色, Character* 命中目标) override;
-    void A动画事件(int 触发帧) override;
-    void 困难人机自定义(人机控制脚本* 人机) override;
+    INKSTORM_OVERRIDES(Start, 切换上场, Update, 默认状态维护, 霸体更新, 使用普攻, 使用一技能, 使用二技能, 使用奥义, 使用子技能一, 命中回调, 抓取回调, A动画事件,
+                       困难人机自定义)
 
     // Follow-up switch: the other blade with both skills enhanced for 3 s.
     void 技能形态切换();

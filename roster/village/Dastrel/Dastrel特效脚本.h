@@ -3,6 +3,7 @@
 
 #include "engine/Object.h"
 #include "fighter/攻击特效脚本.h"
+#include "fighter/角色钩子.h"
 
 class Dastrel;
 struct 攻击框行;
@@ -19,9 +20,7 @@ public:
     bool 雷球爆炸 = false;
 
     // A pooled object starts every use with its own fields cleared.
-    void OnEnable() override;
-    void B动画事件(int 触发帧) override;
-    void 命中回调(const std::string& 回调效果, Character* 特效绑定角色, Character* 命中目标) override;
+    INKSTORM_OVERRIDES(OnEnable, B动画事件, 命中回调)
 
     // ---- helpers of the frame table ----
     // The clip now playing on the object's animator.

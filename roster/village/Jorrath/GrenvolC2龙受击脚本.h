@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "fighter/角色钩子.h"
 
 namespace engine {
 class TriggerArea;
@@ -15,8 +16,7 @@ class GrenvolC2龙受击脚本 : public engine::Component {
 public:
     engine::Ref<Jorrath> 绑定Grenvol;  // the fighter above this object, found at creation
 
-    void Awake() override;
-    void OnBoxEnter(engine::TriggerArea* other) override;
+    INKSTORM_OVERRIDES(Awake, OnBoxEnter)
     // Whether the closed intervals [min(x1, x2), max(x1, x2)] and [min(y1, y2), max(y1, y2)] overlap.
     static bool 是否可命中(float x1, float x2, float y1, float y2);
 };

@@ -15,6 +15,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "fighter/纯特效脚本.h"
+#include "fighter/角色面板.h"
 #include "roster/village/Jorrath/Jorrath特效.h"
 #include "state/全局管理脚本.h"
 
@@ -27,8 +28,6 @@ bool 在列(const std::string& s, std::initializer_list<const char*> names) {
         if (s == n) return true;
     return false;
 }
-
-显示UI脚本* Hud() { return 显示UI脚本::Instance.Get(); }
 
 }  // namespace
 
@@ -47,38 +46,29 @@ void Jorrath::Awake() {
 
 // ---- icons ------------------------------------------------------------------------------------
 
-std::string Jorrath::图标(int i) const {
-    if (i < 0 || i >= static_cast<int>(技能图标.size())) return {};
-    return 技能图标[i];
-}
+std::string Jorrath::图标(int i) const { return 角色面板::图标(*this, i); }
 
-void Jorrath::显示普通图标(const std::string& 控制方) {
-    显示UI脚本* hud = Hud();
-    if (!hud) return;
-    hud->技能图标更新(this, 控制方, 图标(0), 图标(1), 图标(2));
-    hud->子技能启用(this, 控制方, 图标(3), 图标(4));
+void Jorrath::显示普通图标() {
+    角色面板::技能图标更新(*this, 图标(0), 图标(1), 图标(2));
+    角色面板::子技能启用(*this, 图标(3), 图标(4));
 }
 
 void Jorrath::Start() {
     Character::Start();
-    if (显示UI脚本* hud = Hud()) {
-        hud->替身图标更新(this, 角色归属, 图标(7));
-        hud->技能图标更新(this, 角色归属, 图标(0), 图标(1), 图标(2));
-        hud->子技能启用(this, 角色归属, 图标(3), 图标(4));
-        hud->能量条图标更新(this, 角色控制方, 图标(5));
-    }
+    角色面板::替身图标更新(*this, 图标(7));
+    角色面板::技能图标更新(*this, 图标(0), 图标(1), 图标(2));
+    角色面板::子技能启用(*this, 图标(3), 图标(4));
+    角色面板::能量条图标更新(*this, 图标(5));
     当前能量 = 50;
 }
 
 // A fighter switched in shows the set of its first frame (skill, sub-skill, energy-bar and
 // substitution icons each in their own place); the energy it carries is kept.
 void Jorrath::切换上场() {
-    显示UI脚本* hud = Hud();
-    if (!hud) return;
-    hud->技能图标更新(this, 角色控制方, 图标(0), 图标(1), 图标(2));
-    hud->子技能启用(this, 角色控制方, 图标(3), 图标(4));
-    hud->能量条图标更新(this, 角色控制方, 图标(5));
-    hud->替身图标更新(this, 角色控制方, 图标(7));
+    角色面板::技能图标更新(*this, 图标(0), 图标(1), 图标(2));
+    角色面板::子技能启用(*this, 图标(3), 图标(4));
+    角色面板::能量条图标更新(*this, 图标(5));
+    角色面板::替身图标更新(*this, 图标(7));
 }
 
 // ---- frame ------------------------------------------------------------------------------------
@@ -98,22 +88,22 @@ void Jorrath::Update() {
     子技能一可接 = 二技能可接;
     子技能二可接 = 二技能可接;
 
-    显示UI脚本* hud = Hud();
+    显示UI脚本* hud = 角色面板::界面();
     if (当前能量 <= 总能量 && 特殊形态 == "龙") {
         if (hud) {
-            hud->子技能关闭(this, 角色归属, 0);
-            hud->技能图标更新(this, 角色归属, 图标(15), 图标(4), 图标(9));
+            角色面板::子技能关闭(*this, 0);
+            角色面板::技能图标更新(*this, 图标(15), 图标(4), 图标(9));
         }
         if (攻击状态 == "无") 当前能量 -= 14 * dt;
         if (当前能量 <= 0) {
             当前能量 = 0;
-            if (hud) hud->能量条图标更新(this, 角色控制方, 图标(5));
+            角色面板::能量条图标更新(*this, 图标(5));
             if ((攻击状态 == "c2普攻3段" && 一技能可接) || 攻击状态 == "无") {
                 特殊形态 = "暂无";
                 if (战斗通用事件* director = 战斗通用事件::Instance.Get())
                     director->镜头特写限位({底座位置 ? 底座位置->position().x : 0.0f, 10, 0}, 15, 1, 1.5f, 30, 2, 2);
                 攻击转阶段("c2龙结束", "c2龙结束", 0, false);
-                显示普通图标(角色归属);
+                显示普通图标();
             }
         }
     } else if (特殊形态 == "暂无") {
@@ -130,30 +120,30 @@ void Jorrath::Update() {
 }
 
 void Jorrath::每帧图标() {
-    显示UI脚本* hud = Hud();
+    显示UI脚本* hud = 角色面板::界面();
     const std::string 一技能 = 是否可以自爆 ? 图标(16) : std::string();
     if (当前能量 < 25) {
         二技能禁用 = true;
         if (hud) {
-            hud->技能图标更新(this, 角色归属, 一技能, 图标(13), 图标(2));
-            hud->子技能关闭(this, 角色控制方, 3);
+            角色面板::技能图标更新(*this, 一技能, 图标(13), 图标(2));
+            角色面板::子技能关闭(*this, 3);
         }
         return;
     }
     二技能禁用 = false;
     if (!hud) return;
     if (着地() && 是否强化下次技能) {
-        hud->技能图标更新(this, 角色归属, 是否可以自爆 ? 一技能 : 图标(8), 图标(13), 当前能量 >= 50 ? 图标(9) : 图标(2));
-        hud->子技能启用(this, 角色归属, 图标(10), 图标(7));
+        角色面板::技能图标更新(*this, 是否可以自爆 ? 一技能 : 图标(8), 图标(13), 当前能量 >= 50 ? 图标(9) : 图标(2));
+        角色面板::子技能启用(*this, 图标(10), 图标(7));
         return;
     }
-    hud->技能图标更新(this, 角色归属, 是否可以自爆 ? 一技能 : 图标(0), 图标(1), 图标(2));
+    角色面板::技能图标更新(*this, 是否可以自爆 ? 一技能 : 图标(0), 图标(1), 图标(2));
     if (着地())
-        hud->子技能启用(this, 角色归属, 图标(3), 图标(4));
+        角色面板::子技能启用(*this, 图标(3), 图标(4));
     else if (是否强化下次技能)
-        hud->子技能启用(this, 角色归属, 图标(11), 图标(12));
+        角色面板::子技能启用(*this, 图标(11), 图标(12));
     else
-        hud->子技能启用(this, 角色归属, 图标(13), 图标(14));
+        角色面板::子技能启用(*this, 图标(13), 图标(14));
 }
 
 void Jorrath::角色死亡() {
@@ -326,7 +316,7 @@ void Jorrath::使用一技能() {
         是否可以自爆) {
         解除强化();
         组合技可接 = false;
-        if (显示UI脚本* hud = Hud()) hud->字幕显示(k自爆台词, 1.5f);
+        if (显示UI脚本* hud = 角色面板::界面()) hud->字幕显示(k自爆台词, 1.5f);
         定时无敌(10);
         落地();
         攻击转阶段("c0自爆", "c0自爆", 0);
@@ -474,7 +464,7 @@ void Jorrath::使用奥义() {
     霸体等级 = 3;
     if (特殊形态 == "龙") {
         攻击转阶段("c2奥义", "c2奥义", 0);
-        if (显示UI脚本* hud = Hud()) hud->子技能启用(this, 角色归属, 图标(3), 图标(4));
+        角色面板::子技能启用(*this, 图标(3), 图标(4));
     } else if (是否强化下次技能 && 当前能量 >= 50 && 着地()) {
         落地();
         解除强化();
@@ -543,7 +533,7 @@ void Jorrath::困难人机自定义(人机控制脚本* 人机) {
     const float H = 人机->当前水平距离;
     const float V = 人机->当前竖直距离;
     auto 表情 = [] {
-        if (显示UI脚本* hud = Hud()) hud->敌方表情();
+        if (显示UI脚本* hud = 角色面板::界面()) hud->敌方表情();
     };
     const engine::Vec3 own = 底座位置 ? 底座位置->position() : engine::Vec3{};
     const engine::Vec3 foe = T->底座位置 ? T->底座位置->position() : engine::Vec3{};

@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "fighter/Character.h"
+#include "fighter/角色钩子.h"
 
 class 纯特效脚本;
 class Jorrath特效;
@@ -37,27 +38,8 @@ public:
     void VisitFields(engine::FieldVisitor& v) override;
 
     // ---- overrides, in slot order ----
-    void Awake() override;
-    void Start() override;
-    void 切换上场() override;
-    void Update() override;
-    void 角色死亡() override;
-    void 霸体更新() override;
-    void 冷却重置() override;
-    void 使用普攻() override;
-    void 使用一技能() override;
-    void 使用二技能() override;
-    void 使用秘卷() override;
-    void 使用通灵() override;
-    void 使用奥义() override;
-    void 使用替身() override;
-    void 使用子技能一() override;
-    void 使用子技能二() override;
-    void 受击事件() override;
-    void 命中回调(const std::string& 回调效果, Character* 绑定角色, Character* 命中目标) override;
-    void 抓取回调(const std::string& 回调效果, Character* 绑定角色, Character* 命中目标) override;
-    void A动画事件(int 触发帧) override;
-    void 困难人机自定义(人机控制脚本* 人机) override;
+    INKSTORM_OVERRIDES(Awake, Start, 切换上场, Update, 角色死亡, 霸体更新, 冷却重置, 使用普攻, 使用一技能, 使用二技能, 使用秘卷, 使用通灵, 使用奥义,
+                       使用替身, 使用子技能一, 使用子技能二, 受击事件, 命中回调, 抓取回调, A动画事件, 困难人机自定义)
 
     // The dragon's hurt box was struck by a launching opposing box: costs 4 energy.
     void 龙受击();
@@ -82,7 +64,7 @@ public:
     // Icon name `i` of 技能图标, or an empty name past the list.
     std::string 图标(int i) const;
     // The icon sets of the HUD.
-    void 显示普通图标(const std::string& 控制方);
+    void 显示普通图标();
 
     // Spawns (entry, clip) at p as an attack effect of this fighter; returns its script.
     Jorrath特效* 生成黏土(int 序号, engine::Vec2 p, const std::string& 动画);

@@ -13,6 +13,7 @@
 #include "engine/SpriteView.h"
 #include "engine/Transform.h"
 #include "fighter/帧事件表.h"
+#include "fighter/角色面板.h"
 #include "fighter/抓取框行.h"
 #include "fighter/攻击框行.h"
 #include "fighter/纯特效脚本.h"
@@ -596,7 +597,7 @@ const 行 k龙形帧表[] = {
     {"c2奥义", 4, [](Jorrath& j) {
          j.播放音效(22, 25);
          j.当前能量 = 0;
-         j.显示普通图标(j.角色归属);
+         j.显示普通图标();
          j.特殊形态 = "暂无";
      }},
     {"c2奥义", 5, [](Jorrath& j) { j.播放音效(69, 70); 抖("上下", 3); j.生成攻击框(kc2奥义5); }},
@@ -634,7 +635,7 @@ const 行 k龙形帧表[] = {
      }},
     {"奥义", 4, [](Jorrath& j) {
          j.当前能量 = 100;
-         if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) hud->能量条图标更新(&j, j.角色控制方, j.图标(6));
+         角色面板::能量条图标更新(j, j.图标(6));
          特写限位({0, 12, 0}, 15, 30, 2.5f, 25, 2, 2);
      }},
     {"奥义", 5, [](Jorrath& j) { j.播放音效(73); }},

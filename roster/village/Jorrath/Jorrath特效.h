@@ -6,6 +6,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "fighter/攻击特效脚本.h"
+#include "fighter/角色钩子.h"
 
 class Character;
 
@@ -37,17 +38,13 @@ public:
     float 上分叉速度 = 3;  // authored
     float 下分叉速度 = 3;  // authored
 
-    void VisitFields(engine::FieldVisitor& v) override;
-    void Awake() override;
+    INKSTORM_OVERRIDES(VisitFields, Awake)
     // Taken from the pool: a new use starts with no motion of its own and its parts where the
     // template puts them, so nothing of an earlier owner's use carries over.
     void OnEnable() override;
 
     // ---- overrides, in slot order ----
-    void Update() override;
-    void B动画事件(int 触发帧) override;
-    void 命中回调(const std::string& 回调效果, Character* 特效绑定角色, Character* 命中目标) override;
-    void 抓取回调(const std::string& 回调效果, Character* 特效绑定角色, Character* 命中目标) override;
+    INKSTORM_OVERRIDES(Update, B动画事件, 命中回调, 抓取回调)
 
     void 子物体竖直位移(engine::GameObject* 子物体, float 速度, bool 是否设置界限, float 界限);
     void 子物体追踪(Character* 目标, float 速度);

@@ -5,6 +5,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Fields.h"
 #include "engine/Transform.h"
+#include "fighter/角色面板.h"
 
 ENGINE_REGISTER_COMPONENT(Lorrand);
 
@@ -30,14 +31,12 @@ void Lorrand::VisitFields(engine::FieldVisitor& v) {
     v.Field("子技能是否开启", 子技能是否开启);
 }
 
-std::string Lorrand::图标(int i) const {
-    return i >= 0 && i < static_cast<int>(技能图标.size()) ? 技能图标[i] : std::string();
-}
+std::string Lorrand::图标(int i) const { return 角色面板::图标(*this, i); }
 
 Character* Lorrand::标记目标() const { return 子技能是否命中 ? 子技能命中敌方.Get() : nullptr; }
 
 void Lorrand::推送技能图标() {
-    if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) hud->技能图标更新(this, 角色控制方, 图标(0), 图标(1), 图标(2));
+    角色面板::技能图标更新(*this, 图标(0), 图标(1), 图标(2));
 }
 
 void Lorrand::Start() {
@@ -53,12 +52,11 @@ void Lorrand::Update() {
     if (当前二技能图标形态 != 二技能形态) {
         当前二技能图标形态 = 二技能形态;
         if (二技能形态 >= k雷 && 二技能形态 <= k火)
-            if (显示UI脚本* hud = 显示UI脚本::Instance.Get())
-                hud->技能图标更新(this, 角色控制方, "", 图标(k二技能图标[二技能形态]), "");
+            角色面板::技能图标更新(*this, "", 图标(k二技能图标[二技能形态]), "");
     }
     // The strong variant may execute whenever it holds a point.
     if (是强者() && !子技能一可接 && 当前奥义点数 >= 1) {
-        if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) hud->子技能一启用(this, 角色控制方, 图标(6));
+        角色面板::子技能一启用(*this, 图标(6));
         子技能一可接 = true;
     }
 }
@@ -174,7 +172,7 @@ void Lorrand::使用子技能一() {
     当前奥义点数 -= 1;
     if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) {
         hud->状态UI更新();
-        hud->子技能关闭(this, 角色控制方, 3);
+        角色面板::子技能关闭(*this, 3);
     }
 }
 
@@ -183,7 +181,7 @@ void Lorrand::命中回调(const std::string& 回调效果, Character*, Characte
         if (!命中目标) return;
         if (static_cast<float>(命中目标->总血量) * 0.15 >= 命中目标->当前血量 && !子技能是否开启) {
             子技能一可接 = true;
-            if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) hud->子技能一启用(this, 角色控制方, 图标(6));
+            角色面板::子技能一启用(*this, 图标(6));
         }
     } else if (回调效果 == "Lorrand子技能检测" || 回调效果 == "Lorrand普攻5段命中检测") {
         子技能是否命中 = true;

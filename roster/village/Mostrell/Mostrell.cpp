@@ -7,6 +7,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "fighter/角色面板.h"
 
 ENGINE_REGISTER_COMPONENT(Mostrell);
 
@@ -15,15 +16,10 @@ namespace {
 // What the fighter says when its ultimate catches the puppet fighter.
 constexpr const char* k彩蛋台词 = "木偶也敢来？看我一拳把你砸进地里！";
 
-std::string 图标(const Character& c, int i) {
-    return i >= 0 && i < static_cast<int>(c.技能图标.size()) ? c.技能图标[i] : std::string();
-}
-
 }  // namespace
 
 void Mostrell::推送技能图标() {
-    if (显示UI脚本* hud = 显示UI脚本::Instance.Get())
-        hud->技能图标更新(this, 角色控制方, 图标(*this, 0), 图标(*this, 1), 图标(*this, 2));
+    角色面板::技能图标更新(*this, 角色面板::图标(*this, 0), 角色面板::图标(*this, 1), 角色面板::图标(*this, 2));
 }
 
 void Mostrell::Start() {
@@ -108,7 +104,7 @@ void Mostrell::使用子技能一() {
     if (受击状态 != "无" || !(秘卷通灵可接 || 攻击状态 == "无") || !子技能一可接) return;
     子技能一可接 = false;
     攻击转阶段("子技能一1段", "子技能一1段", 0);
-    if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) hud->子技能关闭(this, 角色归属, 3);
+    角色面板::子技能关闭(*this, 3);
     if (是强者()) 霸体(当前能量 / 20 + 2);
 }
 
@@ -149,7 +145,7 @@ void Mostrell::抓取回调(const std::string& 回调效果, Character*, Charact
 
 void Mostrell::Mostrell子技能解锁() {
     if (当前能量 < 50) return;
-    if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) hud->子技能一启用(this, 角色归属, 图标(*this, 3));
+    角色面板::子技能一启用(*this, 角色面板::图标(*this, 3));
     子技能一可接 = true;
 }
 

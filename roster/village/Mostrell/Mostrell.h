@@ -3,6 +3,7 @@
 
 #include "engine/Math.h"
 #include "fighter/Character.h"
+#include "fighter/角色钩子.h"
 
 // The heavy-punch fighter. Its skills smash the ground (craters and smoke are pure effects of
 // 通用特效预制体: 0 small crater, 1 vigour burst, 2 large crater and smoke). A normal attack
@@ -23,15 +24,7 @@ public:
     bool 是强者() const { return 强化形态 == "强者"; }
 
     // ---- overrides ----
-    void Start() override;
-    void 切换上场() override;
-    void 霸体更新() override;
-    void 使用普攻() override;
-    void 使用一技能() override;
-    void 使用二技能() override;
-    void 使用子技能一() override;
-    void 命中回调(const std::string& 回调效果, Character* 绑定角色, Character* 命中目标) override;
-    void 抓取回调(const std::string& 回调效果, Character* 绑定角色, Character* 命中目标) override;
+    INKSTORM_OVERRIDES(Start, 切换上场, 霸体更新, 使用普攻, 使用一技能, 使用二技能, 使用子技能一, 命中回调, 抓取回调)
     void A动画事件(int 触发帧) override;  // Mostrell帧表.cpp
 
     // Lights the sub-skill-one button at 50 energy or more.

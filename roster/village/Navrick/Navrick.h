@@ -1,5 +1,6 @@
 #pragma once
 #include "fighter/Character.h"
+#include "fighter/角色钩子.h"
 
 // A fighter with the skeleton of a kit: a five-stage normal chain, a three-stage skill one that
 // plays one clip for all its stages, a skill two with a held follow-up, and the base's scroll,
@@ -8,10 +9,5 @@
 class Navrick : public Character {
     ENGINE_COMPONENT(Navrick)
 public:
-    void Start() override;
-    void 切换上场() override;
-    void 霸体更新() override;
-    void 使用普攻() override;
-    void 使用一技能() override;
-    void 使用二技能() override;
+    INKSTORM_OVERRIDES(Start, 切换上场, 霸体更新, 使用普攻, 使用一技能, 使用二技能)
 };

@@ -3,6 +3,7 @@
 #include "battle/显示UI脚本.h"
 #include "control/人机控制脚本.h"
 #include "engine/ComponentRegistry.h"
+#include "fighter/角色面板.h"
 
 ENGINE_REGISTER_COMPONENT(Olvren);
 
@@ -19,8 +20,7 @@ bool 是普攻段(const std::string& clip) {
 void Olvren::Start() {
     Character::Start();
     技能图标刷新();
-    if (显示UI脚本* hud = 显示UI脚本::Instance.Get())
-        hud->能量条图标更新(this, 角色控制方, 技能图标.size() > 8 ? 技能图标[8] : std::string());
+    角色面板::能量条图标更新(*this, 角色面板::图标(*this, 8));
     奥义解锁点数 = 0;
 }
 

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "fighter/Character.h"
+#include "fighter/角色钩子.h"
 
 class 人机控制脚本;
 
@@ -15,20 +16,8 @@ public:
     bool 二技能是否命中 = false;      // the first strike of skill two hit during this use
     bool 一技能是否抓取命中 = false;  // the landing grab of skill one caught someone during this use
 
-    void Start() override;
-    void 切换上场() override;
-    void 霸体更新() override;
-    void 使用普攻() override;
-    void 使用一技能() override;
-    void 使用二技能() override;
-    void 使用秘卷() override;
-    void 使用通灵() override;
-    void 使用奥义() override;
-    void 使用子技能一() override;
-    void 命中回调(const std::string& 回调效果, Character* 特效绑定角色, Character* 命中目标) override;
-    void 抓取回调(const std::string& 回调效果, Character* 特效绑定角色, Character* 命中目标) override;
-    void A动画事件(int 触发帧) override;
-    void 困难人机自定义(人机控制脚本* 人机) override;
+    INKSTORM_OVERRIDES(Start, 切换上场, 霸体更新, 使用普攻, 使用一技能, 使用二技能, 使用秘卷, 使用通灵, 使用奥义, 使用子技能一, 命中回调, 抓取回调, A动画事件,
+                       困难人机自定义)
 
 private:
     // Plays stage `阶段` with the clip of the same name from frame `帧`, unflipped.

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "fighter/攻击特效脚本.h"
+#include "fighter/角色钩子.h"
 
 // The wooden-man effect of Olvren (its skill template entry 2). The fighter plays only the trap
 // "二技能木人陷阱" on it: a detection area that, if an opponent stands in it between labels 2 and 3,
@@ -16,9 +17,7 @@ public:
     bool 是否可以陷阱 = false;          // the trap may still spring
     bool 二技能是否抓取命中 = false;    // the flying wooden man caught someone
 
-    void B动画事件(int 触发帧) override;
-    void 命中回调(const std::string& 回调效果, Character* 特效绑定角色, Character* 命中目标) override;
-    void 抓取回调(const std::string& 回调效果, Character* 特效绑定角色, Character* 命中目标) override;
+    INKSTORM_OVERRIDES(B动画事件, 命中回调, 抓取回调)
 
     // Moves the root onto the nearest opposing fighter when it lies within 水平追踪范围 across and
     // 1 in depth (searched within 100; a later fighter at an equal distance wins).

@@ -13,12 +13,12 @@
 #include "state/E_人机难度.h"
 #include "state/音频管理脚本.h"
 #include "summon/秘卷通灵功能.h"
+#include "fighter/角色面板.h"
 
 ENGINE_REGISTER_COMPONENT(Ulrevin);
 
 namespace {
 
-显示UI脚本* Hud() { return 显示UI脚本::Instance.Get(); }
 float Dt() { return engine::Time::deltaTime(); }
 
 constexpr float k满能量 = 100;
@@ -51,16 +51,14 @@ void Ulrevin::Start() {
     是否沙盾 = false;
     Character::Start();
     显示沙盾(false);
-    if (显示UI脚本* hud = Hud()) hud->能量条图标更新(this, 角色控制方, 图标(3));
+    角色面板::能量条图标更新(*this, 图标(3));
     当前能量 = 50;
-    if (显示UI脚本* hud = Hud()) hud->技能图标更新(this, 角色控制方, 图标(0), 图标(1), 图标(2));
+    角色面板::技能图标更新(*this, 图标(0), 图标(1), 图标(2));
 }
 
 void Ulrevin::切换上场() {
-    if (显示UI脚本* hud = Hud()) {
-        hud->能量条图标更新(this, 角色控制方, 图标(3));
-        hud->技能图标更新(this, 角色控制方, 图标(0), 图标(1), 图标(2));
-    }
+    角色面板::能量条图标更新(*this, 图标(3));
+    角色面板::技能图标更新(*this, 图标(0), 图标(1), 图标(2));
 }
 
 // ---- per frame ------------------------------------------------------------------------------
@@ -113,14 +111,14 @@ void Ulrevin::技能窗口() {
     if (一技能2段可接计时 > 0) {
         一技能黄条值 = 一技能2段可接计时 / k沙坑窗口;
     } else if (!二技能沙坑有效()) {
-        if (显示UI脚本* hud = Hud()) hud->技能图标更新(this, 角色控制方, 图标(0), "", 图标(2));
+        角色面板::技能图标更新(*this, 图标(0), "", 图标(2));
         子技能一可接 = false;
         if (二技能2段可接计时 <= 0) 关闭收沙按钮();
     }
     if (二技能2段可接计时 > 0) {
         二技能黄条值 = 二技能2段可接计时 / k沙坑窗口;
     } else if (!一技能沙坑有效()) {
-        if (显示UI脚本* hud = Hud()) hud->技能图标更新(this, 角色控制方, "", 图标(1), 图标(2));
+        角色面板::技能图标更新(*this, "", 图标(1), 图标(2));
         子技能一可接 = false;
         if (一技能2段可接计时 <= 0) 关闭收沙按钮();
     }
@@ -162,7 +160,7 @@ void Ulrevin::沙底座播放(const char* 片段) {
 }
 
 void Ulrevin::关闭收沙按钮() {
-    if (显示UI脚本* hud = Hud()) hud->子技能关闭(this, 角色控制方, 1);
+    角色面板::子技能关闭(*this, 1);
 }
 
 void Ulrevin::霸体更新() {
@@ -241,7 +239,7 @@ void Ulrevin::使用一技能() {
         攻击转阶段("一技能1段", "一技能1段", 0);
         技能冷却("一技能", 14);
     } else if (一技能2段可接计时 > 0 && 当前能量 >= k二段耗能) {
-        if (显示UI脚本* hud = Hud()) hud->技能图标更新(this, 角色控制方, 图标(0), "", 图标(2));
+        角色面板::技能图标更新(*this, 图标(0), "", 图标(2));
         下沙判定 = false;
         if (!二技能沙坑有效()) {
             子技能一可接 = false;
@@ -265,7 +263,7 @@ void Ulrevin::使用二技能() {
         技能冷却("二技能", 14);
         攻击转阶段("二技能1段", "二技能1段", 0);
     } else if (二技能2段可接计时 > 0 && 当前能量 >= k二段耗能) {
-        if (显示UI脚本* hud = Hud()) hud->技能图标更新(this, 角色控制方, "", 图标(1), 图标(2));
+        角色面板::技能图标更新(*this, "", 图标(1), 图标(2));
         下沙判定 = false;
         if (!一技能沙坑有效()) {
             子技能一可接 = false;
@@ -332,18 +330,18 @@ void Ulrevin::使用子技能一() {
 // ---- pits -----------------------------------------------------------------------------------
 
 void Ulrevin::生成一技能沙坑(engine::Vec2 b, int 攻击方向_) {
-    if (显示UI脚本* hud = Hud()) hud->技能图标更新(this, 角色控制方, 图标(4), "", 图标(2));
+    角色面板::技能图标更新(*this, 图标(4), "", 图标(2));
     一技能2段可接计时 = k沙坑窗口;
-    if (显示UI脚本* hud = Hud()) hud->子技能一启用(this, 角色控制方, 图标(6));
+    角色面板::子技能一启用(*this, 图标(6));
     子技能一可接 = true;
     存沙坑(生成攻击特效(通用特效(0), b, {1, 1}, 攻击方向_, "Ulrevin1技能沙坑", this, 角色归属, "暂无", 0), 一技能沙坑,
            一技能沙坑代数);
 }
 
 void Ulrevin::生成二技能沙坑(engine::Vec3 b, int 攻击方向_) {
-    if (显示UI脚本* hud = Hud()) hud->技能图标更新(this, 角色控制方, "", 图标(5), 图标(2));
+    角色面板::技能图标更新(*this, "", 图标(5), 图标(2));
     二技能2段可接计时 = k沙坑窗口;
-    if (显示UI脚本* hud = Hud()) hud->子技能一启用(this, 角色控制方, 图标(6));
+    角色面板::子技能一启用(*this, 图标(6));
     子技能一可接 = true;
     存沙坑(生成攻击特效(通用特效(0), {b.x, b.y}, {1, 1}, 攻击方向_, "Ulrevin2技能沙坑", this, 角色归属, "暂无", 0),
            二技能沙坑, 二技能沙坑代数);
@@ -376,10 +374,7 @@ Ulrevin特效脚本* Ulrevin::生成特效(const std::string& 片段, engine::Ve
     return root ? root->GetComponentInChildren<Ulrevin特效脚本>(true) : nullptr;
 }
 
-std::string Ulrevin::图标(int 序号) const {
-    if (序号 < 0 || 序号 >= static_cast<int>(技能图标.size())) return {};
-    return 技能图标[序号];
-}
+std::string Ulrevin::图标(int 序号) const { return 角色面板::图标(*this, 序号); }
 
 engine::Vec3 Ulrevin::底座坐标() const { return 底座位置 ? 底座位置->position() : engine::Vec3(); }
 
@@ -396,7 +391,7 @@ void Ulrevin::困难人机自定义(人机控制脚本* 人机) {
     if (当前奥义点数 >= 4 && target && target->替身冷却计时 >= 6.5f && !target->是否无敌 && 二技能冷却计时 <= 0 &&
         dx <= 16 && dy <= 3.4f) {
         使用奥义();
-        if (显示UI脚本* hud = Hud()) hud->敌方表情();
+        if (显示UI脚本* hud = 角色面板::界面()) hud->敌方表情();
     }
     if (一技能冷却计时 <= 0 && dx <= 16 && dy <= 2.2f) 使用一技能();
     if (二技能冷却计时 <= 0 && dx <= 16 && dy <= 2.2f && 当前奥义点数 != 4) 使用二技能();

@@ -4,6 +4,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "fighter/Character.h"
+#include "fighter/角色钩子.h"
 
 namespace engine {
 class Animator;
@@ -49,21 +50,8 @@ public:
     int 一技能沙坑代数 = 0;
     int 二技能沙坑代数 = 0;
 
-    void Awake() override;
-    void Start() override;
-    void 切换上场() override;
-    void Update() override;
-    void 霸体更新() override;
-    void 冷却重置() override;
-    void 使用普攻() override;
-    void 使用一技能() override;
-    void 使用二技能() override;
-    void 使用秘卷() override;
-    void 使用通灵() override;
-    void 使用奥义() override;
-    void 使用替身() override;
-    void 使用子技能一() override;
-    void 受击事件() override;
+    INKSTORM_OVERRIDES(Awake, Start, 切换上场, Update, 霸体更新, 冷却重置, 使用普攻, 使用一技能, 使用二技能, 使用秘卷, 使用通灵, 使用奥义, 使用替身,
+                       使用子技能一, 受击事件)
     void A动画事件(int 触发帧) override;  // Ulrevin帧表.cpp
     void 困难人机自定义(人机控制脚本* 人机) override;
 

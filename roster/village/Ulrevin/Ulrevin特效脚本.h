@@ -4,6 +4,7 @@
 
 #include "engine/Object.h"
 #include "fighter/攻击特效脚本.h"
+#include "fighter/角色钩子.h"
 
 namespace engine {
 class GameObject;
@@ -35,15 +36,12 @@ public:
 
     std::vector<std::string> 子物体名称;  // authored: names of the children, in order
 
-    void VisitFields(engine::FieldVisitor& v) override;
-    void Awake() override;
+    INKSTORM_OVERRIDES(VisitFields, Awake)
     // Taken from the pool: the follow and child-motion state of the last use is dropped and the
     // child objects go back to where the template put them.
-    void OnEnable() override;
-    void Update() override;
+    INKSTORM_OVERRIDES(OnEnable, Update)
     void B动画事件(int 触发帧) override;  // Ulrevin特效帧表.cpp
-    void 命中回调(const std::string& 回调效果, Character* 特效绑定角色, Character* 命中目标) override;
-    void 抓取回调(const std::string& 回调效果, Character* 特效绑定角色, Character* 命中目标) override;
+    INKSTORM_OVERRIDES(命中回调, 抓取回调)
 
     void 子物体竖直位移(engine::GameObject* 子物体_, float 速度, bool 是否设置界限_, float 界限_);
     void Ulrevin动画转(const std::string& 动画, int a);
