@@ -32,6 +32,10 @@ bool TouchesCircle(const TriggerArea* collider, Vec2 center, float radius) {
 
 }  // namespace
 
+Physics2DWorld::Side::Side(TriggerArea* collider) : id(collider ? collider->Id() : ObjectId{}) {}
+
+TriggerArea* Physics2DWorld::Side::Get() const { return static_cast<TriggerArea*>(Object::Resolve(id)); }
+
 Physics2DWorld::Physics2DWorld(World& world) : world_(world) {}
 
 Physics2DWorld::~Physics2DWorld() {
@@ -135,13 +139,27 @@ void Physics2DWorld::FindOverlaps() {
             if (t.bounds.min.y > s.bounds.max.y || t.bounds.max.y < s.bounds.min.y) continue;
             if (s.object == t.object) continue;  // colliders of one object never pair
             if (s.order < t.order)
-                found_.push_back({s.order, t.order, s.collider, t.collider});
+                found_.push_back({s.order, t.order, s.collider, t.collider, s.entry, t.entry});
             else
-                found_.push_back({t.order, s.order, t.collider, s.collider});
+                found_.push_back({t.order, s.order, t.collider, s.collider, t.entry, s.entry});
         }
     }
-    std::sort(found_.begin(), found_.end(),
-              [](const Found& l, const Found& r) { return KeyLess(l.a, l.b, r.a, r.b); });
+    SortFound();
+}
+
+void Physics2DWorld::SortFound() {
+    // colliders_ is in registration order, so its indices order the pairs as (a, b) does; the
+    // keys are unique, so this gives the one sorted sequence.
+    const size_t buckets = colliders_.size() + 1;
+    auto pass = [&](std::vector<Found>& from, std::vector<Found>& to, bool bySecond) {
+        bucketStarts_.assign(buckets + 1, 0);
+        for (const Found& f : from) ++bucketStarts_[(bySecond ? f.secondEntry : f.firstEntry) + 1];
+        for (size_t k = 1; k <= buckets; ++k) bucketStarts_[k] += bucketStarts_[k - 1];
+        to.resize(from.size());
+        for (const Found& f : from) to[bucketStarts_[bySecond ? f.secondEntry : f.firstEntry]++] = f;
+    };
+    pass(found_, foundScratch_, true);
+    pass(foundScratch_, found_, false);
 }
 
 void Physics2DWorld::SortBoxes() {
@@ -199,8 +217,8 @@ void Physics2DWorld::Step() {
             Pair pair;
             pair.a = found_[j].a;
             pair.b = found_[j].b;
-            pair.first = found_[j].first;
-            pair.second = found_[j].second;
+            pair.first = Side(found_[j].first);
+            pair.second = Side(found_[j].second);
             calls.push_back({Callback::Enter, pair, next.size()});
             next.push_back(pair);
             ++j;

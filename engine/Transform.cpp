@@ -83,7 +83,12 @@ Affine LocalMatrix(const Transform& t) {
     return r;
 }
 
-bool SameBits(Vec3 a, Vec3 b) { return std::memcmp(&a, &b, sizeof(Vec3)) == 0; }
+bool SameBits(Vec3 a, Vec3 b) {
+    uint32_t l[3], r[3];
+    std::memcpy(l, &a, sizeof l);
+    std::memcpy(r, &b, sizeof r);
+    return l[0] == r[0] && l[1] == r[1] && l[2] == r[2];
+}
 
 uint64_t g_lastBuild = 0;
 
