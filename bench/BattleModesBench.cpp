@@ -120,21 +120,13 @@ void BM_WarFrameAtWave30(benchmark::State& state) {
     engine::LogCapture quiet;
     engine::ScratchDataFolder data("bench-war");
     engine::Random::Seed(30);
-    启动参数 options;
-    options.玩法模式 = "群雄大战";
-    options.群战关卡 = "Melvrik战场";
-    options.己方阵容 = "Ostellan";  // a placeholder row: the own fighter stands and lets the crowd build
-    std::unique_ptr<engine::World> world = BattleWorld(options);
+    std::unique_ptr<engine::World> world = BattleWorld(battle_bench::StandingWar());
     for (int i = 0; world && i < 60 * 8 && !Running(); ++i) world->Step(kFrame);
     战斗通用事件* d = 战斗通用事件::Instance.Get();
-    全局管理脚本* g = 全局管理脚本::Instance.Get();
-    if (!world || !d || !g || !Running() || !g->己方角色实例) {
+    if (!world || !battle_bench::StandingOwnFighter()) {
         state.SkipWithError("the war battle did not start");
         return;
     }
-    Character* own = g->己方角色实例.Get();
-    own->总血量 = 1000000000;
-    own->当前血量 = 1000000000;
     const int waves = static_cast<int>(state.range(0));
     d->当前层数 = 30 - waves;
     for (int w = 0; w < waves; ++w) {

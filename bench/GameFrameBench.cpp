@@ -122,21 +122,13 @@ void BM_GameWarFrame(benchmark::State& state) {
     engine::LogCapture quiet;
     engine::ScratchDataFolder data("bench-game-war");
     engine::Random::Seed(30);
-    启动参数 battle;
-    battle.玩法模式 = "群雄大战";
-    battle.群战关卡 = "Melvrik战场";
-    battle.己方阵容 = "Ostellan";
-    GameRun run(battle, false);
+    GameRun run(battle_bench::StandingWar(), false);
     for (int i = 0; run.ok && i < 60 * 8 && !BattleRunning(); ++i) run.Frame();
     战斗通用事件* d = 战斗通用事件::Instance.Get();
-    全局管理脚本* g = 全局管理脚本::Instance.Get();
-    if (!run.ok || !d || !g || !BattleRunning() || !g->己方角色实例) {
+    if (!run.ok || !battle_bench::StandingOwnFighter()) {
         state.SkipWithError("the war battle did not start");
         return;
     }
-    Character* own = g->己方角色实例.Get();
-    own->总血量 = 1000000000;
-    own->当前血量 = 1000000000;
     const int wanted = static_cast<int>(state.range(0));
     d->当前层数 = 0;
     for (int wave = 0; wave < 30 && LiveFighters(*run.world) < wanted; ++wave) {

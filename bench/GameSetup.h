@@ -5,10 +5,13 @@
 
 #include <SDL.h>
 
+#include "battle/启动参数.h"
 #include "battle/战斗通用事件.h"
 #include "battle/通用战斗场景.h"
 #include "engine/Resources.h"
 #include "engine/World.h"
+#include "fighter/Character.h"
+#include "state/全局管理脚本.h"
 #include "state/音效替身.h"
 
 namespace battle_bench {
@@ -29,6 +32,27 @@ inline void LoadGameContent() {
 inline bool BattleRunning() {
     const 战斗通用事件* d = 战斗通用事件::Instance.Get();
     return d && d->是否战斗状态;
+}
+
+// The war on "Melvrik战场" with a placeholder row as the own fighter: it stands and lets the
+// crowd build.
+inline 启动参数 StandingWar() {
+    启动参数 battle;
+    battle.玩法模式 = "群雄大战";
+    battle.群战关卡 = "Melvrik战场";
+    battle.己方阵容 = "Ostellan";
+    return battle;
+}
+
+// Once the war runs: its own fighter, given health it cannot lose in a run (nullptr when the war
+// did not start).
+inline Character* StandingOwnFighter() {
+    const 全局管理脚本* g = 全局管理脚本::Instance.Get();
+    if (!战斗通用事件::Instance.Get() || !g || !BattleRunning() || !g->己方角色实例) return nullptr;
+    Character* own = g->己方角色实例.Get();
+    own->总血量 = 1000000000;
+    own->当前血量 = 1000000000;
+    return own;
 }
 
 // A software renderer drawing into a surface of its own; `renderer` is nullptr when SDL could
