@@ -104,6 +104,7 @@ int Run(const LaunchOptions& options, uint64_t seed) {
     world.LoadScene(options.scene);
 
     if (options.headless) {
+        engine::Application::drawsNothing = true;
         engine::NullPlatform platform;
         engine::RunLoop(world, platform, options.frames.value_or(-1), kFixedFrameSeconds);
         return 0;

@@ -8,6 +8,7 @@
 #include "battle/战斗通用事件.h"
 #include "control/手机按键脚本.h"
 #include "engine/Animator.h"
+#include "engine/Application.h"
 #include "engine/Canvas.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Fields.h"
@@ -333,6 +334,18 @@ void 显示UI脚本::Update() {
     Component::Update();
     const float dt = engine::Time::deltaTime();
 
+    for (bool 己方 : {true, false}) {
+        float& timer = 己方 ? 己方连击计时 : 敌方连击计时;
+        if (timer > 0) {
+            timer -= dt;
+        } else {
+            (己方 ? 己方连击数 : 敌方连击数) = 0;
+            设置文本((己方 ? 己方连击文本 : 敌方连击文本).Get(), "");
+        }
+    }
+    // The rest keeps the picture up to date.
+    if (engine::Application::drawsNothing) return;
+
     if (字幕显示倒计时 > 0) {
         字幕显示倒计时 -= dt;
         if (字幕显示倒计时 <= 0) 设置文本(字幕显示文本.Get(), "");
@@ -348,16 +361,6 @@ void 显示UI脚本::Update() {
             w.白条->SetFillAmount(white - 白条减少速度 * dt);
         else if (white < health)
             w.白条->SetFillAmount(health);
-    }
-
-    for (bool 己方 : {true, false}) {
-        float& timer = 己方 ? 己方连击计时 : 敌方连击计时;
-        if (timer > 0) {
-            timer -= dt;
-        } else {
-            (己方 ? 己方连击数 : 敌方连击数) = 0;
-            设置文本((己方 ? 己方连击文本 : 敌方连击文本).Get(), "");
-        }
     }
 
     const 全局管理脚本* global = 全局管理脚本::Instance.Get();

@@ -13,6 +13,7 @@
 
 #include "bench/BattleScene.h"
 #include "bench/DrawScene.h"
+#include "bench/GameSetup.h"
 #include "engine/Log.h"
 #include "engine/RenderCollector.h"
 #include "engine/sdl/SdlFrameRenderer.h"
@@ -35,16 +36,14 @@ void BM_BattleDrawFrame(benchmark::State& state) {
         state.SkipWithError("the base fighter template did not load");
         return;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, Width(state), Height(state), 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-    if (!renderer) {
+    battle_bench::SoftwarePicture picture(Width(state), Height(state));
+    if (!picture.renderer) {
         state.SkipWithError("no software renderer");
-        if (surface) SDL_FreeSurface(surface);
         return;
     }
     size_t sprites = 0;
     {
-        engine::SdlFrameRenderer frames(renderer);
+        engine::SdlFrameRenderer frames(picture.renderer);
         double seconds = 0;
         for (auto _ : state) {
             const engine::RenderList list = engine::RenderCollector::Collect(scene.world);
@@ -53,8 +52,6 @@ void BM_BattleDrawFrame(benchmark::State& state) {
             seconds += kFrame;
         }
     }
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
     state.counters["drawnEffects"] = scene.drawnEffects;
     state.counters["sprites"] = static_cast<double>(sprites);
 }
@@ -62,20 +59,16 @@ BENCHMARK(BM_BattleDrawFrame)->Arg(720)->Arg(360)->Unit(benchmark::kMicrosecond)
 
 // The renderer's fixed cost: an empty picture (background only) at the same size.
 void BM_EmptyFrameDraw(benchmark::State& state) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-    if (!renderer) {
+    battle_bench::SoftwarePicture picture(kWidth, kHeight);
+    if (!picture.renderer) {
         state.SkipWithError("no software renderer");
-        if (surface) SDL_FreeSurface(surface);
         return;
     }
     {
-        engine::SdlFrameRenderer frames(renderer);
+        engine::SdlFrameRenderer frames(picture.renderer);
         const engine::RenderList empty;
         for (auto _ : state) frames.Draw(empty, kWidth, kHeight, 0);
     }
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
 }
 BENCHMARK(BM_EmptyFrameDraw)->Unit(benchmark::kMicrosecond);
 

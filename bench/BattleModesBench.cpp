@@ -13,6 +13,7 @@
 #include <string>
 
 #include "battle/启动参数.h"
+#include "bench/GameSetup.h"
 #include "battle/战斗UI管理脚本.h"
 #include "battle/战斗通用事件.h"
 #include "battle/通用战斗场景.h"
@@ -33,15 +34,7 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-void LoadAllContent() {
-    static bool loaded = false;
-    if (loaded) return;
-    loaded = true;
-    engine::Resources::LoadAll();
-    Register通用战斗场景();
-    for (const char* name : {"战斗加载场景", "选人界面", "主界面"})
-        engine::World::RegisterScene(name, [](engine::World&) {});
-}
+using battle_bench::LoadGameContent;
 
 // A world with the global objects, the launcher's state for `options` written and the battle
 // scene loaded (it builds at the next frame). nullptr when the launcher refuses the options.
@@ -61,10 +54,7 @@ std::unique_ptr<engine::World> BattleWorld(const 启动参数& options) {
     return world;
 }
 
-bool Running() {
-    const 战斗通用事件* d = 战斗通用事件::Instance.Get();
-    return d && d->是否战斗状态;
-}
+bool Running() { return battle_bench::BattleRunning(); }
 
 bool ResultPanelShown() {
     const 战斗通用事件* d = 战斗通用事件::Instance.Get();
@@ -79,7 +69,7 @@ void EnableComputers(engine::World& world) {
 // Scene load, start sequence, up to 99 s of battle and the end sequence up to the result panel.
 // Counters: the simulated battle seconds and the frames of one battle.
 void BM_VersusBattle99s(benchmark::State& state) {
-    LoadAllContent();
+    LoadGameContent();
     engine::LogCapture quiet;
     engine::ScratchDataFolder data("bench-versus");
     启动参数 options;
@@ -126,25 +116,17 @@ BENCHMARK(BM_VersusBattle99s)->Unit(benchmark::kMillisecond)->Iterations(5);
 // computer off, so the battle neither ends nor thins out; the computer mobs come at it the whole
 // time. Counters: the live fighters on the field.
 void BM_WarFrameAtWave30(benchmark::State& state) {
-    LoadAllContent();
+    LoadGameContent();
     engine::LogCapture quiet;
     engine::ScratchDataFolder data("bench-war");
     engine::Random::Seed(30);
-    启动参数 options;
-    options.玩法模式 = "群雄大战";
-    options.群战关卡 = "Melvrik战场";
-    options.己方阵容 = "Ostellan";  // a placeholder row: the own fighter stands and lets the crowd build
-    std::unique_ptr<engine::World> world = BattleWorld(options);
+    std::unique_ptr<engine::World> world = BattleWorld(battle_bench::StandingWar());
     for (int i = 0; world && i < 60 * 8 && !Running(); ++i) world->Step(kFrame);
     战斗通用事件* d = 战斗通用事件::Instance.Get();
-    全局管理脚本* g = 全局管理脚本::Instance.Get();
-    if (!world || !d || !g || !Running() || !g->己方角色实例) {
+    if (!world || !battle_bench::StandingOwnFighter()) {
         state.SkipWithError("the war battle did not start");
         return;
     }
-    Character* own = g->己方角色实例.Get();
-    own->总血量 = 1000000000;
-    own->当前血量 = 1000000000;
     const int waves = static_cast<int>(state.range(0));
     d->当前层数 = 30 - waves;
     for (int w = 0; w < waves; ++w) {

@@ -22,7 +22,10 @@ Camera* Camera::main() {
     return standIn;
 }
 
-Camera* Camera::FirstActive(const World& world) { return world.FindObjectOfType<Camera>(); }
+Camera* Camera::FirstActive(const World& world) {
+    const std::vector<Component*>& cameras = world.liveCameras();
+    return cameras.empty() ? nullptr : static_cast<Camera*>(cameras.front());
+}
 
 CameraView Camera::MainView(const World& world) {
     const Camera* c = FirstActive(world);
@@ -30,8 +33,9 @@ CameraView Camera::MainView(const World& world) {
 }
 
 std::vector<Camera*> Camera::SecondViews(const World& world) {
-    std::vector<Camera*> cameras = world.FindObjectsOfType<Camera>();
-    if (!cameras.empty()) cameras.erase(cameras.begin());  // the main camera comes first
+    std::vector<Camera*> cameras;
+    const std::vector<Component*>& live = world.liveCameras();
+    for (size_t i = 1; i < live.size(); ++i) cameras.push_back(static_cast<Camera*>(live[i]));  // not the main one
     std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     return cameras;
 }

@@ -26,6 +26,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    if (World* w = world()) w->Relist(*this);
     if (!gameObject_ || !gameObject_->world() || !gameObject_->activeInHierarchy() || destroyed_) return;
     if (enabled) {
         if (!enableCalled_) {

@@ -9,7 +9,7 @@ GameObject::GameObject(std::string name_) : name(std::move(name_)) {
     auto transform = std::make_unique<Transform>();
     transform_ = transform.get();
     transform_->gameObject_ = this;
-    components_.push_back(std::move(transform));
+    AppendComponent(std::move(transform));
 }
 
 GameObject::GameObject(std::string name_, ObjectId reserved)
@@ -21,10 +21,24 @@ GameObject::~GameObject() {
     components_.clear();
 }
 
-bool GameObject::activeInHierarchy() const {
+bool GameObject::ActiveUpTheTree() const {
     for (const GameObject* o = this; o; o = o->parent_)
         if (!o->activeSelf_) return false;
     return true;
+}
+
+void GameObject::AppendComponent(std::unique_ptr<Component> component) {
+    if (component->HookMask() & kHookBox) boxHearers_.push_back(component.get());
+    components_.push_back(std::move(component));
+}
+
+void GameObject::RemoveBoxHearer(Component* component) {
+    for (auto it = boxHearers_.begin(); it != boxHearers_.end(); ++it) {
+        if (*it == component) {
+            boxHearers_.erase(it);
+            return;
+        }
+    }
 }
 
 void GameObject::SetActive(bool active) {
@@ -35,6 +49,7 @@ void GameObject::SetActive(bool active) {
     }
     bool was = activeInHierarchy();
     activeSelf_ = active;
+    world_->RefreshActive(*this);
     bool now = activeInHierarchy();
     if (was && !now) world_->DeactivateTree(*this);
     if (!was && now) world_->ActivateTree(*this);
@@ -59,7 +74,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
         }
         transform_ = t;
     }
-    components_.push_back(std::move(component));
+    AppendComponent(std::move(component));
     if (world_) {
         world_->RegisterComponent(raw);
         if (activeInHierarchy() && !destroyRequested_) {

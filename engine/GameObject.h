@@ -32,7 +32,8 @@ public:
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    // In a scene it is kept up to date as objects are switched on and off and moved.
+    bool activeInHierarchy() const { return world_ ? activeInHierarchy_ : ActiveUpTheTree(); }
     void SetActive(bool active);
     // Destroy was asked for; the object goes at the end of the frame.
     bool destroyRequested() const { return destroyRequested_; }
@@ -98,8 +99,13 @@ private:
     friend class Transform;
     friend class World;
     friend class Component;
+    friend class Physics2DWorld;
 
     Component* Attach(std::unique_ptr<Component> component);
+    // Appends to the components, keeping the box hearers in step.
+    void AppendComponent(std::unique_ptr<Component> component);
+    void RemoveBoxHearer(Component* component);
+    bool ActiveUpTheTree() const;
     // An empty object taking an identity reserved by a copy in progress (no transform yet).
     GameObject(std::string name, ObjectId reserved);
     template <class T>
@@ -114,7 +120,10 @@ private:
     GameObject* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    // The components whose class has a box hook, in component order (what trigger events reach).
+    std::vector<Component*> boxHearers_;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = false;  // kept by the world while world_ is set
     bool destroyRequested_ = false;
     bool keptAcrossLoads_ = false;
 };

@@ -16,6 +16,7 @@ struct HandleTable {
     std::vector<Slot> slots{1};  // slot 0 is the null handle
     std::vector<uint32_t> free;
     size_t live = 0;
+    uint64_t releases = 0;
 
     ObjectId Allocate() {
         uint32_t index;
@@ -34,6 +35,7 @@ struct HandleTable {
         if (id.index == 0 || id.index >= slots.size()) return;
         Slot& slot = slots[id.index];
         if (slot.generation != id.generation) return;
+        ++releases;
         if (slot.object) --live;
         slot.object = nullptr;
         slot.reserved = false;
@@ -94,6 +96,8 @@ Object* Object::Resolve(ObjectId id) {
 }
 
 size_t Object::LiveCount() { return Table().live; }
+
+uint64_t Object::Releases() { return Table().releases; }
 
 CloneContext::CloneContext() : previous_(g_currentClone) { g_currentClone = this; }
 

@@ -44,6 +44,9 @@ public:
     // The live object of a handle id, or nullptr once it is gone.
     static Object* Resolve(ObjectId id);
     static size_t LiveCount();
+    // Grows whenever an identity is given up (an object destroyed): while it stands still, every
+    // pointer resolved from a handle is still good.
+    static uint64_t Releases();
 
 private:
     ObjectId id_;

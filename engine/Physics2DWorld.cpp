@@ -32,6 +32,10 @@ bool TouchesCircle(const TriggerArea* collider, Vec2 center, float radius) {
 
 }  // namespace
 
+Physics2DWorld::Side::Side(TriggerArea* collider) : id(collider ? collider->Id() : ObjectId{}) {}
+
+TriggerArea* Physics2DWorld::Side::Get() const { return static_cast<TriggerArea*>(Object::Resolve(id)); }
+
 Physics2DWorld::Physics2DWorld(World& world) : world_(world) {}
 
 Physics2DWorld::~Physics2DWorld() {
@@ -114,18 +118,18 @@ Physics2DWorld::Pair* Physics2DWorld::FindPair(const Call& call) {
 
 void Physics2DWorld::FindOverlaps() {
     if (holes_ > 0) SqueezeHoles();
-    boxes_.clear();
-    for (const Entry& e : colliders_) {
+    gathered_.clear();
+    for (size_t k = 0; k < colliders_.size(); ++k) {
+        Entry& e = colliders_[k];
         TriggerArea* c = e.collider;
-        if (!c || !c->isActiveAndEnabled()) continue;
-        Bounds2D b = c->WorldBounds();
-        if (!IsFinite(b)) continue;  // it would break the sort
-        boxes_.push_back({b, e.order, c, c->gameObject()});
+        Bounds2D b;
+        if (!c || !c->isActiveAndEnabled() || !IsFinite(b = c->WorldBounds())) {  // NaN would break the sort
+            e.rank = kUnranked;
+            continue;
+        }
+        gathered_.push_back({b, e.order, c, c->gameObject(), k});
     }
-    // Sweep along x: a box can only meet the boxes that start before it ends.
-    std::sort(boxes_.begin(), boxes_.end(), [](const SweptBox& l, const SweptBox& r) {
-        return l.bounds.min.x < r.bounds.min.x || (l.bounds.min.x == r.bounds.min.x && l.order < r.order);
-    });
+    SortBoxes();
     found_.clear();
     const size_t n = boxes_.size();
     for (size_t i = 0; i < n; ++i) {
@@ -135,13 +139,62 @@ void Physics2DWorld::FindOverlaps() {
             if (t.bounds.min.y > s.bounds.max.y || t.bounds.max.y < s.bounds.min.y) continue;
             if (s.object == t.object) continue;  // colliders of one object never pair
             if (s.order < t.order)
-                found_.push_back({s.order, t.order, s.collider, t.collider});
+                found_.push_back({s.order, t.order, s.collider, t.collider, s.entry, t.entry});
             else
-                found_.push_back({t.order, s.order, t.collider, s.collider});
+                found_.push_back({t.order, s.order, t.collider, s.collider, t.entry, s.entry});
         }
     }
-    std::sort(found_.begin(), found_.end(),
-              [](const Found& l, const Found& r) { return KeyLess(l.a, l.b, r.a, r.b); });
+    SortFound();
+}
+
+void Physics2DWorld::SortFound() {
+    // colliders_ is in registration order, so its indices order the pairs as (a, b) does; the
+    // keys are unique, so this gives the one sorted sequence.
+    const size_t buckets = colliders_.size() + 1;
+    auto pass = [&](std::vector<Found>& from, std::vector<Found>& to, bool bySecond) {
+        bucketStarts_.assign(buckets + 1, 0);
+        for (const Found& f : from) ++bucketStarts_[(bySecond ? f.secondEntry : f.firstEntry) + 1];
+        for (size_t k = 1; k <= buckets; ++k) bucketStarts_[k] += bucketStarts_[k - 1];
+        to.resize(from.size());
+        for (const Found& f : from) to[bucketStarts_[bySecond ? f.secondEntry : f.firstEntry]++] = f;
+    };
+    pass(found_, foundScratch_, true);
+    pass(foundScratch_, found_, false);
+}
+
+void Physics2DWorld::SortBoxes() {
+    // The boxes go in the order of the last step first (newcomers after), then an insertion
+    // sort: between two steps few boxes pass each other, so it is about linear in the boxes. The
+    // order is total (registration orders differ), so any sort gives the same sequence.
+    constexpr size_t kNone = SIZE_MAX;
+    byRank_.assign(ranked_, kNone);
+    boxes_.clear();
+    for (size_t k = 0; k < gathered_.size(); ++k) {
+        const uint32_t rank = colliders_[gathered_[k].entry].rank;
+        if (rank < ranked_ && byRank_[rank] == kNone) byRank_[rank] = k;
+        else colliders_[gathered_[k].entry].rank = kUnranked;
+    }
+    for (size_t k : byRank_)
+        if (k != kNone) boxes_.push_back(gathered_[k]);
+    for (const SweptBox& box : gathered_)
+        if (colliders_[box.entry].rank == kUnranked) boxes_.push_back(box);
+    auto less = [](const SweptBox& l, const SweptBox& r) {
+        return l.bounds.min.x < r.bounds.min.x || (l.bounds.min.x == r.bounds.min.x && l.order < r.order);
+    };
+    const size_t n = boxes_.size();
+    size_t moves = 0;
+    const size_t budget = 8 * n + 64;  // a shuffled crowd (a scene change) sorts the usual way
+    for (size_t i = 1; i < n && moves <= budget; ++i) {
+        if (!less(boxes_[i], boxes_[i - 1])) continue;
+        SweptBox moving = boxes_[i];
+        size_t j = i;
+        for (; j > 0 && less(moving, boxes_[j - 1]); --j) boxes_[j] = boxes_[j - 1];
+        boxes_[j] = moving;
+        moves += i - j;
+    }
+    if (moves > budget) std::sort(boxes_.begin(), boxes_.end(), less);
+    for (size_t k = 0; k < n; ++k) colliders_[boxes_[k].entry].rank = static_cast<uint32_t>(k);
+    ranked_ = n;
 }
 
 void Physics2DWorld::Step() {
@@ -164,8 +217,8 @@ void Physics2DWorld::Step() {
             Pair pair;
             pair.a = found_[j].a;
             pair.b = found_[j].b;
-            pair.first = found_[j].first;
-            pair.second = found_[j].second;
+            pair.first = Side(found_[j].first);
+            pair.second = Side(found_[j].second);
             calls.push_back({Callback::Enter, pair, next.size()});
             next.push_back(pair);
             ++j;
@@ -215,17 +268,26 @@ void Physics2DWorld::Deliver(const Call& call) {
 
 void Physics2DWorld::Notify(GameObject* object, Callback kind, TriggerArea* other) {
     if (!object) return;
+    // Only the components whose class has a box hook hear it (the others' hooks do nothing).
+    // A hook may destroy either object: the pointers are checked again through their handles
+    // whenever an object went since the last look.
     Ref<GameObject> objectRef(object);
     Ref<TriggerArea> otherRef(other);
-    const size_t count = object->components().size();
+    GameObject* o = object;
+    TriggerArea* c = other;
+    uint64_t releases = Object::Releases();
+    const size_t count = o->boxHearers_.size();
     for (size_t k = 0; k < count; ++k) {
-        GameObject* o = objectRef.Get();
-        TriggerArea* c = otherRef.Get();
-        if (!o || !c || k >= o->components().size()) return;
+        if (Object::Releases() != releases) {
+            releases = Object::Releases();
+            o = objectRef.Get();
+            c = otherRef.Get();
+        }
+        if (!o || !c || k >= o->boxHearers_.size()) return;
         // Every component of an active object hears the hook, a disabled one too; a destroyed
         // component does not, and an object switched off by an earlier hook stops hearing.
         if (!o->activeInHierarchy()) return;
-        Component* target = o->components()[k].get();
+        Component* target = o->boxHearers_[k];
         if (target->beingDestroyed()) continue;
         switch (kind) {
             case Callback::Enter: target->OnBoxEnter(c); break;

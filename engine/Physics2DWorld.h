@@ -48,14 +48,24 @@ private:
 
     enum class Callback { Enter, Stay, Exit };
 
+    static constexpr uint32_t kUnranked = UINT32_MAX;
     struct Entry {
         TriggerArea* collider = nullptr;  // nullptr once unregistered (a hole until squeezed out)
         uint64_t order = 0;
+        uint32_t rank = kUnranked;  // its place in the last step's sweep order (kUnranked: none)
     };
     // `a` < `b` are the registration orders of the two colliders.
+    // The sides are held by identity (a handle without the copy-time remapping: pairs are copied
+    // on every step).
+    struct Side {
+        ObjectId id;
+        Side() = default;
+        Side(TriggerArea* collider);
+        TriggerArea* Get() const;
+    };
     struct Pair {
         uint64_t a = 0, b = 0;
-        Ref<TriggerArea> first, second;
+        Side first, second;
         bool firstEntered = false, secondEntered = false;  // enter sent to that side
     };
     struct SweptBox {
@@ -63,11 +73,13 @@ private:
         uint64_t order = 0;
         TriggerArea* collider = nullptr;
         const GameObject* object = nullptr;
+        size_t entry = 0;  // its index in colliders_
     };
     struct Found {
         uint64_t a = 0, b = 0;
         TriggerArea* first = nullptr;
         TriggerArea* second = nullptr;
+        size_t firstEntry = 0, secondEntry = 0;  // their indices in colliders_ (same order as a, b)
     };
     struct Call {
         Callback kind = Callback::Enter;
@@ -84,6 +96,11 @@ private:
     // The live pair of a call, or nullptr once it has ended.
     Pair* FindPair(const Call& call);
     void FindOverlaps();
+    // Puts boxes_ in sweep order (min x, then registration order), starting from the last
+    // step's order.
+    void SortBoxes();
+    // Sorts found_ by (a, b): two counting passes over the collider indices, linear in the pairs.
+    void SortFound();
     void Deliver(const Call& call);
     // Calls the hook on every component of `object` (enabled or not) while it is active.
     static void Notify(GameObject* object, Callback kind, TriggerArea* other);
@@ -95,7 +112,12 @@ private:
     uint64_t nextOrder_ = 1;
     // Scratch space of Step, reused between steps.
     std::vector<SweptBox> boxes_;
+    std::vector<SweptBox> gathered_;
+    std::vector<size_t> byRank_;
+    size_t ranked_ = 0;  // boxes in the last step's sweep order
     std::vector<Found> found_;
+    std::vector<Found> foundScratch_;
+    std::vector<size_t> bucketStarts_;
     std::vector<Pair> nextPairs_;
     std::vector<Call> calls_;
 };

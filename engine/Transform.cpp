@@ -1,6 +1,8 @@
 #include "engine/Transform.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -81,10 +83,57 @@ Affine LocalMatrix(const Transform& t) {
     return r;
 }
 
+bool SameBits(Vec3 a, Vec3 b) {
+    uint32_t l[3], r[3];
+    std::memcpy(l, &a, sizeof l);
+    std::memcpy(r, &b, sizeof r);
+    return l[0] == r[0] && l[1] == r[1] && l[2] == r[2];
+}
+
+uint64_t g_lastBuild = 0;
+
+}  // namespace
+
+struct TransformAccess {
+    // The parent's world matrix times the local one, built again only when the local placement,
+    // the parent or the parent's matrix changed since the last build.
+    static const Transform::WorldCache& World(const Transform& t) {
+        Transform::WorldCache& cache = t.cache_;
+        const Transform* p = t.parent();
+        const Transform::WorldCache* parentCache = p ? &World(*p) : nullptr;
+        const uint64_t parentBuild = parentCache ? parentCache->build : 0;
+        if (cache.build != 0 && cache.parent == p && cache.parentBuild == parentBuild &&
+            SameBits(cache.position, t.localPosition) && SameBits(cache.euler, t.localEulerAngles) &&
+            SameBits(cache.scale, t.localScale))
+            return cache;
+        Affine local = LocalMatrix(t);
+        Affine world = local;
+        if (parentCache) {
+            Affine parent;
+            std::memcpy(parent.m, parentCache->m, sizeof parent.m);
+            parent.t = parentCache->t;
+            world = parent.Then(local);
+        }
+        std::memcpy(cache.m, world.m, sizeof cache.m);
+        cache.t = world.t;
+        cache.position = t.localPosition;
+        cache.euler = t.localEulerAngles;
+        cache.scale = t.localScale;
+        cache.parent = p;
+        cache.parentBuild = parentBuild;
+        cache.build = ++g_lastBuild;
+        return cache;
+    }
+};
+
+namespace {
+
 Affine WorldMatrix(const Transform& t) {
-    Affine local = LocalMatrix(t);
-    Transform* p = t.parent();
-    return p ? WorldMatrix(*p).Then(local) : local;
+    const Transform::WorldCache& cache = TransformAccess::World(t);
+    Affine r;
+    std::memcpy(r.m, cache.m, sizeof r.m);
+    r.t = cache.t;
+    return r;
 }
 
 }  // namespace
@@ -168,6 +217,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     } else if (w) {
         w->Adopt(std::move(owned), nullptr);
     }
+    if (w) w->RefreshActive(*self);
     if (worldPositionStays) SetPosition(world);
 
     if (w) {

@@ -36,6 +36,25 @@ public:
     Transform* root() const;
 
     void VisitFields(FieldVisitor& v) override;
+
+    // The world matrix as last built, and what it was built from: the local placement, the
+    // parent and the parent's build. A query rebuilds it only when one of those changed (the
+    // local fields are public, so they are compared, not tracked). Copies start without one.
+    struct WorldCache {
+        float m[3][3] = {};
+        Vec3 t;
+        Vec3 position, euler, scale;       // the local placement it was built from
+        const Transform* parent = nullptr;
+        uint64_t parentBuild = 0;
+        uint64_t build = 0;                // 0: never built
+        WorldCache() = default;
+        WorldCache(const WorldCache&) {}
+        WorldCache& operator=(const WorldCache&) { return *this; }
+    };
+
+private:
+    friend struct TransformAccess;
+    mutable WorldCache cache_;
 };
 
 }  // namespace engine

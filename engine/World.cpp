@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/Animator.h"
+#include "engine/Camera.h"
 #include "engine/Log.h"
 #include "engine/Physics2DWorld.h"
 #include "engine/UIEventSystem.h"
@@ -40,6 +41,7 @@ World::~World() {
     routineById_.clear();
     while (!roots_.empty()) DestroyNow(roots_.back().get());
     components_.clear();
+    for (LiveList& list : lists_) list.items.clear();
     animators_.clear();
     ui_.reset();
     physics_.reset();
@@ -87,6 +89,7 @@ std::unique_ptr<GameObject> World::Detach(GameObject* object) {
 void World::AttachWorld(GameObject& object) {
     object.ForEachInTree([&](GameObject& o) {
         o.world_ = this;
+        o.activeInHierarchy_ = o.activeSelf_ && (!o.parent_ || o.parent_->activeInHierarchy());
         for (auto& c : o.components_) RegisterComponent(c.get());
     });
 }
@@ -94,6 +97,63 @@ void World::AttachWorld(GameObject& object) {
 void World::RegisterComponent(Component* component) {
     component->orderIndex_ = components_.size();
     components_.push_back(component);
+    component->creation_ = nextCreation_++;
+    component->hooks_ = component->HookMask() | (dynamic_cast<Camera*>(component) ? kIsCamera : 0u);
+    Relist(*component);
+}
+
+// ---- the live lists -------------------------------------------------------------------------
+
+void World::Relist(Component& c) {
+    if (c.creation_ == 0) return;  // not taken in by a scene
+    unsigned want = 0;
+    const GameObject* o = c.gameObject_;
+    if (c.enabled_ && !c.destroyed_ && o && o->world_ == this && o->activeInHierarchy_) {
+        const bool startDue = !c.started_ && (c.hooks_ & kHookStart);
+        if ((c.hooks_ & kHookFixedUpdate) || startDue) want |= 1u << kFixedUpdateList;
+        if ((c.hooks_ & kHookUpdate) || startDue) want |= 1u << kUpdateList;
+        if (c.hooks_ & kIsCamera) want |= 1u << kCameraList;
+    }
+    if (want == c.listed_) return;
+    auto before = [](const Component* l, uint64_t creation) { return l->creation_ < creation; };
+    for (int k = 0; k < kListCount; ++k) {
+        const unsigned bit = 1u << k;
+        if ((want & bit) == (c.listed_ & bit)) continue;
+        LiveList& list = lists_[k];
+        ++list.changes;
+        if (want & bit) {
+            // Newcomers are usually the newest components: they go at the end.
+            if (list.items.empty() || list.items.back()->creation_ < c.creation_)
+                list.items.push_back(&c);
+            else
+                list.items.insert(std::lower_bound(list.items.begin(), list.items.end(), c.creation_, before), &c);
+        } else {
+            auto it = std::lower_bound(list.items.begin(), list.items.end(), c.creation_, before);
+            if (it != list.items.end() && *it == &c) list.items.erase(it);
+        }
+    }
+    c.listed_ = want;
+}
+
+void World::Unlist(Component& c) {
+    if (c.listed_ == 0) return;
+    auto before = [](const Component* l, uint64_t creation) { return l->creation_ < creation; };
+    for (int k = 0; k < kListCount; ++k) {
+        if (!(c.listed_ & (1u << k))) continue;
+        LiveList& list = lists_[k];
+        ++list.changes;
+        auto it = std::lower_bound(list.items.begin(), list.items.end(), c.creation_, before);
+        if (it != list.items.end() && *it == &c) list.items.erase(it);
+    }
+    c.listed_ = 0;
+}
+
+void World::RefreshActive(GameObject& object) {
+    const bool now = object.activeSelf_ && (!object.parent_ || object.parent_->activeInHierarchy());
+    if (now == object.activeInHierarchy_) return;  // nothing below changes either
+    object.activeInHierarchy_ = now;
+    for (auto& c : object.components_) Relist(*c);
+    for (auto& child : object.children_) RefreshActive(*child);
 }
 
 void World::Awaken(GameObject& object) { ActivateTree(object); }
@@ -152,7 +212,7 @@ std::unique_ptr<GameObject> World::CopyTree(const GameObject& source, GameObject
         std::unique_ptr<Component> cc = c->CloneComponent();
         cc->gameObject_ = copy.get();
         if (auto* t = dynamic_cast<Transform*>(cc.get())) copy->transform_ = t;
-        copy->components_.push_back(std::move(cc));
+        copy->AppendComponent(std::move(cc));
     }
     for (const auto& child : source.children_) {
         if (child->destroyRequested_) continue;
@@ -226,6 +286,7 @@ void World::RunDestroyHooks(GameObject& object) {
             c->OnDisable();
         }
         c->destroyed_ = true;
+        Relist(*c);
         if (c->awoken_) c->OnDestroy();
         StopRoutinesOf(c->Id());
     }
@@ -237,6 +298,7 @@ void World::DestroyNow(GameObject* object) {
     RunDestroyHooks(*object);
     object->ForEachInTree([&](GameObject& o) {
         for (auto& c : o.components_) {
+            Unlist(*c);
             if (c->orderIndex_ < components_.size() && components_[c->orderIndex_] == c.get()) {
                 components_[c->orderIndex_] = nullptr;
                 componentsDirty_ = true;
@@ -273,9 +335,12 @@ void World::DestroyComponentNow(Component* component) {
             component->OnDisable();
         }
         component->destroyed_ = true;
+        Relist(*component);
         if (component->awoken_) component->OnDestroy();
         StopRoutinesOf(component->Id());
     }
+    Unlist(*component);
+    o->RemoveBoxHearer(component);
     if (component->orderIndex_ < components_.size() && components_[component->orderIndex_] == component) {
         components_[component->orderIndex_] = nullptr;
         componentsDirty_ = true;
@@ -547,15 +612,30 @@ void World::CompactComponents() {
     componentsDirty_ = false;
 }
 
-void World::RunHook(void (Component::*hook)()) {
+void World::RunHook(ListKind kind, void (Component::*hook)()) {
     // Components created during the pass wait for the next one; Start comes right before the
-    // first FixedUpdate or Update.
-    size_t count = components_.size();
-    for (size_t i = 0; i < count && i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (!c || !c->isActiveAndEnabled()) continue;
+    // first FixedUpdate or Update. The hooks may change the list: after a change the pass goes
+    // on from the first component created after the last one it visited.
+    LiveList& list = lists_[kind];
+    const uint64_t limit = nextCreation_;
+    uint64_t last = 0;
+    uint64_t seen = list.changes;
+    size_t i = 0;
+    for (;;) {
+        if (list.changes != seen) {
+            seen = list.changes;
+            i = static_cast<size_t>(
+                std::upper_bound(list.items.begin(), list.items.end(), last,
+                                 [](uint64_t creation, const Component* r) { return creation < r->creation_; }) -
+                list.items.begin());
+        }
+        if (i >= list.items.size()) break;
+        Component* c = list.items[i++];
+        if (c->creation_ >= limit) break;
+        last = c->creation_;
         if (!c->started_) {
             c->started_ = true;
+            Relist(*c);
             c->Start();
             if (!c->isActiveAndEnabled()) continue;
         }
@@ -565,12 +645,12 @@ void World::RunHook(void (Component::*hook)()) {
 
 void World::RunFixedStep() {
     time.inFixedStep = true;
-    RunHook(&Component::FixedUpdate);
+    RunHook(kFixedUpdateList, &Component::FixedUpdate);
     physics_->Step();
     time.inFixedStep = false;
 }
 
-void World::RunUpdates() { RunHook(&Component::Update); }
+void World::RunUpdates() { RunHook(kUpdateList, &Component::Update); }
 
 void World::Step(float realSeconds) {
     if (realSeconds < 0) realSeconds = 0;

@@ -92,6 +92,10 @@ public:
     void Step(float realSeconds);
     bool InFrame() const { return inFrame_; }
 
+    // The enabled cameras of active objects, in creation order (what FindObjectsOfType<Camera>
+    // gives), kept up to date as they change.
+    const std::vector<Component*>& liveCameras() const { return lists_[kCameraList].items; }
+
     Physics2DWorld& physics() { return *physics_; }
     UIEventSystem& ui() { return *ui_; }
 
@@ -125,6 +129,20 @@ private:
         double due = 0;
     };
 
+    // The live components (enabled, on an active object of this scene) that a pass visits, in
+    // creation order: those whose class has the list's hook, and those whose Start is still due.
+    enum ListKind { kFixedUpdateList, kUpdateList, kCameraList, kListCount };
+    struct LiveList {
+        std::vector<Component*> items;  // sorted by Component::creation_
+        uint64_t changes = 0;           // grows with every insertion and removal
+    };
+    static constexpr unsigned kIsCamera = 1u << 16;  // beside the ComponentHooks in hooks_
+    // Puts the component into the lists it belongs in now and takes it out of the others.
+    void Relist(Component& component);
+    void Unlist(Component& component);
+    // Recomputes activeInHierarchy below `object` after it was switched or moved.
+    void RefreshActive(GameObject& object);
+
     static bool Searchable(const Component& c, bool includeInactive) {
         return !c.destroyed_ && (includeInactive || c.isActiveAndEnabled());
     }
@@ -140,7 +158,7 @@ private:
     void DestroyNow(GameObject* object);
     void DestroyComponentNow(Component* component);
     void RunDestroyHooks(GameObject& object);
-    void RunHook(void (Component::*hook)());
+    void RunHook(ListKind list, void (Component::*hook)());
     void RunFixedStep();
     void RunUpdates();
     void ResumeRoutines(bool tasks);
@@ -154,6 +172,8 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Component*> components_;  // creation order; nulls are compacted at frame end
+    LiveList lists_[kListCount];
+    uint64_t nextCreation_ = 1;
     std::vector<Animator*> animators_;
     std::deque<std::unique_ptr<RoutineEntry>> routines_;
     std::map<uint64_t, RoutineEntry*> routineById_;

@@ -458,6 +458,63 @@ TEST(Physics2DBoxes, SweepFindsExactlyTheOverlappingPairs) {
     }
 }
 
+// The sweep starts each step from the order of the last one: whatever the crowd did in between,
+// the pairs are exactly the overlapping ones of the live boxes.
+TEST(Physics2DBoxes, SweepKeepsUpWithACrowdThatMovesSwitchesAndChanges) {
+    using Change = std::function<void(World&, std::vector<BoxTrigger*>&, std::mt19937&)>;
+    struct Case {
+        const char* what;
+        Change change;
+    };
+    std::uniform_real_distribution<float> place(-50, 50), extent(0.1f, 4);
+    const Case cases[] = {
+        {"drift", [&](World&, std::vector<BoxTrigger*>& boxes, std::mt19937& random) {
+             for (BoxTrigger* b : boxes) b->transform()->localPosition.x += place(random) / 20;
+         }},
+        {"everyone jumps anywhere", [&](World&, std::vector<BoxTrigger*>& boxes, std::mt19937& random) {
+             for (BoxTrigger* b : boxes) b->transform()->localPosition.x = place(random);
+         }},
+        {"every third switches off or back on, some move", [&](World&, std::vector<BoxTrigger*>& boxes,
+                                                               std::mt19937& random) {
+             for (size_t i = 0; i < boxes.size(); i += 3) {
+                 GameObject* o = boxes[i]->gameObject();
+                 if (i % 2) o->SetActive(!o->activeSelf());
+                 else boxes[i]->SetEnabled(!boxes[i]->enabled());
+                 boxes[i]->transform()->localPosition.x += place(random) / 5;
+             }
+         }},
+        {"some go, newcomers land anywhere", [&](World& world, std::vector<BoxTrigger*>& boxes,
+                                                 std::mt19937& random) {
+             for (size_t i = 0; i < boxes.size(); i += 7) {
+                 world.DestroyImmediate(boxes[i]->gameObject());
+                 GameObject* o = SpawnBox(world, "n", {place(random), place(random) / 5, 0}, nullptr,
+                                          {extent(random), extent(random)});
+                 boxes[i] = BoxOf(o);
+             }
+         }},
+    };
+    for (const Case& c : cases) {
+        World world;
+        std::mt19937 random(11);
+        std::vector<BoxTrigger*> boxes;
+        for (int i = 0; i < 300; ++i)
+            boxes.push_back(BoxOf(SpawnBox(world, "b", {place(random), place(random) / 5, 0}, nullptr,
+                                           {extent(random), extent(random)})));
+        for (int round = 0; round < 4; ++round) {
+            world.Step(kFixedStep);
+            std::vector<Bounds2D> bounds;
+            for (BoxTrigger* b : boxes)
+                if (b->isActiveAndEnabled()) bounds.push_back(b->WorldBounds());
+            size_t expected = 0;
+            for (size_t i = 0; i < bounds.size(); ++i)
+                for (size_t j = i + 1; j < bounds.size(); ++j)
+                    if (bounds[i].Overlaps(bounds[j])) ++expected;
+            EXPECT_EQ(world.physics().PairCount(), expected) << c.what << ", step " << round;
+            c.change(world, boxes, random);
+        }
+    }
+}
+
 TEST(Physics2DBoxes, BoxAtNaNMeetsNothing) {
     World world;
     TriggerLog log;

@@ -1,0 +1,192 @@
+// The game's own frame, as the executable runs it: the world set up by the launcher's start
+// (启动准备::开始, the battle report watch with the own side under computer control), then
+// engine::RunFrame on a platform that draws nothing, with the audio clock, 1/60 s a frame.
+//   BM_GameVersusBattle99s  a versus battle of 99 s, scene load to result panel (seeds 99-103);
+//                           counter frame_us: the mean CPU time of a frame (goal: under 12 us)
+//   BM_GameWarFrame/N       one frame of a war with about N live fighters on the field (goals:
+//                           25 under 100 us, 50 under 200 us)
+//   BM_GameBattleDrawFrame  a real versus battle frame, its HUD included, gathered and drawn at
+//                           1280 x 720 by the software renderer (goal: under 1 ms)
+// Results: bench/RESULTS.md.
+#ifdef INKSTORM_BATTLE_BENCH
+
+#include <benchmark/benchmark.h>
+
+#include <ctime>
+#include <memory>
+#include <string>
+
+#include "battle/启动准备.h"
+#include "battle/战斗报告脚本.h"
+#include "battle/战斗通用事件.h"
+#include "battle/通用战斗场景.h"
+#include "bench/GameSetup.h"
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Platform.h"
+#include "engine/Random.h"
+#include "engine/RenderCollector.h"
+#include "engine/World.h"
+#include "engine/headless/ScratchDataFolder.h"
+#include "engine/sdl/SdlFrameRenderer.h"
+#include "fighter/Character.h"
+#include "state/全局管理脚本.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+using battle_bench::BattleRunning;
+using battle_bench::LoadGameContent;
+
+// A world as the executable starts it for `battle`; `reported` turns true at the result line.
+// Unless `drawn`, nothing is drawn, as in the executable's --headless run.
+struct GameRun {
+    std::unique_ptr<engine::World> world = std::make_unique<engine::World>();
+    engine::NullPlatform platform;
+    engine::FrameClock clock;
+    bool reported = false;
+    bool ok = false;
+
+    GameRun(const 启动参数& battle, bool computerOwn, bool drawn = false) {
+        engine::Application::drawsNothing = !drawn;
+        std::string error;
+        if (!启动准备::开始(*world, battle, error)) return;
+        engine::GameObject* holder = world->CreateObject("战斗报告");
+        world->DontDestroyOnLoad(holder);
+        auto* report = holder->AddComponent<战斗报告脚本>();
+        report->己方人机 = computerOwn;
+        report->报告 = [this](const std::string&) { reported = true; };
+        world->LoadScene(k通用战斗场景);
+        ok = true;
+    }
+    ~GameRun() { engine::Application::drawsNothing = false; }
+    GameRun(const GameRun&) = delete;
+    GameRun& operator=(const GameRun&) = delete;
+    void Frame() { engine::RunFrame(*world, platform, clock, kFrame); }
+};
+
+启动参数 Versus99s() {
+    启动参数 battle;
+    battle.玩法模式 = "忍术对战";
+    battle.玩法模式细分 = "人机单人";
+    battle.战斗时间 = 99;
+    return battle;
+}
+
+void BM_GameVersusBattle99s(benchmark::State& state) {
+    LoadGameContent();
+    engine::LogCapture quiet;
+    engine::ScratchDataFolder data("bench-game-versus");
+    double frames = 0, frameSeconds = 0;
+    int battles = 0;
+    for (auto _ : state) {
+        engine::Random::Seed(99 + battles % 5);
+        const std::clock_t start = std::clock();
+        GameRun run(Versus99s(), true);
+        if (!run.ok) {
+            state.SkipWithError("the launcher refused the versus battle");
+            return;
+        }
+        int n = 0;
+        while (!run.reported && n < 60 * 130) {
+            run.Frame();
+            ++n;
+        }
+        frameSeconds += static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+        frames += n;
+        ++battles;
+        state.PauseTiming();
+        run.world.reset();
+        state.ResumeTiming();
+    }
+    state.counters["frames"] = frames / battles;
+    state.counters["frame_us"] = frameSeconds * 1e6 / frames;
+}
+BENCHMARK(BM_GameVersusBattle99s)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+int LiveFighters(engine::World& world) {
+    int fighters = 0;
+    for (Character* c : world.FindObjectsOfType<Character>())
+        if (c->当前血量 > 0) ++fighters;
+    return fighters;
+}
+
+// The war on "Melvrik战场": after the start sequence waves come in 0.5 s apart until about
+// range(0) fighters stand on the field, then 2 s to settle (counters: the live fighters then and
+// after the measured frames). The own fighter (a placeholder row)
+// has health it cannot lose in the run and its computer off, so the crowd keeps coming at it.
+void BM_GameWarFrame(benchmark::State& state) {
+    LoadGameContent();
+    engine::LogCapture quiet;
+    engine::ScratchDataFolder data("bench-game-war");
+    engine::Random::Seed(30);
+    GameRun run(battle_bench::StandingWar(), false);
+    for (int i = 0; run.ok && i < 60 * 8 && !BattleRunning(); ++i) run.Frame();
+    战斗通用事件* d = 战斗通用事件::Instance.Get();
+    if (!run.ok || !battle_bench::StandingOwnFighter()) {
+        state.SkipWithError("the war battle did not start");
+        return;
+    }
+    const int wanted = static_cast<int>(state.range(0));
+    d->当前层数 = 0;
+    for (int wave = 0; wave < 30 && LiveFighters(*run.world) < wanted; ++wave) {
+        d->群雄大战刷怪倒计时 = 0.01f;
+        for (int i = 0; i < 30; ++i) run.Frame();
+    }
+    for (int i = 0; i < 120; ++i) run.Frame();
+    const int before = LiveFighters(*run.world);
+
+    for (auto _ : state) run.Frame();
+
+    state.counters["fighters"] = before;
+    state.counters["fighters_end"] = LiveFighters(*run.world);
+    state.counters["wave"] = static_cast<double>(d->当前层数);
+    state.counters["running"] = BattleRunning() ? 1 : 0;
+}
+BENCHMARK(BM_GameWarFrame)->Arg(10)->Arg(25)->Arg(50)->Unit(benchmark::kMicrosecond);
+
+// Five seconds into a versus battle (seed 7), the frame gathered with the HUD and drawn.
+void BM_GameBattleDrawFrame(benchmark::State& state) {
+    LoadGameContent();
+    engine::LogCapture quiet;
+    engine::ScratchDataFolder data("bench-game-draw");
+    engine::Random::Seed(7);
+    GameRun run(Versus99s(), true, true);
+    int fought = 0;
+    for (int i = 0; run.ok && i < 60 * 20 && fought < 300; ++i) {
+        run.Frame();
+        if (BattleRunning()) ++fought;
+    }
+    if (!run.ok || fought < 300) {
+        state.SkipWithError("the versus battle did not start");
+        return;
+    }
+    constexpr int kWidth = 1280, kHeight = 720;
+    run.world->input.screenSize = {kWidth, kHeight};
+    battle_bench::SoftwarePicture picture(kWidth, kHeight);
+    if (!picture.renderer) {
+        state.SkipWithError("no software renderer");
+        return;
+    }
+    size_t sprites = 0, texts = 0;
+    {
+        engine::SdlFrameRenderer frames(picture.renderer);
+        double seconds = 0;
+        for (auto _ : state) {
+            const engine::RenderList list = engine::RenderCollector::Collect(*run.world);
+            frames.Draw(list, kWidth, kHeight, seconds);
+            sprites = list.sprites.size();
+            texts = list.ui.size();
+            seconds += kFrame;
+        }
+    }
+    state.counters["sprites"] = static_cast<double>(sprites);
+    state.counters["ui"] = static_cast<double>(texts);
+}
+BENCHMARK(BM_GameBattleDrawFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+#endif  // INKSTORM_BATTLE_BENCH
