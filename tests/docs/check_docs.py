@@ -24,7 +24,7 @@ LINK = re.compile(r"\]\(([^)\s]+)\)")
 TICKS = re.compile(r"`([^`]+)`")
 # Words that make the options after them another program's.
 OTHER_COMMANDS = re.compile(r"^(?:ctest|cmake|valgrind|taskset|python3|ninja|git|apt-get|"
-                            r"\S*_tests|\S*_bench|\S*/run_bench|\./test|\.ci/run|fuzz/run)$")
+                            r"bash|\S*\.sh|\S*\.py|\S*_tests|\S*_bench|\S*/run_bench|\./test|\.ci/run|fuzz/run)$")
 
 
 def game_options(game):
@@ -114,8 +114,10 @@ def main():
                 subject = "play" if code else None
                 for word in span.split():
                     bare = word.strip("`()").rstrip(".,;:")
-                    if bare in ("./play", "play") or bare == "inkstorm" or bare.endswith("/inkstorm"):
+                    if bare in ("./play", "play"):
                         subject = "play"
+                    elif (bare == "inkstorm" or bare.endswith("/inkstorm")) and subject != "other":
+                        subject = "play"  # the game, unless it is another command's argument
                     elif bare in scripts:
                         subject = bare
                     elif OTHER_COMMANDS.match(bare):
