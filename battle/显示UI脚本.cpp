@@ -580,8 +580,10 @@ void 显示UI脚本::子技能关闭(Character* 绑定角色, const std::string&
 }
 
 void 显示UI脚本::充能点开启(Character* 绑定角色) {
-    if (!绑定角色 || !是否绑定角色(绑定角色, 绑定角色->角色归属)) return;
-    const auto& pips = 绑定角色->角色归属 == "己方" ? 己方秘卷充能点 : 敌方秘卷充能点;
+    // The panel the fighter is bound to: in a two-player war the second player's fighter fights
+    // for "己方" on the opposing panel.
+    if (!绑定角色 || !是否绑定角色(绑定角色, 绑定角色->角色控制方)) return;
+    const auto& pips = 绑定角色->角色控制方 == "己方" ? 己方秘卷充能点 : 敌方秘卷充能点;
     int count = std::min(绑定角色->总秘卷充能点, static_cast<int>(pips.size()));
     for (int k = 0; k < count; ++k) 显示(pips[static_cast<size_t>(k)].Get(), true);
 }

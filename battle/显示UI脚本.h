@@ -156,7 +156,7 @@ public:
     void 子技能一启用(Character* 绑定角色, const std::string& 控制方, const std::string& 子技能一图标);
     void 子技能二启用(Character* 绑定角色, const std::string& 控制方, const std::string& 子技能二图标);
     void 子技能关闭(Character* 绑定角色, const std::string& 控制方, int 序号);
-    // Uses the fighter's own 角色归属; enables its side's first 总秘卷充能点 pips.
+    // Enables the first 总秘卷充能点 pips of the panel the fighter is bound to (its 角色控制方).
     void 充能点开启(Character* 绑定角色);
 
     // Combo, subtitles, emotes.

@@ -127,4 +127,18 @@ TEST_F(TwoPlayerPanelTest, EachPanelShowsItsOwnFightersCooldowns) {
     EXPECT_EQ(own->text, "3");
 }
 
+// The second player's scroll charges light the pips of its own panel.
+TEST_F(TwoPlayerPanelTest, TheSecondPlayersScrollChargesShowOnItsOwnPanel) {
+    StartWar("Ulrevin", "Olvren");
+    ASSERT_FALSE(Hud()->敌方秘卷充能点.empty());
+    for (auto* pips : {&Hud()->己方秘卷充能点, &Hud()->敌方秘卷充能点})
+        for (const auto& pip : *pips)
+            if (engine::UIImage* image = pip.Get()) image->gameObject()->SetActive(false);
+    Second()->总秘卷充能点 = 2;
+    Hud()->充能点开启(Second());
+    EXPECT_TRUE(Shown(Hud()->敌方秘卷充能点[0].Get()));
+    EXPECT_TRUE(Shown(Hud()->敌方秘卷充能点[1].Get()));
+    EXPECT_FALSE(Shown(Hud()->己方秘卷充能点[0].Get()));
+}
+
 }  // namespace

@@ -154,8 +154,9 @@ const 帧事件行<U> k帧表[] = {
     {"强化普攻3段", 2, [](U& u) { u.定时消失(0.5f); }},
     {"强化普攻3段", 3,
      [](U& u) {
+         // A dead mark counts as none.
          Character* mark = u.雷球标记目标.Get();
-         if (mark && mark->底座位置 && u.底座位置) {
+         if (mark && mark->底座位置 && !mark->是否死亡 && u.底座位置) {
              const engine::Vec3 p = mark->底座位置->position();
              u.底座位置->SetPosition({p.x - u.攻击方向.x, p.y, 0});
          } else {
