@@ -4,16 +4,7 @@
 # reach its battle's result panel, exit 0 and log no sanitizer report; a file it cannot use is
 # moved aside and logged.
 # Usage: hostile_saves.sh <inkstorm executable>
-set -u
-exe="$1"
-scratch="$(mktemp -d)"
-trap 'rm -rf "$scratch"' EXIT
-failures=0
-
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 # section <file> <json>: writes a section file the way the game does (one string record).
 section() {

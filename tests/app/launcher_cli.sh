@@ -2,16 +2,7 @@
 # The launcher from outside: what a refused option, a missing content folder, --list, --help and a
 # headless computer-against-computer battle print, and their exit codes.
 # Usage: launcher_cli.sh <inkstorm executable>
-set -u
-exe="$1"
-scratch="$(mktemp -d)"
-trap 'rm -rf "$scratch"' EXIT
-failures=0
-
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 # run <name> <args...>: runs the game, keeping stdout, stderr and the exit code.
 run() {

@@ -173,6 +173,25 @@ protected:
             return this->own->攻击状态 == "无";
         }, frames);
     }
+    // For a fighter whose stage `stage` jumps to its ball's mark (`雷球标记目标`): with the foe
+    // marked 15 ahead, by clip frame `frame` the fighter stands behind a live mark, and a dead mark
+    // counts as none (the stage's own dash leaves it short of 9).
+    void ExpectTheStageJumpsOnlyToALiveMark(const char* stage, float frame) {
+        for (const bool dead : {false, true}) {
+            SCOPED_TRACE(dead ? "dead mark" : "live mark");
+            this->own->底座位置->SetPosition({0, -2, 0});
+            this->own->设置朝向(1);
+            this->foe->底座位置->SetPosition({15, -2, 0});
+            if (dead) this->foe->角色死亡();
+            this->own->雷球标记目标 = this->foe;
+            this->own->攻击转阶段(stage, stage, 0);
+            ASSERT_TRUE(this->arena.Until(
+                [&] { return !this->own->角色动画->HasPendingPlay() && ClipFrame(*this->own) >= frame; }, 30));
+            if (dead) EXPECT_LT(BaseX(this->own), 9);
+            else EXPECT_NEAR(BaseX(this->own), 14, 1.5f);
+            ASSERT_TRUE(Finish());
+        }
+    }
     // An opposing box of the foe's at the fighter, as a placeholder strike.
     void FoeStrikes() { StrikeFromAhead(*this->foe, *this->own, PlaceholderStrike()); }
 };

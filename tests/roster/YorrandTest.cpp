@@ -196,19 +196,7 @@ TEST_F(YorrandTest, TheUltimateWithoutAMarkPlaysTheMissEnding) {
 // The strong third stage teleports beside a live mark; a mark that is dead counts as none and the
 // stage dashes 5 ahead instead.
 TEST_F(YorrandTest, TheStrongThirdStageTeleportsOnlyOntoALiveMark) {
-    for (const bool dead : {false, true}) {
-        SCOPED_TRACE(dead ? "dead mark" : "live mark");
-        own->底座位置->SetPosition({0, -2, 0});
-        own->设置朝向(1);
-        foe->底座位置->SetPosition({15, -2, 0});
-        if (dead) foe->角色死亡();
-        own->雷球标记目标 = foe;
-        own->攻击转阶段("强化普攻3段", "强化普攻3段", 0);
-        ASSERT_TRUE(arena.Until([&] { return !own->角色动画->HasPendingPlay() && ClipFrame(*own) >= 6; }, 30));
-        if (dead) EXPECT_LT(BaseX(own), 9);
-        else EXPECT_NEAR(BaseX(own), 14, 1.5f);
-        ASSERT_TRUE(Finish());
-    }
+    ExpectTheStageJumpsOnlyToALiveMark("强化普攻3段", 6);
 }
 
 // The normal attack during skill two's window makes the next spike the strong one (skill two
