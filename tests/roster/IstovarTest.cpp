@@ -760,6 +760,19 @@ TEST_F(IstovarComputerTest, TheHookCrossesOverFromTheThirdStages) {
     }
 }
 
+// The hook presses the skill buttons: the fist chain it opens from the skill button counts as a
+// skill, whatever its stage is called.
+TEST_F(IstovarComputerTest, TheHooksSkillPressCountsAsASkill) {
+    Ready();
+    own->当前能量 = 20;
+    ai->当前水平距离 = 1;
+    own->出招次数 = {};
+    own->困难人机自定义(ai);
+    ASSERT_EQ(own->攻击状态, "拳普攻1段");
+    EXPECT_EQ(own->出招次数.技能, 1);
+    EXPECT_EQ(own->出招次数.普攻, 0);
+}
+
 TEST_F(IstovarComputerTest, TheHookActsOnlyInItsThreeStates) {
     ai->人机状态 = "待机";
     own->当前能量 = 45;
