@@ -210,7 +210,12 @@ void 清除头像(UIImage* image) {
 void 阵容头像(UIImage* image, int 阵容值, bool 敌方) {
     const 预制体池* pool = 预制体池::Instance.Get();
     if (!image) return;
-    if (!pool || !pool->忍者池.取行(阵容值)) return 清除头像(image);
+    if (!pool || !pool->忍者池.取行(阵容值)) {
+        // No figure to draw: the box stays blank, and its caption (名牌) prints the name.
+        image->sketch.clear();
+        image->label = " ";
+        return;
+    }
     配色 色 = 角色配色(pool->忍者池, 阵容值);
     const 全局管理脚本* g = 全局管理脚本::Instance.Get();
     if (敌方 && g && std::find(g->己方阵容.begin(), g->己方阵容.end(), 阵容值) != g->己方阵容.end()) 色 = 替换配色(色);
