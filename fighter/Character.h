@@ -186,7 +186,7 @@ public:
     // (its cooldown starts) counts too. It is a new use when it starts from no move, from a move of
     // another kind or with its kind's follow-up window open; a substitution always is. A press that
     // is refused (cooldown, state, resources) counts nothing.
-    // A stage started outside a press (a fighter's own computer rules call its actions directly)
+    // A stage started outside a press (a frame event or a rule that plays it without a button)
     // counts by its name, under the same rule: a name holding "奥义" is the ultimate, "替身" the
     // substitution, one starting with "秘卷" or "通灵" the scroll or the summon, one holding "普攻"
     // or "技" (whichever comes first) a normal attack or a skill. A stage that carries a move on by
