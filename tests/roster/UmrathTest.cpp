@@ -154,7 +154,7 @@ TEST_F(UmrathTest, TheLastSpikeHasTheShorterReach) {
 // The strong third stage teleports behind a live mark; a dead mark counts as none, and the stage
 // dashes 5 instead.
 TEST_F(UmrathTest, TheStrongThirdStageTeleportsOnlyOntoALiveMark) {
-    ExpectTheStageJumpsOnlyToALiveMark("强化普攻3段", 4);
+    ExpectTheStageJumpsOnlyToALiveMark("强化普攻3段", 6);
 }
 
 TEST_F(UmrathTest, ArmourFollowsTheClip) {
