@@ -111,10 +111,14 @@ bool EndsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
-// The kind the words of the name tell (after its last dot), if any.
-std::optional<SoundKind> 词义(std::string_view 名称) {
+// What a clip's name says: the part after its last dot.
+std::string_view 词面of(std::string_view 名称) {
     const size_t dot = 名称.rfind('.');
-    const std::string_view 词面 = dot == std::string_view::npos ? 名称 : 名称.substr(dot + 1);
+    return dot == std::string_view::npos ? 名称 : 名称.substr(dot + 1);
+}
+
+// The kind the words tell, if any.
+std::optional<SoundKind> 词义(std::string_view 词面) {
     for (const 词条& e : k词表) {
         if (e.整名 ? 词面 == e.词 : 词面.find(e.词) != std::string_view::npos) return e.种类;
     }
@@ -131,7 +135,7 @@ std::optional<SoundKind> 列表种类(const std::string& 列表) {
 }  // namespace
 
 std::optional<SoundKind> 音效替身::种类(const std::string& 名称, const std::string& 列表) {
-    if (std::optional<SoundKind> kind = 词义(名称)) return kind;
+    if (std::optional<SoundKind> kind = 词义(词面of(名称))) return kind;
     return 列表种类(列表);
 }
 
@@ -143,6 +147,8 @@ std::vector<std::string> 音效替身::分配() {
         std::optional<SoundKind> 词;
     };
     std::unordered_map<std::string, 所见> 见过;
+    // Many clips share their words (a move's sound of each fighter); the lists outlive this pass.
+    std::unordered_map<std::string_view, std::optional<SoundKind>> 词面义;
     std::set<std::string> 缺少;
     for (const std::string& name : engine::Resources::Names()) {
         const engine::TemplateInfo* info = engine::Resources::Info(name);
@@ -152,7 +158,12 @@ std::vector<std::string> 音效替身::分配() {
                 auto [it, fresh] = 见过.try_emplace(clip);
                 所见& seen = it->second;
                 if (seen.已分配) continue;
-                if (fresh) seen.词 = 词义(clip);
+                if (fresh) {
+                    const std::string_view 词面 = 词面of(clip);
+                    auto [known, first] = 词面义.try_emplace(词面);
+                    if (first) known->second = 词义(词面);
+                    seen.词 = known->second;
+                }
                 if (std::optional<SoundKind> kind = seen.词 ? seen.词 : 列表种类(列表)) {
                     engine::SoundClipLibrary::SetStandIn(clip, *kind);
                     seen.已分配 = true;
