@@ -607,18 +607,22 @@ void HUD触控尺寸::Update() {
     const engine::World* w = world();
     GameObject* layer = gameObject();
     if (!w || !layer) return;
-    float scale = 1;
     const bool phone = 手机布局();
+    if (!phone) {
+        layer->transform()->localScale = {1, 1, 1};
+        return;
+    }
+    float scale = 1;
     const float css = CSS每单位(w->input.screenSize, 有效像素比());
     // The panel's own scale (1 in the phone layouts) and the canvas above it.
     const float above = layer->parent() ? engine::RectTransform::CanvasScaleOf(*layer->parent()).y : 1;
-    if (phone && css > 0 && above > 0) {
+    if (css > 0 && above > 0) {
         float smallest = 0;
         遍历按键(*layer, [&](float side, float, UIText*) { smallest = smallest == 0 ? side : std::min(smallest, side); });
         if (smallest > 0) scale = std::clamp(kMinButtonCss / (smallest * above * css), 1.0f, std::max(1.0f, 最大缩放()));
     }
     layer->transform()->localScale = {scale, scale, 1};
-    if (phone && css > 0 && above > 0) {
+    if (css > 0 && above > 0) {
         // Captions: the phone size, or larger where the screen shows it under the minimum.
         遍历按键(*layer, [&](float, float iconScale, UIText* text) {
             if (!text || iconScale <= 0) return;
@@ -628,8 +632,8 @@ void HUD触控尺寸::Update() {
     }
     // What the player gets, once per change (the browser's test reads it from the console).
     const 屏幕尺寸 now = 当前尺寸();
-    const float key = phone ? now.最小按键 * 1000 + now.最小文字 : -2;
-    if (phone && std::fabs(key - 已报告) > 0.5f) {
+    const float key = now.最小按键 * 1000 + now.最小文字;
+    if (std::fabs(key - 已报告) > 0.5f) {
         已报告 = key;
         engine::Log::Info("touch sizes: smallest button " + std::to_string(now.最小按键) + " css px, smallest caption " +
                           std::to_string(now.最小文字) + " css px, button scale " + std::to_string(scale));

@@ -1,12 +1,11 @@
 #include "engine/Content.h"
 
-#include <yaml-cpp/yaml.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -19,6 +18,8 @@
 #include "engine/Animator.h"
 #include "engine/SoundClipLibrary.h"
 #include "engine/ClipLibrary.h"
+#include "engine/ContentPack.h"
+#include "engine/ContentTree.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -35,35 +36,53 @@ namespace {
 
 // --- Scalars ---------------------------------------------------------------------------------
 
-std::string Trim(std::string_view text) {
+std::string_view Trim(std::string_view text) {
     size_t begin = 0, end = text.size();
     while (begin < end && (text[begin] == ' ' || text[begin] == '\t')) ++begin;
     while (end > begin && (text[end - 1] == ' ' || text[end - 1] == '\t')) --end;
-    return std::string(text.substr(begin, end - begin));
+    return text.substr(begin, end - begin);
 }
 
-bool ParseInt(const std::string& text, int& out) {
+// Calls `read` with the text as a C string (the number readers need one); short texts are
+// copied onto the stack.
+template <class Read>
+bool WithCString(std::string_view text, Read read) {
+    char small[64];
+    if (text.size() < sizeof small) {
+        std::memcpy(small, text.data(), text.size());
+        small[text.size()] = '\0';
+        return read(static_cast<const char*>(small));
+    }
+    const std::string copy(text);
+    return read(copy.c_str());
+}
+
+bool ParseInt(std::string_view text, int& out) {
     if (text.empty()) return false;
-    errno = 0;
-    char* end = nullptr;
-    long value = std::strtol(text.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0' || value < INT_MIN || value > INT_MAX) return false;
-    out = static_cast<int>(value);
-    return true;
+    return WithCString(text, [&](const char* c) {
+        errno = 0;
+        char* end = nullptr;
+        long value = std::strtol(c, &end, 10);
+        if (errno != 0 || *end != '\0' || value < INT_MIN || value > INT_MAX) return false;
+        out = static_cast<int>(value);
+        return true;
+    });
 }
 
-bool ParseFloat(const std::string& text, float& out) {
+bool ParseFloat(std::string_view text, float& out) {
     if (text.empty() || std::isspace(static_cast<unsigned char>(text[0]))) return false;
-    errno = 0;
-    char* end = nullptr;
-    float value = std::strtof(text.c_str(), &end);
-    if (errno != 0 || *end != '\0' || !std::isfinite(value)) return false;
-    out = value;
-    return true;
+    return WithCString(text, [&](const char* c) {
+        errno = 0;
+        char* end = nullptr;
+        float value = std::strtof(c, &end);
+        if (errno != 0 || *end != '\0' || !std::isfinite(value)) return false;
+        out = value;
+        return true;
+    });
 }
 
-bool ParseBool(const std::string& text, bool& out) {
-    static const std::map<std::string, bool> words = {
+bool ParseBool(std::string_view text, bool& out) {
+    static const std::map<std::string, bool, std::less<>> words = {
         {"true", true},   {"True", true},   {"TRUE", true},   {"yes", true}, {"on", true},
         {"false", false}, {"False", false}, {"FALSE", false}, {"no", false}, {"off", false}};
     auto it = words.find(text);
@@ -81,30 +100,30 @@ int HexDigit(char c) {
 
 // --- Values of fields ------------------------------------------------------------------------
 
-bool ReadFloat(const YAML::Node& node, float& out) {
+bool ReadFloat(const ContentNode& node, float& out) {
     return node.IsScalar() && ParseFloat(node.Scalar(), out);
 }
-bool ReadInt(const YAML::Node& node, int& out) { return node.IsScalar() && ParseInt(node.Scalar(), out); }
-bool ReadBool(const YAML::Node& node, bool& out) { return node.IsScalar() && ParseBool(node.Scalar(), out); }
+bool ReadInt(const ContentNode& node, int& out) { return node.IsScalar() && ParseInt(node.Scalar(), out); }
+bool ReadBool(const ContentNode& node, bool& out) { return node.IsScalar() && ParseBool(node.Scalar(), out); }
 
-bool ReadString(const YAML::Node& node, std::string& out) {
+bool ReadString(const ContentNode& node, std::string& out) {
     if (node.IsNull()) {
         out.clear();
         return true;
     }
     if (!node.IsScalar()) return false;
-    out = node.Scalar();
+    out = std::string(node.Scalar());
     return true;
 }
 
-bool ReadFloats(const YAML::Node& node, size_t minCount, size_t maxCount, float* out) {
+bool ReadFloats(const ContentNode& node, size_t minCount, size_t maxCount, float* out) {
     if (!node.IsSequence() || node.size() < minCount || node.size() > maxCount) return false;
     for (size_t i = 0; i < node.size(); ++i)
         if (!ReadFloat(node[i], out[i])) return false;
     return true;
 }
 
-bool ReadVec2(const YAML::Node& node, Vec2& out) {
+bool ReadVec2(const ContentNode& node, Vec2& out) {
     float v[2];
     if (!ReadFloats(node, 2, 2, v)) return false;
     out = {v[0], v[1]};
@@ -112,16 +131,16 @@ bool ReadVec2(const YAML::Node& node, Vec2& out) {
 }
 
 // [x, y] keeps the current z (a scale stays 1 deep).
-bool ReadVec3(const YAML::Node& node, Vec3& out) {
+bool ReadVec3(const ContentNode& node, Vec3& out) {
     float v[3] = {0, 0, out.z};
     if (!ReadFloats(node, 2, 3, v)) return false;
     out = {v[0], v[1], v[2]};
     return true;
 }
 
-bool ReadColor(const YAML::Node& node, Color& out) {
+bool ReadColor(const ContentNode& node, Color& out) {
     if (node.IsScalar()) {
-        const std::string& text = node.Scalar();
+        const std::string_view text = node.Scalar();
         if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return false;
         float channels[4] = {1, 1, 1, 1};
         for (size_t i = 1, c = 0; i < text.size(); i += 2, ++c) {
@@ -139,7 +158,7 @@ bool ReadColor(const YAML::Node& node, Color& out) {
 }
 
 template <class T, class ReadOne>
-bool ReadList(const YAML::Node& node, std::vector<T>& out, ReadOne readOne) {
+bool ReadList(const ContentNode& node, std::vector<T>& out, ReadOne readOne) {
     if (node.IsNull()) {
         out.clear();
         return true;
@@ -157,24 +176,23 @@ bool ReadList(const YAML::Node& node, std::vector<T>& out, ReadOne readOne) {
 
 std::string Quote(const std::string& text) { return "\"" + text + "\""; }
 
-std::string Describe(const YAML::Node& node) {
+std::string Describe(const ContentNode& node) {
     if (!node.IsDefined() || node.IsNull()) return "nothing";
     if (node.IsSequence()) return "a list";
     if (node.IsMap()) return "a map";
-    return "\"" + node.Scalar() + "\"";
+    return "\"" + std::string(node.Scalar()) + "\"";
 }
 
-int LineOf(const YAML::Node& node, int fallback) {
+int LineOf(const ContentNode& node, int fallback) {
     if (!node.IsDefined()) return fallback;
-    YAML::Mark mark = node.Mark();
-    return mark.is_null() ? fallback : mark.line + 1;
+    return node.Line() == 0 ? fallback : node.Line();
 }
 
 // --- One batch of files ----------------------------------------------------------------------
 
 struct FieldOverride {
     std::string name;
-    YAML::Node value;
+    ContentNode value;
     int line = 0;
     bool used = false;
 };
@@ -201,18 +219,18 @@ public:
     }
     void Field(std::string_view name, std::vector<float>& value) override {
         Apply(
-            name, value, [](const YAML::Node& n, std::vector<float>& v) { return ReadList(n, v, ReadFloat); },
+            name, value, [](const ContentNode& n, std::vector<float>& v) { return ReadList(n, v, ReadFloat); },
             "a list of numbers");
     }
     void Field(std::string_view name, std::vector<int>& value) override {
         Apply(
-            name, value, [](const YAML::Node& n, std::vector<int>& v) { return ReadList(n, v, ReadInt); },
+            name, value, [](const ContentNode& n, std::vector<int>& v) { return ReadList(n, v, ReadInt); },
             "a list of integers");
     }
     void Field(std::string_view name, std::vector<std::string>& value) override {
         Apply(
             name, value,
-            [](const YAML::Node& n, std::vector<std::string>& v) { return ReadList(n, v, ReadString); },
+            [](const ContentNode& n, std::vector<std::string>& v) { return ReadList(n, v, ReadString); },
             "a list of strings");
     }
 
@@ -254,8 +272,9 @@ public:
     void LoadFolder(const std::string& dir);
 
 private:
-    void LoadDocument(const YAML::Node& document, const std::string& file);
-    void LoadTemplate(const YAML::Node& node, const std::string& file);
+    void LoadTree(const ContentTreeData& tree, const std::string& file);
+    void LoadDocument(const ContentNode& document, const std::string& file);
+    void LoadTemplate(const ContentNode& node, const std::string& file);
 
     std::map<std::string, ContentReference> definedAt_;
 };
@@ -277,19 +296,19 @@ public:
     TemplateBuilder(Batch& batch, const std::string& file, TemplateInfo& info)
         : batch_(batch), file_(file), info_(info) {}
 
-    void BuildRoot(const YAML::Node& node, GameObject& root);
+    void BuildRoot(const ContentNode& node, GameObject& root);
 
 private:
     void Error(int line, const std::string& message) { batch_.Error(file_, line, message); }
-    void BuildObject(const YAML::Node& node, GameObject& object, const std::string& path, bool isRoot);
-    void AddComponents(const YAML::Node& list, GameObject& object, const std::string& path);
-    void ApplyOverrides(Component& component, const YAML::Node& fields, const std::string& where, int line,
+    void BuildObject(const ContentNode& node, GameObject& object, const std::string& path, bool isRoot);
+    void AddComponents(const ContentNode& list, GameObject& object, const std::string& path);
+    void ApplyOverrides(Component& component, const ContentNode& fields, const std::string& where, int line,
                         bool isAnimator);
-    void ReadClips(const YAML::Node& clips, float defaultFps);
-    bool ReadClip(const std::string& name, const YAML::Node& node, float defaultFps, AnimationClip& clip);
-    bool ParseEvent(const std::string& text, float fps, PendingEvent& out, std::string& problem);
-    void ReadSounds(const YAML::Node& sounds);
-    void ReadReferences(const YAML::Node& references);
+    void ReadClips(const ContentNode& clips, float defaultFps);
+    bool ReadClip(const std::string& name, const ContentNode& node, float defaultFps, AnimationClip& clip);
+    bool ParseEvent(std::string_view text, float fps, PendingEvent& out, std::string& problem);
+    void ReadSounds(const ContentNode& sounds);
+    void ReadReferences(const ContentNode& references);
     void AssignControllers();
 
     Batch& batch_;
@@ -311,19 +330,19 @@ const std::set<std::string>& ChildKeys() {
     return keys;
 }
 
-void TemplateBuilder::BuildRoot(const YAML::Node& node, GameObject& root) {
+void TemplateBuilder::BuildRoot(const ContentNode& node, GameObject& root) {
     BuildObject(node, root, info_.name, true);
 
     float fps = 30;
-    if (YAML::Node fpsNode = node["fps"]) {
+    if (ContentNode fpsNode = node["fps"]) {
         if (!ReadFloat(fpsNode, fps) || fps <= 0) {
             Error(LineOf(fpsNode, info_.line),
                   info_.name + ": fps must be a positive number, got " + Describe(fpsNode));
             fps = 30;
         }
     }
-    YAML::Node clips = node["clips"];
-    YAML::Node clipsFrom = node["clips_from"];
+    ContentNode clips = node["clips"];
+    ContentNode clipsFrom = node["clips_from"];
     if (clips && clipsFrom)
         Error(LineOf(clipsFrom, info_.line),
               info_.name + ": a template has either clips or clips_from, not both");
@@ -333,7 +352,7 @@ void TemplateBuilder::BuildRoot(const YAML::Node& node, GameObject& root) {
         ReadClips(clips, fps);
     } else if (clipsFrom) {
         std::string set;
-        if (!clipsFrom.IsScalar() || (set = clipsFrom.Scalar()).empty()) {
+        if (!clipsFrom.IsScalar() || (set = std::string(clipsFrom.Scalar())).empty()) {
             Error(LineOf(clipsFrom, info_.line),
                   info_.name + ": clips_from names a template, got " + Describe(clipsFrom));
         } else {
@@ -341,17 +360,17 @@ void TemplateBuilder::BuildRoot(const YAML::Node& node, GameObject& root) {
             info_.clipSetReferences.push_back({set, file_, LineOf(clipsFrom, info_.line)});
         }
     }
-    if (YAML::Node sounds = node["sounds"]) ReadSounds(sounds);
-    if (YAML::Node references = node["references"]) ReadReferences(references);
+    if (ContentNode sounds = node["sounds"]) ReadSounds(sounds);
+    if (ContentNode references = node["references"]) ReadReferences(references);
     AssignControllers();
 }
 
-void TemplateBuilder::BuildObject(const YAML::Node& node, GameObject& object, const std::string& path,
+void TemplateBuilder::BuildObject(const ContentNode& node, GameObject& object, const std::string& path,
                                   bool isRoot) {
     const std::set<std::string>& keys = isRoot ? RootKeys() : ChildKeys();
     std::vector<FieldOverride> placement;
     for (auto entry : node) {
-        std::string key = entry.first.IsScalar() ? entry.first.Scalar() : std::string();
+        std::string key = entry.first.IsScalar() ? std::string(entry.first.Scalar()) : std::string();
         int line = LineOf(entry.first, info_.line);
         if (!keys.count(key)) {
             Error(line, path + ": unknown key " + Describe(entry.first));
@@ -376,22 +395,22 @@ void TemplateBuilder::BuildObject(const YAML::Node& node, GameObject& object, co
         OverrideVisitor visitor(placement, batch_, file_, path + ": Transform");
         object.transform()->VisitFields(visitor);
     }
-    if (YAML::Node components = node["components"]) AddComponents(components, object, path);
+    if (ContentNode components = node["components"]) AddComponents(components, object, path);
 
-    YAML::Node children = node["children"];
+    ContentNode children = node["children"];
     if (!children || children.IsNull()) return;
     if (!children.IsSequence()) {
         Error(LineOf(children, info_.line), path + ": children must be a list, got " + Describe(children));
         return;
     }
-    for (const YAML::Node& childNode : children) {
+    for (const ContentNode& childNode : children) {
         int line = LineOf(childNode, info_.line);
         if (!childNode.IsMap()) {
             Error(line, path + ": a child is a map with a name, got " + Describe(childNode));
             continue;
         }
         std::string name;
-        YAML::Node nameNode = childNode["name"];
+        ContentNode nameNode = childNode["name"];
         if (!nameNode || !ReadString(nameNode, name) || name.empty()) {
             Error(line, path + ": a child needs a name");
             name = "GameObject";
@@ -401,22 +420,22 @@ void TemplateBuilder::BuildObject(const YAML::Node& node, GameObject& object, co
     }
 }
 
-void TemplateBuilder::AddComponents(const YAML::Node& list, GameObject& object, const std::string& path) {
+void TemplateBuilder::AddComponents(const ContentNode& list, GameObject& object, const std::string& path) {
     if (list.IsNull()) return;
     if (!list.IsSequence()) {
         Error(LineOf(list, info_.line), path + ": components must be a list, got " + Describe(list));
         return;
     }
-    for (const YAML::Node& entry : list) {
+    for (const ContentNode& entry : list) {
         int line = LineOf(entry, info_.line);
         std::string className;
-        YAML::Node fields;
+        ContentNode fields;
         if (entry.IsScalar()) {
-            className = entry.Scalar();
+            className = std::string(entry.Scalar());
         } else if (entry.IsMap() && entry.size() == 1) {
             auto only = entry.begin();
-            className = only->first.IsScalar() ? only->first.Scalar() : std::string();
-            fields = only->second;
+            className = (*only).first.IsScalar() ? std::string((*only).first.Scalar()) : std::string();
+            fields = (*only).second;
         } else if (entry.IsMap()) {
             Error(line, path + ": a component entry names one class; indent its fields under the class name");
             continue;
@@ -439,7 +458,7 @@ void TemplateBuilder::AddComponents(const YAML::Node& list, GameObject& object, 
     }
 }
 
-void TemplateBuilder::ApplyOverrides(Component& component, const YAML::Node& fields, const std::string& where,
+void TemplateBuilder::ApplyOverrides(Component& component, const ContentNode& fields, const std::string& where,
                                      int line, bool isAnimator) {
     std::vector<FieldOverride> overrides;
     if (fields && !fields.IsNull()) {
@@ -447,7 +466,7 @@ void TemplateBuilder::ApplyOverrides(Component& component, const YAML::Node& fie
             Error(LineOf(fields, line), where + ": fields are a map of name: value, got " + Describe(fields));
         } else {
             for (auto entry : fields) {
-                std::string name = entry.first.IsScalar() ? entry.first.Scalar() : std::string();
+                std::string name = entry.first.IsScalar() ? std::string(entry.first.Scalar()) : std::string();
                 overrides.push_back({name, entry.second, LineOf(entry.first, line)});
             }
         }
@@ -457,7 +476,7 @@ void TemplateBuilder::ApplyOverrides(Component& component, const YAML::Node& fie
         if (o.name != "controller") continue;
         namesController = true;
         if (isAnimator && o.value.IsScalar() && !o.value.Scalar().empty())
-            info_.clipSetReferences.push_back({o.value.Scalar(), file_, o.line});
+            info_.clipSetReferences.push_back({std::string(o.value.Scalar()), file_, o.line});
     }
     if (isAnimator && !namesController) animatorsWithoutController_.push_back(&component);
     if (overrides.empty()) return;
@@ -471,7 +490,8 @@ void TemplateBuilder::ApplyOverrides(Component& component, const YAML::Node& fie
 void TemplateBuilder::AssignControllers() {
     if (info_.clipSet.empty()) return;
     for (Component* animator : animatorsWithoutController_) {
-        std::vector<FieldOverride> controller = {{"controller", YAML::Node(info_.clipSet), info_.line}};
+        const ContentTree clipSet = ContentTree::OfScalar(info_.clipSet);
+        std::vector<FieldOverride> controller = {{"controller", clipSet.Root(), info_.line}};
         OverrideVisitor visitor(controller, batch_, file_, info_.name + ": Animator");
         animator->VisitFields(visitor);
         if (!controller[0].used)
@@ -481,7 +501,7 @@ void TemplateBuilder::AssignControllers() {
 
 // --- Clips -----------------------------------------------------------------------------------
 
-void TemplateBuilder::ReadClips(const YAML::Node& clips, float defaultFps) {
+void TemplateBuilder::ReadClips(const ContentNode& clips, float defaultFps) {
     std::vector<ClipPtr> set;
     if (!clips.IsNull() && !clips.IsMap()) {
         Error(LineOf(clips, info_.line),
@@ -493,92 +513,96 @@ void TemplateBuilder::ReadClips(const YAML::Node& clips, float defaultFps) {
                 Error(LineOf(entry.first, info_.line), info_.name + ": a clip needs a name");
                 continue;
             }
-            if (ReadClip(entry.first.Scalar(), entry.second, defaultFps, *clip))
+            if (ReadClip(std::string(entry.first.Scalar()), entry.second, defaultFps, *clip))
                 set.push_back(std::move(clip));
         }
     }
     ClipLibrary::Add(info_.name, std::move(set));
 }
 
-bool TemplateBuilder::ReadClip(const std::string& name, const YAML::Node& node, float defaultFps,
+bool TemplateBuilder::ReadClip(const std::string& name, const ContentNode& node, float defaultFps,
                                AnimationClip& clip) {
-    static const std::set<std::string> keys = {"length", "frames", "fps", "loop", "events"};
-    const std::string where = info_.name + ": clip " + name;
+    static constexpr std::string_view keys[] = {"length", "frames", "fps", "loop", "events"};
+    // Put together only for a message.
+    auto where = [&] { return info_.name + ": clip " + name; };
     int clipLine = LineOf(node, info_.line);
     if (!node.IsMap()) {
-        Error(clipLine, where + ": expected {length or frames, fps, loop, events}, got " + Describe(node));
+        Error(clipLine, where() + ": expected {length or frames, fps, loop, events}, got " + Describe(node));
         return false;
     }
     clip.name = name;
     clip.frameRate = defaultFps;
     for (auto entry : node) {
-        std::string key = entry.first.IsScalar() ? entry.first.Scalar() : std::string();
-        if (!keys.count(key))
-            Error(LineOf(entry.first, clipLine), where + ": unknown key " + Describe(entry.first));
+        const std::string_view key = entry.first.IsScalar() ? entry.first.Scalar() : std::string_view();
+        if (std::find(std::begin(keys), std::end(keys), key) == std::end(keys))
+            Error(LineOf(entry.first, clipLine), where() + ": unknown key " + Describe(entry.first));
     }
-    if (YAML::Node fps = node["fps"]) {
+    if (ContentNode fps = node["fps"]) {
         if (!ReadFloat(fps, clip.frameRate) || clip.frameRate <= 0) {
-            Error(LineOf(fps, clipLine), where + ": fps must be a positive number, got " + Describe(fps));
+            Error(LineOf(fps, clipLine), where() + ": fps must be a positive number, got " + Describe(fps));
             clip.frameRate = defaultFps;
         }
     }
-    if (YAML::Node loop = node["loop"]) {
+    if (ContentNode loop = node["loop"]) {
         if (!ReadBool(loop, clip.loop))
-            Error(LineOf(loop, clipLine), where + ": loop: expected true or false, got " + Describe(loop));
+            Error(LineOf(loop, clipLine), where() + ": loop: expected true or false, got " + Describe(loop));
     }
-    YAML::Node length = node["length"];
-    YAML::Node frames = node["frames"];
+    ContentNode length = node["length"];
+    ContentNode frames = node["frames"];
     if (length && frames) {
-        Error(clipLine, where + ": give length or frames, not both");
+        Error(clipLine, where() + ": give length or frames, not both");
     } else if (length) {
         if (!ReadFloat(length, clip.length) || clip.length <= 0) {
             Error(LineOf(length, clipLine),
-                  where + ": length must be a positive number of seconds, got " + Describe(length));
+                  where() + ": length must be a positive number of seconds, got " + Describe(length));
             clip.length = 1;
         }
     } else if (frames) {
         int count = 0;
         if (!ReadInt(frames, count) || count <= 0) {
             Error(LineOf(frames, clipLine),
-                  where + ": frames must be a positive integer, got " + Describe(frames));
+                  where() + ": frames must be a positive integer, got " + Describe(frames));
         } else {
             clip.length = static_cast<float>(count) / clip.frameRate;
         }
     } else {
-        Error(clipLine, where + ": needs length (seconds) or frames");
+        Error(clipLine, where() + ": needs length (seconds) or frames");
     }
 
-    YAML::Node events = node["events"];
+    ContentNode events = node["events"];
     if (!events || events.IsNull()) return true;
     if (!events.IsSequence()) {
         Error(LineOf(events, clipLine),
-              where + ": events must be a list of \"FRAME Function ARG\", got " + Describe(events));
+              where() + ": events must be a list of \"FRAME Function ARG\", got " + Describe(events));
         return true;
     }
     std::vector<PendingEvent> pending;
-    for (const YAML::Node& eventNode : events) {
+    pending.reserve(events.size());
+    for (const ContentNode& eventNode : events) {
         int line = LineOf(eventNode, clipLine);
         PendingEvent event;
         event.line = line;
         std::string problem;
         if (!eventNode.IsScalar()) {
-            Error(line, where + ": an event is a string \"FRAME Function ARG\", got " + Describe(eventNode));
+            Error(line, where() + ": an event is a string \"FRAME Function ARG\", got " + Describe(eventNode));
         } else if (!ParseEvent(eventNode.Scalar(), clip.frameRate, event, problem)) {
-            Error(line, where + ": bad event \"" + eventNode.Scalar() + "\": " + problem);
+            Error(line, where() + ": bad event \"" + std::string(eventNode.Scalar()) + "\": " + problem);
         } else {
             pending.push_back(std::move(event));
         }
     }
-    std::stable_sort(pending.begin(), pending.end(),
-                     [](const PendingEvent& a, const PendingEvent& b) { return a.frame < b.frame; });
+    auto earlier = [](const PendingEvent& a, const PendingEvent& b) { return a.frame < b.frame; };
+    if (!std::is_sorted(pending.begin(), pending.end(), earlier))
+        std::stable_sort(pending.begin(), pending.end(), earlier);
+    clip.events.reserve(pending.size());
     for (PendingEvent& event : pending) {
-        const std::string at = where + ": event at frame " + std::to_string(event.frame) + " ";
+        auto at = [&] { return where() + ": event at frame " + std::to_string(event.frame) + " "; };
         if (!ComponentRegistry::HasEventFunction(event.event.function))
             info_.findings.push_back(
-                {file_, event.line, at + "calls " + event.event.function + ", which no component declares"});
+                {file_, event.line, at() + "calls " + event.event.function + ", which no component declares"});
         if (event.event.time > clip.length + 1e-4f)
             info_.findings.push_back(
-                {file_, event.line, at + "lies past the clip's end (" + std::to_string(clip.length) + " s)"});
+                {file_, event.line, at() + "lies past the clip's end (" + std::to_string(clip.length) + " s)"});
         clip.events.push_back(std::move(event.event));
     }
     return true;
@@ -587,17 +611,17 @@ bool TemplateBuilder::ReadClip(const std::string& name, const YAML::Node& node, 
 // "FRAME Function ARG": the frame at the clip's frame rate, the function name, and an optional
 // argument (int if it reads as one, else float if it reads as one, else a string; quotes keep a
 // string a string).
-bool TemplateBuilder::ParseEvent(const std::string& text, float fps, PendingEvent& out,
+bool TemplateBuilder::ParseEvent(std::string_view text, float fps, PendingEvent& out,
                                  std::string& problem) {
-    std::string rest = Trim(text);
+    std::string_view rest = Trim(text);
     auto nextWord = [&rest]() {
         size_t end = rest.find_first_of(" \t");
-        std::string word = rest.substr(0, end);
-        rest = end == std::string::npos ? std::string() : Trim(std::string_view(rest).substr(end));
+        std::string_view word = rest.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view() : Trim(rest.substr(end));
         return word;
     };
-    std::string frameText = nextWord();
-    std::string function = nextWord();
+    std::string_view frameText = nextWord();
+    std::string_view function = nextWord();
     if (!ParseInt(frameText, out.frame) || out.frame < 0) {
         problem = "the frame must be a whole number of 0 or more";
         return false;
@@ -634,7 +658,7 @@ bool TemplateBuilder::ParseEvent(const std::string& text, float fps, PendingEven
 
 // --- Sounds and references -------------------------------------------------------------------
 
-void TemplateBuilder::ReadSounds(const YAML::Node& sounds) {
+void TemplateBuilder::ReadSounds(const ContentNode& sounds) {
     if (sounds.IsNull()) return;
     if (!sounds.IsMap()) {
         Error(LineOf(sounds, info_.line),
@@ -642,7 +666,7 @@ void TemplateBuilder::ReadSounds(const YAML::Node& sounds) {
         return;
     }
     for (auto entry : sounds) {
-        std::string listName = entry.first.IsScalar() ? entry.first.Scalar() : std::string();
+        std::string listName = entry.first.IsScalar() ? std::string(entry.first.Scalar()) : std::string();
         int line = LineOf(entry.first, info_.line);
         const std::string where = info_.name + ": sound list " + listName;
         std::vector<std::string>& list = info_.soundLists[listName];
@@ -651,20 +675,20 @@ void TemplateBuilder::ReadSounds(const YAML::Node& sounds) {
                 Error(line, where + ": expected a list of clip names, got " + Describe(entry.second));
             continue;
         }
-        for (const YAML::Node& item : entry.second) {
+        for (const ContentNode& item : entry.second) {
             int itemLine = LineOf(item, line);
             if (!item.IsScalar() || item.Scalar().empty()) {
                 Error(itemLine, where + ": expected a clip name, got " + Describe(item));
                 continue;
             }
-            std::string name = item.Scalar();
+            std::string name(item.Scalar());
             float length = 0.5f;
             size_t colon = name.rfind(':');
             if (colon != std::string::npos) {
                 std::string lengthText = name.substr(colon + 1);
                 name = name.substr(0, colon);
                 if (!ParseFloat(lengthText, length) || length < 0 || name.empty()) {
-                    Error(itemLine, where + ": \"" + item.Scalar() + "\" is not name or name:seconds");
+                    Error(itemLine, where + ": \"" + std::string(item.Scalar()) + "\" is not name or name:seconds");
                     continue;
                 }
             }
@@ -674,41 +698,52 @@ void TemplateBuilder::ReadSounds(const YAML::Node& sounds) {
     }
 }
 
-void TemplateBuilder::ReadReferences(const YAML::Node& references) {
+void TemplateBuilder::ReadReferences(const ContentNode& references) {
     if (references.IsNull()) return;
     if (!references.IsSequence()) {
         Error(LineOf(references, info_.line),
               info_.name + ": references must be a list of template names, got " + Describe(references));
         return;
     }
-    for (const YAML::Node& item : references) {
+    for (const ContentNode& item : references) {
         int line = LineOf(item, info_.line);
         if (!item.IsScalar() || item.Scalar().empty())
             Error(line, info_.name + ": references: expected a template name, got " + Describe(item));
         else
-            info_.templateReferences.push_back({item.Scalar(), file_, line});
+            info_.templateReferences.push_back({std::string(item.Scalar()), file_, line});
     }
 }
 
 // --- Files -----------------------------------------------------------------------------------
 
 void Batch::LoadText(const std::string& text, const std::string& file) {
-    std::vector<YAML::Node> documents;
-    try {
-        documents = YAML::LoadAll(text);
-    } catch (const YAML::Exception& e) {
-        Error(file, e.mark.is_null() ? 0 : e.mark.line + 1, "YAML: " + e.msg);
+    // Text the build has read before comes as its tree from the content pack.
+    if (const ContentPack* pack = ContentPack::Default()) {
+        if (const ContentTreeData* tree = pack->Find(text)) {
+            LoadTree(*tree, file);
+            return;
+        }
+    }
+    ContentTree tree;
+    std::string problem;
+    int line = 0;
+    if (!ContentTree::FromYaml(text, tree, problem, line)) {
+        Error(file, line, "YAML: " + problem);
         return;
     }
-    for (const YAML::Node& document : documents) LoadDocument(document, file);
+    LoadTree(tree.Data(), file);
 }
 
-void Batch::LoadDocument(const YAML::Node& document, const std::string& file) {
+void Batch::LoadTree(const ContentTreeData& tree, const std::string& file) {
+    for (const ContentNode& document : ContentNode(&tree, 0)) LoadDocument(document, file);
+}
+
+void Batch::LoadDocument(const ContentNode& document, const std::string& file) {
     if (document.IsNull()) return;
     if (document.IsMap()) {
         LoadTemplate(document, file);
     } else if (document.IsSequence()) {
-        for (const YAML::Node& item : document) {
+        for (const ContentNode& item : document) {
             if (item.IsMap())
                 LoadTemplate(item, file);
             else
@@ -721,14 +756,14 @@ void Batch::LoadDocument(const YAML::Node& document, const std::string& file) {
     }
 }
 
-void Batch::LoadTemplate(const YAML::Node& node, const std::string& file) {
+void Batch::LoadTemplate(const ContentNode& node, const std::string& file) {
     int line = LineOf(node, 0);
-    YAML::Node nameNode = node["template"];
+    ContentNode nameNode = node["template"];
     if (!nameNode || !nameNode.IsScalar() || nameNode.Scalar().empty()) {
         Error(file, line, "a template needs template: <name>");
         return;
     }
-    std::string name = nameNode.Scalar();
+    std::string name(nameNode.Scalar());
     if (auto it = definedAt_.find(name); it != definedAt_.end()) {
         Error(file, LineOf(nameNode, line),
               "template " + name + " is defined twice (first at " + it->second.file + ":" +
@@ -745,8 +780,6 @@ void Batch::LoadTemplate(const YAML::Node& node, const std::string& file) {
     try {
         TemplateBuilder builder(*this, file, info);
         builder.BuildRoot(node, *root);
-    } catch (const YAML::Exception& e) {
-        Error(file, e.mark.is_null() ? line : e.mark.line + 1, name + ": " + e.msg);
     } catch (const std::exception& e) {
         Error(file, line, name + ": " + e.what());
     }
@@ -756,35 +789,54 @@ void Batch::LoadTemplate(const YAML::Node& node, const std::string& file) {
 }
 
 void Batch::LoadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string text;
+    if (!ReadContentFile(path, text)) {
         Error(path, 0, "cannot read the file");
         return;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    LoadText(text.str(), path);
+    LoadText(text, path);
 }
 
 void Batch::LoadFolder(const std::string& dir) {
+    std::vector<std::string> paths;
+    std::string problem;
+    if (!ListContentFiles(dir, paths, problem)) Error(dir, 0, problem);
+    for (const std::string& path : paths) LoadFile(path);
+}
+
+}  // namespace
+
+bool ListContentFiles(const std::string& dir, std::vector<std::string>& paths, std::string& error) {
     namespace fs = std::filesystem;
+    paths.clear();
     std::error_code ec;
     if (!fs::is_directory(dir, ec)) {
-        Error(dir, 0, "the content folder does not exist");
-        return;
+        error = "the content folder does not exist";
+        return false;
     }
-    std::vector<std::string> paths;
     for (fs::recursive_directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
         if (!it->is_regular_file(ec)) continue;
         std::string extension = it->path().extension().string();
         if (extension == ".yaml" || extension == ".yml") paths.push_back(it->path().string());
     }
-    if (ec) Error(dir, 0, "cannot list the content folder: " + ec.message());
     std::sort(paths.begin(), paths.end());
-    for (const std::string& path : paths) LoadFile(path);
+    if (ec) {
+        error = "cannot list the content folder: " + ec.message();
+        return false;
+    }
+    return true;
 }
 
-}  // namespace
+bool ReadContentFile(const std::string& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    in.seekg(0);
+    if (size < 0) return false;
+    text.resize(static_cast<size_t>(size));
+    return static_cast<bool>(in.read(text.data(), size));
+}
 
 std::vector<ContentError> LoadTemplatesFromString(const std::string& text,
                                                   const std::string& virtualFileName) {

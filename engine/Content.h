@@ -34,6 +34,12 @@ std::vector<ContentError> LoadTemplatesFromFile(const std::string& path);
 // Every .yaml / .yml file under the folder and its sub-folders, in sorted path order.
 std::vector<ContentError> LoadTemplatesFromFolder(const std::string& dir);
 
+// The .yaml / .yml files under the folder and its sub-folders, in sorted path order. False, and
+// why, when the folder is not there or cannot be listed through (the files found are kept).
+bool ListContentFiles(const std::string& dir, std::vector<std::string>& paths, std::string& error);
+// A file's bytes; false when it cannot be read.
+bool ReadContentFile(const std::string& path, std::string& text);
+
 // Loads every file under the folder and checks what loading alone lets pass: clip event
 // functions that no component declares, events past the end of their clip, `references` to
 // templates nothing defines, clip sets (`clips_from`, an Animator's `controller`) nothing

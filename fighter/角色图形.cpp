@@ -288,6 +288,9 @@ const std::vector<配色>& 调色板() {
         const size_t n = tops.size();
         std::vector<配色> out;
         std::vector<Lab> 衣值, 裤值;
+        // Of each earlier scheme: the distance of every leg candidate to its legs, halved.
+        std::vector<std::vector<float>> 裤距;
+        std::vector<float> 衣距;
         std::vector<float> nearest(n, 1e9f);  // of each torso candidate to the picked ones
         std::vector<bool> taken(n, false);
         // The first: a bright orange.
@@ -307,17 +310,21 @@ const std::vector<配色>& 调色板() {
             // The legs: clear of the own torso, and the scheme as far from the earlier ones as it gets.
             size_t leg = 0;
             float best = -1;
+            衣距.resize(衣值.size());
+            for (size_t e = 0; e < 衣值.size(); ++e) 衣距[e] = 距离(top, 衣值[e]);
             for (size_t j = 0; j < legs.size(); ++j) {
                 if (距离(legs[j].值, top) < 20) continue;
                 float closest = 1e9f;
                 for (size_t e = 0; e < 衣值.size(); ++e) {
-                    const float dt = 距离(top, 衣值[e]), dl = 距离(legs[j].值, 裤值[e]) / 2;
+                    const float dt = 衣距[e], dl = 裤距[e][j];
                     closest = std::min(closest, dt * dt + dl * dl);
                 }
                 if (closest > best) best = closest, leg = j;
             }
             衣值.push_back(top);
             裤值.push_back(legs[leg].值);
+            std::vector<float>& 到此裤 = 裤距.emplace_back(legs.size());
+            for (size_t j = 0; j < legs.size(); ++j) 到此裤[j] = 距离(legs[j].值, 裤值.back()) / 2;
             配色 c;
             c.衣 = tops[pick].色;
             c.裤 = legs[leg].色;

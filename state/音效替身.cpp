@@ -1,6 +1,8 @@
 #include "state/音效替身.h"
 
 #include <set>
+#include <string_view>
+#include <unordered_map>
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -11,7 +13,7 @@ using engine::SoundKind;
 namespace {
 
 struct 词条 {
-    const char* 词 = nullptr;
+    std::string_view 词;
     SoundKind 种类 = SoundKind::Hit;
     bool 整名 = false;  // the whole name, not a word in it
 };
@@ -109,30 +111,62 @@ bool EndsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
-}  // namespace
-
-std::optional<SoundKind> 音效替身::种类(const std::string& 名称, const std::string& 列表) {
+// What a clip's name says: the part after its last dot.
+std::string_view 词面of(std::string_view 名称) {
     const size_t dot = 名称.rfind('.');
-    const std::string 词面 = dot == std::string::npos ? 名称 : 名称.substr(dot + 1);
+    return dot == std::string_view::npos ? 名称 : 名称.substr(dot + 1);
+}
+
+// The kind the words tell, if any.
+std::optional<SoundKind> 词义(std::string_view 词面) {
     for (const 词条& e : k词表) {
-        if (e.整名 ? 词面 == e.词 : 词面.find(e.词) != std::string::npos) return e.种类;
+        if (e.整名 ? 词面 == e.词 : 词面.find(e.词) != std::string_view::npos) return e.种类;
     }
+    return std::nullopt;
+}
+
+// The kind a clip of the list has when its name tells none.
+std::optional<SoundKind> 列表种类(const std::string& 列表) {
     if (列表 == "命中音效") return SoundKind::Hit;
     if (列表 == "角色音频" || EndsWith(列表, "特效音频")) return SoundKind::Whoosh;
     return std::nullopt;
 }
 
+}  // namespace
+
+std::optional<SoundKind> 音效替身::种类(const std::string& 名称, const std::string& 列表) {
+    if (std::optional<SoundKind> kind = 词义(词面of(名称))) return kind;
+    return 列表种类(列表);
+}
+
 std::vector<std::string> 音效替身::分配() {
-    std::set<std::string> 已分配, 缺少;
+    // Each clip name once: whether it has its kind yet, and what its words tell (read once; a
+    // clip stands in many lists).
+    struct 所见 {
+        bool 已分配 = false;
+        std::optional<SoundKind> 词;
+    };
+    std::unordered_map<std::string, 所见> 见过;
+    // Many clips share their words (a move's sound of each fighter); the lists outlive this pass.
+    std::unordered_map<std::string_view, std::optional<SoundKind>> 词面义;
+    std::set<std::string> 缺少;
     for (const std::string& name : engine::Resources::Names()) {
         const engine::TemplateInfo* info = engine::Resources::Info(name);
         if (!info) continue;
         for (const auto& [列表, clips] : info->soundLists) {
             for (const std::string& clip : clips) {
-                if (已分配.count(clip)) continue;
-                if (std::optional<SoundKind> kind = 种类(clip, 列表)) {
+                auto [it, fresh] = 见过.try_emplace(clip);
+                所见& seen = it->second;
+                if (seen.已分配) continue;
+                if (fresh) {
+                    const std::string_view 词面 = 词面of(clip);
+                    auto [known, first] = 词面义.try_emplace(词面);
+                    if (first) known->second = 词义(词面);
+                    seen.词 = known->second;
+                }
+                if (std::optional<SoundKind> kind = seen.词 ? seen.词 : 列表种类(列表)) {
                     engine::SoundClipLibrary::SetStandIn(clip, *kind);
-                    已分配.insert(clip);
+                    seen.已分配 = true;
                     缺少.erase(clip);  // another list gave it a kind
                 } else {
                     缺少.insert(clip);
