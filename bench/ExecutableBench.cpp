@@ -1,6 +1,8 @@
 // The whole executable's headless battle, next to BM_VersusBattle99s (the same battle in-process):
 //   BM_ExecutableVersusBattle99s  `inkstorm --headless --computer-own --time 99 --seed S` as a
 //                                 child process, from its start to the exit at the result panel
+//   BM_ExecutableStart            `inkstorm --headless --frames 1`: a start (content, saves, the
+//                                 battle scene) to the first battle frame and out
 // The wall time is the benchmark's own (real time); the counters are the child's CPU seconds and
 // the frames its result line names. Results: bench/RESULTS.md.
 #ifdef INKSTORM_BATTLE_BENCH
@@ -94,6 +96,25 @@ void BM_ExecutableVersusBattle99s(benchmark::State& state) {
     state.counters["frames"] = static_cast<double>(frames) / battles;
 }
 BENCHMARK(BM_ExecutableVersusBattle99s)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
+void BM_ExecutableStart(benchmark::State& state) {
+    engine::ScratchDataFolder data("bench-executable-start");
+    setenv("INKSTORM_DATA_DIR", data.path().c_str(), 1);
+    double cpu = 0;
+    int starts = 0;
+    for (auto _ : state) {
+        ChildRun run = RunChild({INKSTORM_EXECUTABLE, "--headless", "--frames", "1", "--seed", "1"});
+        if (!run.ok) {
+            state.SkipWithError("the executable did not start and stop cleanly");
+            break;
+        }
+        cpu += run.cpuSeconds;
+        ++starts;
+    }
+    unsetenv("INKSTORM_DATA_DIR");
+    if (starts > 0) state.counters["cpu_s"] = cpu / starts;
+}
+BENCHMARK(BM_ExecutableStart)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
 
 }  // namespace
 
