@@ -85,6 +85,12 @@ struct 侧控件 {
             h.敌方子技能一图标.Get(), h.敌方子技能二图标.Get(), &h.敌方秘卷充能点, h.敌方连击文本.Get()};
 }
 
+// One widget of a side, for the calls a fighter makes every frame (控件of resolves them all).
+template <class T>
+T* 侧(bool 己方, const Ref<T>& own, const Ref<T>& opposing) {
+    return (己方 ? own : opposing).Get();
+}
+
 engine::GameObject* 对象of(const engine::Component* c) { return c ? c->gameObject() : nullptr; }
 
 void 显示(engine::Component* widget, bool shown) {
@@ -407,8 +413,10 @@ void 显示UI脚本::UI绑定(Character* 角色, const std::string& 归属) {
     状态UI更新();
     保护值UI更新(角色, 归属, 0);
     if (!角色) return;
-    UIImage* portrait = 控件of(*this, 归属 == "己方").头像;
+    UIImage* portrait = 侧(归属 == "己方", 己方角色头像, 敌方角色头像);
     设置贴图(portrait, 角色->角色头像);
+    // The figure in the portrait is picture only (and its colours the dearest part of a bind).
+    if (engine::Application::drawsNothing) return;
     engine::GameObject* body = 角色->角色贴图 ? 角色->角色贴图->gameObject() : nullptr;
     if (角色图形* figure = body ? body->GetComponent<角色图形>() : nullptr)
         画头像到(portrait, figure->显示配色(), 归属 == "敌方");
@@ -517,33 +525,33 @@ void 显示UI脚本::单侧冷却更新(Character* c, bool 己方) {
 void 显示UI脚本::技能图标更新(Character* 绑定角色, const std::string& 控制方, const std::string& 一技能图标,
                               const std::string& 二技能图标, const std::string& 奥义图标) {
     if (!是否绑定角色(绑定角色, 控制方)) return;
-    侧控件 w = 控件of(*this, 控制方 == "己方");
-    设置贴图(w.一技能图标, 一技能图标);
-    设置贴图(w.二技能图标, 二技能图标);
-    设置贴图(w.奥义图标, 奥义图标);
+    const bool 己方 = 控制方 == "己方";
+    设置贴图(侧(己方, 己方一技能图标, 敌方一技能图标), 一技能图标);
+    设置贴图(侧(己方, 己方二技能图标, 敌方二技能图标), 二技能图标);
+    设置贴图(侧(己方, 己方奥义图标, 敌方奥义图标), 奥义图标);
 }
 
 void 显示UI脚本::普攻图标更新(Character* 绑定角色, const std::string& 控制方, const std::string& 普攻图标) {
     if (!是否绑定角色(绑定角色, 控制方)) return;
-    设置贴图(控件of(*this, 控制方 == "己方").普攻图标, 普攻图标);
+    设置贴图(侧(控制方 == "己方", 己方普攻图标, 敌方普攻图标), 普攻图标);
 }
 
 void 显示UI脚本::替身图标更新(Character* 绑定角色, const std::string& 控制方, const std::string& 替身图标) {
     if (!是否绑定角色(绑定角色, 控制方)) return;
-    设置贴图(控件of(*this, 控制方 == "己方").替身图标, 替身图标);
+    设置贴图(侧(控制方 == "己方", 己方替身图标, 敌方替身图标), 替身图标);
 }
 
 void 显示UI脚本::能量条图标更新(Character* 绑定角色, const std::string& 控制方, const std::string& 能量条图标) {
     if (!是否绑定角色(绑定角色, 控制方)) return;
-    设置贴图(控件of(*this, 控制方 == "己方").能量条, 能量条图标);
+    设置贴图(侧(控制方 == "己方", 己方角色能量条, 敌方角色能量条), 能量条图标);
 }
 
 void 显示UI脚本::秘卷通灵图标更新(Character* 绑定角色, const std::string& 归属, const std::string& 秘卷图标,
                                   const std::string& 通灵图标) {
     if (!是否绑定角色(绑定角色, 归属)) return;
-    侧控件 w = 控件of(*this, 归属 == "己方");
-    设置贴图(w.秘卷图标, 秘卷图标);
-    设置贴图(w.通灵图标, 通灵图标);
+    const bool 己方 = 归属 == "己方";
+    设置贴图(侧(己方, 己方秘卷图标, 敌方秘卷图标), 秘卷图标);
+    设置贴图(侧(己方, 己方通灵图标, 敌方通灵图标), 通灵图标);
 }
 
 void 显示UI脚本::子技能启用(Character* 绑定角色, const std::string& 控制方, const std::string& 子技能一图标,
@@ -572,16 +580,18 @@ void 显示UI脚本::子技能二启用(Character* 绑定角色, const std::stri
 
 void 显示UI脚本::子技能关闭(Character* 绑定角色, const std::string& 控制方, int 序号) {
     if (!是否绑定角色(绑定角色, 控制方)) return;
-    侧控件 w = 控件of(*this, 控制方 == "己方");
+    const bool 己方 = 控制方 == "己方";
     auto hide = [](UIImage* icon) {
         engine::GameObject* o = 对象of(icon);
-        if (!o) return;
+        // Fighters close their sub-skills every frame; a hidden icon's buttons were let go when it
+        // was hidden and take no touch since.
+        if (!o || !o->activeSelf()) return;
         o->SetActive(false);
         // A button held at this moment stops firing.
         for (手机按键脚本* button : o->GetComponentsInChildren<手机按键脚本>(true)) button->是否按下 = false;
     };
-    if (序号 != 2) hide(w.子技能一图标);
-    if (序号 != 1) hide(w.子技能二图标);
+    if (序号 != 2) hide(侧(己方, 己方子技能一图标, 敌方子技能一图标));
+    if (序号 != 1) hide(侧(己方, 己方子技能二图标, 敌方子技能二图标));
 }
 
 void 显示UI脚本::充能点开启(Character* 绑定角色) {
