@@ -147,13 +147,30 @@ void Clear(PixelTarget& t, Rgba8 colour) {
     }
 }
 
-void FillRect(PixelTarget& t, float x, float y, float w, float h, Rgba8 colour) {
-    if (!t.pixels || colour.a == 0 || !std::isfinite(x) || !std::isfinite(y) || !std::isfinite(w) || !std::isfinite(h))
-        return;
+namespace {
+
+// The whole pixels [left, right) x [top, bottom) of a filled rectangle, before clipping; false when
+// a coordinate is not a number.
+bool RectPixels(float x, float y, float w, float h, int64_t& left, int64_t& top, int64_t& right, int64_t& bottom) {
+    if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(w) || !std::isfinite(h)) return false;
     constexpr float kFar = 1 << 24;  // beyond any picture, within an int
     auto whole = [&](float v) { return static_cast<int64_t>(std::clamp(v, -kFar, kFar)); };
-    const int64_t left = whole(x), top = whole(y);
-    const int64_t right = left + std::max<int64_t>(whole(w), 1), bottom = top + std::max<int64_t>(whole(h), 1);
+    left = whole(x), top = whole(y);
+    right = left + std::max<int64_t>(whole(w), 1), bottom = top + std::max<int64_t>(whole(h), 1);
+    return true;
+}
+
+}  // namespace
+
+bool CoversClip(const PixelTarget& t, float x, float y, float w, float h) {
+    int64_t left = 0, top = 0, right = 0, bottom = 0;
+    return RectPixels(x, y, w, h, left, top, right, bottom) && left <= t.clipLeft && top <= t.clipTop &&
+           right >= t.clipRight && bottom >= t.clipBottom;
+}
+
+void FillRect(PixelTarget& t, float x, float y, float w, float h, Rgba8 colour) {
+    int64_t left = 0, top = 0, right = 0, bottom = 0;
+    if (!t.pixels || colour.a == 0 || !RectPixels(x, y, w, h, left, top, right, bottom)) return;
     const int x0 = static_cast<int>(std::clamp<int64_t>(left, t.clipLeft, t.clipRight));
     const int x1 = static_cast<int>(std::clamp<int64_t>(right, t.clipLeft, t.clipRight));
     const int y0 = static_cast<int>(std::clamp<int64_t>(top, t.clipTop, t.clipBottom));
