@@ -559,8 +559,16 @@ void SdlFrameRenderer::DrawText(const std::string& text, float pixelSize, Vec2 a
             if (stretched && SDL_SoftStretchLinear(t.surface, nullptr, stretched, nullptr) == 0) source = stretched;
         }
         SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_BLEND);
+        // The text is white with its coverage in alpha: blended as that, tinted, when it lies unscaled.
+        const bool asCoverage = source->w == tw && source->h == th && !SDL_MUSTLOCK(source) &&
+                                source->format->format == SDL_PIXELFORMAT_ARGB8888;
         auto copy = [&](float x, float y, SDL_Color c) {
             SDL_Rect to{static_cast<int>(x), static_cast<int>(y), tw, th};
+            if (asCoverage) {
+                software_fill::BlendCoverage(canvas_, to.x, to.y, static_cast<const uint32_t*>(source->pixels), tw, th,
+                                             source->pitch / 4, ToRgba8(c));
+                return;
+            }
             SDL_SetSurfaceColorMod(source, c.r, c.g, c.b);
             SDL_SetSurfaceAlphaMod(source, c.a);
             if (source->w == tw && source->h == th) SDL_BlitSurface(source, nullptr, canvas, &to);

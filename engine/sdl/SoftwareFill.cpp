@@ -180,6 +180,33 @@ void FillRect(PixelTarget& t, float x, float y, float w, float h, Rgba8 colour) 
     for (int row = y0; row < y1; ++row) painter.Run(t.pixels + static_cast<size_t>(row) * t.pitch + x0, x1 - x0);
 }
 
+void BlendCoverage(PixelTarget& t, int x, int y, const uint32_t* coverage, int w, int h, int pitch, Rgba8 colour) {
+    if (!t.pixels || !coverage || colour.a == 0) return;
+    const int x0 = std::clamp(x, t.clipLeft, t.clipRight), x1 = static_cast<int>(std::clamp<int64_t>(int64_t{x} + w, x0, t.clipRight));
+    const int y0 = std::clamp(y, t.clipTop, t.clipBottom), y1 = static_cast<int>(std::clamp<int64_t>(int64_t{y} + h, y0, t.clipBottom));
+    // The colour at each of the 256 coverages.
+    uint32_t keep[256], add[256][4];
+    bool seen[256] = {};
+    for (int row = y0; row < y1; ++row) {
+        const uint32_t* from = coverage + static_cast<size_t>(row - y) * pitch + (x0 - x);
+        uint32_t* to = t.pixels + static_cast<size_t>(row) * t.pitch + x0;
+        for (int i = 0; i < x1 - x0; ++i) {
+            const uint32_t c = from[i] >> 24;
+            if (c == 0) continue;
+            if (!seen[c]) {
+                const uint32_t a = DivideRounded(c * colour.a + 128);
+                keep[c] = 255 - a;
+                add[c][0] = colour.b * a + 128, add[c][1] = colour.g * a + 128, add[c][2] = colour.r * a + 128;
+                add[c][3] = 255 * a + 128;
+                seen[c] = true;
+            }
+            uint32_t out = 0;
+            for (int ch = 0; ch < 4; ++ch) out |= DivideRounded(((to[i] >> (8 * ch)) & 0xFF) * keep[c] + add[c][ch]) << (8 * ch);
+            to[i] = out;
+        }
+    }
+}
+
 void FillConvex(PixelTarget& t, const Vec2* p, int count, Rgba8 colour) {
     if (count < 3) return;
     float top = p[0].y, bottom = p[0].y;
