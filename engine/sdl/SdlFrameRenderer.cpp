@@ -536,32 +536,27 @@ void SdlFrameRenderer::DrawOutline(const Vec2 (&p)[4], Color color, float thickn
 
 void SdlFrameRenderer::DrawText(const std::string& text, float pixelSize, Vec2 anchor, int align, Color color,
                                 bool shadow) {
-    SdlTextCache::Text t = texts_.Get(text, pixelSize);
+    SdlTextCache::Text t = texts_.Get(text, pixelSize, painting_);
     if (!t.texture) return;
     float w = t.width * t.scale, h = t.height * t.scale;
     float left = align < 0 ? anchor.x : (align > 0 ? anchor.x - w : anchor.x - w / 2);
     SDL_FRect dst{left, anchor.y - h / 2, w, h};
     if (painting_ && t.surface) {
-        // Placed as the software renderer places a copy: each of x, y, w and h cut to a whole pixel.
-        SDL_Surface* canvas = drawing_->canvas;
-        const SDL_Rect clip{canvas_.clipLeft, canvas_.clipTop, canvas_.clipRight - canvas_.clipLeft,
-                            canvas_.clipBottom - canvas_.clipTop};
-        SDL_SetClipRect(canvas, &clip);
-        const int tw = static_cast<int>(w), th = static_cast<int>(h);
+        // Placed as the software renderer places a copy: each of x, y, w and h cut to a whole pixel,
+        // the text stretched to that size first (kept so by the cache), then blended.
+        const int tw = t.PlacedWidth(), th = t.PlacedHeight();
         if (tw <= 0 || th <= 0) return;
-        // A smoothly scaled text (as the texture would be) is stretched first, then blended.
-        SDL_ScaleMode mode = SDL_ScaleModeNearest;
-        SDL_GetTextureScaleMode(t.texture, &mode);
-        SDL_Surface* source = t.surface;
-        SDL_Surface* stretched = nullptr;
-        if ((tw != t.width || th != t.height) && mode != SDL_ScaleModeNearest) {
-            stretched = SDL_CreateRGBSurfaceWithFormat(0, tw, th, 32, t.surface->format->format);
-            if (stretched && SDL_SoftStretchLinear(t.surface, nullptr, stretched, nullptr) == 0) source = stretched;
-        }
-        SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_BLEND);
-        // The text is white with its coverage in alpha: blended as that, tinted, when it lies unscaled.
+        SDL_Surface* source = t.placed ? t.placed : t.surface;
+        // The text is white with its coverage in alpha: blended as that, tinted.
         const bool asCoverage = source->w == tw && source->h == th && !SDL_MUSTLOCK(source) &&
                                 source->format->format == SDL_PIXELFORMAT_ARGB8888;
+        SDL_Surface* canvas = drawing_->canvas;
+        if (!asCoverage) {
+            const SDL_Rect clip{canvas_.clipLeft, canvas_.clipTop, canvas_.clipRight - canvas_.clipLeft,
+                                canvas_.clipBottom - canvas_.clipTop};
+            SDL_SetClipRect(canvas, &clip);
+            SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_BLEND);
+        }
         auto copy = [&](float x, float y, SDL_Color c) {
             SDL_Rect to{static_cast<int>(x), static_cast<int>(y), tw, th};
             if (asCoverage) {
@@ -579,7 +574,6 @@ void SdlFrameRenderer::DrawText(const std::string& text, float pixelSize, Vec2 a
             copy(dst.x + offset, dst.y + offset, {0, 0, 0, ToByte(color.a * 0.8f)});
         }
         copy(dst.x, dst.y, ToSdl(color));
-        if (stretched) SDL_FreeSurface(stretched);
         return;
     }
     if (shadow) {
