@@ -372,17 +372,23 @@ TEST_F(SdlFrameRendererTest, SoftwareUIShowsWhatSdlDrawsOverEveryKindOfPicture) 
                  {"a picture that does not clear, after one with a second view", &over},
                  {"a plain picture again", &base},
                  {"a picture that does not clear, after a plain one", &over}};
-    std::vector<std::vector<uint8_t>> own;
-    for (const auto& c : cases) {
-        Draw(*c.list);
-        own.push_back(pixels_);
+    // Texts scale to the size asked for as their textures do: to the nearest pixel, or smoothly.
+    for (const char* quality : {"0", "1"}) {
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, quality);
+        frames_ = std::make_unique<SdlFrameRenderer>(renderer_);
+        std::vector<std::vector<uint8_t>> own;
+        for (const auto& c : cases) {
+            Draw(*c.list);
+            own.push_back(pixels_);
+        }
+        frames_->SetSoftwareFills(false);
+        for (size_t i = 0; i < own.size(); ++i) {
+            Draw(*cases[i].list);
+            ExpectSameButForEdges(own[i], pixels_, std::string(cases[i].what) + ", scale quality " + quality);
+        }
+        EXPECT_NE(own[0], own[1]) << "the pass shows";
     }
-    frames_->SetSoftwareFills(false);
-    for (size_t i = 0; i < own.size(); ++i) {
-        Draw(*cases[i].list);
-        ExpectSameButForEdges(own[i], pixels_, cases[i].what);
-    }
-    EXPECT_NE(own[0], own[1]) << "the pass shows";
+    SDL_ResetHint(SDL_HINT_RENDER_SCALE_QUALITY);
 }
 
 TEST_F(SdlFrameRendererTest, TheBackgroundIsClearedWhereverTheFirstShapeLeavesTheLastFrameShowing) {
