@@ -36,11 +36,12 @@ constexpr uint32_t DivideRounded(uint32_t v128) { return (v128 + (v128 >> 8)) >>
 // One colour drawn over runs of pixels: each channel becomes round((c * a + below * (255 - a)) / 255),
 // the alpha round((255 * a + below * (255 - a)) / 255).
 struct Painter {
-    uint32_t packed;
-    bool opaque;
-    uint32_t keep;              // 255 - a
-    uint32_t add[4];            // b, g, r, alpha terms times a, plus 128 for the rounding
+    uint32_t packed = 0;
+    bool opaque = false;
+    uint32_t keep = 255;        // 255 - a
+    uint32_t add[4] = {128, 128, 128, 128};  // b, g, r, alpha terms times a, plus 128 for the rounding
 
+    Painter() = default;  // draws nothing
     explicit Painter(Rgba8 c)
         : packed(Pack(c)), opaque(c.a == 255), keep(255u - c.a),
           add{c.b * uint32_t{c.a} + 128, c.g * uint32_t{c.a} + 128, c.r * uint32_t{c.a} + 128, 255u * c.a + 128} {}
@@ -184,25 +185,21 @@ void BlendCoverage(PixelTarget& t, int x, int y, const uint32_t* coverage, int w
     if (!t.pixels || !coverage || colour.a == 0) return;
     const int x0 = std::clamp(x, t.clipLeft, t.clipRight), x1 = static_cast<int>(std::clamp<int64_t>(int64_t{x} + w, x0, t.clipRight));
     const int y0 = std::clamp(y, t.clipTop, t.clipBottom), y1 = static_cast<int>(std::clamp<int64_t>(int64_t{y} + h, y0, t.clipBottom));
-    // The colour at each of the 256 coverages.
-    uint32_t keep[256], add[256][4];
-    bool seen[256] = {};
+    // The colour at each of the 256 coverages, made when first met.
+    Painter painters[256];
+    bool made[256] = {};
     for (int row = y0; row < y1; ++row) {
         const uint32_t* from = coverage + static_cast<size_t>(row - y) * pitch + (x0 - x);
         uint32_t* to = t.pixels + static_cast<size_t>(row) * t.pitch + x0;
         for (int i = 0; i < x1 - x0; ++i) {
             const uint32_t c = from[i] >> 24;
             if (c == 0) continue;
-            if (!seen[c]) {
-                const uint32_t a = DivideRounded(c * colour.a + 128);
-                keep[c] = 255 - a;
-                add[c][0] = colour.b * a + 128, add[c][1] = colour.g * a + 128, add[c][2] = colour.r * a + 128;
-                add[c][3] = 255 * a + 128;
-                seen[c] = true;
+            if (!made[c]) {
+                const auto alpha = static_cast<uint8_t>(DivideRounded(c * colour.a + 128));
+                painters[c] = Painter(Rgba8{colour.r, colour.g, colour.b, alpha});
+                made[c] = true;
             }
-            uint32_t out = 0;
-            for (int ch = 0; ch < 4; ++ch) out |= DivideRounded(((to[i] >> (8 * ch)) & 0xFF) * keep[c] + add[c][ch]) << (8 * ch);
-            to[i] = out;
+            to[i] = painters[c].opaque ? painters[c].packed : painters[c].Over(to[i]);
         }
     }
 }
