@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <memory>
 #include <string>
 
 #include "engine/sdl/SdlTextCache.h"
@@ -10,12 +11,14 @@
 using namespace engine;
 
 TEST(SdlTextCacheTest, KeepsEachTextStretchedToTheWholePixelsItIsPlacedAt) {
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> target(
+        SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
     ASSERT_NE(target, nullptr) << SDL_GetError();
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    const std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer(SDL_CreateSoftwareRenderer(target.get()),
+                                                                          SDL_DestroyRenderer);
     ASSERT_NE(renderer, nullptr) << SDL_GetError();
     {
-        SdlTextCache texts(renderer);
+        SdlTextCache texts(renderer.get());
         if (!texts.HasFont()) GTEST_SKIP() << "no font";
         // Below the smallest size a text is rendered at, it is drawn smaller than rendered.
         const struct {
@@ -39,6 +42,4 @@ TEST(SdlTextCacheTest, KeepsEachTextStretchedToTheWholePixelsItIsPlacedAt) {
         for (size_t i = 0; i < SdlTextCache::kMaxEntries + 20; ++i) texts.Get(std::to_string(i), 9.6f, true);
         EXPECT_EQ(texts.size(), SdlTextCache::kMaxEntries);
     }
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(target);
 }
