@@ -1,6 +1,8 @@
 #include "engine/RenderCollector.h"
 
 #include <algorithm>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/Camera.h"
 #include "engine/DrawHook.h"
@@ -18,8 +20,60 @@ namespace engine {
 
 namespace {
 
-void AddHitBoxes(const World& world, std::vector<SpriteDraw>& sprites) {
-    for (const TriggerArea* collider : world.FindObjectsOfType<TriggerArea>()) {
+// The kinds of component the gathering looks for. A world holds a thousand components or so and
+// each search of a kind would cast every one of them; instead one walk sorts them all, with the
+// kinds of each type of component found once (by its casts) and kept by that type.
+enum Kind : unsigned {
+    kDrawHook = 1u << 0,
+    kSpriteView = 1u << 1,
+    kParticleSource = 1u << 2,
+    kTextMesh = 1u << 3,
+    kShapeMask = 1u << 4,
+    kScreenEffects = 1u << 5,
+    kTriggerArea = 1u << 6,
+};
+
+unsigned KindsOf(const Component& c) {
+    // Keyed by the type's own description: a type seen through two of them is merely found twice.
+    thread_local std::unordered_map<const std::type_info*, unsigned> known;
+    const std::type_info* type = &typeid(c);
+    if (auto it = known.find(type); it != known.end()) return it->second;
+    unsigned kinds = 0;
+    if (dynamic_cast<const DrawHook*>(&c)) kinds |= kDrawHook;
+    if (dynamic_cast<const SpriteView*>(&c)) kinds |= kSpriteView;
+    if (dynamic_cast<const ParticleSource*>(&c)) kinds |= kParticleSource;
+    if (dynamic_cast<const TextMesh*>(&c)) kinds |= kTextMesh;
+    if (dynamic_cast<const ShapeMask*>(&c)) kinds |= kShapeMask;
+    if (dynamic_cast<const ScreenEffects*>(&c)) kinds |= kScreenEffects;
+    if (dynamic_cast<const TriggerArea*>(&c)) kinds |= kTriggerArea;
+    known.emplace(type, kinds);
+    return kinds;
+}
+
+// The active, enabled components of the kinds above, each list in creation order.
+struct Found {
+    std::vector<const SpriteView*> spriteViews;
+    std::vector<const ParticleSource*> particleSources;
+    std::vector<const TextMesh*> textMeshes;
+    std::vector<const ShapeMask*> shapeMasks;
+    std::vector<const ScreenEffects*> screenEffects;
+    std::vector<const TriggerArea*> triggerAreas;
+
+    explicit Found(const World& world) {
+        for (const Component* c : world.FindObjectsOfType<Component>()) {
+            const unsigned kinds = KindsOf(*c);
+            if (kinds & kSpriteView) spriteViews.push_back(static_cast<const SpriteView*>(c));
+            if (kinds & kParticleSource) particleSources.push_back(static_cast<const ParticleSource*>(c));
+            if (kinds & kTextMesh) textMeshes.push_back(static_cast<const TextMesh*>(c));
+            if (kinds & kShapeMask) shapeMasks.push_back(static_cast<const ShapeMask*>(c));
+            if (kinds & kScreenEffects) screenEffects.push_back(static_cast<const ScreenEffects*>(c));
+            if (kinds & kTriggerArea) triggerAreas.push_back(static_cast<const TriggerArea*>(c));
+        }
+    }
+};
+
+void AddHitBoxes(const std::vector<const TriggerArea*>& colliders, std::vector<SpriteDraw>& sprites) {
+    for (const TriggerArea* collider : colliders) {
         Bounds2D b = collider->WorldBounds();
         SpriteDraw draw;
         draw.corners[0] = b.min;
@@ -36,24 +90,27 @@ void AddHitBoxes(const World& world, std::vector<SpriteDraw>& sprites) {
 }  // namespace
 
 RenderList RenderCollector::Collect(World& world) {
-    for (DrawHook* hook : world.FindObjectsOfType<DrawHook>()) hook->BeforeDraw();
+    for (Component* c : world.FindObjectsOfType<Component>())
+        if (KindsOf(*c) & kDrawHook) static_cast<DrawHook*>(c)->BeforeDraw();
+    // What the hooks left.
+    const Found found(world);
 
     RenderList list;
     Camera* mainCamera = Camera::FirstActive(world);
     list.camera = mainCamera ? mainCamera->View() : CameraView{};
 
     // FindObjectsOfType lists components in creation order, which the stable sort keeps for ties.
-    for (const SpriteView* renderer : world.FindObjectsOfType<SpriteView>()) renderer->AppendDraws(list.sprites);
-    for (const ParticleSource* source : world.FindObjectsOfType<ParticleSource>()) source->AppendDraws(list.sprites);
+    for (const SpriteView* renderer : found.spriteViews) renderer->AppendDraws(list.sprites);
+    for (const ParticleSource* source : found.particleSources) source->AppendDraws(list.sprites);
     std::stable_sort(list.sprites.begin(), list.sprites.end(),
                      [](const SpriteDraw& a, const SpriteDraw& b) { return a.sortingOrder < b.sortingOrder; });
-    if (Physics2D::showHitBoxes) AddHitBoxes(world, list.sprites);
+    if (Physics2D::showHitBoxes) AddHitBoxes(found.triggerAreas, list.sprites);
 
-    for (const TextMesh* text : world.FindObjectsOfType<TextMesh>()) list.texts.push_back(text->MakeDraw());
+    for (const TextMesh* text : found.textMeshes) list.texts.push_back(text->MakeDraw());
     std::stable_sort(list.texts.begin(), list.texts.end(),
                      [](const TextDraw& a, const TextDraw& b) { return a.sortingOrder < b.sortingOrder; });
 
-    for (const ShapeMask* mask : world.FindObjectsOfType<ShapeMask>()) list.masks.push_back(mask->MakeDraw());
+    for (const ShapeMask* mask : found.shapeMasks) list.masks.push_back(mask->MakeDraw());
 
     // Every camera sees the same world; each second view carries its own passes.
     std::vector<Camera*> secondViews = Camera::SecondViews(world);
@@ -65,7 +122,7 @@ RenderList RenderCollector::Collect(World& world) {
         picture.masks = list.masks;
         list.overlays.push_back(std::move(picture));
     }
-    for (const ScreenEffects* effects : world.FindObjectsOfType<ScreenEffects>()) {
+    for (const ScreenEffects* effects : found.screenEffects) {
         WorldPicture* picture = &list;
         const Camera* owner = effects->GetComponent<Camera>();
         for (size_t i = 0; i < secondViews.size(); ++i)

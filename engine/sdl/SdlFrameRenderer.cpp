@@ -46,6 +46,15 @@ int FillConvex(int count, int* indices) {
     return n;
 }
 
+// A still rectangle that lies square to the picture (centre and half axes in pixels): the filled
+// rectangle it covers, which software renderers fill much faster than the two triangles of the quad.
+bool SquareRect(Vec2 center, Vec2 axisX, Vec2 axisY, float sway, SDL_FRect& r) {
+    if (sway > 0 || !(std::fabs(axisX.y) < 1e-3f) || !(std::fabs(axisY.x) < 1e-3f)) return false;
+    const float w = std::fabs(axisX.x), h = std::fabs(axisY.y);
+    r = {center.x - w, center.y - h, 2 * w, 2 * h};
+    return true;
+}
+
 }  // namespace
 
 SdlFrameRenderer::SdlFrameRenderer(SDL_Renderer* renderer) : renderer_(renderer), texts_(renderer) {
@@ -67,6 +76,11 @@ void SdlFrameRenderer::Release(Targets& targets) {
     targets.scratch = nullptr;
     if (targets.canvas) SDL_FreeSurface(targets.canvas);
     targets.canvas = nullptr;
+    if (targets.painted) {
+        if (shown_ == targets.painted) shown_ = nullptr;
+        SDL_DestroyTexture(targets.painted);
+    }
+    targets.painted = nullptr;
     targets.width = targets.height = 0;
 }
 
@@ -107,23 +121,32 @@ void SdlFrameRenderer::Clip(const PixelRect* rect) {
     if (painting_) canvas_.SetClip(r.x, r.y, r.w, r.h);
 }
 
-bool SdlFrameRenderer::StartCanvas(Targets& targets, bool clear) {
+bool SdlFrameRenderer::StartCanvas(Targets& targets, bool readBack) {
+    auto fail = [this](const char* what) {
+        Log::Warning(std::string(what) + ", drawing shapes through SDL: " + SDL_GetError());
+        softwareFills_ = false;
+        return false;
+    };
+    // The streaming texture is as large as the targets (they are made again when the size changes).
+    if (!targets.painted) {
+        targets.painted = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, area_.w, area_.h);
+        if (!targets.painted) return fail("cannot make the picture's pixels");
+        SDL_SetTextureBlendMode(targets.painted, SDL_BLENDMODE_NONE);
+    }
+    // A software renderer's streaming texture locks in place: its own pixels, as last drawn.
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(targets.painted, nullptr, &pixels, &pitch) != 0) return fail("cannot open the picture's pixels");
     SDL_Surface*& canvas = targets.canvas;
-    if (canvas && (canvas->w != area_.w || canvas->h != area_.h)) {
+    if (canvas && (canvas->pixels != pixels || canvas->pitch != pitch || canvas->w != area_.w || canvas->h != area_.h)) {
         SDL_FreeSurface(canvas);
         canvas = nullptr;
     }
-    if (!canvas) {
-        canvas = SDL_CreateRGBSurfaceWithFormat(0, area_.w, area_.h, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (!canvas) {
-            Log::Warning(std::string("cannot make the picture's pixels, drawing shapes through SDL: ") + SDL_GetError());
-            softwareFills_ = false;
-            return false;
-        }
+    if (!canvas) canvas = SDL_CreateRGBSurfaceWithFormatFrom(pixels, area_.w, area_.h, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+    if (!canvas || (readBack && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels, pitch) != 0)) {
+        SDL_UnlockTexture(targets.painted);
+        return canvas ? false : fail("cannot open the picture's pixels");
     }
-    // Without a clear the picture starts from what its texture holds.
-    if (!clear && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, canvas->pixels, canvas->pitch) != 0)
-        return false;
     canvas_.pixels = static_cast<uint32_t*>(canvas->pixels);
     canvas_.width = canvas->w;
     canvas_.height = canvas->h;
@@ -133,11 +156,26 @@ bool SdlFrameRenderer::StartCanvas(Targets& targets, bool clear) {
     return true;
 }
 
-void SdlFrameRenderer::FinishCanvas() {
+void SdlFrameRenderer::FinishCanvas(bool toTarget) {
     if (!painting_) return;
     painting_ = false;
-    const SDL_Surface* canvas = drawing_->canvas;
-    SDL_UpdateTexture(Current(), nullptr, canvas->pixels, canvas->pitch);
+    SDL_UnlockTexture(drawing_->painted);
+    if (!toTarget) return;
+    SDL_SetRenderTarget(renderer_, Current());
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, drawing_->painted, nullptr, nullptr);
+}
+
+bool SdlFrameRenderer::BackdropCoversPicture(const WorldPicture& picture) const {
+    if (!painting_ || picture.sprites.empty()) return false;
+    const SpriteDraw& first = picture.sprites.front();
+    if (!picture.texts.empty() && picture.texts.front().sortingOrder < first.sortingOrder) return false;
+    if (first.shape != ShapeKind::Rectangle || first.mask != MaskMode::None || ToSdl(first.color).a != 255) return false;
+    Vec2 p[4];
+    for (int i = 0; i < 4; ++i) p[i] = ToPixels(first.corners[i]);
+    SDL_FRect r;
+    return SquareRect((p[0] + p[2]) / 2, (p[1] - p[0]) / 2, (p[3] - p[0]) / 2, first.wave * pixelsPerUnit_, r) &&
+           software_fill::CoversClip(canvas_, r.x, r.y, r.w, r.h);
 }
 
 SDL_Texture* SdlFrameRenderer::Draw(const RenderList& frame, int width, int height, double seconds) {
@@ -147,6 +185,8 @@ SDL_Texture* SdlFrameRenderer::Draw(const RenderList& frame, int width, int heig
     width_ = width;
     height_ = height;
     seconds_ = seconds;
+    // Painted in software, a frame without passes or second views keeps its pixels open for the UI.
+    keepCanvas_ = drewToTarget_ && frame.passes.empty() && frame.overlays.empty();
 
     DrawPicture(frame, drewToTarget_ ? &main_ : nullptr, {0, 0, width, height}, seconds);
     for (const WorldPicture& overlay : frame.overlays) {
@@ -186,8 +226,16 @@ SDL_Texture* SdlFrameRenderer::Draw(const RenderList& frame, int width, int heig
     SDL_SetRenderTarget(renderer_, drewToTarget_ ? Current() : nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    // In software the UI goes into the picture's pixels too, read back after passes and second views.
+    if (drewToTarget_ && softwareFills_ && !painting_) StartCanvas(main_, true);
+    if (painting_) canvas_.SetClip(0, 0, -1, -1);
     DrawUI(frame.ui);
-    return drewToTarget_ ? Current() : nullptr;
+    shown_ = drewToTarget_ ? Current() : nullptr;
+    if (painting_) {
+        FinishCanvas(false);
+        shown_ = main_.painted;
+    }
+    return shown_;
 }
 
 void SdlFrameRenderer::DrawPicture(const WorldPicture& picture, Targets* targets, PixelRect area, double seconds) {
@@ -197,10 +245,14 @@ void SdlFrameRenderer::DrawPicture(const WorldPicture& picture, Targets* targets
     pixelsPerUnit_ = area.h / (2 * std::max(view_.orthographicSize, 1e-3f));
 
     SDL_SetRenderTarget(renderer_, targets ? Current() : nullptr);
-    if (targets && softwareFills_) StartCanvas(*targets, view_.clearBackground);
+    // Without a clear the picture starts from what its target holds, or from the last frame where
+    // that was painted.
+    if (targets && softwareFills_)
+        StartCanvas(*targets, !view_.clearBackground && !(targets == &main_ && shown_ && shown_ == main_.painted));
     Clip(nullptr);
     if (view_.clearBackground && painting_) {
-        software_fill::Clear(canvas_, ToRgba8(ToSdl({view_.background.r, view_.background.g, view_.background.b, 1})));
+        if (!BackdropCoversPicture(picture))
+            software_fill::Clear(canvas_, ToRgba8(ToSdl({view_.background.r, view_.background.g, view_.background.b, 1})));
     } else if (view_.clearBackground) {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SetDrawColor(renderer_, {view_.background.r, view_.background.g, view_.background.b, 1});
@@ -228,7 +280,7 @@ void SdlFrameRenderer::DrawPicture(const WorldPicture& picture, Targets* targets
     outsideMasks_ = MaskRegions(masks, area.w, area.h, false);
 
     DrawWorld(picture);
-    FinishCanvas();
+    if (!(keepCanvas_ && targets == &main_)) FinishCanvas(true);
     Clip(nullptr);
     if (targets) {
         SDL_RenderSetClipRect(renderer_, nullptr);
@@ -315,11 +367,7 @@ void SdlFrameRenderer::DrawShape(const SpriteDraw& sprite, const Vec2 (&p)[4], C
     };
     switch (sprite.shape) {
         case ShapeKind::Rectangle: {
-            // A still rectangle that lies square to the picture is a filled rectangle: software
-            // renderers fill those much faster than the two triangles of the quad.
-            if (!(sway > 0) && std::fabs(axisX.y) < 1e-3f && std::fabs(axisY.x) < 1e-3f) {
-                const float w = std::fabs(axisX.x), h = std::fabs(axisY.y);
-                const SDL_FRect r{center.x - w, center.y - h, 2 * w, 2 * h};
+            if (SDL_FRect r; SquareRect(center, axisX, axisY, sway, r)) {
                 if (painting_) {
                     software_fill::FillRect(canvas_, r.x, r.y, r.w, r.h, fill);
                     break;
@@ -488,31 +536,34 @@ void SdlFrameRenderer::DrawOutline(const Vec2 (&p)[4], Color color, float thickn
 
 void SdlFrameRenderer::DrawText(const std::string& text, float pixelSize, Vec2 anchor, int align, Color color,
                                 bool shadow) {
-    SdlTextCache::Text t = texts_.Get(text, pixelSize);
+    SdlTextCache::Text t = texts_.Get(text, pixelSize, painting_);
     if (!t.texture) return;
     float w = t.width * t.scale, h = t.height * t.scale;
     float left = align < 0 ? anchor.x : (align > 0 ? anchor.x - w : anchor.x - w / 2);
     SDL_FRect dst{left, anchor.y - h / 2, w, h};
     if (painting_ && t.surface) {
-        // Placed as the software renderer places a copy: each of x, y, w and h cut to a whole pixel.
-        SDL_Surface* canvas = drawing_->canvas;
-        const SDL_Rect clip{canvas_.clipLeft, canvas_.clipTop, canvas_.clipRight - canvas_.clipLeft,
-                            canvas_.clipBottom - canvas_.clipTop};
-        SDL_SetClipRect(canvas, &clip);
-        const int tw = static_cast<int>(w), th = static_cast<int>(h);
+        // Placed as the software renderer places a copy: each of x, y, w and h cut to a whole pixel,
+        // the text stretched to that size first (kept so by the cache), then blended.
+        const int tw = t.PlacedWidth(), th = t.PlacedHeight();
         if (tw <= 0 || th <= 0) return;
-        // A smoothly scaled text (as the texture would be) is stretched first, then blended.
-        SDL_ScaleMode mode = SDL_ScaleModeNearest;
-        SDL_GetTextureScaleMode(t.texture, &mode);
-        SDL_Surface* source = t.surface;
-        SDL_Surface* stretched = nullptr;
-        if ((tw != t.width || th != t.height) && mode != SDL_ScaleModeNearest) {
-            stretched = SDL_CreateRGBSurfaceWithFormat(0, tw, th, 32, t.surface->format->format);
-            if (stretched && SDL_SoftStretchLinear(t.surface, nullptr, stretched, nullptr) == 0) source = stretched;
+        SDL_Surface* source = t.placed ? t.placed : t.surface;
+        // The text is white with its coverage in alpha: blended as that, tinted.
+        const bool asCoverage = source->w == tw && source->h == th && !SDL_MUSTLOCK(source) &&
+                                source->format->format == SDL_PIXELFORMAT_ARGB8888;
+        SDL_Surface* canvas = drawing_->canvas;
+        if (!asCoverage) {
+            const SDL_Rect clip{canvas_.clipLeft, canvas_.clipTop, canvas_.clipRight - canvas_.clipLeft,
+                                canvas_.clipBottom - canvas_.clipTop};
+            SDL_SetClipRect(canvas, &clip);
+            SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_BLEND);
         }
-        SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_BLEND);
         auto copy = [&](float x, float y, SDL_Color c) {
             SDL_Rect to{static_cast<int>(x), static_cast<int>(y), tw, th};
+            if (asCoverage) {
+                software_fill::BlendCoverage(canvas_, to.x, to.y, static_cast<const uint32_t*>(source->pixels), tw, th,
+                                             source->pitch / 4, ToRgba8(c));
+                return;
+            }
             SDL_SetSurfaceColorMod(source, c.r, c.g, c.b);
             SDL_SetSurfaceAlphaMod(source, c.a);
             if (source->w == tw && source->h == th) SDL_BlitSurface(source, nullptr, canvas, &to);
@@ -523,7 +574,6 @@ void SdlFrameRenderer::DrawText(const std::string& text, float pixelSize, Vec2 a
             copy(dst.x + offset, dst.y + offset, {0, 0, 0, ToByte(color.a * 0.8f)});
         }
         copy(dst.x, dst.y, ToSdl(color));
-        if (stretched) SDL_FreeSurface(stretched);
         return;
     }
     if (shadow) {
@@ -658,7 +708,9 @@ void SdlFrameRenderer::DrawUI(const std::vector<UIDraw>& items) {
         float w = item.rect.width * scale, h = item.rect.height * scale;
         if (item.kind == UIDrawKind::Image) {
             float fill = Clamp01(item.fillAmount);
-            if (fill > 0) {
+            if (fill > 0 && painting_) {
+                software_fill::FillRect(canvas_, left, top, w * fill, h, ToRgba8(ToSdl(item.color)));
+            } else if (fill > 0) {
                 SDL_Color c = ToSdl(item.color);
                 SetFillBlend(renderer_, c);
                 SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
@@ -694,8 +746,19 @@ bool SdlFrameRenderer::ReadLastFrame(std::vector<uint8_t>& rgba, int& width, int
     width = width_;
     height = height_;
     rgba.resize(static_cast<size_t>(width_) * height_ * 4);
+    if (shown_ && shown_ == main_.painted) {
+        // Painted in software: the streaming texture's own pixels.
+        void* pixels = nullptr;
+        int pitch = 0;
+        bool ok = SDL_LockTexture(shown_, nullptr, &pixels, &pitch) == 0;
+        ok = ok && SDL_ConvertPixels(width_, height_, SDL_PIXELFORMAT_ARGB8888, pixels, pitch, SDL_PIXELFORMAT_RGBA32,
+                                     rgba.data(), width_ * 4) == 0;
+        if (pixels) SDL_UnlockTexture(shown_);
+        if (!ok) Log::Error(std::string("cannot read the frame back: ") + SDL_GetError());
+        return ok;
+    }
     SDL_Texture* saved = SDL_GetRenderTarget(renderer_);
-    SDL_SetRenderTarget(renderer_, drewToTarget_ ? main_.textures[main_.current] : nullptr);
+    SDL_SetRenderTarget(renderer_, shown_);
     bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width_ * 4) == 0;
     if (!ok) Log::Error(std::string("cannot read the frame back: ") + SDL_GetError());
     SDL_SetRenderTarget(renderer_, saved);

@@ -31,9 +31,13 @@ namespace engine {
 // (outside). Without render-target support it draws straight to the renderer's output and skips
 // the passes (second views are clipped to their viewports).
 // On a software renderer each camera's picture (background, shapes and world texts, in the same
-// order) is drawn into pixels of its own by the scanline fills of SoftwareFill.h and handed to the
-// picture's texture before its passes: SDL's software triangles cost far more, above all the
-// translucent ones. Other renderers draw the shapes as SDL geometry.
+// order) is drawn by the scanline fills of SoftwareFill.h straight into the pixels of a streaming
+// texture, and so is the UI: SDL's software triangles, blended rectangle fills and texture copies
+// cost far more. A main picture without passes or second views is drawn there whole (world, then
+// UI) and that texture is the frame; otherwise the world is copied into the picture's target for
+// the passes and second views, and what they leave is read back for the UI. The background is not
+// cleared when the first shape is an opaque rectangle over the whole picture. Other renderers draw
+// the shapes as SDL geometry and the UI with SDL's fills and copies.
 class SdlFrameRenderer {
 public:
     static constexpr float kCanvasWidth = 1920, kCanvasHeight = 1080;
@@ -69,7 +73,8 @@ private:
     struct Targets {
         SDL_Texture* textures[2] = {nullptr, nullptr};
         SDL_Texture* scratch = nullptr;
-        SDL_Surface* canvas = nullptr;  // the picture's pixels for the software fills
+        SDL_Texture* painted = nullptr;  // streaming: the pixels the software fills draw into
+        SDL_Surface* canvas = nullptr;   // those pixels as a surface, for blitting texts (not owning them)
         int width = 0, height = 0;
         int current = 0;
     };
@@ -85,9 +90,12 @@ private:
     void DrawShape(const SpriteDraw& sprite, const Vec2 (&p)[4], Color color, float grow);
     void DrawOutline(const Vec2 (&corners)[4], Color color, float thickness);
     // Starts drawing the picture into the canvas of `targets` (false: no canvas, draw through SDL);
-    // FinishCanvas hands the pixels to the picture's texture.
-    bool StartCanvas(Targets& targets, bool clear);
-    void FinishCanvas();
+    // with `readBack` the canvas starts from what the picture's current target holds, else from
+    // what it held itself. FinishCanvas closes it and, with `toTarget`, copies it into that target.
+    bool StartCanvas(Targets& targets, bool readBack);
+    void FinishCanvas(bool toTarget);
+    // Whether the first thing the picture draws is an opaque rectangle over all of it.
+    bool BackdropCoversPicture(const WorldPicture& picture) const;
     // Text centred vertically on `anchor`; align -1 puts its left edge there, 0 its centre,
     // 1 its right edge (pixels, y down).
     void DrawText(const std::string& text, float pixelSize, Vec2 anchor, int align, Color color, bool shadow);
@@ -107,6 +115,7 @@ private:
     bool softwareRenderer_ = false;
     bool softwareFills_ = false;
     bool painting_ = false;  // the picture being drawn goes into canvas_
+    bool keepCanvas_ = false;  // the main picture's canvas stays open for the UI
     PixelTarget canvas_;
     Targets main_;      // the whole frame
     Targets second_;    // a second camera's picture
@@ -114,6 +123,7 @@ private:
     int width_ = 0, height_ = 0;  // the frame
     PixelRect area_;              // the picture being drawn: its size, and where it sits without targets
     bool drewToTarget_ = false;
+    SDL_Texture* shown_ = nullptr;  // the texture that holds the last frame (nullptr: the output)
     CameraView view_;
     float pixelsPerUnit_ = 1;
     double seconds_ = 0;

@@ -28,16 +28,40 @@ SdlTextCache::SdlTextCache(SDL_Renderer* renderer) : renderer_(renderer) {
     lineHeightPerPoint_ = std::max(0.5f, static_cast<float>(TTF_FontHeight(font_)) / fontSize_);
 }
 
-SdlTextCache::~SdlTextCache() {
-    for (Entry& e : entries_) {
-        SDL_DestroyTexture(e.text.texture);
-        SDL_FreeSurface(e.text.surface);
+void SdlTextCache::Free(Entry& e) {
+    SDL_DestroyTexture(e.text.texture);
+    SDL_FreeSurface(e.text.surface);
+    if (e.placed) SDL_FreeSurface(e.placed);
+}
+
+SDL_Surface* SdlTextCache::Placed(Entry& e, int w, int h) {
+    SDL_Surface* surface = e.text.surface;
+    if (w <= 0 || h <= 0) return nullptr;
+    if (w == surface->w && h == surface->h) return surface;
+    if (e.placed && e.placed->w == w && e.placed->h == h) return e.placed;
+    if (e.placed) SDL_FreeSurface(e.placed);
+    e.placed = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, surface->format->format);
+    if (!e.placed) return nullptr;
+    // Stretched as a copy of the texture is: smoothly when it scales smoothly.
+    SDL_ScaleMode mode = SDL_ScaleModeNearest;
+    SDL_GetTextureScaleMode(e.text.texture, &mode);
+    SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+    const bool ok = mode == SDL_ScaleModeNearest ? SDL_BlitScaled(surface, nullptr, e.placed, nullptr) == 0
+                                                 : SDL_SoftStretchLinear(surface, nullptr, e.placed, nullptr) == 0;
+    if (!ok) {
+        SDL_FreeSurface(e.placed);
+        e.placed = nullptr;
     }
+    return e.placed;
+}
+
+SdlTextCache::~SdlTextCache() {
+    for (Entry& e : entries_) Free(e);
     if (font_) TTF_CloseFont(font_);
     if (ttfStarted_) TTF_Quit();
 }
 
-SdlTextCache::Text SdlTextCache::Get(const std::string& text, float pixelSize) {
+SdlTextCache::Text SdlTextCache::Get(const std::string& text, float pixelSize, bool placed) {
     if (!font_ || text.empty() || !(pixelSize > 0)) return {};
     int size = std::clamp(static_cast<int>(std::lround(pixelSize)), kMinPixelSize, kMaxPixelSize);
     float scale = pixelSize / static_cast<float>(size);
@@ -46,6 +70,7 @@ SdlTextCache::Text SdlTextCache::Get(const std::string& text, float pixelSize) {
         entries_.splice(entries_.begin(), entries_, it->second);
         Text found = it->second->text;
         found.scale = scale;
+        if (placed) found.placed = Placed(*it->second, found.PlacedWidth(), found.PlacedHeight());
         return found;
     }
     if (failed_.count(key)) return {};
@@ -65,17 +90,17 @@ SdlTextCache::Text SdlTextCache::Get(const std::string& text, float pixelSize) {
         return {};
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    Text made{texture, surface, surface->w, surface->h, 1};
+    Text made{texture, surface, nullptr, surface->w, surface->h, 1};
 
     entries_.push_front({key, made});
     index_[key] = entries_.begin();
     while (entries_.size() > kMaxEntries) {
-        SDL_DestroyTexture(entries_.back().text.texture);
-        SDL_FreeSurface(entries_.back().text.surface);
+        Free(entries_.back());
         index_.erase(entries_.back().key);
         entries_.pop_back();
     }
     made.scale = scale;
+    if (placed) made.placed = Placed(entries_.front(), made.PlacedWidth(), made.PlacedHeight());
     return made;
 }
 

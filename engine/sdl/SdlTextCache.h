@@ -30,8 +30,15 @@ public:
     struct Text {
         SDL_Texture* texture = nullptr;  // owned by the cache; valid until the next Get
         SDL_Surface* surface = nullptr;  // the same pixels, for drawing in software; owned likewise
+        // With `placed` asked for: the surface at PlacedWidth() x PlacedHeight(), stretched as the
+        // texture scales (the surface itself when the sizes agree); owned likewise, may be nullptr.
+        SDL_Surface* placed = nullptr;
         int width = 0, height = 0;       // pixels of the texture
         float scale = 1;                 // draw at this scale to reach the size asked for
+
+        // The whole pixels a software copy of the texture at `scale` covers.
+        int PlacedWidth() const { return static_cast<int>(width * scale); }
+        int PlacedHeight() const { return static_cast<int>(height * scale); }
     };
 
     explicit SdlTextCache(SDL_Renderer* renderer);
@@ -42,15 +49,20 @@ public:
     bool HasFont() const { return font_ != nullptr; }
     // The text at a line height of `pixelSize` pixels (lines split at '\n'); an empty text, no
     // font or a failure give no texture. Sizes are rounded to whole pixels and clamped to
-    // kMinPixelSize..kMaxPixelSize, with `scale` making up for the clamp.
-    Text Get(const std::string& text, float pixelSize);
+    // kMinPixelSize..kMaxPixelSize, with `scale` making up for the rounding and the clamp.
+    // `placed` also readies Text::placed (kept for the size last asked of each text).
+    Text Get(const std::string& text, float pixelSize, bool placed = false);
     size_t size() const { return entries_.size(); }
 
 private:
     struct Entry {
         std::string key;
         Text text;
+        SDL_Surface* placed = nullptr;  // the surface stretched to another size, or nullptr
     };
+    // The entry's surface at w x h pixels.
+    SDL_Surface* Placed(Entry& entry, int w, int h);
+    static void Free(Entry& entry);
     SDL_Renderer* renderer_ = nullptr;
     TTF_Font* font_ = nullptr;
     bool ttfStarted_ = false;

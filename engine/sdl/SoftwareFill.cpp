@@ -36,11 +36,12 @@ constexpr uint32_t DivideRounded(uint32_t v128) { return (v128 + (v128 >> 8)) >>
 // One colour drawn over runs of pixels: each channel becomes round((c * a + below * (255 - a)) / 255),
 // the alpha round((255 * a + below * (255 - a)) / 255).
 struct Painter {
-    uint32_t packed;
-    bool opaque;
-    uint32_t keep;              // 255 - a
-    uint32_t add[4];            // b, g, r, alpha terms times a, plus 128 for the rounding
+    uint32_t packed = 0;
+    bool opaque = false;
+    uint32_t keep = 255;        // 255 - a
+    uint32_t add[4] = {128, 128, 128, 128};  // b, g, r, alpha terms times a, plus 128 for the rounding
 
+    Painter() = default;  // draws nothing
     explicit Painter(Rgba8 c)
         : packed(Pack(c)), opaque(c.a == 255), keep(255u - c.a),
           add{c.b * uint32_t{c.a} + 128, c.g * uint32_t{c.a} + 128, c.r * uint32_t{c.a} + 128, 255u * c.a + 128} {}
@@ -147,13 +148,30 @@ void Clear(PixelTarget& t, Rgba8 colour) {
     }
 }
 
-void FillRect(PixelTarget& t, float x, float y, float w, float h, Rgba8 colour) {
-    if (!t.pixels || colour.a == 0 || !std::isfinite(x) || !std::isfinite(y) || !std::isfinite(w) || !std::isfinite(h))
-        return;
+namespace {
+
+// The whole pixels [left, right) x [top, bottom) of a filled rectangle, before clipping; false when
+// a coordinate is not a number.
+bool RectPixels(float x, float y, float w, float h, int64_t& left, int64_t& top, int64_t& right, int64_t& bottom) {
+    if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(w) || !std::isfinite(h)) return false;
     constexpr float kFar = 1 << 24;  // beyond any picture, within an int
     auto whole = [&](float v) { return static_cast<int64_t>(std::clamp(v, -kFar, kFar)); };
-    const int64_t left = whole(x), top = whole(y);
-    const int64_t right = left + std::max<int64_t>(whole(w), 1), bottom = top + std::max<int64_t>(whole(h), 1);
+    left = whole(x), top = whole(y);
+    right = left + std::max<int64_t>(whole(w), 1), bottom = top + std::max<int64_t>(whole(h), 1);
+    return true;
+}
+
+}  // namespace
+
+bool CoversClip(const PixelTarget& t, float x, float y, float w, float h) {
+    int64_t left = 0, top = 0, right = 0, bottom = 0;
+    return RectPixels(x, y, w, h, left, top, right, bottom) && left <= t.clipLeft && top <= t.clipTop &&
+           right >= t.clipRight && bottom >= t.clipBottom;
+}
+
+void FillRect(PixelTarget& t, float x, float y, float w, float h, Rgba8 colour) {
+    int64_t left = 0, top = 0, right = 0, bottom = 0;
+    if (!t.pixels || colour.a == 0 || !RectPixels(x, y, w, h, left, top, right, bottom)) return;
     const int x0 = static_cast<int>(std::clamp<int64_t>(left, t.clipLeft, t.clipRight));
     const int x1 = static_cast<int>(std::clamp<int64_t>(right, t.clipLeft, t.clipRight));
     const int y0 = static_cast<int>(std::clamp<int64_t>(top, t.clipTop, t.clipBottom));
@@ -161,6 +179,29 @@ void FillRect(PixelTarget& t, float x, float y, float w, float h, Rgba8 colour) 
     if (x1 <= x0) return;
     const Painter painter(colour);
     for (int row = y0; row < y1; ++row) painter.Run(t.pixels + static_cast<size_t>(row) * t.pitch + x0, x1 - x0);
+}
+
+void BlendCoverage(PixelTarget& t, int x, int y, const uint32_t* coverage, int w, int h, int pitch, Rgba8 colour) {
+    if (!t.pixels || !coverage || colour.a == 0) return;
+    const int x0 = std::clamp(x, t.clipLeft, t.clipRight), x1 = static_cast<int>(std::clamp<int64_t>(int64_t{x} + w, x0, t.clipRight));
+    const int y0 = std::clamp(y, t.clipTop, t.clipBottom), y1 = static_cast<int>(std::clamp<int64_t>(int64_t{y} + h, y0, t.clipBottom));
+    // The colour at each of the 256 coverages, made when first met.
+    Painter painters[256];
+    bool made[256] = {};
+    for (int row = y0; row < y1; ++row) {
+        const uint32_t* from = coverage + static_cast<size_t>(row - y) * pitch + (x0 - x);
+        uint32_t* to = t.pixels + static_cast<size_t>(row) * t.pitch + x0;
+        for (int i = 0; i < x1 - x0; ++i) {
+            const uint32_t c = from[i] >> 24;
+            if (c == 0) continue;
+            if (!made[c]) {
+                const auto alpha = static_cast<uint8_t>(DivideRounded(c * colour.a + 128));
+                painters[c] = Painter(Rgba8{colour.r, colour.g, colour.b, alpha});
+                made[c] = true;
+            }
+            to[i] = painters[c].opaque ? painters[c].packed : painters[c].Over(to[i]);
+        }
+    }
 }
 
 void FillConvex(PixelTarget& t, const Vec2* p, int count, Rgba8 colour) {

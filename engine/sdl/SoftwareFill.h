@@ -38,6 +38,12 @@ void Clear(PixelTarget& target, Rgba8 colour);
 // A rectangle square to the pixels as filled rectangles are placed: the corner at the whole pixel
 // of (x, y) rounded towards zero, then (int) w x (int) h pixels, at least one each way.
 void FillRect(PixelTarget& target, float x, float y, float w, float h, Rgba8 colour);
+// A coverage picture (w x h 0xAARRGGBB words, `pitch` words a row, only their alpha read) drawn
+// with its upper-left corner at pixel (x, y): each pixel blended with `colour`, its alpha scaled by
+// the coverage there (white text, tinted).
+void BlendCoverage(PixelTarget& target, int x, int y, const uint32_t* coverage, int w, int h, int pitch, Rgba8 colour);
+// Whether FillRect with that rectangle covers the whole clip rectangle.
+bool CoversClip(const PixelTarget& target, float x, float y, float w, float h);
 // A convex polygon of `count` corners in order around it (either way round); a repeated corner is fine.
 void FillConvex(PixelTarget& target, const Vec2* corners, int count, Rgba8 colour);
 // The ellipse centre + axisX cos t + axisY sin t (the axes need not be square to each other).

@@ -378,3 +378,37 @@ TEST(RenderPlatformTest, DrawHooksRunBeforeADrawnFrameAndNotInAHeadlessOne) {
     RenderCollector::Collect(world);
     EXPECT_EQ(hook->calls, 1) << "a disabled hook is left out";
 }
+
+namespace {
+
+// Shows its own object's view and hides another one when a frame is drawn.
+class ViewSwitch : public DrawHook {
+    ENGINE_COMPONENT(ViewSwitch)
+public:
+    SpriteView* hide = nullptr;
+    void BeforeDraw() override {
+        if (auto* view = GetComponent<SpriteView>()) view->SetEnabled(true);
+        if (hide) hide->SetEnabled(false);
+    }
+};
+
+// A view of a type of its own, gathered as any view.
+class BannerView : public SpriteView {
+    ENGINE_COMPONENT(BannerView)
+};
+
+}  // namespace
+
+TEST(RenderCollectorTest, GathersWhatTheDrawHooksLeftOfEveryKindOfView) {
+    World world;
+    SpriteView* shown = AddSprite(world, "shown by the hook", 1);
+    shown->SetEnabled(false);
+    SpriteView* hidden = AddSprite(world, "hidden by the hook", 2);
+    shown->gameObject()->AddComponent<ViewSwitch>()->hide = hidden;
+    GameObject* banner = world.CreateObject("banner");
+    banner->AddComponent<BannerView>()->sortingOrder = 3;
+    GameObject* label = world.CreateObject("label");
+    label->AddComponent<TextMesh>()->text = "墨";
+    EXPECT_EQ(Labels(RenderCollector::Collect(world)), (std::vector<std::string>{"shown by the hook", "banner"}));
+    EXPECT_EQ(RenderCollector::Collect(world).texts.size(), 1u);
+}

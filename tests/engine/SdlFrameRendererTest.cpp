@@ -79,6 +79,35 @@ RenderList BlackFrame() {
     return list;
 }
 
+// Compares two kSize x kSize RGBA pictures: they may differ (by more than 3 of 255) only beside a
+// colour change in one of them, an edge placed a pixel apart.
+void ExpectSameButForEdges(const std::vector<uint8_t>& own, const std::vector<uint8_t>& sdl, const std::string& what) {
+    auto differ = [](const std::vector<uint8_t>& a, size_t i, const std::vector<uint8_t>& b, size_t j) {
+        for (int ch = 0; ch < 3; ++ch)
+            if (std::abs(a[i * 4 + ch] - b[j * 4 + ch]) > 3) return true;
+        return false;
+    };
+    int changed = 0, away = 0;
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const size_t i = static_cast<size_t>(y) * kSize + x;
+            if (!differ(own, i, sdl, i)) continue;
+            ++changed;
+            // The pixel differs: one of the two pictures must change colour right beside it.
+            bool nearEdge = false;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int nx = x + dx, ny = y + dy;
+                    if (nx < 0 || ny < 0 || nx >= kSize || ny >= kSize) continue;
+                    const size_t n = static_cast<size_t>(ny) * kSize + nx;
+                    nearEdge = nearEdge || differ(sdl, i, sdl, n) || differ(own, i, own, n);
+                }
+            if (!nearEdge && ++away <= 5) ADD_FAILURE() << what << ": pixel " << x << "," << y << " differs away from any edge";
+        }
+    EXPECT_EQ(away, 0) << what;
+    EXPECT_LT(changed, kSize * kSize / 10) << what << ": only edge pixels may differ";
+}
+
 }  // namespace
 
 TEST(SdlMaskRegionsTest, CellsCoverTheMasksOrTheRestWithoutOverlaps) {
@@ -276,31 +305,127 @@ TEST_F(SdlFrameRendererTest, SoftwareFillsShowThePictureSdlGeometryShows) {
     const std::vector<uint8_t> own = pixels_;
     frames_->SetSoftwareFills(false);
     Draw(list);
-    const std::vector<uint8_t> sdl = pixels_;
-    auto differ = [](const std::vector<uint8_t>& a, size_t i, const std::vector<uint8_t>& b, size_t j) {
-        for (int ch = 0; ch < 3; ++ch)
-            if (std::abs(a[i * 4 + ch] - b[j * 4 + ch]) > 3) return true;
-        return false;
+    ExpectSameButForEdges(own, pixels_, "every kind of shape");
+}
+
+TEST_F(SdlFrameRendererTest, SoftwareUIShowsWhatSdlDrawsOverEveryKindOfPicture) {
+    // The HUD's kinds of UI draw (translucent and opaque bars, a part fill, a fully transparent
+    // frame, a portrait's shapes, texts and an image's label) over a plain picture, one with a
+    // screen pass and one with a second view: painted in software as SDL draws them, frame after frame.
+    RenderList base = BlackFrame();
+    base.camera.background = {0.2f, 0.25f, 0.3f, 1};
+    base.sprites = {Square({0, 0}, 3, {0.8f, 0.4f, 0.1f, 1})};
+    auto image = [](Rect rect, Color color, float fill) {
+        UIDraw d;
+        d.kind = UIDrawKind::Image;
+        d.rect = rect;
+        d.color = color;
+        d.fillAmount = fill;
+        return d;
     };
-    int changed = 0, away = 0;
-    for (int y = 0; y < kSize; ++y)
-        for (int x = 0; x < kSize; ++x) {
-            const size_t i = static_cast<size_t>(y) * kSize + x;
-            if (!differ(own, i, sdl, i)) continue;
-            ++changed;
-            // The pixel differs: one of the two pictures must change colour right beside it.
-            bool nearEdge = false;
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) {
-                    const int nx = x + dx, ny = y + dy;
-                    if (nx < 0 || ny < 0 || nx >= kSize || ny >= kSize) continue;
-                    const size_t n = static_cast<size_t>(ny) * kSize + nx;
-                    nearEdge = nearEdge || differ(sdl, i, sdl, n) || differ(own, i, own, n);
-                }
-            if (!nearEdge && ++away <= 5) ADD_FAILURE() << "pixel " << x << "," << y << " differs away from any edge";
+    UIDraw frame = image({100, 800, 800, 150}, {0, 0, 0, 0}, 1);
+    UIDraw back = image({120, 820, 760, 110}, {0.08f, 0.08f, 0.1f, 0.85f}, 1);
+    UIDraw health = image({140, 840, 720, 70}, {0.2f, 0.85f, 0.3f, 1}, 0.6f);
+    UIDraw portrait = image({1300, 500, 400, 400}, {0.55f, 0.5f, 0.62f, 1}, 1);
+    portrait.label = "像";
+    UIShape face;
+    face.shape = ShapeKind::Ellipse;
+    face.corners[0] = {1400, 600}, face.corners[1] = {1600, 600}, face.corners[2] = {1600, 800}, face.corners[3] = {1400, 800};
+    face.color = {0.95f, 0.8f, 0.65f, 1};
+    UIShape band = face;
+    band.shape = ShapeKind::Capsule;
+    band.corners[0] = {1380, 760}, band.corners[1] = {1620, 760}, band.corners[2] = {1620, 790}, band.corners[3] = {1380, 790};
+    band.color = {1, 0.85f, 0.2f, 0.8f};
+    portrait.shapes = {face, band};
+    UIDraw timer;
+    timer.kind = UIDrawKind::Text;
+    timer.rect = {760, 100, 400, 200};
+    timer.text = "95 墨";
+    timer.fontSize = 160;
+    timer.color = {1, 1, 1, 0.9f};
+    UIDraw name = timer;
+    name.rect = {300, 500, 600, 120};
+    name.text = "Inkstorm";
+    name.fontSize = 100;
+    name.alignment = -1;
+    name.color = {1, 0.9f, 0.3f, 1};
+    base.ui = {frame, back, health, portrait, timer, name};
+
+    RenderList passed = base;
+    passed.passes = {{ScreenPassKind::Invert, 1}};
+    RenderList viewed = base;
+    WorldPicture second;
+    second.camera.background = {0, 0, 1, 1};
+    second.camera.viewport = {0, 0, 0.5f, 0.5f};
+    second.sprites = base.sprites;
+    viewed.overlays = {second};
+    RenderList over = base;  // drawn over the last frame, UI and all
+    over.camera.clearBackground = false;
+    over.sprites = {Square({-3, 3}, 1, {0.1f, 0.9f, 0.9f, 0.7f})};
+    over.ui = {health};
+    const struct {
+        const char* what;
+        const RenderList* list;
+    } cases[] = {{"a plain picture", &base},
+                 {"a picture with a pass", &passed},
+                 {"a picture with a second view", &viewed},
+                 {"a picture that does not clear, after one with a second view", &over},
+                 {"a plain picture again", &base},
+                 {"a picture that does not clear, after a plain one", &over}};
+    // Texts scale to the size asked for as their textures do: to the nearest pixel, or smoothly.
+    for (const char* quality : {"0", "1"}) {
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, quality);
+        frames_ = std::make_unique<SdlFrameRenderer>(renderer_);
+        std::vector<std::vector<uint8_t>> own;
+        for (const auto& c : cases) {
+            Draw(*c.list);
+            own.push_back(pixels_);
         }
-    EXPECT_EQ(away, 0);
-    EXPECT_LT(changed, kSize * kSize / 10) << "only edge pixels may differ";
+        frames_->SetSoftwareFills(false);
+        for (size_t i = 0; i < own.size(); ++i) {
+            Draw(*cases[i].list);
+            ExpectSameButForEdges(own[i], pixels_, std::string(cases[i].what) + ", scale quality " + quality);
+        }
+        EXPECT_NE(own[0], own[1]) << "the pass shows";
+    }
+    SDL_ResetHint(SDL_HINT_RENDER_SCALE_QUALITY);
+}
+
+TEST_F(SdlFrameRendererTest, TheBackgroundIsClearedWhereverTheFirstShapeLeavesTheLastFrameShowing) {
+    // Each case draws over a frame that was all white; the first shape covers the whole picture
+    // only in the first case, which may leave the clear out.
+    const struct {
+        const char* what;
+        Vec2 center;
+        float half;
+        Color color;
+        MaskMode mask;
+        float wave;
+        int x, y;         // a pixel near the picture's edge
+        Color expected;   // its colour
+    } cases[] = {
+        {"opaque over the whole picture", {0, 0}, 6, {1, 0, 0, 1}, MaskMode::None, 0, 0, 0, {1, 0, 0, 1}},
+        {"opaque, a pixel short of the left edge", {0.1f, 0}, 4.95f, {1, 0, 0, 1}, MaskMode::None, 0, 0, 0, {0, 0, 0, 1}},
+        {"translucent over the whole picture", {0, 0}, 6, {1, 0, 0, 0.5f}, MaskMode::None, 0, 0, 0, {0.5f, 0, 0, 1}},
+        {"opaque but masked", {0, 0}, 6, {1, 0, 0, 1}, MaskMode::Inside, 0, 0, 0, {0, 0, 0, 1}},
+        // Swayed 20 pixels right an eighth of the way up.
+        {"opaque but swaying", {0, 0}, 5, {1, 0, 0, 1}, MaskMode::None, 2, 2, 87, {0, 0, 0, 1}},
+    };
+    for (const auto& c : cases) {
+        RenderList white = BlackFrame();
+        white.sprites = {Square({0, 0}, 6, {1, 1, 1, 1})};
+        Draw(white);
+        ExpectColor(At(c.x, c.y), {1, 1, 1, 1}, std::string(c.what) + ": the frame before");
+        RenderList list = BlackFrame();
+        SpriteDraw first = Square(c.center, c.half, c.color);
+        first.mask = c.mask;
+        first.wave = c.wave;
+        list.sprites = {first};
+        Draw(list);
+        ExpectColor(At(c.x, c.y), c.expected, c.what);
+        ExpectColor(At(50, 50), c.mask == MaskMode::Inside ? Color{0, 0, 0, 1} : c.color.a < 1 ? Color{0.5f, 0, 0, 1} : Color{1, 0, 0, 1},
+                    std::string(c.what) + ": the middle");
+    }
 }
 
 // The shapes of a UI image (a generated portrait) are drawn over its fill, in canvas units.

@@ -253,3 +253,30 @@ TEST(SoftwareFillTest, EmptyFarAndBrokenShapesDrawNothing) {
     software_fill::Clear(pic.target, kRed);
     EXPECT_EQ(pic.At(8, 8), kBelow);
 }
+
+TEST(SoftwareFillTest, CoverageBlendsItsColourByEachPixelsCoverageWithinTheClip) {
+    // A 4 x 3 coverage picture (its colour channels are ignored) placed at each spot: partly off
+    // every side of the clip, and inside it.
+    const uint32_t coverage[3][4] = {{0x00FFFFFF, 0x40FFFFFF, 0x80123456, 0xFFFFFFFF},
+                                     {0xFF000000, 0x00000000, 0xC0FFFFFF, 0x01FFFFFF},
+                                     {0x7FFFFFFF, 0xFFFFFFFF, 0x00FFFFFF, 0x20FFFFFF}};
+    const Rgba8 ink{250, 17, 128, 200};
+    const struct {
+        int x, y;
+    } spots[] = {{2, 2}, {-2, 3}, {7, 2}, {3, -1}, {4, 7}, {-3, -2}, {9, 9}};
+    for (const auto& spot : spots) {
+        Picture pic(12, 10);
+        pic.target.SetClip(1, 1, 9, 7);  // x 1..9, y 1..7
+        software_fill::BlendCoverage(pic.target, spot.x, spot.y, &coverage[0][0], 4, 3, 4, ink);
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 12; ++x) {
+                const int cx = x - spot.x, cy = y - spot.y;
+                const bool inClip = x >= 1 && x < 10 && y >= 1 && y < 8;
+                const uint32_t c = cx >= 0 && cx < 4 && cy >= 0 && cy < 3 && inClip ? coverage[cy][cx] >> 24 : 0;
+                const uint8_t alpha = static_cast<uint8_t>(std::lround(c * ink.a / 255.0));
+                const uint32_t expected = c == 0 ? kBelow : software_fill::Blend(kBelow, {ink.r, ink.g, ink.b, alpha});
+                ASSERT_EQ(pic.At(x, y), expected) << "at " << spot.x << "," << spot.y << ": pixel " << x << "," << y;
+            }
+        EXPECT_TRUE(pic.GuardsIntact());
+    }
+}
