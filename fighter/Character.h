@@ -1,6 +1,7 @@
 #pragma once
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Component.h"
@@ -510,7 +511,7 @@ public:
     // The HUD's skill-one, skill-two and ultimate icons: 技能图标 0, 1 and 2 (empty past the list).
     void 技能图标刷新();
     // Whether `名称` is one of `名单` (clip, stage and form names are compared as whole strings).
-    static bool 属于(const std::string& 名称, std::initializer_list<const char*> 名单);
+    static bool 属于(std::string_view 名称, std::initializer_list<std::string_view> 名单);
     // The root object of the fighter (the object of `底座位置`), or nullptr.
     engine::GameObject* 底座对象() const;
     // The animator's current clip name on layer 0, or an empty string.

@@ -575,8 +575,8 @@ void Character::技能图标刷新() {
     hud->技能图标更新(this, 角色控制方, icon(0), icon(1), icon(2));
 }
 
-bool Character::属于(const std::string& 名称, std::initializer_list<const char*> 名单) {
-    for (const char* n : 名单)
+bool Character::属于(std::string_view 名称, std::initializer_list<std::string_view> 名单) {
+    for (std::string_view n : 名单)
         if (名称 == n) return true;
     return false;
 }

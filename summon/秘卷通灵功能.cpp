@@ -131,11 +131,7 @@ std::string 召唤者名称(const Character& c) {
     return c.gameObject()->name;
 }
 
-bool 属于(const std::string& name, std::initializer_list<const char*> names) {
-    for (const char* n : names)
-        if (name == n) return true;
-    return false;
-}
+bool 属于(std::string_view s, std::initializer_list<std::string_view> names) { return Character::属于(s, names); }
 
 std::string 数字文本(float value) { return MyTools::数字文本(value); }
 

@@ -52,7 +52,16 @@ void 六道管理脚本::Start() {
 Havrenn* 六道管理脚本::身体(int i) const {
     if (i < 0 || i >= static_cast<int>(Havrenn实例.size())) return nullptr;
     engine::GameObject* o = Havrenn实例[i].Get();
-    return o ? o->GetComponentInChildren<Havrenn>(true) : nullptr;
+    if (!o) return nullptr;
+    身体缓存_.resize(Havrenn实例.size());
+    // The script found before, while it is still there and under the same instance.
+    if (Havrenn* known = 身体缓存_[i].Get()) {
+        for (const engine::GameObject* at = known->gameObject(); at; at = at->parent())
+            if (at == o) return known;
+    }
+    Havrenn* found = o->GetComponentInChildren<Havrenn>(true);
+    身体缓存_[i] = found;
+    return found;
 }
 
 六道子技能UI脚本* 六道管理脚本::轮盘() const {

@@ -57,4 +57,7 @@ public:
 private:
     void 刷新畜生道图标();
     void 关闭轮盘();
+
+    // The body script found under each instance (身体 is asked many times a frame).
+    mutable std::vector<engine::Ref<Havrenn>> 身体缓存_;
 };

@@ -23,11 +23,7 @@ ENGINE_REGISTER_COMPONENT(Dastrel);
 
 namespace {
 
-bool 属于(const std::string& s, std::initializer_list<const char*> names) {
-    for (const char* n : names)
-        if (s == n) return true;
-    return false;
-}
+bool 属于(std::string_view s, std::initializer_list<std::string_view> names) { return Character::属于(s, names); }
 
 bool 含(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
 
