@@ -4,50 +4,37 @@
 
 namespace engine {
 
+constinit HandleTable g_handles;
+
+ObjectId HandleTable::Allocate() {
+    if (slots.empty()) slots.push_back({});  // slot 0 is the null handle
+    uint32_t index;
+    if (!free.empty()) {
+        index = free.back();
+        free.pop_back();
+    } else {
+        index = static_cast<uint32_t>(slots.size());
+        slots.push_back({});
+    }
+    slots[index].reserved = true;
+    return {index, slots[index].generation};
+}
+
+void HandleTable::Release(ObjectId id) {
+    if (id.index == 0 || id.index >= slots.size()) return;
+    HandleSlot& slot = slots[id.index];
+    if (slot.generation != id.generation) return;
+    ++releases;
+    if (slot.object) --live;
+    slot.object = nullptr;
+    slot.reserved = false;
+    ++slot.generation;
+    free.push_back(id.index);
+}
+
 namespace {
 
-struct Slot {
-    Object* object = nullptr;
-    uint32_t generation = 1;
-    bool reserved = false;
-};
-
-struct HandleTable {
-    std::vector<Slot> slots{1};  // slot 0 is the null handle
-    std::vector<uint32_t> free;
-    size_t live = 0;
-    uint64_t releases = 0;
-
-    ObjectId Allocate() {
-        uint32_t index;
-        if (!free.empty()) {
-            index = free.back();
-            free.pop_back();
-        } else {
-            index = static_cast<uint32_t>(slots.size());
-            slots.push_back({});
-        }
-        slots[index].reserved = true;
-        return {index, slots[index].generation};
-    }
-
-    void Release(ObjectId id) {
-        if (id.index == 0 || id.index >= slots.size()) return;
-        Slot& slot = slots[id.index];
-        if (slot.generation != id.generation) return;
-        ++releases;
-        if (slot.object) --live;
-        slot.object = nullptr;
-        slot.reserved = false;
-        ++slot.generation;
-        free.push_back(id.index);
-    }
-};
-
-HandleTable& Table() {
-    static HandleTable table;
-    return table;
-}
+HandleTable& Table() { return g_handles; }
 
 thread_local CloneContext* g_currentClone = nullptr;
 
@@ -88,16 +75,6 @@ Object::Object(UseReserved, ObjectId reserved) {
 
 Object::~Object() { Table().Release(id_); }
 
-Object* Object::Resolve(ObjectId id) {
-    HandleTable& table = Table();
-    if (id.index == 0 || id.index >= table.slots.size()) return nullptr;
-    const Slot& slot = table.slots[id.index];
-    return slot.generation == id.generation ? slot.object : nullptr;
-}
-
-size_t Object::LiveCount() { return Table().live; }
-
-uint64_t Object::Releases() { return Table().releases; }
 
 CloneContext::CloneContext() : previous_(g_currentClone) { g_currentClone = this; }
 

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 
@@ -21,6 +22,28 @@ struct ObjectIdHash {
         else return static_cast<size_t>(both ^ (both >> 32));  // a 32-bit size_t: both halves folded
     }
 };
+
+// The handle table: a slot per identity, the live object in it and the slot's generation.
+// It lives in the header so that resolving a handle (done thousands of times a frame) is a few
+// inline instructions; only Object.cpp changes it.
+class Object;
+struct HandleSlot {
+    Object* object = nullptr;
+    uint32_t generation = 1;
+    bool reserved = false;
+};
+struct HandleTable {
+    std::vector<HandleSlot> slots;  // slot 0 (the null handle) is put in by the first Allocate
+    std::vector<uint32_t> free;
+    size_t live = 0;
+    uint64_t releases = 0;
+
+    ObjectId Allocate();
+    void Release(ObjectId id);
+};
+// Constant-initialized (empty vectors), so it exists before any static Object is made and
+// outlives every one of them.
+extern constinit HandleTable g_handles;
 
 // Base of everything a handle can point at: game objects and components.
 // Copying an Object gives the copy an identity of its own (or the one reserved for it by the
@@ -42,11 +65,16 @@ public:
     ObjectId Id() const { return id_; }
 
     // The live object of a handle id, or nullptr once it is gone.
-    static Object* Resolve(ObjectId id);
-    static size_t LiveCount();
+    static Object* Resolve(ObjectId id) {
+        const std::vector<HandleSlot>& slots = g_handles.slots;
+        if (id.index == 0 || id.index >= slots.size()) return nullptr;
+        const HandleSlot& slot = slots[id.index];
+        return slot.generation == id.generation ? slot.object : nullptr;
+    }
+    static size_t LiveCount() { return g_handles.live; }
     // Grows whenever an identity is given up (an object destroyed): while it stands still, every
     // pointer resolved from a handle is still good.
-    static uint64_t Releases();
+    static uint64_t Releases() { return g_handles.releases; }
 
 private:
     ObjectId id_;
