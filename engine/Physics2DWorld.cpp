@@ -104,7 +104,7 @@ void Physics2DWorld::Unregister(TriggerArea* collider, bool ownSideDestroyed) {
             if (pair.a == order) pair.firstEntered = false;
             if (pair.b == order) pair.secondEntered = false;
         }
-        Deliver({Callback::Exit, pair, 0, 0}, trusted);
+        DeliverExit(pair, trusted);
     }
 }
 
@@ -118,7 +118,7 @@ void Physics2DWorld::SqueezeHoles() {
 Physics2DWorld::Pair* Physics2DWorld::FindPair(const Call& call) {
     // Usually no pair has ended since the call was made, and the pair is still where it was.
     if (call.layout == pairsLayout_) return &pairs_[call.index];
-    const uint64_t a = call.pair.a, b = call.pair.b;
+    const uint64_t a = call.a, b = call.b;
     if (call.index < pairs_.size() && pairs_[call.index].a == a && pairs_[call.index].b == b)
         return &pairs_[call.index];
     auto it = std::lower_bound(pairs_.begin(), pairs_.end(), std::make_pair(a, b),
@@ -214,9 +214,12 @@ void Physics2DWorld::Step() {
     // Every pointer below comes from a registered collider (or a pair of two), all alive now.
     const uint64_t trusted = Object::Releases();
 
-    // Merge the new overlaps with the pairs of the last step (both sorted by key).
+    // Merge the new overlaps with the pairs of the last step (both sorted by key). A callback may
+    // run a step of its own, so the lists of this one are taken out of the members meanwhile.
     std::vector<Call> calls = std::move(calls_);
+    std::vector<Pair> ended = std::move(ended_);
     calls.clear();
+    ended.clear();
     std::vector<Pair>& next = nextPairs_;
     next.clear();
     const uint64_t layout = ++pairsLayout_;  // pairs_ is about to become `next`
@@ -230,18 +233,19 @@ void Physics2DWorld::Step() {
         bool takeOld = j == found_.size() || (i < pairs_.size() && KeyLess(pairs_[i].a, pairs_[i].b, a, b));
         bool takeNew = i == pairs_.size() || (j < found_.size() && KeyLess(a, b, pairs_[i].a, pairs_[i].b));
         if (takeOld) {
-            calls.push_back({Callback::Exit, pairs_[i++], 0, 0});
+            calls.push_back({Callback::Exit, ended.size(), pairs_[i].a, pairs_[i].b, 0});
+            ended.push_back(pairs_[i++]);
         } else if (takeNew) {
             Pair pair;
             pair.a = a;
             pair.b = b;
             pair.first = Side(colliders_[found_[j].first].collider);
             pair.second = Side(colliders_[found_[j].second].collider);
-            calls.push_back({Callback::Enter, pair, next.size(), layout});
+            calls.push_back({Callback::Enter, next.size(), a, b, layout});
             next.push_back(pair);
             ++j;
         } else {
-            calls.push_back({Callback::Stay, pairs_[i], next.size(), layout});
+            calls.push_back({Callback::Stay, next.size(), a, b, layout});
             next.push_back(pairs_[i++]);
             ++j;
         }
@@ -249,25 +253,31 @@ void Physics2DWorld::Step() {
     pairs_.swap(next);
 
     // Callbacks may disable, destroy or spawn colliders: every call re-checks its pair.
-    for (const Call& call : calls) Deliver(call, trusted);
+    for (const Call& call : calls) {
+        if (call.kind == Callback::Exit) DeliverExit(ended[call.index], trusted);
+        else DeliverLive(call, trusted);
+    }
 
     calls.clear();
+    ended.clear();
     if (calls_.capacity() < calls.capacity()) calls_ = std::move(calls);
+    if (ended_.capacity() < ended.capacity()) ended_ = std::move(ended);
 }
 
-void Physics2DWorld::Deliver(const Call& call, uint64_t trusted) {
-    const Pair& pair = call.pair;
-    if (call.kind == Callback::Exit) {
-        // The pair is over; each side that heard the enter hears the exit while both exist.
-        for (int side = 0; side < 2; ++side) {
-            if (!(side == 0 ? pair.firstEntered : pair.secondEntered)) continue;
-            TriggerArea* self = (side == 0 ? pair.first : pair.second).Get(trusted);
-            TriggerArea* other = (side == 0 ? pair.second : pair.first).Get(trusted);
-            if (!self || !other) return;
-            Notify(self->gameObject(), Callback::Exit, other);
-        }
-        return;
+void Physics2DWorld::DeliverExit(const Pair& pair, uint64_t trusted) {
+    // The pair is over; each side that heard the enter hears the exit while both exist.
+    for (int side = 0; side < 2; ++side) {
+        if (!(side == 0 ? pair.firstEntered : pair.secondEntered)) continue;
+        TriggerArea* self = (side == 0 ? pair.first : pair.second).Get(trusted);
+        TriggerArea* other = (side == 0 ? pair.second : pair.first).Get(trusted);
+        if (!self || !other) return;
+        // An object without a box hook needs no call.
+        GameObject* object = self->gameObject();
+        if (object && !object->boxHearers_.empty()) Notify(object, Callback::Exit, other);
     }
+}
+
+void Physics2DWorld::DeliverLive(const Call& call, uint64_t trusted) {
     for (int side = 0; side < 2; ++side) {
         // A callback may have ended the pair (a side disabled or destroyed) in the meantime.
         Pair* live = FindPair(call);
@@ -280,7 +290,8 @@ void Physics2DWorld::Deliver(const Call& call, uint64_t trusted) {
         } else if (!(side == 0 ? live->firstEntered : live->secondEntered)) {
             continue;
         }
-        Notify(self->gameObject(), call.kind, other);
+        GameObject* object = self->gameObject();
+        if (object && !object->boxHearers_.empty()) Notify(object, call.kind, other);
     }
 }
 

@@ -83,10 +83,12 @@ private:
     struct Found {
         uint32_t first = 0, second = 0;
     };
+    // A call of the step: an enter or stay names its pair by key and by where it sat in pairs_
+    // when the call was made; an exit names its pair in the step's list of ended pairs.
     struct Call {
         Callback kind = Callback::Enter;
-        Pair pair;
-        size_t index = 0;     // where the pair sat in pairs_ when the call was made (enter, stay)
+        size_t index = 0;
+        uint64_t a = 0, b = 0;
         uint64_t layout = 0;  // pairsLayout_ then: while it holds, the pair is still at `index`
     };
 
@@ -104,8 +106,9 @@ private:
     void SortBoxes();
     // Sorts found_ by (a, b): two counting passes over the collider indices, linear in the pairs.
     void SortFound();
-    // `trusted`: Object::Releases() when the call's pointers were known good.
-    void Deliver(const Call& call, uint64_t trusted);
+    // `trusted`: Object::Releases() when the pointers of the pairs were known good.
+    void DeliverLive(const Call& call, uint64_t trusted);
+    void DeliverExit(const Pair& pair, uint64_t trusted);
     // Calls the hook on every component of `object` (enabled or not) while it is active.
     static void Notify(GameObject* object, Callback kind, TriggerArea* other);
 
@@ -125,6 +128,7 @@ private:
     std::vector<size_t> bucketStarts_;
     std::vector<Pair> nextPairs_;
     std::vector<Call> calls_;
+    std::vector<Pair> ended_;
 };
 
 }  // namespace engine
