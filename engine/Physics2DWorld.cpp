@@ -278,6 +278,17 @@ void Physics2DWorld::DeliverExit(const Pair& pair, uint64_t trusted) {
 }
 
 void Physics2DWorld::DeliverLive(const Call& call, uint64_t trusted) {
+    // Most pairs of a crowd are two bodies without a box hook, and nothing ended since the step
+    // began: then all there is to do is the enter marks the loop below would set.
+    if (call.layout == pairsLayout_ && Object::Releases() == trusted) {
+        Pair& live = pairs_[call.index];
+        const GameObject* first = live.first.collider->gameObject();
+        const GameObject* second = live.second.collider->gameObject();
+        if ((!first || first->boxHearers_.empty()) && (!second || second->boxHearers_.empty())) {
+            if (call.kind == Callback::Enter) live.firstEntered = live.secondEntered = true;
+            return;
+        }
+    }
     for (int side = 0; side < 2; ++side) {
         // A callback may have ended the pair (a side disabled or destroyed) in the meantime.
         Pair* live = FindPair(call);
