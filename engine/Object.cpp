@@ -4,37 +4,56 @@
 
 namespace engine {
 
-constinit HandleTable g_handles;
-
-ObjectId HandleTable::Allocate() {
-    if (slots.empty()) slots.push_back({});  // slot 0 is the null handle
-    uint32_t index;
-    if (!free.empty()) {
-        index = free.back();
-        free.pop_back();
-    } else {
-        index = static_cast<uint32_t>(slots.size());
-        slots.push_back({});
-    }
-    slots[index].reserved = true;
-    return {index, slots[index].generation};
-}
-
-void HandleTable::Release(ObjectId id) {
-    if (id.index == 0 || id.index >= slots.size()) return;
-    HandleSlot& slot = slots[id.index];
-    if (slot.generation != id.generation) return;
-    ++releases;
-    if (slot.object) --live;
-    slot.object = nullptr;
-    slot.reserved = false;
-    ++slot.generation;
-    free.push_back(id.index);
-}
+constinit HandleView g_handleView;
 
 namespace {
 
-HandleTable& Table() { return g_handles; }
+struct HandleTable {
+    std::vector<HandleSlot> slots{1};  // slot 0 is the null handle
+    std::vector<uint32_t> free;
+
+    HandleTable() { Publish(); }
+    ~HandleTable() { g_handleView.slots = nullptr; g_handleView.size = 0; }
+    HandleTable(const HandleTable&) = delete;
+    HandleTable& operator=(const HandleTable&) = delete;
+
+    // The slots may have moved or grown: the view reads them where they are now.
+    void Publish() {
+        g_handleView.slots = slots.data();
+        g_handleView.size = static_cast<uint32_t>(slots.size());
+    }
+
+    ObjectId Allocate() {
+        uint32_t index;
+        if (!free.empty()) {
+            index = free.back();
+            free.pop_back();
+        } else {
+            index = static_cast<uint32_t>(slots.size());
+            slots.push_back({});
+            Publish();
+        }
+        slots[index].reserved = true;
+        return {index, slots[index].generation};
+    }
+
+    void Release(ObjectId id) {
+        if (id.index == 0 || id.index >= slots.size()) return;
+        HandleSlot& slot = slots[id.index];
+        if (slot.generation != id.generation) return;
+        ++g_handleView.releases;
+        if (slot.object) --g_handleView.live;
+        slot.object = nullptr;
+        slot.reserved = false;
+        ++slot.generation;
+        free.push_back(id.index);
+    }
+};
+
+HandleTable& Table() {
+    static HandleTable table;
+    return table;
+}
 
 thread_local CloneContext* g_currentClone = nullptr;
 
@@ -44,7 +63,7 @@ Object::Object() {
     HandleTable& table = Table();
     id_ = table.Allocate();
     table.slots[id_.index].object = this;
-    ++table.live;
+    ++g_handleView.live;
 }
 
 Object::Object(const Object& other) {
@@ -60,7 +79,7 @@ Object::Object(const Object& other) {
         id_ = table.Allocate();
     }
     table.slots[id_.index].object = this;
-    ++table.live;
+    ++g_handleView.live;
 }
 
 Object::Object(UseReserved, ObjectId reserved) {
@@ -70,11 +89,10 @@ Object::Object(UseReserved, ObjectId reserved) {
                   table.slots[reserved.index].reserved && table.slots[reserved.index].object == nullptr;
     id_ = usable ? reserved : table.Allocate();
     table.slots[id_.index].object = this;
-    ++table.live;
+    ++g_handleView.live;
 }
 
 Object::~Object() { Table().Release(id_); }
-
 
 CloneContext::CloneContext() : previous_(g_currentClone) { g_currentClone = this; }
 

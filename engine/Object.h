@@ -2,7 +2,6 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
-#include <vector>
 
 namespace engine {
 
@@ -23,27 +22,23 @@ struct ObjectIdHash {
     }
 };
 
-// The handle table: a slot per identity, the live object in it and the slot's generation.
-// It lives in the header so that resolving a handle (done thousands of times a frame) is a few
-// inline instructions; only Object.cpp changes it.
+// A slot of the handle table: the live object of an identity and the slot's generation.
 class Object;
 struct HandleSlot {
     Object* object = nullptr;
     uint32_t generation = 1;
     bool reserved = false;
 };
-struct HandleTable {
-    std::vector<HandleSlot> slots;  // slot 0 (the null handle) is put in by the first Allocate
-    std::vector<uint32_t> free;
+// What resolving a handle reads (thousands of times a frame, so inline): the handle table's slots
+// and counters. Object.cpp owns the table and keeps this current; a plain aggregate, it is
+// constant-initialized and so readable before any static Object is made.
+struct HandleView {
+    const HandleSlot* slots = nullptr;
+    uint32_t size = 0;
     size_t live = 0;
     uint64_t releases = 0;
-
-    ObjectId Allocate();
-    void Release(ObjectId id);
 };
-// Constant-initialized (empty vectors), so it exists before any static Object is made and
-// outlives every one of them.
-extern constinit HandleTable g_handles;
+extern constinit HandleView g_handleView;
 
 // Base of everything a handle can point at: game objects and components.
 // Copying an Object gives the copy an identity of its own (or the one reserved for it by the
@@ -66,15 +61,14 @@ public:
 
     // The live object of a handle id, or nullptr once it is gone.
     static Object* Resolve(ObjectId id) {
-        const std::vector<HandleSlot>& slots = g_handles.slots;
-        if (id.index == 0 || id.index >= slots.size()) return nullptr;
-        const HandleSlot& slot = slots[id.index];
+        if (id.index == 0 || id.index >= g_handleView.size) return nullptr;
+        const HandleSlot& slot = g_handleView.slots[id.index];
         return slot.generation == id.generation ? slot.object : nullptr;
     }
-    static size_t LiveCount() { return g_handles.live; }
+    static size_t LiveCount() { return g_handleView.live; }
     // Grows whenever an identity is given up (an object destroyed): while it stands still, every
     // pointer resolved from a handle is still good.
-    static uint64_t Releases() { return g_handles.releases; }
+    static uint64_t Releases() { return g_handleView.releases; }
 
 private:
     ObjectId id_;
