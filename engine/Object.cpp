@@ -4,19 +4,24 @@
 
 namespace engine {
 
+constinit HandleView g_handleView;
+
 namespace {
 
-struct Slot {
-    Object* object = nullptr;
-    uint32_t generation = 1;
-    bool reserved = false;
-};
-
 struct HandleTable {
-    std::vector<Slot> slots{1};  // slot 0 is the null handle
+    std::vector<HandleSlot> slots{1};  // slot 0 is the null handle
     std::vector<uint32_t> free;
-    size_t live = 0;
-    uint64_t releases = 0;
+
+    HandleTable() { Publish(); }
+    ~HandleTable() { g_handleView.slots = nullptr; g_handleView.size = 0; }
+    HandleTable(const HandleTable&) = delete;
+    HandleTable& operator=(const HandleTable&) = delete;
+
+    // The slots may have moved or grown: the view reads them where they are now.
+    void Publish() {
+        g_handleView.slots = slots.data();
+        g_handleView.size = static_cast<uint32_t>(slots.size());
+    }
 
     ObjectId Allocate() {
         uint32_t index;
@@ -26,6 +31,7 @@ struct HandleTable {
         } else {
             index = static_cast<uint32_t>(slots.size());
             slots.push_back({});
+            Publish();
         }
         slots[index].reserved = true;
         return {index, slots[index].generation};
@@ -33,10 +39,10 @@ struct HandleTable {
 
     void Release(ObjectId id) {
         if (id.index == 0 || id.index >= slots.size()) return;
-        Slot& slot = slots[id.index];
+        HandleSlot& slot = slots[id.index];
         if (slot.generation != id.generation) return;
-        ++releases;
-        if (slot.object) --live;
+        ++g_handleView.releases;
+        if (slot.object) --g_handleView.live;
         slot.object = nullptr;
         slot.reserved = false;
         ++slot.generation;
@@ -57,7 +63,7 @@ Object::Object() {
     HandleTable& table = Table();
     id_ = table.Allocate();
     table.slots[id_.index].object = this;
-    ++table.live;
+    ++g_handleView.live;
 }
 
 Object::Object(const Object& other) {
@@ -73,7 +79,7 @@ Object::Object(const Object& other) {
         id_ = table.Allocate();
     }
     table.slots[id_.index].object = this;
-    ++table.live;
+    ++g_handleView.live;
 }
 
 Object::Object(UseReserved, ObjectId reserved) {
@@ -83,21 +89,10 @@ Object::Object(UseReserved, ObjectId reserved) {
                   table.slots[reserved.index].reserved && table.slots[reserved.index].object == nullptr;
     id_ = usable ? reserved : table.Allocate();
     table.slots[id_.index].object = this;
-    ++table.live;
+    ++g_handleView.live;
 }
 
 Object::~Object() { Table().Release(id_); }
-
-Object* Object::Resolve(ObjectId id) {
-    HandleTable& table = Table();
-    if (id.index == 0 || id.index >= table.slots.size()) return nullptr;
-    const Slot& slot = table.slots[id.index];
-    return slot.generation == id.generation ? slot.object : nullptr;
-}
-
-size_t Object::LiveCount() { return Table().live; }
-
-uint64_t Object::Releases() { return Table().releases; }
 
 CloneContext::CloneContext() : previous_(g_currentClone) { g_currentClone = this; }
 

@@ -22,6 +22,24 @@ struct ObjectIdHash {
     }
 };
 
+// A slot of the handle table: the live object of an identity and the slot's generation.
+class Object;
+struct HandleSlot {
+    Object* object = nullptr;
+    uint32_t generation = 1;
+    bool reserved = false;
+};
+// What resolving a handle reads (thousands of times a frame, so inline): the handle table's slots
+// and counters. Object.cpp owns the table and keeps this current; a plain aggregate, it is
+// constant-initialized and so readable before any static Object is made.
+struct HandleView {
+    const HandleSlot* slots = nullptr;
+    uint32_t size = 0;
+    size_t live = 0;
+    uint64_t releases = 0;
+};
+extern constinit HandleView g_handleView;
+
 // Base of everything a handle can point at: game objects and components.
 // Copying an Object gives the copy an identity of its own (or the one reserved for it by the
 // clone in progress).
@@ -42,11 +60,15 @@ public:
     ObjectId Id() const { return id_; }
 
     // The live object of a handle id, or nullptr once it is gone.
-    static Object* Resolve(ObjectId id);
-    static size_t LiveCount();
+    static Object* Resolve(ObjectId id) {
+        if (id.index == 0 || id.index >= g_handleView.size) return nullptr;
+        const HandleSlot& slot = g_handleView.slots[id.index];
+        return slot.generation == id.generation ? slot.object : nullptr;
+    }
+    static size_t LiveCount() { return g_handleView.live; }
     // Grows whenever an identity is given up (an object destroyed): while it stands still, every
     // pointer resolved from a handle is still good.
-    static uint64_t Releases();
+    static uint64_t Releases() { return g_handleView.releases; }
 
 private:
     ObjectId id_;

@@ -32,9 +32,11 @@ bool TouchesCircle(const TriggerArea* collider, Vec2 center, float radius) {
 
 }  // namespace
 
-Physics2DWorld::Side::Side(TriggerArea* collider) : id(collider ? collider->Id() : ObjectId{}) {}
+Physics2DWorld::Side::Side(TriggerArea* c) : id(c ? c->Id() : ObjectId{}), collider(c) {}
 
-TriggerArea* Physics2DWorld::Side::Get() const { return static_cast<TriggerArea*>(Object::Resolve(id)); }
+TriggerArea* Physics2DWorld::Side::Get(uint64_t trusted) const {
+    return Object::Releases() == trusted ? collider : static_cast<TriggerArea*>(Object::Resolve(id));
+}
 
 Physics2DWorld::Physics2DWorld(World& world) : world_(world) {}
 
@@ -70,10 +72,20 @@ std::vector<Physics2DWorld::Pair> Physics2DWorld::Forget(TriggerArea* collider) 
     }
     collider->registration_.physics = nullptr;
     collider->registration_.order = 0;
-    auto keep = std::stable_partition(pairs_.begin(), pairs_.end(),
-                                      [&](const Pair& p) { return p.a != order && p.b != order; });
-    ended.assign(keep, pairs_.end());
-    pairs_.erase(keep, pairs_.end());
+    // One pass: the collider's pairs go out in their order, the others close up in theirs.
+    size_t kept = 0;
+    for (size_t k = 0; k < pairs_.size(); ++k) {
+        if (pairs_[k].a == order || pairs_[k].b == order) {
+            ended.push_back(pairs_[k]);
+            continue;
+        }
+        if (kept != k) pairs_[kept] = pairs_[k];
+        ++kept;
+    }
+    if (!ended.empty()) {
+        pairs_.resize(kept);
+        ++pairsLayout_;
+    }
     return ended;
 }
 
@@ -85,13 +97,14 @@ void Physics2DWorld::Unregister(TriggerArea* collider, bool ownSideDestroyed) {
     // Destruction outside a frame is a scene unload or the world's teardown: the survivors are
     // about to go too, and nothing they hold can be trusted, so the pairs end quietly.
     if (ownSideDestroyed && !world_.InFrame()) return;
+    const uint64_t trusted = Object::Releases();
     for (Pair& pair : ended) {
         if (ownSideDestroyed) {
             // Only the other side hears of it.
             if (pair.a == order) pair.firstEntered = false;
             if (pair.b == order) pair.secondEntered = false;
         }
-        Deliver({Callback::Exit, pair, 0});
+        DeliverExit(pair, trusted);
     }
 }
 
@@ -103,8 +116,9 @@ void Physics2DWorld::SqueezeHoles() {
 }
 
 Physics2DWorld::Pair* Physics2DWorld::FindPair(const Call& call) {
-    const uint64_t a = call.pair.a, b = call.pair.b;
     // Usually no pair has ended since the call was made, and the pair is still where it was.
+    if (call.layout == pairsLayout_) return &pairs_[call.index];
+    const uint64_t a = call.a, b = call.b;
     if (call.index < pairs_.size() && pairs_[call.index].a == a && pairs_[call.index].b == b)
         return &pairs_[call.index];
     auto it = std::lower_bound(pairs_.begin(), pairs_.end(), std::make_pair(a, b),
@@ -138,10 +152,8 @@ void Physics2DWorld::FindOverlaps() {
             const SweptBox& t = boxes_[j];
             if (t.bounds.min.y > s.bounds.max.y || t.bounds.max.y < s.bounds.min.y) continue;
             if (s.object == t.object) continue;  // colliders of one object never pair
-            if (s.order < t.order)
-                found_.push_back({s.order, t.order, s.collider, t.collider, s.entry, t.entry});
-            else
-                found_.push_back({t.order, s.order, t.collider, s.collider, t.entry, s.entry});
+            const auto first = static_cast<uint32_t>(s.entry), second = static_cast<uint32_t>(t.entry);
+            found_.push_back(first < second ? Found{first, second} : Found{second, first});
         }
     }
     SortFound();
@@ -153,10 +165,10 @@ void Physics2DWorld::SortFound() {
     const size_t buckets = colliders_.size() + 1;
     auto pass = [&](std::vector<Found>& from, std::vector<Found>& to, bool bySecond) {
         bucketStarts_.assign(buckets + 1, 0);
-        for (const Found& f : from) ++bucketStarts_[(bySecond ? f.secondEntry : f.firstEntry) + 1];
+        for (const Found& f : from) ++bucketStarts_[(bySecond ? f.second : f.first) + 1];
         for (size_t k = 1; k <= buckets; ++k) bucketStarts_[k] += bucketStarts_[k - 1];
         to.resize(from.size());
-        for (const Found& f : from) to[bucketStarts_[bySecond ? f.secondEntry : f.firstEntry]++] = f;
+        for (const Found& f : from) to[bucketStarts_[bySecond ? f.second : f.first]++] = f;
     };
     pass(found_, foundScratch_, true);
     pass(foundScratch_, found_, false);
@@ -199,31 +211,41 @@ void Physics2DWorld::SortBoxes() {
 
 void Physics2DWorld::Step() {
     FindOverlaps();
+    // Every pointer below comes from a registered collider (or a pair of two), all alive now.
+    const uint64_t trusted = Object::Releases();
 
-    // Merge the new overlaps with the pairs of the last step (both sorted by key).
+    // Merge the new overlaps with the pairs of the last step (both sorted by key). A callback may
+    // run a step of its own, so the lists of this one are taken out of the members meanwhile.
     std::vector<Call> calls = std::move(calls_);
+    std::vector<Pair> ended = std::move(ended_);
     calls.clear();
+    ended.clear();
     std::vector<Pair>& next = nextPairs_;
     next.clear();
+    const uint64_t layout = ++pairsLayout_;  // pairs_ is about to become `next`
     size_t i = 0, j = 0;
     while (i < pairs_.size() || j < found_.size()) {
-        bool takeOld = j == found_.size() ||
-                       (i < pairs_.size() && KeyLess(pairs_[i].a, pairs_[i].b, found_[j].a, found_[j].b));
-        bool takeNew = i == pairs_.size() ||
-                       (j < found_.size() && KeyLess(found_[j].a, found_[j].b, pairs_[i].a, pairs_[i].b));
+        uint64_t a = 0, b = 0;
+        if (j < found_.size()) {
+            a = colliders_[found_[j].first].order;
+            b = colliders_[found_[j].second].order;
+        }
+        bool takeOld = j == found_.size() || (i < pairs_.size() && KeyLess(pairs_[i].a, pairs_[i].b, a, b));
+        bool takeNew = i == pairs_.size() || (j < found_.size() && KeyLess(a, b, pairs_[i].a, pairs_[i].b));
         if (takeOld) {
-            calls.push_back({Callback::Exit, pairs_[i++], 0});
+            calls.push_back({Callback::Exit, ended.size(), pairs_[i].a, pairs_[i].b, 0});
+            ended.push_back(pairs_[i++]);
         } else if (takeNew) {
             Pair pair;
-            pair.a = found_[j].a;
-            pair.b = found_[j].b;
-            pair.first = Side(found_[j].first);
-            pair.second = Side(found_[j].second);
-            calls.push_back({Callback::Enter, pair, next.size()});
+            pair.a = a;
+            pair.b = b;
+            pair.first = Side(colliders_[found_[j].first].collider);
+            pair.second = Side(colliders_[found_[j].second].collider);
+            calls.push_back({Callback::Enter, next.size(), a, b, layout});
             next.push_back(pair);
             ++j;
         } else {
-            calls.push_back({Callback::Stay, pairs_[i], next.size()});
+            calls.push_back({Callback::Stay, next.size(), a, b, layout});
             next.push_back(pairs_[i++]);
             ++j;
         }
@@ -231,43 +253,61 @@ void Physics2DWorld::Step() {
     pairs_.swap(next);
 
     // Callbacks may disable, destroy or spawn colliders: every call re-checks its pair.
-    for (const Call& call : calls) Deliver(call);
+    for (const Call& call : calls) {
+        if (call.kind == Callback::Exit) DeliverExit(ended[call.index], trusted);
+        else DeliverLive(call, trusted);
+    }
 
     calls.clear();
+    ended.clear();
     if (calls_.capacity() < calls.capacity()) calls_ = std::move(calls);
+    if (ended_.capacity() < ended.capacity()) ended_ = std::move(ended);
 }
 
-void Physics2DWorld::Deliver(const Call& call) {
-    const Pair& pair = call.pair;
-    if (call.kind == Callback::Exit) {
-        // The pair is over; each side that heard the enter hears the exit while both exist.
-        for (int side = 0; side < 2; ++side) {
-            if (!(side == 0 ? pair.firstEntered : pair.secondEntered)) continue;
-            TriggerArea* self = (side == 0 ? pair.first : pair.second).Get();
-            TriggerArea* other = (side == 0 ? pair.second : pair.first).Get();
-            if (!self || !other) return;
-            Notify(self->gameObject(), Callback::Exit, other);
+void Physics2DWorld::DeliverExit(const Pair& pair, uint64_t trusted) {
+    // The pair is over; each side that heard the enter hears the exit while both exist.
+    for (int side = 0; side < 2; ++side) {
+        if (!(side == 0 ? pair.firstEntered : pair.secondEntered)) continue;
+        TriggerArea* self = (side == 0 ? pair.first : pair.second).Get(trusted);
+        TriggerArea* other = (side == 0 ? pair.second : pair.first).Get(trusted);
+        if (!self || !other) return;
+        // An object without a box hook needs no call.
+        GameObject* object = self->gameObject();
+        if (object && !object->boxHearers_.empty()) Notify(object, Callback::Exit, other);
+    }
+}
+
+void Physics2DWorld::DeliverLive(const Call& call, uint64_t trusted) {
+    // Most pairs of a crowd are two bodies without a box hook, and nothing ended since the step
+    // began: then all there is to do is the enter marks the loop below would set.
+    if (call.layout == pairsLayout_ && Object::Releases() == trusted) {
+        Pair& live = pairs_[call.index];
+        const GameObject* first = live.first.collider->gameObject();
+        const GameObject* second = live.second.collider->gameObject();
+        if ((!first || first->boxHearers_.empty()) && (!second || second->boxHearers_.empty())) {
+            if (call.kind == Callback::Enter) live.firstEntered = live.secondEntered = true;
+            return;
         }
-        return;
     }
     for (int side = 0; side < 2; ++side) {
         // A callback may have ended the pair (a side disabled or destroyed) in the meantime.
         Pair* live = FindPair(call);
         if (!live) return;
-        TriggerArea* self = (side == 0 ? live->first : live->second).Get();
-        TriggerArea* other = (side == 0 ? live->second : live->first).Get();
+        TriggerArea* self = (side == 0 ? live->first : live->second).Get(trusted);
+        TriggerArea* other = (side == 0 ? live->second : live->first).Get(trusted);
         if (!self || !other) return;
         if (call.kind == Callback::Enter) {
             (side == 0 ? live->firstEntered : live->secondEntered) = true;
         } else if (!(side == 0 ? live->firstEntered : live->secondEntered)) {
             continue;
         }
-        Notify(self->gameObject(), call.kind, other);
+        GameObject* object = self->gameObject();
+        if (object && !object->boxHearers_.empty()) Notify(object, call.kind, other);
     }
 }
 
 void Physics2DWorld::Notify(GameObject* object, Callback kind, TriggerArea* other) {
-    if (!object) return;
+    if (!object || object->boxHearers_.empty()) return;
     // Only the components whose class has a box hook hear it (the others' hooks do nothing).
     // A hook may destroy either object: the pointers are checked again through their handles
     // whenever an object went since the last look.

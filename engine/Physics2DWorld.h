@@ -56,12 +56,15 @@ private:
     };
     // `a` < `b` are the registration orders of the two colliders.
     // The sides are held by identity (a handle without the copy-time remapping: pairs are copied
-    // on every step).
+    // on every step) and by the pointer seen when the pair was last built: a registered collider
+    // is alive, so the pointer is good as long as no identity was given up since `trusted`
+    // (Object::Releases() at that moment); after that the identity is looked up.
     struct Side {
         ObjectId id;
+        TriggerArea* collider = nullptr;
         Side() = default;
         Side(TriggerArea* collider);
-        TriggerArea* Get() const;
+        TriggerArea* Get(uint64_t trusted) const;
     };
     struct Pair {
         uint64_t a = 0, b = 0;
@@ -75,16 +78,18 @@ private:
         const GameObject* object = nullptr;
         size_t entry = 0;  // its index in colliders_
     };
+    // An overlap of the step: the indices in colliders_ of its sides (registration order, so
+    // first < second orders them as a < b).
     struct Found {
-        uint64_t a = 0, b = 0;
-        TriggerArea* first = nullptr;
-        TriggerArea* second = nullptr;
-        size_t firstEntry = 0, secondEntry = 0;  // their indices in colliders_ (same order as a, b)
+        uint32_t first = 0, second = 0;
     };
+    // A call of the step: an enter or stay names its pair by key and by where it sat in pairs_
+    // when the call was made; an exit names its pair in the step's list of ended pairs.
     struct Call {
         Callback kind = Callback::Enter;
-        Pair pair;
-        size_t index = 0;  // where the pair sat in pairs_ when the call was made (enter, stay)
+        size_t index = 0;
+        uint64_t a = 0, b = 0;
+        uint64_t layout = 0;  // pairsLayout_ then: while it holds, the pair is still at `index`
     };
 
     void Register(TriggerArea* collider);
@@ -101,7 +106,9 @@ private:
     void SortBoxes();
     // Sorts found_ by (a, b): two counting passes over the collider indices, linear in the pairs.
     void SortFound();
-    void Deliver(const Call& call);
+    // `trusted`: Object::Releases() when the pointers of the pairs were known good.
+    void DeliverLive(const Call& call, uint64_t trusted);
+    void DeliverExit(const Pair& pair, uint64_t trusted);
     // Calls the hook on every component of `object` (enabled or not) while it is active.
     static void Notify(GameObject* object, Callback kind, TriggerArea* other);
 
@@ -109,6 +116,7 @@ private:
     std::vector<Entry> colliders_;  // registration order
     size_t holes_ = 0;
     std::vector<Pair> pairs_;       // sorted by (a, b)
+    uint64_t pairsLayout_ = 0;      // grows whenever pairs_ is rebuilt or loses a pair
     uint64_t nextOrder_ = 1;
     // Scratch space of Step, reused between steps.
     std::vector<SweptBox> boxes_;
@@ -120,6 +128,7 @@ private:
     std::vector<size_t> bucketStarts_;
     std::vector<Pair> nextPairs_;
     std::vector<Call> calls_;
+    std::vector<Pair> ended_;
 };
 
 }  // namespace engine

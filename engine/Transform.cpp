@@ -97,7 +97,7 @@ uint64_t g_lastBuild = 0;
 struct TransformAccess {
     // The parent's world matrix times the local one, built again only when the local placement,
     // the parent or the parent's matrix changed since the last build.
-    static const Transform::WorldCache& World(const Transform& t) {
+    static Transform::WorldCache& World(const Transform& t) {
         Transform::WorldCache& cache = t.cache_;
         const Transform* p = t.parent();
         const Transform::WorldCache* parentCache = p ? &World(*p) : nullptr;
@@ -106,7 +106,15 @@ struct TransformAccess {
             SameBits(cache.position, t.localPosition) && SameBits(cache.euler, t.localEulerAngles) &&
             SameBits(cache.scale, t.localScale))
             return cache;
-        Affine local = LocalMatrix(t);
+        // A move leaves the turn and scale as they were: their part of the local matrix (sines,
+        // cosines and snapping) is taken from the last build then.
+        Affine local;
+        if (cache.build != 0 && SameBits(cache.euler, t.localEulerAngles) && SameBits(cache.scale, t.localScale)) {
+            std::memcpy(local.m, cache.local, sizeof local.m);
+            local.t = t.localPosition;
+        } else {
+            local = LocalMatrix(t);
+        }
         Affine world = local;
         if (parentCache) {
             Affine parent;
@@ -116,6 +124,7 @@ struct TransformAccess {
         }
         std::memcpy(cache.m, world.m, sizeof cache.m);
         cache.t = world.t;
+        std::memcpy(cache.local, local.m, sizeof cache.local);
         cache.position = t.localPosition;
         cache.euler = t.localEulerAngles;
         cache.scale = t.localScale;
@@ -136,13 +145,31 @@ Affine WorldMatrix(const Transform& t) {
     return r;
 }
 
+// The inverse of the world matrix, kept with the build it was taken from.
+Affine InverseWorldMatrix(const Transform& t) {
+    Transform::WorldCache& cache = TransformAccess::World(t);
+    Affine r;
+    if (cache.inverseBuild != cache.build) {
+        std::memcpy(r.m, cache.m, sizeof r.m);
+        r.t = cache.t;
+        r = r.Inverse();
+        std::memcpy(cache.inverse, r.m, sizeof cache.inverse);
+        cache.inverseT = r.t;
+        cache.inverseBuild = cache.build;
+        return r;
+    }
+    std::memcpy(r.m, cache.inverse, sizeof r.m);
+    r.t = cache.inverseT;
+    return r;
+}
+
 }  // namespace
 
 Vec3 Transform::position() const { return WorldMatrix(*this).t; }
 
 void Transform::SetPosition(Vec3 world) {
     Transform* p = parent();
-    localPosition = p ? WorldMatrix(*p).Inverse().Apply(world) : world;
+    localPosition = p ? InverseWorldMatrix(*p).Apply(world) : world;
 }
 
 Vec3 Transform::eulerAngles() const {
@@ -166,7 +193,7 @@ Vec3 Transform::right() const { return TransformDirection({1, 0, 0}).Normalized(
 
 Vec3 Transform::TransformPoint(Vec3 local) const { return WorldMatrix(*this).Apply(local); }
 
-Vec3 Transform::InverseTransformPoint(Vec3 world) const { return WorldMatrix(*this).Inverse().Apply(world); }
+Vec3 Transform::InverseTransformPoint(Vec3 world) const { return InverseWorldMatrix(*this).Apply(world); }
 
 Vec3 Transform::TransformDirection(Vec3 local) const { return WorldMatrix(*this).ApplyLinear(local); }
 

@@ -43,6 +43,10 @@ public:
     struct WorldCache {
         float m[3][3] = {};
         Vec3 t;
+        float local[3][3] = {};            // the local turn and scale of `euler` and `scale`
+        float inverse[3][3] = {};          // the inverse of the world matrix, once asked for
+        Vec3 inverseT;
+        uint64_t inverseBuild = 0;         // the build `inverse` was taken from (0: none)
         Vec3 position, euler, scale;       // the local placement it was built from
         const Transform* parent = nullptr;
         uint64_t parentBuild = 0;

@@ -393,20 +393,17 @@ GameObject* World::Find(std::string_view nameOrPath) const {
         }
         return nullptr;
     }
-    GameObject* found = nullptr;
-    std::function<bool(GameObject&)> visit = [&](GameObject& o) {
-        if (!o.activeSelf_ || o.destroyRequested_) return false;
-        if (o.name == nameOrPath) {
-            found = &o;
-            return true;
-        }
-        for (auto& child : o.children_)
-            if (visit(*child)) return true;
-        return false;
-    };
     for (const auto& root : roots_)
-        if (visit(*root)) break;
-    return found;
+        if (GameObject* found = FindActive(*root, nameOrPath)) return found;
+    return nullptr;
+}
+
+GameObject* World::FindActive(GameObject& object, std::string_view name) {
+    if (!object.activeSelf_ || object.destroyRequested_) return nullptr;
+    if (object.name == name) return &object;
+    for (auto& child : object.children_)
+        if (GameObject* found = FindActive(*child, name)) return found;
+    return nullptr;
 }
 
 GameObject* World::FindIncludingInactive(std::string_view name) const {

@@ -143,6 +143,8 @@ private:
     // Recomputes activeInHierarchy below `object` after it was switched or moved.
     void RefreshActive(GameObject& object);
 
+    // The first object named `name` in `object`'s tree, depth first, not below an inactive one.
+    static GameObject* FindActive(GameObject& object, std::string_view name);
     static bool Searchable(const Component& c, bool includeInactive) {
         return !c.destroyed_ && (includeInactive || c.isActiveAndEnabled());
     }

@@ -405,6 +405,68 @@ TEST(CoreTransform, ParentingAndMirroring) {
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "descendant")) << "a cycle is refused";
 }
 
+// A transform that was queried before, then changed, places things exactly as a new one set up
+// the same way: a kept world matrix (or its inverse) never outlives what it was built from.
+TEST(CoreTransform, AChangedTransformPlacesLikeAFreshOne) {
+    struct Placement {
+        Vec3 parentPosition, parentEuler, parentScale{1, 1, 1};
+        Vec3 position, euler, scale{1, 1, 1};
+    };
+    struct Case {
+        const char* what;
+        Placement before, after;
+    };
+    const Placement turned{{5, 0, 0}, {0, 180, 0}, {2, 1, 1}, {1, 0.5f, 0}, {0, 0, 90}, {1, 3, 1}};
+    Placement moved = turned;
+    moved.position = {-2, 4, 0};
+    Placement turnedBack = moved;
+    turnedBack.euler = {};
+    Placement rescaled = moved;
+    rescaled.scale = {0.5f, 0.5f, 1};
+    Placement parentMoved = moved;
+    parentMoved.parentPosition = {-3, 1, 0};
+    Placement parentTurned = moved;
+    parentTurned.parentEuler = {};
+    const std::vector<Case> cases = {
+        {"moved after a turn", turned, moved},
+        {"turned back after a move", moved, turnedBack},
+        {"scaled after a move", moved, rescaled},
+        {"the parent moved", moved, parentMoved},
+        {"the parent turned", moved, parentTurned},
+    };
+    auto place = [](Transform* parent, Transform* child, const Placement& p) {
+        parent->localPosition = p.parentPosition;
+        parent->localEulerAngles = p.parentEuler;
+        parent->localScale = p.parentScale;
+        child->localPosition = p.position;
+        child->localEulerAngles = p.euler;
+        child->localScale = p.scale;
+    };
+    const Vec3 point{0.25f, -1.5f, 0};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        World world;
+        Transform* parent = world.CreateObject("parent")->transform();
+        Transform* child = world.CreateObject("child", parent)->transform();
+        place(parent, child, c.before);
+        (void)child->position();
+        (void)child->InverseTransformPoint(point);
+        (void)parent->InverseTransformPoint(point);
+        place(parent, child, c.after);
+
+        Transform* freshParent = world.CreateObject("fresh parent")->transform();
+        Transform* fresh = world.CreateObject("fresh child", freshParent)->transform();
+        place(freshParent, fresh, c.after);
+        EXPECT_EQ(child->position(), fresh->position());
+        EXPECT_EQ(child->TransformPoint(point), fresh->TransformPoint(point));
+        EXPECT_EQ(child->InverseTransformPoint(point), fresh->InverseTransformPoint(point));
+
+        child->SetPosition(point);
+        fresh->SetPosition(point);
+        EXPECT_EQ(child->localPosition, fresh->localPosition) << "placed through the parent's inverse";
+    }
+}
+
 // ---- scenes -----------------------------------------------------------------------------------
 
 TEST(CoreScenes, LoadKeepsOnlyKeptObjects) {
@@ -704,6 +766,20 @@ TEST(CoreFind, AChildByNameIsADirectChildOnlyActiveOrNot) {
     EXPECT_EQ(t->Find("mark(Clone)"), mark->transform());
     EXPECT_EQ(t->Find("sprite/mark(Clone)")->parent(), sprite->transform()) << "a path walks down";
     EXPECT_EQ(t->Find("other"), nullptr);
+}
+
+TEST(CoreFind, ASearchByNameGivesTheFirstActiveOneDepthFirst) {
+    World world;
+    GameObject* off = world.CreateObject("off");
+    world.CreateObject("x", off->transform());
+    off->SetActive(false);
+    GameObject* outer = world.CreateObject("outer");
+    GameObject* deep = world.CreateObject("x", world.CreateObject("inner", outer->transform())->transform());
+    GameObject* later = world.CreateObject("x");
+    EXPECT_EQ(world.Find("x"), deep) << "not below an inactive object; children before later roots";
+    world.Destroy(deep);
+    EXPECT_EQ(world.Find("x"), later) << "an object on its way out is not found";
+    EXPECT_EQ(world.Find("y"), nullptr);
 }
 
 TEST(CoreFind, ASceneWideSearchGivesEveryComponentOfATypeInCreationOrder) {

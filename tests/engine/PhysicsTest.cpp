@@ -157,6 +157,38 @@ TEST(Physics2DTriggers, ADisabledComponentHearsEnterStayAndExitWhileItsObjectIsA
     EXPECT_EQ(log, (TriggerLog{"guard enter hit"}));
 }
 
+TEST(Physics2DTriggers, AListenerAddedToAnOverlappingPairHearsStayAndExitButNoEnter) {
+    World world;
+    TriggerLog log;
+    GameObject* a = SpawnBox(world, "a", {0, 0, 0}, nullptr);
+    GameObject* b = SpawnBox(world, "b", {0.5f, 0, 0}, nullptr);
+    world.Step(kFixedStep);  // the pair begins with nobody to hear it
+    a->AddComponent<TriggerRecorder>()->log = &log;
+    world.Step(kFixedStep);
+    b->transform()->localPosition = {5, 0, 0};
+    world.Step(kFixedStep);
+    EXPECT_EQ(log, (TriggerLog{"a stay b", "a exit b"}));
+}
+
+TEST(Physics2DTriggers, ACollidersPairsEndInOrderAndTheOthersGoOn) {
+    World world;
+    TriggerLog log;
+    SpawnBox(world, "a", {0, 0, 0}, &log);
+    GameObject* b = SpawnBox(world, "b", {0, 0, 0}, &log);
+    SpawnBox(world, "c", {0, 0, 0}, &log);
+    SpawnBox(world, "d", {0, 0, 0}, &log);
+    world.Step(kFixedStep);
+    ASSERT_EQ(world.physics().PairCount(), 6u);
+    log.clear();
+
+    BoxOf(b)->SetEnabled(false);
+    EXPECT_EQ(log, (TriggerLog{"a exit b", "b exit a", "b exit c", "c exit b", "b exit d", "d exit b"}));
+    EXPECT_EQ(world.physics().PairCount(), 3u);
+    log.clear();
+    world.Step(kFixedStep);
+    EXPECT_EQ(log, (TriggerLog{"a stay c", "c stay a", "a stay d", "d stay a", "c stay d", "d stay c"}));
+}
+
 TEST(Physics2DTriggers, CollidersOfOneObjectDoNotPairThoseOfOneTreeDo) {
     World world;
     TriggerLog log;
