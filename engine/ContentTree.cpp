@@ -113,7 +113,7 @@ public:
         tree_.nodes_.assign(1, ContentNodeRecord{});
         tree_.nodes_[0].kind = ContentNodeRecord::Sequence;
         std::vector<Pending> stack;
-        PlaceChildren(0, documents.size());
+        if (!PlaceChildren(0, documents.size(), error)) return false;
         for (size_t i = documents.size(); i-- > 0;)
             stack.push_back({documents[i], tree_.nodes_[0].first + static_cast<uint32_t>(i), 1});
         while (!stack.empty()) {
@@ -171,10 +171,6 @@ public:
     }
 
 private:
-    void PlaceChildren(uint32_t parent, size_t count) {
-        std::string ignored;
-        PlaceChildren(parent, count, ignored);
-    }
     bool PlaceChildren(uint32_t parent, size_t count, std::string& error) {
         if (tree_.nodes_.size() + count > kMaxNodes) {
             error = "too many nodes (an anchor inside itself?)";
