@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
-"""Checks that the guides still match the tree: every file path they name exists, and every
+"""Checks that the guides still match the tree: every file path they name exists, every
 option they give ./play (or the game executable) or a script under scripts/ is one that command
-takes.
+takes, every macro and CMake option they name is defined, every executable they run from a build
+folder is a target, every command they name is the repository's or on the PATH, and every clip of
+the base fighter is named where the fighter guide lists the clips every template needs.
 
     check_docs.py ROOT GAME_EXECUTABLE
 
@@ -39,6 +41,91 @@ def script_options(path):
     with open(path, encoding="utf-8") as f:
         # the words of its case patterns and its tests ("--web")
         return set(re.findall(r"(?<![\w-])(--[a-z][a-z0-9-]*)[)\"]", f.read()))
+
+
+MACRO = re.compile(r"^((?:ENGINE|INKSTORM)_[A-Z0-9_]+)(?:\(.*)?$")
+CMAKE_OPTION = re.compile(r"^-D(INKSTORM_[A-Z0-9_]+)=")
+SOURCE_ENDINGS = (".h", ".cpp", ".txt", ".cmake")
+# The commands from outside the repository that a guide may name: what Debian 12 and the set-up
+# (scripts/setup.sh, scripts/web-build) install. Anything else a reader would not have.
+OUTSIDE_COMMANDS = {"cmake", "ctest", "ninja", "python3", "bash", "git", "apt-get", "valgrind",
+                    "taskset", "emcmake", "chromium", "Xvfb", "sha256sum"}
+
+
+def source_texts(root):
+    """The text of every C++ and CMake file of the repository."""
+    texts = []
+    for top in TOP:
+        for folder, _, files in os.walk(os.path.join(root, top)):
+            for f in files:
+                if f.endswith(SOURCE_ENDINGS):
+                    with open(os.path.join(folder, f), encoding="utf-8", errors="replace") as h:
+                        texts.append(h.read())
+    with open(os.path.join(root, "CMakeLists.txt"), encoding="utf-8") as h:
+        texts.append(h.read())
+    return "\n".join(texts)
+
+
+def defined_names(sources):
+    """Macros (#define), CMake options (option()) and targets (add_executable, the test helper)."""
+    macros = set(re.findall(r"#define\s+([A-Z][A-Z0-9_]*)", sources))
+    options = set(re.findall(r"option\(\s*([A-Z][A-Z0-9_]*)", sources))
+    targets = set(re.findall(r"(?:add_executable|inkstorm_tests)\(\s*([\w-]+)", sources))
+    return macros, options, targets
+
+
+def base_clips(root):
+    """The clips of the base fighter's template, the ones every fighter plays."""
+    clips, on = [], False
+    with open(os.path.join(root, "content", "fighters", "base.yaml"), encoding="utf-8") as f:
+        for line in f:
+            if line.startswith("clips:"):
+                on = True
+            elif on and re.match(r"^\S", line):
+                on = False
+            elif on:
+                m = re.match(r"^  (\S+):", line)
+                if m:
+                    clips.append(m.group(1))
+    return clips
+
+
+def check_names(root, name, joined, code, names, problems):
+    """Macros, CMake options, build-folder executables and commands of one paragraph; returns the
+    number of names checked."""
+    macros, options, targets = names
+    spans = [joined] if code else TICKS.findall(joined)
+    checked = 0
+    for span in spans:
+        words = span.split()
+        for word in words:
+            bare = word.strip("`()").rstrip(".,;:")
+            m = MACRO.match(bare)
+            # INKSTORM_ words without a call are environment variables and CMake settings.
+            if m and (bare.startswith("ENGINE_") or "(" in bare):
+                checked += 1
+                if m.group(1) not in macros:
+                    problems.append("%s: the macro %s is defined nowhere" % (name, m.group(1)))
+            m = CMAKE_OPTION.match(bare)
+            if m:
+                checked += 1
+                if m.group(1) not in options:
+                    problems.append("%s: %s is not a CMake option" % (name, m.group(1)))
+            if bare.startswith("build/") and "<" not in bare and "*" not in bare:
+                exe = os.path.basename(bare)
+                if exe and "." not in exe and os.path.basename(os.path.dirname(bare)) in ("tests", "bench", "app"):
+                    checked += 1
+                    if exe not in targets:
+                        problems.append("%s: %s is not a target of the build" % (name, bare))
+        # A span that starts with a word and an option is a command line: its command must exist.
+        if len(words) >= 2 and words[1].startswith("--") and not code:
+            command = words[0]
+            if "/" not in command and "=" not in command:
+                checked += 1
+                if command not in OUTSIDE_COMMANDS:
+                    problems.append("%s: the command %s is not the repository's nor one that its set-up "
+                                    "installs" % (name, command))
+    return checked
 
 
 def paragraphs(text):
@@ -87,13 +174,22 @@ def main():
                    if f.endswith(".md"))
     problems = []
     checked = 0
+    names = defined_names(source_texts(root))
     for doc in docs:
         name = os.path.relpath(doc, root)
         doc_dir = os.path.dirname(doc)
         with open(doc, encoding="utf-8") as f:
             text = f.read()
+        if name == os.path.join("docs", "FIGHTERS.md"):
+            named = {t for lines, code in paragraphs(text) if not code for t in TICKS.findall(" ".join(lines))}
+            for clip in base_clips(root):
+                checked += 1
+                if clip not in named:
+                    problems.append("%s: the base fighter's clip %s is not in the list of the clips every "
+                                    "template needs" % (name, clip))
         for lines, code in paragraphs(text):
             joined = " ".join(lines)
+            checked += check_names(root, name, joined, code, names, problems)
             # Paths.
             for target in LINK.findall(joined):
                 if "://" in target or target.startswith("#"):
