@@ -193,6 +193,12 @@ int 启动参数::查找行(const 角色信息SO& 表, const std::string& 名称
     }
     for (int row = 0; row < rows; ++row)
         if (表.角色信息[row].图标名称 == 名称 || 表.角色信息[row].展示名称 == 名称) return row;
+    // The name the HUD shows is the fighter's template name (its root without "(Clone)"); the
+    // placeholder template stands for several rows and names none of them.
+    for (int row = 0; row < rows; ++row) {
+        const std::string& 模板 = 表.角色信息[row].图标绑定对象名称;
+        if (!模板.empty() && 模板 != k占位角色模板 && 模板 == 名称) return row;
+    }
     return -1;
 }
 
@@ -406,7 +412,11 @@ std::string 启动参数::列表文本(const 预制体池& tables) {
             if (needsTemplate && !r.图标绑定对象) continue;
             out += "  " + std::to_string(row) + " " + r.图标名称;
             if (r.展示名称 != r.图标名称 && !r.展示名称.empty()) out += " (" + r.展示名称 + ")";
-            if (needsTemplate && !已制作(table, static_cast<int>(row))) out += " (占位)";
+            const bool built = needsTemplate && 已制作(table, static_cast<int>(row));
+            // The HUD shows the template's name; --own and --enemy take it too.
+            if (built && r.图标绑定对象名称 != r.图标名称 && r.图标绑定对象名称 != r.展示名称)
+                out += " (HUD: " + r.图标绑定对象名称 + ")";
+            if (needsTemplate && !built) out += " (占位)";
             out += "\n";
         }
     };

@@ -323,6 +323,25 @@ TEST_F(LauncherStateTest, TheListNamesEverySection) {
     EXPECT_EQ(fighters.find("暂无"), std::string::npos) << "rows without a fighter are not offered";
 }
 
+// The HUD names a fighter by its template ("Polvrin小怪" for the row "小Polvrin"): a lineup may
+// name it so, and the list shows that name beside the row's own.
+TEST_F(LauncherStateTest, AFighterIsFoundByTheNameTheHudShows) {
+    const std::string list = 启动参数::列表文本(*tables);
+    for (size_t row = 0; row < tables->忍者池.角色信息.size(); ++row) {
+        if (!启动参数::已制作(tables->忍者池, static_cast<int>(row))) continue;
+        const 角色信息类& r = tables->忍者池.角色信息[row];
+        const int found = Row(r.图标绑定对象名称);
+        ASSERT_GE(found, 0) << r.图标绑定对象名称;
+        EXPECT_EQ(tables->忍者池.角色信息[found].图标绑定对象名称, r.图标绑定对象名称) << row;
+        if (r.图标绑定对象名称 != r.图标名称 && r.图标绑定对象名称 != r.展示名称) {
+            const std::string entry = "  " + std::to_string(row) + " " + r.图标名称 + " (HUD: " + r.图标绑定对象名称 + ")\n";
+            EXPECT_NE(list.find(entry), std::string::npos) << entry;
+        }
+    }
+    EXPECT_EQ(Row("小Polvrin"), Row("Polvrin小怪"));
+    EXPECT_EQ(Row("占位角色"), -1) << "the placeholder stands for no one row";
+}
+
 TEST_F(LauncherStateTest, TheListMarksEveryRowThatStillPlaysThePlaceholder) {
     const std::string list = 启动参数::列表文本(*tables);
     const std::string fighters = list.substr(0, list.find("scrolls:"));

@@ -23,6 +23,7 @@
 #include "fighter/音效列表.h"
 #include "state/ObjectPool.h"
 #include "state/音频管理脚本.h"
+#include "tests/support/RecordingAudioDevice.h"
 
 namespace {
 
@@ -54,18 +55,6 @@ clips:
 sounds:
   角色音频: ["AnimationEventTest.a:0.1", "AnimationEventTest.b:0.1", "AnimationEventTest.c:0.1", "AnimationEventTest.d:0.1"]
 )";
-
-class RecordingAudioDevice : public engine::SilentAudioDevice {
-public:
-    explicit RecordingAudioDevice(std::vector<std::string>& played) : played_(played) {}
-    int Play(const std::string& clip, float volume, bool loop) override {
-        played_.push_back(clip);
-        return SilentAudioDevice::Play(clip, volume, loop);
-    }
-
-private:
-    std::vector<std::string>& played_;
-};
 
 class AnimationEventTest : public ::testing::Test {
 protected:

@@ -24,6 +24,7 @@
 #include "fighter/攻击特效脚本.h"
 #include "state/ObjectPool.h"
 #include "state/音频管理脚本.h"
+#include "tests/support/RecordingAudioDevice.h"
 
 // An effect subclass that records what the base hands to its hooks.
 class EffectObjectTest记录特效 : public 攻击特效脚本 {
@@ -67,19 +68,6 @@ clips:
 sounds:
   特效音频: ["EffectObjectTest.出手:0.3", "EffectObjectTest.爆裂:0.3"]
 )";
-
-// Remembers the clip of every voice started.
-class RecordingAudioDevice : public engine::SilentAudioDevice {
-public:
-    explicit RecordingAudioDevice(std::vector<std::string>& played) : played_(played) {}
-    int Play(const std::string& clip, float volume, bool loop) override {
-        played_.push_back(clip);
-        return SilentAudioDevice::Play(clip, volume, loop);
-    }
-
-private:
-    std::vector<std::string>& played_;
-};
 
 class EffectObjectTest : public ::testing::Test {
 protected:

@@ -24,6 +24,7 @@
 #include "fighter/霸体特效销毁脚本.h"
 #include "state/ObjectPool.h"
 #include "state/音频管理脚本.h"
+#include "tests/support/RecordingAudioDevice.h"
 
 namespace {
 
@@ -61,18 +62,6 @@ children:
     components:
       - 攻击特效脚本
 )";
-
-class RecordingAudioDevice : public engine::SilentAudioDevice {
-public:
-    explicit RecordingAudioDevice(std::vector<std::string>& played) : played_(played) {}
-    int Play(const std::string& clip, float volume, bool loop) override {
-        played_.push_back(clip);
-        return SilentAudioDevice::Play(clip, volume, loop);
-    }
-
-private:
-    std::vector<std::string>& played_;
-};
 
 class PureEffectTest : public ::testing::Test {
 protected:

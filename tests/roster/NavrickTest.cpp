@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/Animator.h"
+#include "engine/AudioDevice.h"
+#include "state/音频管理脚本.h"
 #include "fighter/攻击框.h"
 #include "roster/village/Navrick/Navrick.h"
 #include "tests/roster/RosterTestTools.h"
+#include "tests/support/RecordingAudioDevice.h"
 
 // Navrick: the stages its keys run, their cooldowns and windows, armour by clip, and no hit box
 // from any of its clips.
@@ -97,6 +100,32 @@ TEST_F(NavrickTest, AHeldNormalAttackRunsTheFiveStagesAndNoClipSpawnsAHitBox) {
     FinishStage(400);
     boxes += static_cast<int>(arena.world.FindObjectsOfType<攻击框>().size());
     EXPECT_EQ(boxes, 0);
+}
+
+// Its moves are heard: each move's clip plays the move sounds of its sound table.
+TEST_F(NavrickTest, EveryMoveIsHeard) {
+    std::vector<std::string> played;
+    engine::AudioDevice::Install(std::make_unique<RecordingAudioDevice>(played));
+    arena.world.CreateObject("音频管理")->AddComponent<音频管理脚本>();
+    struct Case {
+        const char* move;
+        void (Navrick::*press)();
+        std::vector<std::string> heard;
+    };
+    const std::vector<Case> cases = {
+        {"normal stage one", &Navrick::使用普攻, {"Navrick.挥00"}},
+        {"skill one", &Navrick::使用一技能, {"Navrick.冲02"}},
+        {"skill two", &Navrick::使用二技能, {"Navrick.冲02"}},
+        {"ultimate", &Navrick::使用奥义, {"Navrick.冲02", "Navrick.落地03"}},
+    };
+    for (const Case& c : cases) {
+        played.clear();
+        own->当前奥义点数 = 4;
+        (own->*c.press)();
+        FinishStage(400);
+        EXPECT_EQ(played, c.heard) << c.move;
+    }
+    engine::AudioDevice::Install(nullptr);
 }
 
 TEST_F(NavrickTest, AFighterBeingHitIgnoresItsOwnActionKeys) {
