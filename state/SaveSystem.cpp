@@ -41,9 +41,14 @@ bool WriteSection(const Section& section, const std::string& jsonText) {
     return true;
 }
 
-// Fields of the record being read that held a value of the wrong type, and the names it asked for.
+// Fields of the record being read that held a value of the wrong type, and, while a section file
+// is read (ReadRecord), the names the record asked for.
 int gTypeFaults = 0;
-std::vector<std::string> gAskedNames;
+std::vector<std::string>* gAskedNames = nullptr;
+
+void NoteAskedName(std::string_view name) {
+    if (gAskedNames) gAskedNames->emplace_back(name);
+}
 
 // The bytes of a section file and its JSON object.
 struct SectionText {
@@ -114,11 +119,13 @@ std::shared_ptr<Record> ReadRecord(const Section& section) {
     if (!text) return nullptr;
     auto record = std::make_shared<Record>();
     gTypeFaults = 0;
-    gAskedNames.clear();
+    std::vector<std::string> asked;
+    gAskedNames = &asked;
     record->ReadJson(text->object);
+    gAskedNames = nullptr;
     // A key the record does not know (a damaged name) is dropped by the next save, and a field it
     // asks for but does not find takes its default: either way the file as it was is kept first.
-    const std::string keyFaults = SaveSystem::KeyFaults(text->object, gAskedNames);
+    const std::string keyFaults = SaveSystem::KeyFaults(text->object, asked);
     if (gTypeFaults > 0 || !keyFaults.empty()) {
         std::string path = SaveSystem::FilePath(section.file);
         std::string line = std::string(section.file);
@@ -137,7 +144,7 @@ std::shared_ptr<Record> ReadRecord(const Section& section) {
 
 template <class T>
 void ReadFieldIfPresent(const json& object, std::string_view name, T& out) {
-    gAskedNames.emplace_back(name);
+    NoteAskedName(name);
     if (!engine::ReadFieldIfPresent(object, name, out)) ++gTypeFaults;
 }
 
@@ -248,7 +255,7 @@ void SaveSystem::ReportKeyFaults(const json& object, const std::vector<std::stri
 }
 
 void SaveSystem::ReadIfPresent(const json& object, std::string_view name, std::vector<engine::Vec2>& out) {
-    gAskedNames.emplace_back(name);
+    NoteAskedName(name);
     if (!object.is_object()) return;
     auto found = object.find(name);
     if (found == object.end()) return;
