@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "engine/Log.h"
+#include "engine/WebHost.h"
 
 namespace engine {
 
@@ -67,6 +68,8 @@ void DataFolder::SetOverride(const std::string& path) { Override() = WithoutTrai
 DataFolder::Claim DataFolder::ClaimForThisRun() {
     static int held = -1;  // the locked folder, open for the rest of the run (closed by the exit)
     if (held >= 0) return Claim::Taken;
+    // In the browser the page takes the lock on its storage before the game starts (web/pre.js).
+    if (WebHost::InBrowser()) return Claim::Taken;
     const std::string folder = Path();
     const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {

@@ -25,6 +25,7 @@ public:
     // write one folder's saves at once. The lock is the system's own lock on the folder itself
     // (no file is added to it): it is held until the process ends, however it ends, so a copy
     // that was killed never leaves a lock behind. Taken once per run; a later call answers again.
+    // In the browser the page holds a lock of its own on its storage, so this answers Taken.
     enum class Claim {
         Taken,       // this process holds the folder
         InUse,       // another process holds it
