@@ -13,12 +13,16 @@ constexpr const char* kAllowedOptions =
     "--computer-own, --list, --headless, --frames N, --screenshot FILE, --seed N, --scene NAME, --help";
 constexpr int kDefaultScreenshotFrame = 60;
 
+// Decimal digits only; false past UINT64_MAX (checked digit by digit, so every value up to it,
+// 20 digits and leading zeros included, is taken).
 bool ParseCount(std::string_view text, uint64_t& out) {
-    if (text.empty() || text.size() > 19) return false;
+    if (text.empty()) return false;
     uint64_t value = 0;
     for (char c : text) {
         if (c < '0' || c > '9') return false;
-        value = value * 10 + static_cast<uint64_t>(c - '0');
+        const auto digit = static_cast<uint64_t>(c - '0');
+        if (value > (UINT64_MAX - digit) / 10) return false;
+        value = value * 10 + digit;
     }
     out = value;
     return true;

@@ -176,8 +176,15 @@ int main(int argc, char** argv) {
     }
     if (options.scene.empty()) options.scene = Launcher::kBattleScene;
 
-    std::string logPath = engine::DataFolder::Path() + "/inkstorm.log";
-    if (!engine::Log::OpenFile(logPath)) engine::Log::Warning("cannot open the log file " + logPath);
+    // A run that plays holds its data folder until it ends: a second copy on the same folder would
+    // write its saves over the first one's. --list reads no saves, so it neither claims the folder
+    // nor writes the log of a copy that may be playing.
+    if (!options.list) {
+        if (engine::DataFolder::ClaimForThisRun() == engine::DataFolder::Claim::InUse)
+            return Refuse(2, engine::DataFolder::InUseMessage(engine::DataFolder::Path()));
+        std::string logPath = engine::DataFolder::Path() + "/inkstorm.log";
+        if (!engine::Log::OpenFile(logPath)) engine::Log::Warning("cannot open the log file " + logPath);
+    }
 
     std::vector<engine::ContentError> contentErrors = engine::Resources::LoadAll();
     if (std::string problem = ContentFolderProblem(); !problem.empty()) return Refuse(1, problem);

@@ -81,14 +81,14 @@ bool Exists(const std::string& path) {
     return lstat(path.c_str(), &info) == 0 || errno != ENOENT;
 }
 
-// Tries path + suffix, then the free names path + suffix + "1" to "99", until `keep` succeeds.
+// Tries path + suffix, then path + suffix + "1" to "99", each only while nothing is there (an
+// older copy is never replaced), until `keep` succeeds.
 template <class Keep>
 std::optional<std::string> FirstKeptName(const std::string& path, std::string_view suffix, Keep keep) {
     const std::string stem = path + std::string(suffix);
     std::optional<std::string> kept;
-    if (keep(stem)) kept = stem;
-    for (int n = 1; !kept && n <= 99; ++n) {
-        std::string candidate = stem + std::to_string(n);
+    for (int n = 0; !kept && n <= 99; ++n) {
+        std::string candidate = n == 0 ? stem : stem + std::to_string(n);
         if (!Exists(candidate) && keep(candidate)) kept = candidate;
     }
     if (kept) {

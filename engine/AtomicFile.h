@@ -39,8 +39,8 @@ FileRead ReadFile(const std::string& path, size_t maxBytes = kMaxReadBytes);
 std::optional<std::string> ReadWholeFile(const std::string& path);
 
 // Moves a file the game cannot use out of the way so that no later save replaces it: to
-// path + suffix (replacing an older copy there), or when that name is taken by something that
-// cannot be replaced (a folder, an immutable file), to the first free path + suffix + "1" to "99".
+// path + suffix, or when something is there already (an older copy, a folder), to the first free
+// path + suffix + "1" to "99". An older copy is never replaced.
 // The name used (the path is then free to write again), or nullopt when none worked: the path is
 // then held (see HoldFromWriting).
 std::optional<std::string> MoveAside(const std::string& path, std::string_view suffix = ".bad");

@@ -20,6 +20,20 @@ public:
     static std::string FilePath(std::string_view name);
     // An empty path removes the override.
     static void SetOverride(const std::string& path);
+
+    // Claims the data folder for this process, so that two copies of the game never read and
+    // write one folder's saves at once. The lock is the system's own lock on the folder itself
+    // (no file is added to it): it is held until the process ends, however it ends, so a copy
+    // that was killed never leaves a lock behind. Taken once per run; a later call answers again.
+    // In the browser the page holds a lock of its own on its storage, so this answers Taken.
+    enum class Claim {
+        Taken,       // this process holds the folder
+        InUse,       // another process holds it
+        Unlockable,  // the folder cannot be locked here (logged): the run goes on without the lock
+    };
+    static Claim ClaimForThisRun();
+    // The line a copy that finds its data folder in use refuses to start with.
+    static std::string InUseMessage(const std::string& folder);
 };
 
 }  // namespace engine

@@ -5,7 +5,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
+
+#include "engine/AtomicFile.h"
 
 namespace engine {
 
@@ -58,16 +61,8 @@ void TrimLogFile(LogSinks& sinks) {
     }
     size_t lineStart = tail.find('\n');
     tail.erase(0, lineStart == std::string::npos ? tail.size() : lineStart + 1);
-    const std::string temporary = sinks.filePath + ".trim";
-    bool written = false;
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << tail;
-        written = static_cast<bool>(out.flush());
-    }
-    if (written) fs::rename(temporary, sinks.filePath, error);
-    if (!written || error) fs::remove(temporary, error);
-    else sinks.fileBytes = tail.size();
+    // Through a temporary file of a fresh name, so no link in the folder is written through.
+    if (WriteFileAtomic(sinks.filePath, tail)) sinks.fileBytes = tail.size();
     if (wasOpen) sinks.file.open(sinks.filePath, std::ios::app);
 }
 
@@ -101,12 +96,23 @@ bool Log::OpenFile(const std::string& path) {
     sinks.filePath = path;
     sinks.fileBytes = 0;
     if (path.empty()) return true;
-    // A named pipe in its place would block the open until something reads it.
+    // A link is never written through (the file it names may be anything): it is moved aside and
+    // the log starts afresh. A named pipe in its place would block the open until something reads
+    // it, so it is left alone and no file is opened.
     std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    std::optional<std::string> linkAside;
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(path, error))) {
+        linkAside = MoveAside(path);
+        if (!linkAside) {
+            Log::Warning("The log file " + path + " is a symbolic link that cannot be moved aside: no log file");
+            return false;
+        }
+    }
+    const std::filesystem::file_status status = std::filesystem::symlink_status(path, error);
     if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) return false;
     TrimLogFile(sinks);
     sinks.file.open(path, std::ios::app);
+    if (linkAside) Log::Warning("The log file " + path + " was a symbolic link: moved to " + *linkAside + ", the log starts afresh");
     return sinks.file.is_open();
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/JsonWriter.h"
 #include "engine/Log.h"
+#include "state/SaveSystem.h"
 
 void AchievementPair::WriteJson(engine::JsonWriter& writer) const {
     writer.BeginObject();
@@ -23,7 +24,13 @@ std::optional<AchievementPair> AchievementPair::ReadJson(const nlohmann::json& o
     }
     AchievementPair pair;
     pair.achId = id->get<std::string>();
+    // As for the fighters' records: a damaged key name would read as a fresh record.
+    const std::string what = "排位存档中成就" + pair.achId;
+    SaveSystem::ReportKeyFaults(object, {"achId", "data"}, what, faults);
     auto data = object.find("data");
+    if (data != object.end())
+        SaveSystem::ReportKeyFaults(*data, {"isComplete", "rewardClaimed", "currentProgress", "targetProgress"}, what,
+                                    faults);
     pair.data = std::make_shared<AchievementData>(data != object.end() ? AchievementData::ReadJson(*data, faults)
                                                                        : AchievementData{});
     return pair;

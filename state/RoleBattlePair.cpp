@@ -4,6 +4,7 @@
 
 #include "engine/JsonWriter.h"
 #include "engine/Log.h"
+#include "state/SaveSystem.h"
 
 void RoleBattlePair::WriteJson(engine::JsonWriter& writer) const {
     writer.BeginObject();
@@ -23,7 +24,12 @@ std::optional<RoleBattlePair> RoleBattlePair::ReadJson(const nlohmann::json& obj
     }
     RoleBattlePair pair;
     pair.roleId = id->get<std::string>();
+    // A damaged key name ("data" no longer "data") would read as a zeroed record and be dropped by
+    // the next save: an unknown or missing key is a fault, named in its own line.
+    const std::string what = "排位存档中角色" + pair.roleId + "的战绩";
+    SaveSystem::ReportKeyFaults(object, {"roleId", "data"}, what, faults);
     auto data = object.find("data");
+    if (data != object.end()) SaveSystem::ReportKeyFaults(*data, {"totalBattleCount", "winCount"}, what, faults);
     pair.data = std::make_shared<RoleBattleData>(data != object.end() ? RoleBattleData::ReadJson(*data, faults)
                                                                       : RoleBattleData{});
     return pair;

@@ -20,6 +20,8 @@ public:
     // {"roleId":..,"data":{..}}; an entry without a record writes a zeroed one.
     void WriteJson(engine::JsonWriter& writer) const;
     // nullopt (and a warning) for an entry that is not an object or has no string "roleId"; a
-    // missing or damaged "data" gives a zeroed record. Each of these faults is counted in *faults.
+    // missing or damaged "data" gives a zeroed record. A key of the entry or its record that is
+    // not one of theirs, or one of theirs that is missing, is logged by name. Each of these faults
+    // is counted in *faults.
     static std::optional<RoleBattlePair> ReadJson(const nlohmann::json& object, int* faults = nullptr);
 };

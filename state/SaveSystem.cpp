@@ -1,5 +1,6 @@
 #include "state/SaveSystem.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -40,8 +41,14 @@ bool WriteSection(const Section& section, const std::string& jsonText) {
     return true;
 }
 
-// Fields of the record being read that held a value of the wrong type.
+// Fields of the record being read that held a value of the wrong type, and, while a section file
+// is read (ReadRecord), the names the record asked for.
 int gTypeFaults = 0;
+std::vector<std::string>* gAskedNames = nullptr;
+
+void NoteAskedName(std::string_view name) {
+    if (gAskedNames) gAskedNames->emplace_back(name);
+}
 
 // The bytes of a section file and its JSON object.
 struct SectionText {
@@ -49,8 +56,8 @@ struct SectionText {
     json object;
 };
 
-// Keeps a damaged file for the player under "<file>.bad" (replacing an older one) or the next free
-// name; one that cannot be moved is left as it is and no save writes over it.
+// Keeps a damaged file for the player under "<file>.bad" or, when an older copy is there, the next
+// free name; one that cannot be moved is left as it is and no save writes over it.
 void MoveDamagedAside(const Section& section, const std::string& path, const std::string& reason) {
     std::optional<std::string> aside = engine::MoveAside(path, SaveSystem::kDamagedSuffix);
     std::string line = std::string(section.readFailed) + "：存档文件 " + section.file + " 已损坏（" + reason + "）";
@@ -112,11 +119,19 @@ std::shared_ptr<Record> ReadRecord(const Section& section) {
     if (!text) return nullptr;
     auto record = std::make_shared<Record>();
     gTypeFaults = 0;
+    std::vector<std::string> asked;
+    gAskedNames = &asked;
     record->ReadJson(text->object);
-    if (gTypeFaults > 0) {
-        // The field keeps its default and the next save writes it: the file as it was is kept first.
+    gAskedNames = nullptr;
+    // A key the record does not know (a damaged name) is dropped by the next save, and a field it
+    // asks for but does not find takes its default: either way the file as it was is kept first.
+    const std::string keyFaults = SaveSystem::KeyFaults(text->object, asked);
+    if (gTypeFaults > 0 || !keyFaults.empty()) {
         std::string path = SaveSystem::FilePath(section.file);
-        std::string line = std::string(section.file) + " 有" + std::to_string(gTypeFaults) + "个字段类型不符，已使用默认值";
+        std::string line = std::string(section.file);
+        if (gTypeFaults > 0) line += " 有" + std::to_string(gTypeFaults) + "个字段类型不符";
+        if (!keyFaults.empty()) line += (gTypeFaults > 0 ? "，" : " ") + keyFaults;
+        line += "，已使用默认值";
         if (std::optional<std::string> aside = engine::KeepCopyAside(path, text->bytes, SaveSystem::kDamagedSuffix))
             line += "，原文件已复制到 " + fs::path(*aside).filename().string();
         else
@@ -129,6 +144,7 @@ std::shared_ptr<Record> ReadRecord(const Section& section) {
 
 template <class T>
 void ReadFieldIfPresent(const json& object, std::string_view name, T& out) {
+    NoteAskedName(name);
     if (!engine::ReadFieldIfPresent(object, name, out)) ++gTypeFaults;
 }
 
@@ -213,7 +229,33 @@ void SaveSystem::ReadIfPresent(const json& object, std::string_view name, std::v
     ReadFieldIfPresent(object, name, out);
 }
 
+std::string SaveSystem::KeyFaults(const json& object, const std::vector<std::string>& names) {
+    if (!object.is_object()) return {};
+    auto quoted = [](std::string& list, std::string_view name) {
+        list += (list.empty() ? "\"" : "、\"") + std::string(name) + "\"";
+    };
+    std::string unknown;
+    for (const auto& [key, value] : object.items())
+        if (std::find(names.begin(), names.end(), key) == names.end()) quoted(unknown, key);
+    std::string missing;
+    for (const std::string& name : names)
+        if (!object.contains(name)) quoted(missing, name);
+    std::string line;
+    if (!unknown.empty()) line = "有未知字段" + unknown;
+    if (!missing.empty()) line += (line.empty() ? "缺少字段" : "，缺少字段") + missing;
+    return line;
+}
+
+void SaveSystem::ReportKeyFaults(const json& object, const std::vector<std::string>& names, const std::string& what,
+                                 int* faults) {
+    const std::string keyFaults = KeyFaults(object, names);
+    if (keyFaults.empty()) return;
+    engine::Log::Warning(what + keyFaults);
+    if (faults) ++*faults;
+}
+
 void SaveSystem::ReadIfPresent(const json& object, std::string_view name, std::vector<engine::Vec2>& out) {
+    NoteAskedName(name);
     if (!object.is_object()) return;
     auto found = object.find(name);
     if (found == object.end()) return;

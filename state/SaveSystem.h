@@ -28,8 +28,10 @@ class JsonWriter;
 // regular file: a named pipe is never opened) logs an error, gives null and is moved aside to
 // "<file>.bad" (or the next free name), so that the next save does not silently replace what the
 // player may want back. A file with a field of the wrong type gives its record with that field at
-// its default and keeps a copy under the same names. A file that cannot be read, moved or copied is
-// left as it is and no later save writes over it.
+// its default and keeps a copy under the same names, as does a file with a key the record does not
+// know (a damaged name) or without a field the record reads; the line names each such field. An
+// older copy is never replaced. A file that cannot be read, moved or copied is left as it is and no
+// later save writes over it.
 class SaveSystem {
 public:
     static constexpr const char* kFolderName = "game_SaveData";
@@ -85,6 +87,14 @@ public:
     static void ReadIfPresent(const nlohmann::json& object, std::string_view name, std::vector<bool>& out);
     static void ReadIfPresent(const nlohmann::json& object, std::string_view name,
                               std::vector<engine::Vec2>& out);
+    // The keys of `object` that are not among `names` (unknown: a damaged key name) and the names
+    // it lacks (missing), as one phrase naming each ("有未知字段"纹X数量"，缺少字段"纹印数量""); empty
+    // when the keys are exactly the names.
+    static std::string KeyFaults(const nlohmann::json& object, const std::vector<std::string>& names);
+    // For an entry of a stored list: logs "<what><KeyFaults>" as a warning and counts one fault in
+    // *faults when the keys are not exactly the names.
+    static void ReportKeyFaults(const nlohmann::json& object, const std::vector<std::string>& names,
+                                const std::string& what, int* faults);
     static void WriteList(engine::JsonWriter& writer, const std::vector<int>& list);
     static void WriteList(engine::JsonWriter& writer, const std::vector<float>& list);
     static void WriteList(engine::JsonWriter& writer, const std::vector<bool>& list);

@@ -4,7 +4,48 @@
 // one frame make one copy). Standard output and errors go to the console, one line each.
 var Module = typeof Module !== 'undefined' ? Module : {};
 Module.preRun = Module.preRun || [];
+// One page at a time plays on the browser's storage: each writes the saves back whole, so a second
+// tab would write over what the first one won. The page holds a lock (the Web Locks API; where the
+// page is not in a secure context, a BroadcastChannel handshake) for as long as it lives, and a
+// second page refuses to start with one line on the page and in its console, as the desktop game
+// does on a data folder in use. A page that is closed or crashes lets go of the lock with it.
+Module.inkstormRefusal = 'inkstorm: the data folder /saves is in use by another copy of the game';
 Module.preRun.push(function () {
+  addRunDependency('inkstorm-lock');
+  function refuse() {
+    Module.inkstormRefused = true;
+    console.error(Module.inkstormRefusal);
+    if (Module.setStatus) Module.setStatus(Module.inkstormRefusal);
+    Module.setStatus = function () {};  // the line stays; the game never starts
+  }
+  function claimed() { removeRunDependency('inkstorm-lock'); }
+  if (typeof navigator !== 'undefined' && navigator.locks && navigator.locks.request) {
+    // A reload's page may ask before the page it replaces has let go: a short wait tells that
+    // apart from another tab, which holds the lock for as long as it plays.
+    var wait = typeof AbortSignal !== 'undefined' && AbortSignal.timeout;
+    var options = wait ? { signal: AbortSignal.timeout(2000) } : { ifAvailable: true };
+    navigator.locks.request('inkstorm-saves', options, function (lock) {
+      if (!lock) { refuse(); return; }
+      claimed();
+      return new Promise(function () {});  // held until the page goes
+    }).catch(refuse);
+  } else if (typeof BroadcastChannel !== 'undefined') {
+    var channel = new BroadcastChannel('inkstorm-saves');
+    var mine = false;
+    var answered = false;
+    channel.onmessage = function (event) {
+      if (event.data === 'who plays?' && mine) channel.postMessage('I play');
+      if (event.data === 'I play' && !mine) answered = true;
+    };
+    channel.postMessage('who plays?');
+    setTimeout(function () {
+      if (answered) { refuse(); channel.close(); return; }
+      mine = true;
+      claimed();
+    }, 300);
+  } else {
+    claimed();
+  }
   ENV.INKSTORM_DATA_DIR = '/saves';
   FS.mkdir('/saves');
   FS.mount(IDBFS, {}, '/saves');

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "engine/Log.h"
+#include "engine/WebHost.h"
 #include "engine/sdl/PngWriter.h"
 #include "engine/sdl/SdlFrameRenderer.h"
 #include "engine/sdl/SdlKeyMap.h"
@@ -227,14 +228,16 @@ void SdlPlatform::Present(const RenderList& frame) {
         SDL_RenderCopy(renderer_, picture, nullptr, nullptr);
     }
     SDL_RenderPresent(renderer_);
-    // The game's frame-rate cap; without one and without vsync, hold near 60 Hz rather than spin.
-    int target = Application::targetFrameRate;
-    if (target > 0 || !vsynced_) {
-        double frame = 1.0 / (target > 0 ? target : 60);
-        double elapsed = WallClockSeconds() - lastPresent_;
-        if (elapsed < frame) SDL_Delay(static_cast<Uint32>((frame - elapsed) * 1000));
-    }
+    const double wait =
+        PacingDelaySeconds(Application::targetFrameRate, WebHost::InBrowser() && vsynced_, WallClockSeconds() - lastPresent_);
+    if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000));
     lastPresent_ = WallClockSeconds();
+}
+
+double SdlPlatform::PacingDelaySeconds(int targetFrameRate, bool hostPacesFrames, double sinceLastPresent) {
+    if (targetFrameRate <= 0 && hostPacesFrames) return 0;
+    const double frame = 1.0 / (targetFrameRate > 0 ? targetFrameRate : 60);
+    return sinceLastPresent < frame ? frame - sinceLastPresent : 0;
 }
 
 bool SdlPlatform::SaveScreenshot(const std::string& path) {

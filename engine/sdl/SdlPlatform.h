@@ -50,6 +50,14 @@ public:
     // after every platform and the SDL audio device are gone.
     static void QuitSdl();
 
+    // How long to wait after a present, `sinceLastPresent` seconds after the one before, so that
+    // frames come no faster than the cap: the target frame rate, else the game's own 60 Hz. A
+    // driver's claim of vertical sync is no proof that it paces (under Xvfb it claims it and runs
+    // at hundreds of frames a second), so the cap holds regardless; where vsync does pace, the
+    // present itself took the frame's time and the wait is nothing. Only a host that paces the
+    // frames itself (the browser's animation frames) is trusted without a target.
+    static double PacingDelaySeconds(int targetFrameRate, bool hostPacesFrames, double sinceLastPresent);
+
     bool offscreen() const { return options_.offscreen; }
     int framesPresented() const { return framesPresented_; }
     void ToggleFullscreen();

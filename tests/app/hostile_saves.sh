@@ -69,5 +69,21 @@ for case in "huge game_Base101.txt" "pipe game_Play130.txt"; do
 done
 [ -p "$scratch/pipe/game_SaveData/game_Play130.txt.bad" ] || fail "pipe: what was moved aside is not the pipe"
 
+# A damaged key name (纹印数量 with one byte flipped): the stored 7 is not read, so the file as it
+# was is kept aside before the battle's save, and the log names the field. A log file that is a
+# link to another file: that file is never written, the link is moved aside.
+damaged_key() { section "$1/game_Base101.txt" '{"版本号":1.01,"金币数量":5,"纹卯数量":7,"存档验证":""}'; }
+battle damaged-key 无尽试炼 damaged_key
+grep -qF '纹卯数量' "$scratch/damaged-key/game_SaveData/game_Base101.txt.bad" ||
+  fail "damaged-key: the file as it was is not kept aside"
+grep -qF '有未知字段"纹卯数量"，缺少字段"纹印数量"' "$scratch/damaged-key/inkstorm.log" ||
+  fail "damaged-key: the log does not name the fields"
+printf 'not the game'"'"'s\n' > "$scratch/elsewhere"
+log_link() { ln -s "$scratch/elsewhere" "$1/../inkstorm.log"; }
+battle log-link 忍术对战 log_link
+[ "$(cat "$scratch/elsewhere")" = "not the game's" ] || fail "log-link: the log was written through the link"
+[ -L "$scratch/log-link/inkstorm.log.bad" ] || fail "log-link: the link was not moved aside"
+grep -qF 'was a symbolic link' "$scratch/log-link/inkstorm.log" || fail "log-link: the fresh log does not say so"
+
 [ "$failures" = 0 ] && echo "hostile_saves: all passed"
 exit "$failures"

@@ -31,6 +31,17 @@ refused unknown-option 2 "unknown option '--nope'" "$exe" --nope
 # A whole number out of its range names the range.
 refused bet-side-range 2 "--bet-side needs a whole number from 0 to 1" "$exe" --headless --mode 忍术擂台 --bet-side 2
 refused boss-index-range 2 "--boss-index needs a whole number from 0 to 1000" "$exe" --headless --boss-index x
+# --seed takes every value of the range it names, the 20-digit ones up to its top included.
+refused seed-past-top 2 "--seed needs a whole number from 0 to 18446744073709551615" \
+  "$exe" --headless --seed 18446744073709551616
+for pair in 18446744073709551615=18446744073709551615 10000000000000000000=10000000000000000000 \
+            00000000000000000000042=42; do
+  seed="${pair%=*}"
+  run "seed-$seed" "$exe" --scene smoke --headless --frames 1 --seed "$seed"
+  [ "$(cat "$scratch/seed-$seed.rc")" = 0 ] || fail "--seed $seed refused: $(cat "$scratch/seed-$seed.err")"
+  grep -qF "scene smoke, seed ${pair#*=}" "$scratch/seed-$seed.err" ||
+    fail "--seed $seed is not seed ${pair#*=}: $(cat "$scratch/seed-$seed.err")"
+done
 # A stake above the stored coins (a new data folder holds none) is refused before anything starts.
 refused stake-above-coins 2 "--stake: 1000000 coins staked, but only 0 stored" \
   env INKSTORM_DATA_DIR="$scratch/new-player" "$exe" --headless --mode 忍术擂台 --stake 1000000

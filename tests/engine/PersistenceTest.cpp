@@ -257,6 +257,23 @@ TEST_F(AtomicFileTest, StaleTemporaryFilesOfEndedProcessesAreRemoved) {
     EXPECT_EQ(FilesIn(folder_.path()), expected);
 }
 
+// Each damaged file kept aside takes a name of its own: a later one never replaces an earlier copy,
+// whether it is moved there or copied there.
+TEST_F(AtomicFileTest, ACopyKeptAsideIsNeverReplaced) {
+    const std::string path = In("save.json");
+    const std::string expected[] = {"first damage", "second damage", "third damage", "fourth damage"};
+    for (int n = 0; n < 4; ++n) {
+        WriteRaw(path, expected[n]);
+        const std::optional<std::string> aside =
+            n % 2 == 0 ? MoveAside(path) : KeepCopyAside(path, expected[n]);
+        ASSERT_TRUE(aside.has_value());
+        EXPECT_EQ(*aside, path + ".bad" + (n == 0 ? "" : std::to_string(n)));
+    }
+    for (int n = 0; n < 4; ++n) {
+        EXPECT_EQ(ReadWholeFile(path + ".bad" + (n == 0 ? "" : std::to_string(n))), expected[n]) << n;
+    }
+}
+
 using LogFileTest = PersistenceFolder;
 
 // The log file is held to its limit: an old file too large is cut when opened, and writing on cuts
@@ -295,6 +312,29 @@ TEST_F(LogFileTest, ANamedPipeForTheLogFileIsNotOpened) {
     }
     EXPECT_FALSE(opening.get());
     Log::OpenFile("");
+}
+
+// A link at the log's name is never written through: it is moved aside as it is (still naming its
+// file, which stays untouched) and the log starts as a fresh file of its own.
+TEST_F(LogFileTest, ASymbolicLinkForTheLogFileIsMovedAsideAndTheLogStartsAfresh) {
+    const std::string path = In("inkstorm.log");
+    const std::string other = In("someone-elses-file");
+    WriteRaw(other, "not the game's\n");
+    fs::create_symlink(other, path);
+    WriteRaw(path + ".bad", "an older copy");
+    {
+        LogCapture capture;
+        ASSERT_TRUE(Log::OpenFile(path));
+        Log::Info("a line of this run");
+        Log::OpenFile("");
+        EXPECT_TRUE(capture.Contains(LogLevel::Warning, "symbolic link: moved to " + path + ".bad1"));
+    }
+    EXPECT_EQ(ReadWholeFile(other), "not the game's\n");
+    EXPECT_FALSE(fs::is_symlink(path));
+    EXPECT_TRUE(fs::is_symlink(path + ".bad1"));
+    EXPECT_EQ(ReadWholeFile(path + ".bad"), "an older copy");
+    const std::string log = ReadWholeFile(path).value_or("");
+    EXPECT_TRUE(log.find("[info] a line of this run\n") != std::string::npos) << log;
 }
 
 using KeyValueStoreTest = PersistenceFolder;

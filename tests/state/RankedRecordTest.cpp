@@ -150,11 +150,15 @@ TEST_F(RankedRecordTest, PartialRecordsGetDefaultsAndEntriesWithoutIdAreSkipped)
     CreateSaveManager();
     EXPECT_TRUE(capture.Contains("读取本地存档成功"));
     // What was skipped is gone with the next save, so the text as it was is kept first.
-    EXPECT_TRUE(capture.Contains(LogLevel::Error, "排位存档有6处内容无法读取"));
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "排位存档有9处内容无法读取"));
     EXPECT_EQ(Store().GetString(SaveManager::DAMAGED_SAVE_DATA_KEY), text);
     EXPECT_TRUE(capture.Contains(LogLevel::Warning, "没有roleId"));
     EXPECT_TRUE(capture.Contains(LogLevel::Warning, "没有achId"));
     EXPECT_TRUE(capture.Contains(LogLevel::Warning, "winCount"));
+    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "角色0的战绩缺少字段\"data\""));
+    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "成就赛季成就3缺少字段\"data\""));
+    EXPECT_TRUE(capture.Contains(LogLevel::Warning,
+                                 "成就赛季成就2缺少字段\"rewardClaimed\"、\"currentProgress\"、\"targetProgress\""));
 
     GameSaveData::RoleBattleDic roles = SaveManager::GetAllExistRoleDatas();
     ASSERT_EQ(roles.size(), 2u);
@@ -169,6 +173,44 @@ TEST_F(RankedRecordTest, PartialRecordsGetDefaultsAndEntriesWithoutIdAreSkipped)
     EXPECT_FALSE(second.rewardClaimed);
     EXPECT_EQ(second.targetProgress, 1);
     EXPECT_EQ(*SaveManager::GetAchievementData("赛季成就3", 9), AchievementData{});
+}
+
+// A damaged key name reads as a missing field: the 3-1 record would become 0-0 and the next save
+// would drop the unknown key. Each such entry is a fault named in its own line, and the text as
+// it was is kept aside before anything replaces it.
+TEST_F(RankedRecordTest, ADamagedKeyNameIsNamedAndTheTextKeptAside) {
+    struct Case {
+        const char* entry;
+        const char* line;
+    };
+    const Case cases[] = {
+        {R"({"roleId":"3","dbta":{"totalBattleCount":4,"winCount":3}})", "角色3的战绩有未知字段\"dbta\"，缺少字段\"data\""},
+        {R"({"roleId":"3","data":{"totalBattleCount":4,"winCoumt":3}})", "角色3的战绩有未知字段\"winCoumt\"，缺少字段\"winCount\""},
+        {R"({"roleId":"3","data":{"totalBattleCount":4,"winCount":3},"extra":1})", "角色3的战绩有未知字段\"extra\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        const std::string text = std::string(R"({"saveVersion":1.02,"roleBattleList":[)") + c.entry +
+                                 R"(],"rankData":{"rankPoint":0,"winStreak":0},"achievementList":[]})";
+        Store().SetString(SaveManager::DAMAGED_SAVE_DATA_KEY, "");
+        Store().SetString(SaveManager::SAVE_DATA_KEY, text);
+        LogCapture capture;
+        CreateSaveManager();
+        EXPECT_TRUE(capture.Contains(LogLevel::Warning, c.line));
+        EXPECT_TRUE(capture.Contains(LogLevel::Error, "排位存档有1处内容无法读取"));
+        EXPECT_EQ(Store().GetString(SaveManager::DAMAGED_SAVE_DATA_KEY), text);
+        world_.DestroyImmediate(SaveManager::Instance->gameObject());
+    }
+
+    // The record as the game writes it has no such fault.
+    const std::string whole = R"({"saveVersion":1.02,"roleBattleList":[{"roleId":"3","data":{"totalBattleCount":4,)"
+                              R"("winCount":3}}],"rankData":{"rankPoint":0,"winStreak":0},"achievementList":[]})";
+    Store().SetString(SaveManager::SAVE_DATA_KEY, whole);
+    LogCapture capture;
+    CreateSaveManager();
+    EXPECT_EQ(capture.Count(LogLevel::Warning), 0);
+    EXPECT_EQ(capture.Count(LogLevel::Error), 0);
+    EXPECT_EQ(*SaveManager::GetAllExistRoleDatas()[0].second, (RoleBattleData{4, 3}));
 }
 
 TEST_F(RankedRecordTest, DamagedRecordIsKeptAsideAndReplacedByAnEmptyOne) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <limits>
 #include <memory>
@@ -421,6 +422,7 @@ TEST_F(SectionSaveTest, DamagedFilesAreReportedMovedAsideAndLeaveTheRestAlone) {
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        fs::remove(basePath + ".bad");  // the copy of the case before (a copy there is never replaced)
         WriteBytes(basePath, c.bytes);
         LogCapture log;
         EXPECT_EQ(SaveSystem::读取基本存档(), nullptr);
@@ -530,6 +532,63 @@ TEST_F(SectionSaveTest, AFieldOfTheWrongTypeKeepsTheFileAsideBeforeASaveReplaces
     EXPECT_TRUE(log.Contains(LogLevel::Error, "原文件无法复制"));
     EXPECT_FALSE(SaveSystem::创建具体存档(*base));
     EXPECT_EQ(ReadBytes(path), bytes);
+}
+
+// A damaged key name reads as a missing field that takes its default, and the next save would drop
+// the unknown key: the file is kept aside byte for byte before that save, and one line names the
+// fields. A second damaged file keeps its own copy beside the first.
+TEST_F(SectionSaveTest, AnUnknownKeyOrAMissingFieldKeepsTheFileAsideAndNamesTheField) {
+    struct Case {
+        const char* file;
+        const char* json;
+        const char* line;
+        std::function<bool()> readsDefault;  // reads the file; whether the field took its default
+    };
+    const Case cases[] = {
+        {SaveSystem::kBaseFile, R"({"版本号":1.01,"金币数量":12,"纹卯数量":7,"存档验证":""})",
+         "game_Base101.txt 有未知字段\"纹卯数量\"，缺少字段\"纹印数量\"，已使用默认值",
+         [] { return SaveSystem::读取基本存档()->纹印数量 == 0; }},
+        {SaveSystem::kPlayFile, R"({"无尽试炼小祝福":[3,4],"无尽试炼中祝福":[]})",
+         "缺少字段\"无尽当前奥义点\"、\"无尽当前存档序号\"",
+         [] { return SaveSystem::读取玩法存档()->无尽试炼小祝福 == std::vector<int>{3, 4}; }},
+        {SaveSystem::kKeyLayoutFile, R"({"电脑按键":[1,2],"手机键位":[],"手机按键缩放":[],"后来":1})",
+         "game_Key130.txt 有未知字段\"后来\"，已使用默认值",
+         [] { return SaveSystem::读取键位存档()->电脑按键 == std::vector<int>{1, 2}; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        const std::string path = SaveSystem::FilePath(c.file);
+        const std::string bytes = SaveSystem::EncodeSectionFile(c.json);
+        WriteBytes(path, bytes);
+        {
+            LogCapture log;
+            EXPECT_TRUE(c.readsDefault());
+            EXPECT_TRUE(log.Contains(LogLevel::Error, c.line));
+            EXPECT_TRUE(log.Contains(LogLevel::Error, std::string("已复制到 ") + c.file + ".bad"));
+        }
+        EXPECT_EQ(ReadBytes(path + ".bad"), bytes);
+        // Read again (the next start, the file still as it was): a copy of its own, the first kept.
+        c.readsDefault();
+        EXPECT_EQ(ReadBytes(path + ".bad"), bytes);
+        EXPECT_EQ(ReadBytes(path + ".bad1"), bytes);
+    }
+
+    // What the game writes itself holds every field and nothing else: no copy, no line.
+    fs::remove_all(SaveSystem::FolderPath());
+    ASSERT_TRUE(SaveSystem::创建具体存档(存档类基本{}));
+    ASSERT_TRUE(SaveSystem::创建具体存档(存档类设置{}));
+    ASSERT_TRUE(SaveSystem::创建具体存档(存档类键位{}));
+    ASSERT_TRUE(SaveSystem::创建具体存档(存档类奖励{}));
+    ASSERT_TRUE(SaveSystem::创建具体存档(存档类玩法{}));
+    LogCapture log;
+    SaveSystem::读取基本存档();
+    SaveSystem::读取设置存档();
+    SaveSystem::读取键位存档();
+    SaveSystem::读取奖励存档();
+    SaveSystem::读取玩法存档();
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+    for (const auto& entry : fs::directory_iterator(SaveSystem::FolderPath()))
+        EXPECT_EQ(entry.path().extension(), ".txt") << entry.path();
 }
 
 // A file whose existence cannot be checked (here a link that points at itself) may still hold the
