@@ -474,4 +474,11 @@ TEST_F(DovrellTest, TheHardHookPicksItsMoves) {
     }
 }
 
+// The ultimate's vanish, started for longer than its clip, ends with its stage.
+TEST_F(DovrellTest, TheUltimatesVanishEndsWithItsStage) {
+    own->当前奥义点数 = 4;
+    own->使用奥义();
+    ExpectTheVanishEndsWithItsStage(arena, *own, "奥义");
+}
+
 }  // namespace

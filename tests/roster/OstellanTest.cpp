@@ -349,4 +349,11 @@ TEST_F(OstellanTest, ArmourFollowsTheClipAndTheStage) {
                         {"伸懒腰", 1, false, 0}, {"普攻3段", 1, true, 1}});
 }
 
+// The ultimate's vanish, started for longer than its clip, ends with its stage.
+TEST_F(OstellanTest, TheUltimatesVanishEndsWithItsStage) {
+    own->当前奥义点数 = 4;
+    own->使用奥义();
+    ExpectTheVanishEndsWithItsStage(arena, *own, "奥义");
+}
+
 }  // namespace

@@ -395,4 +395,12 @@ TEST_F(PardrowTest, TheComputerLeavesThePhaseNearItsTarget) {
     EXPECT_EQ(own->攻击状态, "二技能强化");
 }
 
+// The ultimate's vanish, started for longer than its clip, ends with its stage.
+TEST_F(PardrowTest, TheUltimatesVanishEndsWithItsStage) {
+    Ready();
+    own->当前奥义点数 = 4;
+    own->使用奥义();
+    ExpectTheVanishEndsWithItsStage(arena, *own, "奥义");
+}
+
 }  // namespace

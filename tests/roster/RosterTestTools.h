@@ -354,6 +354,20 @@ void ExpectArmourByClip(T& fighter, const char* stage, std::initializer_list<Arm
     }
 }
 
+// ---- a vanish and its stage -------------------------------------------------------------------
+
+// The fighter, busy in `stage`, vanishes within `frames`; the frame after the stage has ended it
+// shows again and can be hit, whatever time the vanish was started with.
+inline void ExpectTheVanishEndsWithItsStage(RosterArena& arena, Character& fighter, const std::string& stage,
+                                            int frames = 900) {
+    ASSERT_EQ(fighter.攻击状态, stage);
+    ASSERT_TRUE(arena.Until([&] { return fighter.是否消失; }, frames)) << stage << " never hid the fighter";
+    ASSERT_TRUE(arena.Until([&] { return fighter.攻击状态 != stage; }, frames)) << stage << " never ended";
+    arena.Frames(1);
+    EXPECT_FALSE(fighter.是否消失) << "still hidden after " << stage;
+    EXPECT_FALSE(fighter.是否无敌) << "still untouchable after " << stage;
+}
+
 // ---- clip timelines ---------------------------------------------------------------------------
 
 // The clips of the clip set `set` (content names it after its template); empty when none.

@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "fighter/抓取框.h"
+#include "fighter/攻击框.h"
 #include "fighter/纯特效脚本.h"
 #include "roster/organisation/Tamrenn/Tamrenn.h"
 #include "roster/organisation/Tamrenn/Tamrenn技能.h"
@@ -166,6 +167,36 @@ TEST_F(TamrennTest, TheMoveTourFiresEveryRowOfTheFrameTable) {
 
 // The gauge holds two uses of cd2 seconds and refills by the frame time; the 0.8-s cooldown only
 // spaces two uses; the strengthened mode keeps it full; the scroll "复" adds one use.
+// A box carries the spark and the shake of its row: a "单次" shake of strength 0 is still a
+// shake, and only the rows written without a spark leave it out.
+TEST_F(TamrennTest, BoxesCarryTheSparkAndTheShakeOfTheirRows) {
+    struct Case {
+        const char* stage;
+        int label, damage;
+        const char* spark;
+        int sparkStrength;
+        const char* shake;
+        int shakeStrength;
+    };
+    for (const Case& c : {Case{"一技能1段", 3, 120, "打击", 1, "暂无", 0}, Case{"三技能2段", 2, 390, "打击", 1, "单次", 0},
+                          Case{"三技能3段", 2, 300, "打击", 1, "单次", 0}, Case{"普攻4段", 6, 70, "暂无", 0, "暂无", 0}}) {
+        SCOPED_TRACE(testing::Message() << c.stage << " " << c.label);
+        Ready();
+        own->攻击状态 = own->当前动画名 = c.stage;
+        own->A动画事件(c.label);
+        const 攻击框* box = nullptr;
+        for (const 攻击框* b : arena.world.FindObjectsOfType<攻击框>())
+            if (b->攻击伤害 == c.damage && b->gameObject()->activeSelf()) box = b;
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->命中特效类型, c.spark);
+        EXPECT_EQ(box->命中特效参数, c.sparkStrength);
+        EXPECT_EQ(box->抖动类型, c.shake);
+        EXPECT_EQ(box->抖动参数, c.shakeStrength);
+        own->攻击状态 = "无";
+        arena.Frames(30);
+    }
+}
+
 TEST_F(TamrennTest, TheSkillTwoGaugePaysForItsUses) {
     const float cd2 = own->cd2;
     ASSERT_GT(cd2, 0);

@@ -170,4 +170,17 @@ TEST_F(UmrathTest, ArmourFollowsTheClip) {
                         {"强化普攻1段", 1, false, 0}});
 }
 
+// The catch's vanish, started for longer than the rest of the clip, ends with the stage.
+TEST_F(UmrathTest, TheUltimatesVanishEndsWithItsStage) {
+    KeepFoe(3);
+    own->当前奥义点数 = 3;
+    own->使用奥义();
+    arena.Frames(2);
+    own->一技能冷却计时 = 0;
+    own->使用一技能();
+    ASSERT_EQ(own->攻击状态, "奥义");
+    arena.Until([&] { KeepFoe(3); return own->是否消失; }, 60);
+    ExpectTheVanishEndsWithItsStage(arena, *own, "奥义");
+}
+
 }  // namespace

@@ -194,6 +194,14 @@ TEST_F(WexholmTest, ReleaseLevelsByTheUltimateButton) {
     ASSERT_TRUE(Finish());
 }
 
+// The finisher's vanish, started for longer than its clip, ends with its stage.
+TEST_F(WexholmTest, TheFinishersVanishEndsWithItsStage) {
+    own->魔力解放等级 = 2;
+    own->奥义持续计时 = 5;
+    own->使用奥义();
+    ExpectTheVanishEndsWithItsStage(arena, *own, "奥义");
+}
+
 TEST_F(WexholmTest, LevelTwoCountsOnlyUnfrozenTimeAndEndsKeepingThePoints) {
     own->魔力解放等级 = 2;
     own->奥义持续计时 = 1;

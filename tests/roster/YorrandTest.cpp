@@ -252,4 +252,11 @@ TEST_F(YorrandTest, TheComputerHookGuardsAndLaunchesForTheKill) {
     EXPECT_EQ(own->攻击状态, "奥义");
 }
 
+// The catch's vanish, started for longer than the rest of the clip, ends with the stage.
+TEST_F(YorrandTest, TheUltimatesVanishEndsWithItsStage) {
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    arena.Until([&] { KeepFoe(3); return own->是否消失; }, 60);
+    ExpectTheVanishEndsWithItsStage(arena, *own, "奥义");
+}
+
 }  // namespace

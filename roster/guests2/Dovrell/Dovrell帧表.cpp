@@ -9,6 +9,7 @@
 #include "fighter/攻击框行.h"
 #include "roster/guests2/Dovrell/Dovrell.h"
 #include "roster/guests2/Dovrell/Dovrell特效脚本.h"
+#include "roster/阶段内消失.h"
 
 namespace {
 
@@ -184,7 +185,7 @@ const 帧事件行<T> k帧表[] = {
     {"二技能2段", 3, [](T& t) { t.护盾解除(); }},
     {"奥义", 1, 奥义起手},
     {"奥义", 2, [](T& t) { 特效(t, "奥义特效", 前(t, 8)); }},
-    {"奥义", 3, [](T& t) { t.定时消失(5); t.滞空(2); }},
+    {"奥义", 3, [](T& t) { 阶段内定时消失(t, 5); t.滞空(2); }},
     {"奥义", 4, [](T&) { 镜头恢复(); }},
 };
 

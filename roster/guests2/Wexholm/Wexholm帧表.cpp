@@ -11,6 +11,7 @@
 #include "fighter/帧事件表.h"
 #include "roster/guests2/Wexholm/Wexholm.h"
 #include "roster/guests2/Wexholm/Wexholm框行.h"
+#include "roster/阶段内消失.h"
 
 namespace {
 
@@ -536,7 +537,7 @@ const 帧事件行<W> k帧表[] = {
          抖动("上下", 3);
          抖动("定格", 2);
      }},
-    {"奥义", 4, [](W& w) { w.定时消失(9.5f); 特效(w, "奥义裁光剑", 0); }},
+    {"奥义", 4, [](W& w) { 阶段内定时消失(w, 9.5f); 特效(w, "奥义裁光剑", 0); }},
     {"奥义", 5, [](W&) { 镜头恢复(); }},
     {"奥义", 41, [](W& w) { w.关闭奥义背景(); }},
 };

@@ -8,6 +8,7 @@
 #include "engine/Transform.h"
 #include "fighter/攻击特效脚本.h"
 #include "fighter/角色面板.h"
+#include "roster/阶段内消失.h"
 
 namespace {
 
@@ -130,7 +131,7 @@ bool 鸣神剑士::奥义追击(float 偏移) {
         攻击转阶段("奥义", "奥义", 30);
         return false;
     }
-    定时消失(5.5f);
+    阶段内定时消失(*this, 5.5f);
     动画停止();
     奥义定格中 = true;
     const engine::Vec3 p = mark->底座位置->position();

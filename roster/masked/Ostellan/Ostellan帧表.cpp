@@ -13,6 +13,7 @@
 #include "fighter/攻击框行.h"
 #include "roster/masked/Ostellan/Ostellan.h"
 #include "roster/masked/Ostellan/Ostellan特效脚本.h"
+#include "roster/阶段内消失.h"
 #include "state/RadialBlur.h"
 
 namespace {
@@ -494,7 +495,7 @@ const 帧事件行<A> k帧表[] = {
     {"奥义", 2, [](A& a) { const engine::Vec2 p = a.前方(0, 4); 特写({p.x, p.y, 0}, 20, 10, 0.6f, 4); }},
     {"奥义", 3, [](A& a) { const engine::Vec2 p = a.前方(10, 2); 特写({p.x, p.y, 0}, 50, 6, 1.01f, 20); }},
     {"奥义", 4, [](A& a) { 特效(a, 4, "Ostellan奥义", 0.1f); }},
-    {"奥义", 5, [](A& a) { a.定时消失(8); }},
+    {"奥义", 5, [](A& a) { 阶段内定时消失(a, 8); }},
     {"奥义", 6, [](A& a) { a.纯特效(0, "Ostellan纯特效1", a.前方(0, 3)); }},
     {"奥义", 7, [](A& a) { a.生成攻击框(k奥义7); }},
     {"奥义", 8,

@@ -16,6 +16,7 @@
 #include "roster/masked/Pardrow/Pardrow.h"
 #include "roster/masked/Pardrow/Pardrow特效脚本.h"
 #include "roster/masked/面具组框行.h"
+#include "roster/阶段内消失.h"
 #include "state/RadialBlur.h"
 
 ENGINE_REGISTER_COMPONENT(Pardrow特效脚本);
@@ -303,7 +304,7 @@ const 帧事件行<A> k帧表[] = {
     {"奥义", 1,
      [](A& a) {
          a.时停(3.5f, 0.3f);
-         a.定时消失(8);
+         阶段内定时消失(a, 8);
          特写(false, 图像点(a, 0, 4), 60, 2, 0.7f, 60);
          a.播放音效(29);
          a.纯特效("奥义背景", a.图像(0, 10));
