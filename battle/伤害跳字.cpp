@@ -1,5 +1,8 @@
 #include "battle/伤害跳字.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/Camera.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Fields.h"
@@ -7,6 +10,7 @@
 #include "engine/TextMesh.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/World.h"
 #include "state/ObjectPool.h"
 
 ENGINE_REGISTER_COMPONENT(伤害跳字);
@@ -51,6 +55,88 @@ void 伤害跳字::显示(int 数值, int 预设, int 字号) {
         text->color = 颜色;
         text->size = static_cast<float>(字号) * 字号比例;
     }
+    static uint64_t 序号计数 = 0;
+    序号_ = ++序号计数;
+    避开其他跳字();
+}
+
+std::vector<伤害跳字*>& 伤害跳字::在场() {
+    static std::vector<伤害跳字*> shown;
+    return shown;
+}
+
+void 伤害跳字::OnEnable() {
+    Component::OnEnable();
+    在场().push_back(this);
+}
+
+void 伤害跳字::OnDisable() {
+    std::erase(在场(), this);
+    Component::OnDisable();
+}
+
+engine::Bounds2D 伤害跳字::文字框(engine::Vec2 中心, size_t 字数, float 字高) {
+    // Digits are about 0.6 of the line wide; a gap of half a digit on each side keeps two
+    // neighbours from reading as one number.
+    const engine::Vec2 half{std::max<float>(static_cast<float>(字数), 1) * 字高 * 0.3f + 字高 * 0.3f, 字高 * 0.55f};
+    return {中心 - half, 中心 + half};
+}
+
+engine::Vec2 伤害跳字::避让位置(engine::Vec2 起点, engine::Vec2 半, const std::vector<engine::Bounds2D>& 占用,
+                                float 上限) {
+    auto clearAt = [&](engine::Vec2 c) {
+        const engine::Bounds2D box{c - 半, c + 半};
+        return std::none_of(占用.begin(), 占用.end(), [&](const engine::Bounds2D& b) { return box.Overlaps(b); });
+    };
+    if (clearAt(起点)) return 起点;
+    // Straight up: each place just above a box in the way.
+    engine::Vec2 c = 起点;
+    for (size_t step = 0; step <= 占用.size(); ++step) {
+        const engine::Bounds2D box{c - 半, c + 半};
+        float top = c.y;
+        bool blocked = false;
+        for (const engine::Bounds2D& b : 占用)
+            if (box.Overlaps(b)) top = std::max(top, b.max.y + 半.y + 1e-3f), blocked = true;
+        if (!blocked) return c;
+        c.y = top;
+        if (c.y + 半.y > 上限) break;
+    }
+    // Aside, at the start's height (or under the band).
+    const float y = std::min(起点.y, 上限 - 半.y);
+    for (size_t step = 1; step <= 2 * 占用.size() + 2; ++step) {
+        const float dx = 2 * 半.x * static_cast<float>((step + 1) / 2) * (step % 2 == 1 ? 1.0f : -1.0f);
+        if (clearAt({起点.x + dx, y})) return {起点.x + dx, y};
+    }
+    return 起点;
+}
+
+float 伤害跳字::顶部上限() const {
+    const engine::World* w = world();
+    const engine::Camera* camera = w ? engine::Camera::FirstActive(*w) : nullptr;
+    if (!camera) return std::numeric_limits<float>::infinity();
+    const float size = camera->orthographicSize;
+    return camera->transform()->position().y + size - 2 * size * 顶部HUD占比;
+}
+
+void 伤害跳字::避开其他跳字() {
+    const engine::TextMesh* text = 文本组件.Get();
+    const engine::World* w = world();
+    if (!text || !w) return;
+    // A number gives way to those that started before it, so each one moves at most once.
+    std::vector<engine::Bounds2D> taken;
+    for (const 伤害跳字* other : 在场()) {
+        const engine::TextMesh* t = other->文本组件.Get();
+        if (other == this || other->world() != w || other->序号_ >= 序号_ || !t || other->颜色.a <= 0 ||
+            !other->isActiveAndEnabled())
+            continue;
+        taken.push_back(文字框(other->transform()->position().xy(), t->text.size(), t->size));
+    }
+    if (taken.empty()) return;
+    engine::Transform* self = transform();
+    const engine::Vec3 p = self->position();
+    const engine::Bounds2D box = 文字框(p.xy(), text->text.size(), text->size);
+    const engine::Vec2 at = 避让位置(p.xy(), (box.max - box.min) * 0.5f, taken, 顶部上限());
+    self->SetPosition({at.x, at.y, p.z});
 }
 
 void 伤害跳字::Update() {
@@ -59,11 +145,13 @@ void 伤害跳字::Update() {
     if (停留时间 > 0) {
         停留时间 -= dt;
         留在场内();
+        避开其他跳字();
         return;
     }
     engine::Transform* t = transform();
     t->SetPosition(t->position() + 移动速度 * dt);
     留在场内();
+    避开其他跳字();
     颜色.a -= 销毁速度 * dt;
     if (engine::TextMesh* text = 文本组件.Get()) text->color = 颜色;
     if (颜色.a <= 0) {
@@ -73,13 +161,9 @@ void 伤害跳字::Update() {
 }
 
 void 伤害跳字::留在场内() {
-    const engine::World* w = world();
-    const engine::Camera* camera = w ? engine::Camera::FirstActive(*w) : nullptr;
-    if (!camera) return;
     const engine::TextMesh* text = 文本组件.Get();
     const float half = text ? text->size / 2 : 0;
-    const float size = camera->orthographicSize;
-    const float ceiling = camera->transform()->position().y + size - 2 * size * 顶部HUD占比 - half;
+    const float ceiling = 顶部上限() - half;
     engine::Transform* t = transform();
     engine::Vec3 p = t->position();
     if (p.y > ceiling) t->SetPosition({p.x, ceiling, p.z});

@@ -1,6 +1,8 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -13,7 +15,11 @@ class TextMesh;
 // A floating damage or heal number (pooled under its template's name). It stands still for
 // 停留时间, then rises at 移动速度 while its alpha fades at 销毁速度, and goes back to the pool
 // once it is invisible. It never rises into the HUD: its top stays below the band of the main
-// camera's view that the bars and the pause button take (顶部HUD占比 of the view's height).
+// camera's view that the bars and the pause button take (顶部HUD占比 of the view's height). A
+// number that would stand over one that started before it and still shows (as it starts, as it
+// stands, as it rises, under that band) moves up (or, under the band, aside) until it stands clear,
+// so two never print over each other. Only where the number is drawn moves: nothing of the
+// battle reads it.
 class 伤害跳字 : public engine::Component {
     ENGINE_COMPONENT(伤害跳字)
 public:
@@ -49,10 +55,26 @@ public:
     void 初始化(int 恢复值);
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
     void VisitFields(engine::FieldVisitor& v) override;
 
+    // The drawn box of a number `字数` characters long, `字高` tall, centred on `中心`.
+    static engine::Bounds2D 文字框(engine::Vec2 中心, size_t 字数, float 字高);
+    // Where a box of half extents `半` that starts centred on `起点` stands clear of every box of
+    // `占用`: the start itself when it is clear, else the lowest clear place straight above it
+    // whose top stays under `上限`, else the nearest clear place to either side at the start's
+    // height (or under `上限`).
+    static engine::Vec2 避让位置(engine::Vec2 起点, engine::Vec2 半, const std::vector<engine::Bounds2D>& 占用,
+                                 float 上限);
+
 private:
     void 显示(int 数值, int 预设, int 字号);
+    void 避开其他跳字();
+    float 顶部上限() const;
+    // The numbers shown in any world, and the order this one started in among them.
+    static std::vector<伤害跳字*>& 在场();
+    uint64_t 序号_ = 0;
     void 留在场内();
 };

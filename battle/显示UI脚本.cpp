@@ -15,6 +15,7 @@
 #include "engine/Log.h"
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
+#include "engine/TextMesh.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/UIImage.h"
@@ -30,6 +31,11 @@ ENGINE_REGISTER_COMPONENT(显示UI脚本);
 engine::Ref<显示UI脚本> 显示UI脚本::Instance;
 
 namespace {
+
+// The name over a mob bar: its height in world units, how far over the bar's centre, its order
+// (over the bar's frame and fill).
+constexpr float k血条名称字高 = 0.5f, k血条名称高度 = 0.5f;
+constexpr int k血条名称排序 = 152;
 
 using engine::Ref;
 using engine::UIImage;
@@ -752,4 +758,14 @@ void 显示UI脚本::生成小怪血条(Character* 绑定小怪) {
         script->初始化(绑定小怪);
     else
         engine::Log::Warning("小怪血条预制体缺少小怪血条脚本");
+    // Where no fighter is bound to either side (the arena's four), the bar is the only thing
+    // that tells the fighters apart: it carries the fighter's name over it.
+    if (绑定小怪 && !绑定小怪->角色名称.empty() && !己方角色.Get() && !敌方角色.Get()) {
+        auto* name = bar->CreateChild("名称")->AddComponent<engine::TextMesh>();
+        name->text = 绑定小怪->角色名称;
+        name->size = k血条名称字高;
+        name->color = engine::Color::White();
+        name->sortingOrder = k血条名称排序;
+        name->transform()->localPosition = {0, k血条名称高度, 0};
+    }
 }

@@ -87,9 +87,49 @@ void AddHitBoxes(const std::vector<const TriggerArea*>& colliders, std::vector<S
     }
 }
 
+// The areas the draw hooks of the frame being gathered asked to keep visible.
+std::vector<Bounds2D>& KeptVisible() {
+    thread_local std::vector<Bounds2D> areas;
+    return areas;
+}
+
+constexpr float kCanvasWidth = 1920, kCanvasHeight = 1080;
+
+bool Overlaps(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// Small HUD images over a kept area let it show through.
+void SeeThrough(const CameraView& view, std::vector<UIDraw>& ui) {
+    const Rect full{0, 0, 1, 1};
+    if (KeptVisible().empty() || !(view.viewport.x == full.x && view.viewport.y == full.y &&
+                                   view.viewport.width == full.width && view.viewport.height == full.height))
+        return;
+    std::vector<Rect> kept;
+    for (const Bounds2D& area : KeptVisible()) kept.push_back(RenderCollector::CanvasRect(view, area));
+    for (UIDraw& item : ui) {
+        if (item.kind != UIDrawKind::Image || item.rect.width * item.rect.height > kCanvasWidth * kCanvasHeight / 4)
+            continue;
+        if (std::any_of(kept.begin(), kept.end(), [&](const Rect& r) { return Overlaps(item.rect, r); })) {
+            item.color.a *= RenderCollector::kSeeThroughAlpha;
+            for (UIShape& shape : item.shapes) shape.color.a *= RenderCollector::kSeeThroughAlpha;
+        }
+    }
+}
+
 }  // namespace
 
+void RenderCollector::KeepVisible(Bounds2D area) { KeptVisible().push_back(area); }
+
+Rect RenderCollector::CanvasRect(const CameraView& view, Bounds2D area) {
+    const float k = kCanvasHeight / 2 / std::max(view.orthographicSize, 1e-3f);
+    const float x0 = kCanvasWidth / 2 + (area.min.x - view.center.x) * k;
+    const float y0 = kCanvasHeight / 2 + (area.min.y - view.center.y) * k;
+    return {x0, y0, (area.max.x - area.min.x) * k, (area.max.y - area.min.y) * k};
+}
+
 RenderList RenderCollector::Collect(World& world) {
+    KeptVisible().clear();
     for (Component* c : world.FindObjectsOfType<Component>())
         if (KindsOf(*c) & kDrawHook) static_cast<DrawHook*>(c)->BeforeDraw();
     // What the hooks left.
@@ -131,6 +171,8 @@ RenderList RenderCollector::Collect(World& world) {
     }
 
     CollectUIDraws(world, list.ui);
+    SeeThrough(list.camera, list.ui);
+    KeptVisible().clear();
     return list;
 }
 

@@ -17,12 +17,22 @@ class World;
 //            camera's object,
 //   overlays one picture per second camera (Camera::SecondViews): its view, the same sprites,
 //            texts and masks, and the passes of the ScreenEffects on its object,
-//   ui       the canvases' items (CollectUIDraws).
+//   ui       the canvases' items (CollectUIDraws); an image no larger than a quarter of the
+//            canvas that covers an area a draw hook asked to keep visible (KeepVisible) is drawn
+//            at kSeeThroughAlpha of its alpha, so what lies behind it shows (texts stay as they are).
 class RenderCollector {
 public:
     static constexpr int kHitBoxSortingOrder = 1 << 30;
+    static constexpr float kSeeThroughAlpha = 0.35f;
 
     static RenderList Collect(World& world);
+    // Called by a draw hook from BeforeDraw: the world area (in the main camera's view) that the
+    // HUD must not hide in the frame being gathered.
+    static void KeepVisible(Bounds2D area);
+    // The UI canvas's rectangle (1920x1080 units, origin lower-left) over world area `area` seen
+    // through `view` filling the whole screen: the canvas is fitted to the screen's height and
+    // centred, as the view is.
+    static Rect CanvasRect(const CameraView& view, Bounds2D area);
 };
 
 }  // namespace engine

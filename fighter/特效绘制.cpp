@@ -26,15 +26,12 @@ namespace {
 constexpr float kPi = 3.14159265f;
 // Root speed (world units per second) from which an attack effect counts as travelling.
 constexpr float k移动速度 = 1.0f;
+// The effect template whose standing forms are sand.
+constexpr const char* k沙特效 = "Ulrevin特效";
 // Seconds a wall takes to fade in and to fade out.
 constexpr float k墙淡入 = 0.15f, k墙淡出 = 0.25f;
 
 Color 乘(float shade, float a) { return {shade, shade, shade, std::clamp(a, 0.0f, 1.0f)}; }
-
-Vec2 旋转(Vec2 v, float angle) {
-    const float c = std::cos(angle), s = std::sin(angle);
-    return {v.x * c - v.y * s, v.x * s + v.y * c};
-}
 
 engine::ShapeKind 视图形状(const engine::SpriteView& view) {
     return view.shape == "ellipse" ? engine::ShapeKind::Ellipse : engine::ShapeKind::Rectangle;
@@ -122,9 +119,74 @@ void 火花(std::vector<SketchPart>& out, const std::string& kind, int variant, 
     out.push_back(SketchPart::Disc({}, Vec2{r, r} * (0.25f * (1 - p) + 0.05f), 乘(1, a)));
 }
 
-// The plain shape of a secondary sprite.
-void 平面(std::vector<SketchPart>& out, const engine::SpriteView& view, float a) {
-    out.push_back(SketchPart::Disc({}, view.size * 0.5f, 乘(1, a), 0, 视图形状(view)));
+// A mound of sand filling `half`: a dark foot, the heap, a lit crest, ripples along it and a few
+// grains that trickle off its ends.
+void 沙丘(std::vector<SketchPart>& out, Vec2 half, float a, float t) {
+    out.push_back(SketchPart::Disc({0, -half.y * 0.2f}, {half.x, half.y * 0.8f}, 乘(0.7f, a)));
+    out.push_back(SketchPart::Disc({0, half.y * 0.05f}, {half.x * 0.92f, half.y * 0.75f}, 乘(1, a)));
+    out.push_back(SketchPart::Disc({-half.x * 0.1f, half.y * 0.35f}, {half.x * 0.55f, half.y * 0.3f}, 乘(1.25f, a)));
+    for (int i = 0; i < 3; ++i) {
+        const float y = half.y * (-0.35f + 0.3f * static_cast<float>(i));
+        const float w = half.x * (0.75f - 0.18f * static_cast<float>(i));
+        out.push_back(SketchPart::Bar({-w, y}, {w * 0.8f, y + half.y * 0.08f}, half.y * 0.08f, 乘(0.78f, a)));
+    }
+    for (int i = 0; i < 4; ++i) {
+        float phase = t * 0.8f + static_cast<float>(i) / 4;
+        phase -= std::floor(phase);
+        const float side = i % 2 == 0 ? 1.0f : -1.0f;
+        const Vec2 at{side * half.x * (0.8f + 0.15f * phase), half.y * (0.2f - 0.9f * phase)};
+        const float r = std::max(half.y * 0.09f, 0.02f);
+        out.push_back(SketchPart::Disc(at, {r, r}, 乘(0.9f, a * (1 - phase))));
+    }
+}
+
+// A pillar of sand filling `half`: wider at its foot, in strata of darker and lighter sand, a
+// crumbling top and grains falling down its face.
+void 沙柱形(std::vector<SketchPart>& out, Vec2 half, float a, float t) {
+    const float foot = half.x, top = half.x * 0.72f;
+    auto widthAt = [&](float y) { return foot + (top - foot) * (y + half.y) / (2 * half.y); };
+    out.push_back(SketchPart{engine::ShapeKind::Polygon,
+                             {{-foot, -half.y}, {foot, -half.y}, {top, half.y * 0.85f}, {-top, half.y * 0.85f}},
+                             乘(0.85f, a)});
+    out.push_back(SketchPart{engine::ShapeKind::Polygon,
+                             {{-foot * 0.55f, -half.y}, {foot * 0.1f, -half.y}, {top * 0.05f, half.y * 0.85f},
+                              {-top * 0.5f, half.y * 0.85f}},
+                             乘(1.1f, a)});
+    constexpr int kStrata = 5;
+    for (int i = 0; i < kStrata; ++i) {
+        const float y = -half.y + 2 * half.y * (0.12f + 0.17f * static_cast<float>(i));
+        const float w = widthAt(y);
+        out.push_back(SketchPart::Bar({-w, y}, {w, y + half.y * 0.03f}, half.y * 0.05f, 乘(0.65f, a),
+                                      engine::ShapeKind::Rectangle));
+    }
+    // The top breaks into lumps.
+    for (int i = 0; i < 4; ++i) {
+        const float x = -top + 2 * top * (0.15f + 0.23f * static_cast<float>(i));
+        const float r = top * (0.32f - 0.05f * static_cast<float>(i % 2));
+        out.push_back(SketchPart::Disc({x, half.y * (0.82f + 0.05f * static_cast<float>(i % 2))}, {r, r * 0.8f},
+                                       乘(0.95f, a)));
+    }
+    for (int i = 0; i < 3; ++i) {
+        float phase = t * 0.9f + static_cast<float>(i) / 3;
+        phase -= std::floor(phase);
+        const float y = half.y * (0.8f - 1.7f * phase);
+        const float x = widthAt(y) * (i == 1 ? -1.05f : 1.05f);
+        const float r = std::max(half.x * 0.07f, 0.02f);
+        out.push_back(SketchPart::Disc({x, y}, {r, r}, 乘(0.9f, a * (1 - phase))));
+    }
+}
+
+// A shell of sand round the body: a faint fill, a grainy rim of lumps and a lit crown.
+void 沙壳(std::vector<SketchPart>& out, Vec2 half, float a, float t) {
+    out.push_back(SketchPart::Disc({}, half, 乘(1, 0.35f * a)));
+    constexpr int kLumps = 18;
+    for (int i = 0; i < kLumps; ++i) {
+        const float angle = 2 * kPi * static_cast<float>(i) / kLumps + 0.2f * t;
+        const float r = std::min(half.x, half.y) * (i % 3 == 0 ? 0.13f : 0.1f);
+        out.push_back(SketchPart::Disc({std::cos(angle) * (half.x - r), std::sin(angle) * (half.y - r)}, {r, r},
+                                       乘(i % 2 == 0 ? 1.0f : 0.8f, 0.9f * a)));
+    }
+    out.push_back(SketchPart::Disc({0, half.y * 0.55f}, {half.x * 0.45f, half.y * 0.18f}, 乘(1.2f, 0.5f * a)));
 }
 
 // Is `view` drawn by the hook `self`: no other effect drawing or fighter between it and `root`?
@@ -342,6 +404,15 @@ void 特效绘制::画生物(生物类 类, Vec2 half, float a, float t, std::ve
     }
 }
 
+void 特效绘制::画物件(const engine::SpriteView& view, float a, float t, std::vector<SketchPart>& out) {
+    const Vec2 half = view.size * 0.5f;
+    const std::string& name = view.gameObject()->name;
+    if (name == "沙底座") 沙丘(out, half, a, t);
+    else if (name == "沙柱") 沙柱形(out, half, a, t);
+    else if (name == "沙盾") 沙壳(out, half, a, t);
+    else out.push_back(SketchPart::Disc({}, half, 乘(1, a), 0, 视图形状(view)));
+}
+
 float 特效绘制::淡入淡出(float t, bool 循环) {
     if (!(t >= 0)) t = 0;
     if (循环) return t >= 1 ? 1.0f : std::clamp(t / 0.12f, 0.0f, 1.0f);
@@ -498,7 +569,11 @@ void 特效绘制::BeforeDraw() {
                 break;
             }
             case 形态::飞行物: 画飞行物(*main, a, 方向, 速度 >= k移动速度 ? 速度 : 0); break;
-            case 形态::场: 场(main->sketch, main->size * 0.5f, 视图形状(*main), a, t); break;
+            case 形态::场:
+                // The sand fighter's standing effects (its pits and platforms) are sand.
+                if (模板_ == k沙特效) 沙丘(main->sketch, main->size * 0.5f, a, engine::Time::time());
+                else 场(main->sketch, main->size * 0.5f, 视图形状(*main), a, t);
+                break;
             case 形态::生物: 画生物(creature, main->size * 0.5f, a, t, main->sketch); break;
         }
         if (形态_ == 形态::墙)
@@ -507,7 +582,7 @@ void 特效绘制::BeforeDraw() {
     for (const engine::Ref<engine::SpriteView>& ref : 其他视图_)
         if (engine::SpriteView* view = ref.Get()) {
             view->sketch.clear();
-            平面(view->sketch, *view, a);
+            画物件(*view, a, engine::Time::time(), view->sketch);
         }
 }
 

@@ -20,7 +20,8 @@ class 墙体框;
 //   飞行物  an attack effect that travels (its travel runs, or its root moves): a pointed form
 //           facing where it goes with a short trail behind it;
 //   场      an attack effect that stays where it is, and every pure effect that is no spark: a
-//           translucent field of its sprite's size and shape with a bright rim and a ripple;
+//           translucent field of its sprite's size and shape with a bright rim and a ripple (the
+//           sand fighter's effect: a mound of sand, as 画物件 draws "沙底座");
 //   火花    a pure effect a hit (or a wall's bounce) started as its spark: a burst of the box
 //           row's spark kind ("打击" rays, "斩击" a cut, "属性" a ring, "弹墙" rays and an
 //           impact bar, "自定义" rays) that opens over the clip;
@@ -33,7 +34,7 @@ class 墙体框;
 // the fighters do (their own sorting orders break ties). Everything fades in at the start of the effect's clip and out toward its end (a wall: over its
 // life). The drawing is the sketch of the effect's sprites, so the game's own colours, alpha,
 // flip and material still apply; the main sprite (the first on the script's object or below it)
-// takes the form, the other sprites of the effect's tree their plain shape without a label.
+// takes the form, the other sprites of the effect's tree their own shape (画物件) without a label.
 // Sprites under another effect or a fighter within the tree are theirs to draw.
 //
 // The effect scripts and the wall box add this component to their object when they wake.
@@ -51,6 +52,11 @@ public:
     // -half.y), facing +x, at normalised clip time `t`, its parts `a` opaque; shades of white, so
     // the sprite's colour tints it.
     static void 画生物(生物类 类, engine::Vec2 half, float a, float t, std::vector<engine::SketchPart>& out);
+    // A sprite that is no effect's main form drawn as what it is, by its object's name: "沙底座" a
+    // mound of sand with ripples and grains, "沙柱" a pillar of sand in strata with a crumbling
+    // top, "沙盾" a shell of sand; any other its plain shape. Within the sprite's size, shades of
+    // white with alpha `a` (the sprite's colour tints them), moving with `t` (seconds). No label.
+    static void 画物件(const engine::SpriteView& view, float a, float t, std::vector<engine::SketchPart>& out);
     // Added to a spark's sorting order: above every fighter (fighters sort by -100 x their
     // depth on the floor).
     static constexpr int k前景排序 = 100000;

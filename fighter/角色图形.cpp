@@ -11,6 +11,9 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Physics2D.h"
+#include "engine/RenderCollector.h"
+#include "engine/Resources.h"
+#include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "fighter/Character.h"
@@ -500,7 +503,8 @@ float 配色差(const 配色& a, const 配色& b) {
     h ^= h >> 13;
     const float u = static_cast<float>(h & 0xffffu) / 65535.0f;
     const float v = static_cast<float>(h >> 16) / 65535.0f;
-    return {0.85f + 0.3f * u, 0.96f + 0.08f * v};
+    const float w = static_cast<float>((h >> 8) & 0xffu) / 255.0f;
+    return {0.75f + 0.5f * u, 0.94f + 0.12f * v, w};
 }
 
 配色 套用差异(const 配色& 色, const 个体差异& 差) {
@@ -513,6 +517,50 @@ float 配色差(const 配色& a, const 配色& b) {
     c.裤 = shade(c.裤);
     c.饰 = shade(c.饰);
     return c;
+}
+
+float 对比度(Color a, Color b) {
+    auto channel = [](float c) {
+        c = std::clamp(c, 0.0f, 1.0f);
+        return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
+    };
+    auto luminance = [&](Color c) { return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b); };
+    const float x = luminance(a), y = luminance(b);
+    return (std::max(x, y) + 0.05f) / (std::min(x, y) + 0.05f);
+}
+
+bool 找场地色(const engine::World& 世界, 场地色& out) {
+    bool backdrop = false, floor = false;
+    for (const engine::SpriteView* view : 世界.FindObjectsOfType<engine::SpriteView>()) {
+        const engine::GameObject* o = view->gameObject();
+        const bool isBackdrop = o->name == "背景", isFloor = o->name == "地面";
+        if (!isBackdrop && !isFloor) continue;
+        const engine::GameObject* stage = o->parent();
+        if (!stage || !开头(ObjectPool::KeyOf(stage->name), "地图")) continue;
+        if (isBackdrop && !backdrop) out.背景 = view->color, backdrop = true;
+        if (isFloor && !floor) out.地面 = view->color, floor = true;
+    }
+    if (backdrop && !floor) out.地面 = out.背景;
+    if (floor && !backdrop) out.背景 = out.地面;
+    return backdrop || floor;
+}
+
+描边 描边色(Color 部位, const 场地色& 场地) {
+    std::vector<Color> near;
+    for (const Color stage : {场地.背景, 场地.地面})
+        if (对比度(部位, stage) < k图形对比下限) near.push_back(stage);
+    if (near.empty()) return {};
+    // How far an ink stands off the part and each stage colour the part is close to.
+    auto worst = [&](Color ink) {
+        float r = 对比度(ink, 部位);
+        for (const Color stage : near) r = std::min(r, 对比度(ink, stage));
+        return r;
+    };
+    constexpr Color kDark{0, 0, 0, 1}, kLight{1, 1, 1, 1};
+    const Color single = worst(kDark) >= worst(kLight) ? kDark : kLight;
+    if (worst(single) >= k图形对比下限) return {single, Color::Clear()};
+    const bool darkInside = 对比度(kDark, 部位) >= 对比度(kLight, 部位);
+    return {darkInside ? kDark : kLight, darkInside ? kLight : kDark};
 }
 
 Color 阵营色(const std::string& 归属) {
@@ -528,8 +576,10 @@ Color 阵营色(const std::string& 归属) {
     return 饰物::无;
 }
 
-void 画出(const 姿势& 姿, const 配色& 色, float 身高, Vec2 脚底, 饰物 物, std::vector<SketchPart>& out) {
+图形部位 画出(const 姿势& 姿, const 配色& 色, float 身高, Vec2 脚底, 饰物 物, std::vector<SketchPart>& out) {
     const float H = 身高;
+    图形部位 部位;
+    部位.首 = out.size();
     const Vec2 hip0{0, k大腿 + k小腿};
     const Vec2 hip = hip0 + 姿.重心;
     // Figure space (feet at the origin, one figure height = 1) to the sprite's local units; a
@@ -592,12 +642,14 @@ void 画出(const 姿势& 姿, const 配色& 色, float 身高, Vec2 脚底, 饰
     drawArm(1, kFar);
     drawLeg(1, kFar);
     // Torso, and the sash at the waist.
+    部位.躯干 = out.size();
     bar(hip, neck, 0.16f, tone(色.衣));
     bar(hip + 上向(姿.躯干 + kPi / 2) * 0.075f, hip - 上向(姿.躯干 + kPi / 2) * 0.075f, 0.045f, tone(色.饰));
     drawLeg(0, 1);
     // Head: hair behind, face, the eye on the facing side, the headband with its tails.
     const float ha = 姿.躯干 + 姿.头;
     disc(head + 上向(ha) * 0.012f - 上向(ha + kPi / 2) * 0.015f, k头 * 1.02f, tone(色.发));
+    部位.脸 = out.size();
     disc(head + 上向(ha + kPi / 2) * 0.008f, k头 * 0.9f, tone(色.肤));
     disc(head + 上向(ha + kPi / 2) * 0.05f + 上向(ha) * 0.01f, 0.014f, tone(Color{0.08f, 0.08f, 0.1f}));
     const Vec2 bandBack = head + 上向(ha) * 0.035f - 上向(ha + kPi / 2) * 0.085f;
@@ -618,6 +670,7 @@ void 画出(const 姿势& 姿, const 配色& 色, float 身高, Vec2 脚底, 饰
         bar(a.端 - across * 0.035f, a.端 + across * 0.035f, 0.02f, tone(Color{0.3f, 0.26f, 0.2f}));
     }
     drawArm(0, 1);
+    部位.尾 = out.size();
 
     // The substitution puff: a ring of smoke round the body that thins as the figure shows.
     if (姿.烟雾 > 0.01f) {
@@ -630,6 +683,59 @@ void 画出(const 姿势& 姿, const 配色& 色, float 身高, Vec2 脚底, 饰
             out.push_back(SketchPart::Disc(at(p), {r * H, r * H}, Color{0.93f, 0.93f, 0.9f, 0.85f * s}));
         }
     }
+    return 部位;
+}
+
+void 加描边(std::vector<SketchPart>& out, 图形部位& 部位, float 宽, const 场地色& 场地) {
+    if (部位.尾 > out.size() || 部位.首 >= 部位.尾) return;
+    // A copy of `part` grown by `by` in `ink`. In the part's frame (centre, the half axis along
+    // it, the half axis across it) a capsule grows across only (its round ends grow with it), an
+    // ellipse or a box both ways.
+    auto grown = [](const SketchPart& part, float by, Color ink) {
+        const Vec2 centre = (part.corners[0] + part.corners[2]) * 0.5f;
+        Vec2 along = (part.corners[1] - part.corners[0]) * 0.5f;
+        Vec2 across = (part.corners[3] - part.corners[0]) * 0.5f;
+        auto grow = [&](Vec2 v) {
+            const float l = v.Length();
+            return l > 1e-6f ? v * ((l + by) / l) : v;
+        };
+        across = grow(across);
+        if (part.shape != engine::ShapeKind::Capsule) along = grow(along);
+        SketchPart rim = part;
+        rim.color = Color{ink.r, ink.g, ink.b, part.color.a};
+        rim.corners[0] = centre - along - across;
+        rim.corners[1] = centre + along - across;
+        rim.corners[2] = centre + along + across;
+        rim.corners[3] = centre - along + across;
+        return rim;
+    };
+    std::vector<SketchPart> rims, inner;
+    for (size_t i = 部位.首; i < 部位.尾; ++i) {
+        const 描边 ink = 描边色(out[i].color, 场地);
+        if (ink.外.a > 0) rims.push_back(grown(out[i], 2 * 宽, ink.外));
+        if (ink.内.a > 0) inner.push_back(grown(out[i], 宽, ink.内));
+    }
+    rims.insert(rims.end(), inner.begin(), inner.end());
+    if (rims.empty()) return;
+    out.insert(out.begin() + static_cast<std::ptrdiff_t>(部位.首), rims.begin(), rims.end());
+    部位.首 += rims.size();
+    部位.尾 += rims.size();
+    部位.躯干 += rims.size();
+    部位.脸 += rims.size();
+}
+
+void 画己方标记(float 身高, Vec2 脚底, float 时间, std::vector<SketchPart>& out) {
+    const float H = 身高;
+    const float bob = 0.03f * H * std::sin(时间 * 2 * kPi * 1.2f);
+    const Vec2 tip = 脚底 + Vec2{0, 1.1f * H + bob};
+    const float w = 0.12f * H, h = 0.13f * H;
+    const Color side = 阵营色("己方");
+    auto chevron = [&](float grow, Color c) {
+        out.push_back(SketchPart::Triangle(tip + Vec2{0, -grow}, tip + Vec2{-w - grow, h + grow * 0.6f},
+                                           tip + Vec2{w + grow, h + grow * 0.6f}, c));
+    };
+    chevron(0.025f * H, Color{0.05f, 0.05f, 0.08f, 0.9f});
+    chevron(0, Color{side.r, side.g, side.b, 1});
 }
 
 void 画头像(const 配色& 色, bool 向左, std::vector<SketchPart>& out) {
@@ -745,6 +851,63 @@ void 角色图形::准备() {
     }
 }
 
+namespace {
+
+// The sprite at the place of `view` in the template `root` was made from (nullptr when the
+// template has no object there, or `view` is not below `root`).
+const engine::SpriteView* 模板贴图(const engine::SpriteView& view, const engine::GameObject& root) {
+    std::string path;
+    const engine::GameObject* o = view.gameObject();
+    for (; o && o != &root; o = o->parent()) path = path.empty() ? o->name : o->name + "/" + path;
+    const std::string 模板 = ObjectPool::KeyOf(root.name);
+    if (!o || path.empty() || !engine::Resources::Has(模板)) return nullptr;
+    const engine::GameObject* templ = engine::Resources::Load(模板);
+    const engine::Transform* at = templ ? templ->transform()->Find(path) : nullptr;
+    return at ? at->gameObject()->GetComponent<engine::SpriteView>() : nullptr;
+}
+
+}  // namespace
+
+void 角色图形::分离底色() {
+    // The body sprite's colour in its template is the placeholder art's: where the sprite still
+    // wears it, the figure's parts are multiplied by white instead, so they show the scheme. A
+    // colour a move set since (a grey copy, a fade) is the move's and stays.
+    底色已分离_ = true;
+    engine::SpriteView* view = 贴图_.Get();
+    Character* c = 角色_.Get();
+    engine::GameObject* root = c ? c->底座对象() : nullptr;
+    if (!view || !root) return;
+    if (const engine::SpriteView* original = 模板贴图(*view, *root)) {
+        const Color base = original->color;
+        if (view->color.r == base.r && view->color.g == base.g && view->color.b == base.b)
+            view->color = Color{1, 1, 1, view->color.a};
+    }
+    // The template's other sprites in the fighter's own tree (a platform it stands on, a shield)
+    // are drawn as what they are; those of an effect or another fighter within it are theirs.
+    附件_.clear();
+    for (engine::SpriteView* other : root->GetComponentsInChildren<engine::SpriteView>(true)) {
+        if (other == view || other == c->底座贴图.Get() || !模板贴图(*other, *root)) continue;
+        bool own = true;
+        for (const engine::GameObject* o = other->gameObject(); o && o != root && own; o = o->parent()) {
+            const Character* holder = o->GetComponent<Character>();
+            own = !o->GetComponent<特效绘制>() && !(holder && holder != c);
+        }
+        if (own) 附件_.emplace_back(other);
+    }
+}
+
+bool 角色图形::在人群中(const Character& c) const {
+    // The player's fighter: the own side's fighter on stage, and in a war of two players the
+    // second player's, which fights on the own side too.
+    const 全局管理脚本* g = 全局管理脚本::Instance.Get();
+    const bool player = g && (g->己方角色实例.Get() == &c || (g->敌方角色实例.Get() == &c && c.角色归属 == "己方"));
+    if (!player || !world()) return false;
+    int others = 0;
+    for (const Character* other : world()->FindObjectsOfType<Character>())
+        if (other != &c && other->受击状态 != "死亡" && ++others >= 3) return true;
+    return false;
+}
+
 const 配色& 角色图形::显示配色() {
     Character* c = 角色_.Get();
     if (!已准备_ || (c && c->角色归属 != 准备归属_)) 准备();
@@ -801,10 +964,17 @@ void 角色图形::阵营标记(Character& c, engine::SpriteView& ring) {
 
 void 角色图形::BeforeDraw() {
     显示配色();
+    if (!底色已分离_) 分离底色();
     engine::SpriteView* view = 贴图_.Get();
     Character* c = 角色_.Get();
     if (!view || !c) return;
     底座名牌(*c);
+    if (!有场地_ && world()) 有场地_ = 找场地色(*world(), 场地_);
+    for (const engine::Ref<engine::SpriteView>& ref : 附件_)
+        if (engine::SpriteView* other = ref.Get(); other && other->isActiveAndEnabled()) {
+            other->sketch.clear();
+            特效绘制::画物件(*other, 1, engine::Time::time(), other->sketch);
+        }
 
     图形状态 状态;
     状态.受击状态 = c->受击状态;
@@ -825,6 +995,8 @@ void 角色图形::BeforeDraw() {
         缓存式_ = 判断出招式(状态.片段);
     }
     const 动作类别 类别 = 判断类别(状态);
+    // A war mob's looping clips run out of step with the others of its kind, as drawn.
+    if (clip && clip->loop) 时间 += 差异_.相位;
     const 姿势 姿 = 计算姿势(类别, 时间, 缓存时刻_, 缓存式_);
 
     const float 身高 = (!c->角色体型.empty() && c->角色体型[0] > 0 ? c->角色体型[0] : 4.5f) * 差异_.身高;
@@ -834,8 +1006,35 @@ void 角色图形::BeforeDraw() {
     view->sketch.clear();
     const bool ultimate = 类别 == 动作类别::攻击 && 是奥义(状态.片段);
     if (ultimate) 画奥义光(配色_, 时间, 身高, 脚底, view->sketch);
-    画出(姿, 配色_, 身高, 脚底, 角色饰物(c->角色名称, c->特殊形态), view->sketch);
+    部位_ = 画出(姿, 配色_, 身高, 脚底, 角色饰物(c->角色名称, c->特殊形态), view->sketch);
+    if (有场地_) 加描边(view->sketch, 部位_, 0.014f * 身高, 场地_);
+    // The own fighter in a crowd draws over the others (sparks still over it) with its mark.
+    标记_ = 在人群中(*c);
+    if (标记_) {
+        画己方标记(身高, 脚底, engine::Time::time(), view->sketch);
+        if (engine::Transform* base = c->底座位置.Get())
+            view->sortingOrder = -static_cast<int>(base->position().y * 100) + 特效绘制::k前景排序 / 2;
+    }
     奥义名牌(ultimate ? 招式名(状态.片段) : std::string(), 身高, 脚底);
+    保持可见(*view);
+}
+
+void 角色图形::保持可见(const engine::SpriteView& view) {
+    if (部位_.尾 > view.sketch.size() || 部位_.首 >= 部位_.尾 || view.color.a < 0.05f) return;
+    Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+    for (size_t i = 部位_.首; i < 部位_.尾; ++i)
+        for (const Vec2& p : view.sketch[i].corners) {
+            lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+            hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+        }
+    const float sx = view.flipX ? -1.0f : 1.0f, sy = view.flipY ? -1.0f : 1.0f;
+    engine::Bounds2D world{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+    for (const Vec2 corner : {lo, Vec2{hi.x, lo.y}, hi, Vec2{lo.x, hi.y}}) {
+        const Vec2 w = view.transform()->TransformPoint({corner.x * sx, corner.y * sy, 0}).xy();
+        world.min = {std::min(world.min.x, w.x), std::min(world.min.y, w.y)};
+        world.max = {std::max(world.max.x, w.x), std::max(world.max.y, w.y)};
+    }
+    engine::RenderCollector::KeepVisible(world);
 }
 
 void 角色图形::奥义名牌(const std::string& 名称, float 身高, Vec2 脚底) {

@@ -12,6 +12,9 @@
 
 class Character;
 class 角色信息SO;
+namespace engine {
+class World;
+}
 
 // A fighter drawn as a jointed figure: head, torso, two arms and two legs (and the fighter's
 // weapon where it has one), posed from the clip that plays. The pieces below are pure so that
@@ -115,11 +118,38 @@ float 配色差(const 配色& a, const 配色& b);
 // the game's random draws): its colours a little lighter or darker and its drawn height within a
 // few per cent. The rules, boxes and colliders keep their sizes.
 struct 个体差异 {
-    float 明暗 = 1;   // colours multiplied by this (about 0.85..1.15)
-    float 身高 = 1;   // the drawn height multiplied by this (about 0.96..1.04)
+    float 明暗 = 1;   // colours multiplied by this (about 0.75..1.25)
+    float 身高 = 1;   // the drawn height multiplied by this (about 0.94..1.06)
+    float 相位 = 0;   // added to the normalised time of a looping clip as drawn (0..1)
 };
 个体差异 个体差异Of(uint32_t 种子);
 配色 套用差异(const 配色& 色, const 个体差异& 差);
+
+// The contrast ratio of two colours by their relative luminance (sRGB), (L1 + 0.05) / (L2 + 0.05)
+// with L1 the lighter: 1 for equal colours, 21 for black on white.
+float 对比度(engine::Color a, engine::Color b);
+
+// The colours of the stage a figure stands on: its backdrop and its floor band.
+struct 场地色 {
+    engine::Color 背景;
+    engine::Color 地面;
+};
+// The stage of a world: the sprites "背景" and "地面" of the instance of a stage template (an
+// object whose pool name starts with "地图"); false when the world holds no stage.
+bool 找场地色(const engine::World& 世界, 场地色& out);
+// A figure part's colour reads against a stage colour from this contrast ratio on.
+inline constexpr float k图形对比下限 = 3.0f;
+// The outline a part keeps on the stage: none (both alphas 0) where the part stands off the
+// backdrop and the floor by k图形对比下限 or more. Otherwise one ring (内), black or white,
+// whichever stands further off the part and the stage colours it is close to, when that one
+// stands off all of them by k图形对比下限; else (a part close to a light backdrop and a dark
+// floor at once) two: the ink that stands further off the part inside and the other one round it,
+// so whichever stage colour lies behind, one ring stands off it and the inner one off the part.
+struct 描边 {
+    engine::Color 内 = engine::Color::Clear();
+    engine::Color 外 = engine::Color::Clear();
+};
+描边 描边色(engine::Color 部位, const 场地色& 场地);
 
 // The side mark under a fighter: the colour of the band round its base ring by side (己方 and
 // 敌方; any other side has no band and gets white).
@@ -131,10 +161,24 @@ enum class 饰物 { 无, 雷刀, 炎刀 };
 // What a fighter carries in its hand: the two-blade fighter its current blade (by its form).
 饰物 角色饰物(const std::string& 角色名称, const std::string& 特殊形态);
 
+// Where the parts of a drawn figure lie in the list it was appended to: its body parts are
+// [首, 尾) (the substitution puff follows them), the torso and the face two of them.
+struct 图形部位 {
+    size_t 首 = 0, 尾 = 0;
+    size_t 躯干 = 0, 脸 = 0;
+};
 // The figure as sketch parts, `身高` tall, feet centred on `脚底` (in the sprite's local units,
 // facing +x), appended to `out`.
-void 画出(const 姿势& 姿, const 配色& 色, float 身高, engine::Vec2 脚底, 饰物 物,
-          std::vector<engine::SketchPart>& out);
+图形部位 画出(const 姿势& 姿, const 配色& 色, float 身高, engine::Vec2 脚底, 饰物 物,
+              std::vector<engine::SketchPart>& out);
+// Puts an outline `宽` wide behind the figure's body parts: each part whose colour is close to
+// the stage's (描边色) gets a copy grown by `宽` in its inner ink (and one grown by twice that in
+// its outer ink, under all inner ones), under every body part, so only the silhouette's edge
+// shows. The indices in `部位` move with the parts.
+void 加描边(std::vector<engine::SketchPart>& out, 图形部位& 部位, float 宽, const 场地色& 场地);
+// The mark over the own fighter in a crowd: a chevron in the side's colour pointing down at the
+// head, with a dark rim, `身高` above feet at `脚底`, bobbing with `时间` (seconds).
+void 画己方标记(float 身高, engine::Vec2 脚底, float 时间, std::vector<engine::SketchPart>& out);
 
 // The fighter's head and shoulders for a portrait box, in the box's own units (its centre at the
 // origin, its edges at -0.5 and 0.5), facing +x or, with `向左`, -x; appended to `out`.
@@ -161,7 +205,13 @@ std::string 招式名(const std::string& 片段);
 // debug view (Physics2D::showHitBoxes or 全局管理脚本.是否显示判定框) and nowhere otherwise. A
 // band round the base ring (a child view "阵营标记" of the ring) marks the sides 己方 and 敌方;
 // while an ultimate plays its flash and aura lie behind the figure and the fighter's and the
-// move's names show over its head (a text child "奥义名"). None of this touches a rule.
+// move's names show over its head (a text child "奥义名"). The colour the body sprite had in its
+// template is placeholder art: the figure wears its scheme instead, and what the fighter's moves
+// set on the sprite later (a fade, a grey tint, a flash) still lies over it. On a stage whose
+// colours are close to the scheme's the figure keeps an outline (加描边). In a crowd (three or
+// more other fighters on the field) the player's fighter (全局管理脚本's 己方角色实例, and a
+// second player's on the own side) draws over the others with a mark over its head. The figure's bounds stay visible through the HUD (engine::RenderCollector::
+// KeepVisible). None of this touches a rule.
 class 角色图形 : public engine::DrawHook {
     ENGINE_COMPONENT(角色图形)
 public:
@@ -180,6 +230,10 @@ public:
     const engine::SpriteView* 阵营标记视图() const { return 阵营标记_.Get(); }
     // The move's name over the figure while an ultimate plays ("" otherwise, or before any).
     std::string 奥义名称() const;
+    // Where the last drawn frame put the torso and the face in the sprite's sketch.
+    const 图形部位& 部位() const { return 部位_; }
+    // Whether the last drawn frame marked this figure as the own fighter in a crowd.
+    bool 标记中() const { return 标记_; }
 
 private:
     void 准备();
@@ -187,7 +241,17 @@ private:
     void 阵营标记(Character& c, engine::SpriteView& ring);
     void 奥义名牌(const std::string& 名称, float 身高, engine::Vec2 脚底);
 
+    void 分离底色();
+    void 保持可见(const engine::SpriteView& view);
+    bool 在人群中(const Character& c) const;
+
     bool 已准备_ = false;
+    bool 底色已分离_ = false;
+    bool 有场地_ = false;
+    场地色 场地_{};
+    图形部位 部位_{};
+    std::vector<engine::Ref<engine::SpriteView>> 附件_;
+    bool 标记_ = false;
     std::string 准备归属_;
     bool 替换_ = false;
     个体差异 差异_{};

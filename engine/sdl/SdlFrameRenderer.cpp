@@ -338,7 +338,7 @@ void SdlFrameRenderer::DrawWorld(const WorldPicture& frame) {
             DrawSprite(frame.sprites[s++]);
         } else {
             const TextDraw& text = frame.texts[t++];
-            DrawText(text.text, text.size * pixelsPerUnit_, ToPixels(text.position), 0, text.color, false);
+            DrawRimmedText(text.text, text.size * pixelsPerUnit_, ToPixels(text.position), 0, text.color);
         }
     }
 }
@@ -589,6 +589,27 @@ void SdlFrameRenderer::DrawText(const std::string& text, float pixelSize, Vec2 a
     SDL_RenderCopyF(renderer_, t.texture, nullptr, &dst);
 }
 
+Color SdlFrameRenderer::TextRimColor(Color text) {
+    // Relative luminance of the sRGB colour; a light text (above the middle of the contrast
+    // scale) takes the dark rim.
+    auto channel = [](float c) {
+        c = Clamp01(c);
+        return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
+    };
+    const float l = 0.2126f * channel(text.r) + 0.7152f * channel(text.g) + 0.0722f * channel(text.b);
+    constexpr float kMiddle = 0.179f;  // sqrt(1.05 * 0.05) - 0.05: equal contrast to black and white
+    return l >= kMiddle ? Color{0, 0, 0, text.a} : Color{1, 1, 1, text.a};
+}
+
+void SdlFrameRenderer::DrawRimmedText(const std::string& text, float pixelSize, Vec2 anchor, int align, Color color) {
+    if (text.empty() || color.a <= 0) return;
+    const Color rim = TextRimColor(color);
+    const float r = std::max(1.0f, std::round(pixelSize / 18));
+    static constexpr Vec2 kAround[8] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f}};
+    for (const Vec2& d : kAround) DrawText(text, pixelSize, anchor + d * r, align, rim, false);
+    DrawText(text, pixelSize, anchor, align, color, false);
+}
+
 // ---- screen passes ------------------------------------------------------------------------------
 
 void SdlFrameRenderer::DrawPass(const ScreenPassDraw& pass, double seconds) {
@@ -731,7 +752,7 @@ void SdlFrameRenderer::DrawUI(const std::vector<UIDraw>& items) {
             }
         } else {
             float x = item.alignment < 0 ? left : (item.alignment > 0 ? left + w : left + w / 2);
-            DrawText(item.text, item.fontSize * scale, {x, top + h / 2}, item.alignment, item.color, false);
+            DrawRimmedText(item.text, item.fontSize * scale, {x, top + h / 2}, item.alignment, item.color);
         }
     }
 }

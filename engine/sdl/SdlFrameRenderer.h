@@ -68,6 +68,11 @@ public:
     };
     static std::vector<PixelRect> MaskRegions(const std::vector<PixelRect>& masks, int width, int height, bool inside);
 
+    // Texts on the field and on the HUD are drawn with a rim one or more pixels wide in this
+    // colour (its alpha the text's), so they read on any background: black round a light text,
+    // white round a dark one, at least 4.5:1 against the text either way.
+    static Color TextRimColor(Color text);
+
 private:
     // Two textures a picture is drawn into and passes flip between, and the pixel pass's scratch.
     struct Targets {
@@ -99,6 +104,8 @@ private:
     // Text centred vertically on `anchor`; align -1 puts its left edge there, 0 its centre,
     // 1 its right edge (pixels, y down).
     void DrawText(const std::string& text, float pixelSize, Vec2 anchor, int align, Color color, bool shadow);
+    // DrawText over a rim of TextRimColor round every glyph.
+    void DrawRimmedText(const std::string& text, float pixelSize, Vec2 anchor, int align, Color color);
     void DrawPass(const ScreenPassDraw& pass, double seconds);
     void ApplyPixelPass(ScreenPassKind kind, float strength);
     void DrawUI(const std::vector<UIDraw>& items);

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -154,6 +155,62 @@ TEST_F(DamageNumberTest, NumbersArePooledByTemplate) {
     director_->生成伤害跳字(3, {0, 0}, "敌方", false);
     EXPECT_EQ(world_.FindObjectsOfType<伤害跳字>(true).size(), 2u);
     EXPECT_EQ(world_.FindObjectsOfType<伤害跳字>().size(), 1u);
+}
+
+// Numbers that start at one spot while the others still show never print over each other: three
+// hits of 100 on one fighter read as three numbers, not "1100"; a number alone starts where the
+// hit was.
+TEST_F(DamageNumberTest, NumbersStartingTogetherStandClearOfEachOther) {
+    for (int i = 0; i < 3; ++i) director_->生成伤害跳字(100, {1, 2}, "敌方", false);
+    director_->生成伤害跳字(175, {1.3f, 2.1f}, "敌方", true);
+    std::vector<engine::Bounds2D> boxes;
+    for (const 伤害跳字* n : world_.FindObjectsOfType<伤害跳字>())
+        boxes.push_back(伤害跳字::文字框(n->transform()->position().xy(), n->文本组件->text.size(), n->文本组件->size));
+    ASSERT_EQ(boxes.size(), 4u);
+    for (size_t a = 0; a < boxes.size(); ++a)
+        for (size_t b = a + 1; b < boxes.size(); ++b) EXPECT_FALSE(boxes[a].Overlaps(boxes[b])) << a << " and " << b;
+    Run(2.0f);  // every one back in the pool
+    director_->生成伤害跳字(100, {1, 2}, "敌方", false);
+    const std::vector<伤害跳字*> shown = world_.FindObjectsOfType<伤害跳字>();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]->transform()->position().xy(), (engine::Vec2{1, 2}));
+}
+
+// The boxes of the numbers showing.
+std::vector<engine::Bounds2D> ShownBoxes(const engine::World& world) {
+    std::vector<engine::Bounds2D> boxes;
+    for (const 伤害跳字* n : world.FindObjectsOfType<伤害跳字>())
+        boxes.push_back(伤害跳字::文字框(n->transform()->position().xy(), n->文本组件->text.size(), n->文本组件->size));
+    return boxes;
+}
+
+// A normal hit after a critical one at the same spot rises first (its stand is shorter) and
+// passes the critical number on the way up without printing over it, in every frame.
+TEST_F(DamageNumberTest, ARisingNumberPassesAStandingOneWithoutPrintingOverIt) {
+    director_->生成伤害跳字(175, {0, 0}, "敌方", true);
+    director_->生成伤害跳字(100, {0, 0}, "敌方", false);
+    for (int frame = 0; frame < 90; ++frame) {
+        world_.Step(kFrame);
+        const std::vector<engine::Bounds2D> boxes = ShownBoxes(world_);
+        for (size_t a = 0; a < boxes.size(); ++a)
+            for (size_t b = a + 1; b < boxes.size(); ++b)
+                EXPECT_FALSE(boxes[a].Overlaps(boxes[b])) << "frame " << frame;
+    }
+}
+
+// Where a number goes: the start when it is clear, else just above what is in the way, else aside
+// when above would run into the band under the HUD.
+TEST(DamageNumberPlaceTest, ANumberMovesUpOrAsideOnlyAsFarAsItMust) {
+    const engine::Vec2 half{0.5f, 0.25f};
+    const std::vector<engine::Bounds2D> one{{{-0.5f, -0.25f}, {0.5f, 0.25f}}};
+    EXPECT_EQ(伤害跳字::避让位置({3, 0}, half, one, 10), (engine::Vec2{3, 0}));
+    const engine::Vec2 up = 伤害跳字::避让位置({0, 0}, half, one, 10);
+    EXPECT_EQ(up.x, 0);
+    EXPECT_NEAR(up.y, 0.5f, 0.01f);
+    const engine::Vec2 aside = 伤害跳字::避让位置({0, 0}, half, one, 0.6f);
+    EXPECT_EQ(aside.y, 0);
+    EXPECT_GE(std::fabs(aside.x), 1.0f);
+    EXPECT_LE(aside.y + half.y, 0.6f + 1e-4f);
 }
 
 // The battle's own number template loads and works, found by name when the scene assigns none.

@@ -71,6 +71,43 @@ TEST(WidgetContentTest, TheHudTemplatesLoadClean) {
 
 // ---- mob health bar ------------------------------------------------------------------------------
 
+// The name over a bar of this HUD's bar layer, "" when it has none.
+std::string NameOverBar(const 小怪血条脚本& bar) {
+    const engine::TextMesh* text = bar.gameObject()->GetComponentInChildren<engine::TextMesh>();
+    return text ? text->text : std::string();
+}
+
+// Where the HUD binds no fighter to either side (the arena's four fighters), each bar carries
+// its fighter's name over it; once a side has its fighter on the HUD, mobs' bars carry none.
+TEST_F(WidgetTest, BarsCarryTheirFightersNamesWhereNoFighterIsOnTheHud) {
+    显示UI脚本* hud = HUD布局::创建战斗HUD(world_);
+    BattleTestFighter a = BattleTestFighter::Make(world_, "己方", {-4, -2, 0});
+    BattleTestFighter b = BattleTestFighter::Make(world_, "敌方", {4, -2, 0});
+    a.character->角色名称 = "Ulrevin";
+    b.character->角色名称 = "Cindrow";
+    hud->生成小怪血条(a.character);
+    hud->生成小怪血条(b.character);
+    world_.Step(kFrame);
+    std::vector<std::string> names;
+    for (const 小怪血条脚本* bar : world_.FindObjectsOfType<小怪血条脚本>()) {
+        names.push_back(NameOverBar(*bar));
+        const engine::TextMesh* text = bar->gameObject()->GetComponentInChildren<engine::TextMesh>();
+        ASSERT_NE(text, nullptr);
+        EXPECT_GT(text->transform()->position().y, bar->transform()->position().y) << "over its bar";
+        EXPECT_GT(text->sortingOrder, bar->贴图->sortingOrder);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Ulrevin", "Cindrow"}));
+
+    hud->UI绑定(a.character, "己方");
+    BattleTestFighter mob = BattleTestFighter::Make(world_, "敌方", {6, -2, 0});
+    mob.character->角色名称 = "小Polvrin";
+    hud->生成小怪血条(mob.character);
+    world_.Step(kFrame);
+    const auto bars = world_.FindObjectsOfType<小怪血条脚本>();
+    ASSERT_EQ(bars.size(), 3u);
+    EXPECT_EQ(NameOverBar(*bars[2]), "");
+}
+
 TEST_F(WidgetTest, AMobBarFollowsItsMobAndGoesWithItsHealth) {
     显示UI脚本* hud = HUD布局::创建战斗HUD(world_);
     BattleTestFighter mob = BattleTestFighter::Make(world_, "敌方", {4, -2, 0});

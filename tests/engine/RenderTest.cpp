@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/BoxTrigger.h"
 #include "engine/Camera.h"
+#include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Physics2D.h"
 #include "engine/Platform.h"
@@ -13,6 +15,9 @@
 #include "engine/ScreenEffects.h"
 #include "engine/SpriteView.h"
 #include "engine/TextMesh.h"
+#include "engine/RectTransform.h"
+#include "engine/UIImage.h"
+#include "engine/UIText.h"
 #include "engine/World.h"
 
 using namespace engine;
@@ -411,4 +416,65 @@ TEST(RenderCollectorTest, GathersWhatTheDrawHooksLeftOfEveryKindOfView) {
     label->AddComponent<TextMesh>()->text = "墨";
     EXPECT_EQ(Labels(RenderCollector::Collect(world)), (std::vector<std::string>{"shown by the hook", "banner"}));
     EXPECT_EQ(RenderCollector::Collect(world).texts.size(), 1u);
+}
+
+namespace {
+
+// Asks the frame to keep a world area visible through the HUD.
+class KeepsAreaVisible : public DrawHook {
+    ENGINE_COMPONENT(KeepsAreaVisible)
+public:
+    Bounds2D area{{-1, -1}, {1, 1}};
+    void BeforeDraw() override { RenderCollector::KeepVisible(area); }
+};
+
+GameObject* AddUIItem(World& world, GameObject* canvas, const std::string& name, Vec2 center, Vec2 size) {
+    GameObject* o = world.CreateObject(name, canvas->transform());
+    auto* layout = o->AddComponent<RectTransform>();
+    layout->anchor = {0, 0};
+    layout->anchoredPosition = center;
+    layout->size = size;
+    return o;
+}
+
+}  // namespace
+
+// A world area a hook keeps visible maps onto the canvas as the view shows it (fitted to its
+// height, centred), and the small HUD images over it turn see-through for that frame; images
+// elsewhere, a full-screen panel and texts stay as they are.
+TEST(RenderCollectorTest, SmallHudImagesOverAnAreaKeptVisibleTurnSeeThrough) {
+    World world;
+    world.input.screenSize = {1920, 1080};
+    GameObject* canvas = world.CreateObject("Canvas");
+    canvas->AddComponent<Canvas>();
+    auto image = [&](const std::string& name, Vec2 center, Vec2 size, Color color) {
+        auto* i = AddUIItem(world, canvas, name, center, size)->AddComponent<UIImage>();
+        i->sprite = name;
+        i->color = color;
+    };
+    image("over", {960, 540}, {100, 100}, {1, 0, 0, 0.8f});
+    image("elsewhere", {200, 1000}, {100, 100}, {1, 0, 0, 0.8f});
+    image("panel", {960, 540}, {1920, 1080}, {0, 0, 0, 0.5f});
+    AddUIItem(world, canvas, "caption", {960, 540}, {200, 50})->AddComponent<UIText>()->text = "名";
+
+    const CameraView view;  // centre 0, 5 units up and down
+    const Rect r = RenderCollector::CanvasRect(view, {{-1, -1}, {1, 1}});
+    EXPECT_NEAR(r.x, 960 - 108, 1e-3f);
+    EXPECT_NEAR(r.y, 540 - 108, 1e-3f);
+    EXPECT_NEAR(r.width, 216, 1e-3f);
+
+    auto alphas = [&] {
+        std::map<std::string, float> out;
+        for (const UIDraw& item : RenderCollector::Collect(world).ui)
+            out[item.kind == UIDrawKind::Text ? item.text : item.label] = item.color.a;
+        return out;
+    };
+    const std::map<std::string, float> plain = alphas();
+    world.CreateObject("figure")->AddComponent<KeepsAreaVisible>();
+    const std::map<std::string, float> kept = alphas();
+    ASSERT_EQ(kept.size(), plain.size());
+    for (const auto& [name, alpha] : kept) {
+        const float expected = name == "over" ? plain.at(name) * RenderCollector::kSeeThroughAlpha : plain.at(name);
+        EXPECT_NEAR(alpha, expected, 1e-5f) << name;
+    }
 }

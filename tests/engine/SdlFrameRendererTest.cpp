@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -71,6 +72,16 @@ void ExpectColor(Color actual, Color expected, const std::string& what) {
     EXPECT_NEAR(actual.r, expected.r, 0.02f) << what;
     EXPECT_NEAR(actual.g, expected.g, 0.02f) << what;
     EXPECT_NEAR(actual.b, expected.b, 0.02f) << what;
+}
+
+UIDraw TextItem(Rect rect, const std::string& text, float fontSize, Color color) {
+    UIDraw d;
+    d.kind = UIDrawKind::Text;
+    d.rect = rect;
+    d.text = text;
+    d.fontSize = fontSize;
+    d.color = color;
+    return d;
 }
 
 RenderList BlackFrame() {
@@ -337,12 +348,7 @@ TEST_F(SdlFrameRendererTest, SoftwareUIShowsWhatSdlDrawsOverEveryKindOfPicture) 
     band.corners[0] = {1380, 760}, band.corners[1] = {1620, 760}, band.corners[2] = {1620, 790}, band.corners[3] = {1380, 790};
     band.color = {1, 0.85f, 0.2f, 0.8f};
     portrait.shapes = {face, band};
-    UIDraw timer;
-    timer.kind = UIDrawKind::Text;
-    timer.rect = {760, 100, 400, 200};
-    timer.text = "95 墨";
-    timer.fontSize = 160;
-    timer.color = {1, 1, 1, 0.9f};
+    UIDraw timer = TextItem({760, 100, 400, 200}, "95 墨", 160, {1, 1, 1, 0.9f});
     UIDraw name = timer;
     name.rect = {300, 500, 600, 120};
     name.text = "Inkstorm";
@@ -453,4 +459,55 @@ TEST_F(SdlFrameRendererTest, TheShapesOfAUIImageDrawOverItsFill) {
     ExpectColor(At(50, 44), {1, 0, 0, 1}, "inside the shape, above the middle");
     ExpectColor(At(50, 64), {0, 0, 1, 1}, "the image's fill beyond the shape");
     ExpectColor(At(5, 5), {0, 0, 0, 1}, "outside the image");
+}
+
+namespace {
+
+float RelativeLuminance(Color c) {
+    auto channel = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
+}
+
+float ContrastRatio(Color a, Color b) {
+    const float x = RelativeLuminance(a), y = RelativeLuminance(b);
+    return (std::max(x, y) + 0.05f) / (std::min(x, y) + 0.05f);
+}
+
+}  // namespace
+
+// Every text colour gets a rim it stands off by at least 4.5:1, whatever the colour.
+TEST(SdlTextRimTest, EveryTextColourStandsOffItsRim) {
+    const Color colours[] = {{1, 1, 1, 1},       {1, 0.92f, 0.02f, 1}, {1, 0, 0, 1},    {0, 1, 0, 1},
+                             {0.3f, 1, 0.4f, 1}, {1, 0.35f, 0.3f, 1},  {0.5f, 0.5f, 0.5f, 1}, {0.46f, 0.46f, 0.46f, 1},
+                             {0, 0, 0, 1},       {0.2f, 0.3f, 0.9f, 1}, {1, 0.88f, 0.3f, 0.5f}};
+    for (const Color& c : colours) {
+        const Color rim = SdlFrameRenderer::TextRimColor(c);
+        EXPECT_GE(ContrastRatio(c, rim), 4.5f) << c.r << " " << c.g << " " << c.b;
+        EXPECT_EQ(rim.a, c.a);
+    }
+}
+
+// A white HUD text on the snow stage's backdrop (about 1.8:1 on its own) is rimmed in black: the
+// glyphs' pixels have rim pixels beside them, and the rim stands off the backdrop.
+TEST_F(SdlFrameRendererTest, AHudTextIsRimmedSoItReadsOnALightBackdrop) {
+    RenderList list = BlackFrame();
+    const Color snow{184 / 255.0f, 196 / 255.0f, 208 / 255.0f, 1};
+    list.camera.background = snow;
+    list.ui = {TextItem({200, 300, 1520, 480}, "Ulrevin 名", 300, {1, 1, 1, 1})};
+    Draw(list);
+    int glyph = 0, rimmed = 0;
+    for (int y = 1; y < kSize - 1; ++y)
+        for (int x = 1; x < kSize - 1; ++x) {
+            if (RelativeLuminance(At(x, y)) < 0.9f) continue;
+            ++glyph;
+            bool beside = false;
+            for (int dy = -2; dy <= 2 && !beside; ++dy)
+                for (int dx = -2; dx <= 2 && !beside; ++dx) {
+                    const int nx = std::clamp(x + dx, 0, kSize - 1), ny = std::clamp(y + dy, 0, kSize - 1);
+                    beside = ContrastRatio(At(nx, ny), snow) >= 4.5f;
+                }
+            if (beside) ++rimmed;
+        }
+    ASSERT_GT(glyph, 20);
+    EXPECT_GE(rimmed, glyph * 9 / 10);
 }

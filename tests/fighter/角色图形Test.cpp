@@ -19,6 +19,7 @@
 #include "engine/World.h"
 #include "engine/headless/HeadlessRunner.h"
 #include "fighter/Character.h"
+#include "fighter/特效绘制.h"
 #include "state/ObjectPool.h"
 #include "state/全局管理脚本.h"
 #include "state/角色信息SO.h"
@@ -92,25 +93,31 @@ TEST(FigureColoursTest, TheAlternateSchemeOfEveryPaletteEntryStandsApartFromIt) 
     }
 }
 
-// A war mob's difference stays within a few per cent of size and a little shade, and the spawns
-// of a crowd differ from each other.
-TEST(FigureColoursTest, EachWarMobDiffersSlightlyByItsSpawn) {
-    float smallest = 2, largest = 0;
+// A war mob's difference stays within a few per cent of size and a quarter of shade, and the
+// spawns of a crowd differ from each other in all three (shade, height, the step of their clips).
+TEST(FigureColoursTest, EachWarMobDiffersByItsSpawn) {
+    float smallest = 2, largest = 0, darkest = 2, lightest = 0, earliest = 1, latest = 0;
     int distinct = 0;
     for (uint32_t seed = 0; seed < 500; ++seed) {
         const 个体差异 d = 个体差异Of(seed);
         EXPECT_EQ(个体差异Of(seed).身高, d.身高);
-        EXPECT_GE(d.身高, 0.96f);
-        EXPECT_LE(d.身高, 1.04f);
-        EXPECT_GE(d.明暗, 0.85f);
-        EXPECT_LE(d.明暗, 1.15f);
+        EXPECT_GE(d.身高, 0.94f);
+        EXPECT_LE(d.身高, 1.06f);
+        EXPECT_GE(d.明暗, 0.75f);
+        EXPECT_LE(d.明暗, 1.25f);
+        EXPECT_GE(d.相位, 0.0f);
+        EXPECT_LE(d.相位, 1.0f);
         smallest = std::min(smallest, d.身高), largest = std::max(largest, d.身高);
+        darkest = std::min(darkest, d.明暗), lightest = std::max(lightest, d.明暗);
+        earliest = std::min(earliest, d.相位), latest = std::max(latest, d.相位);
         if (seed > 0 && std::fabs(d.身高 - 个体差异Of(seed - 1).身高) > 0.01f) ++distinct;
     }
-    EXPECT_GT(largest - smallest, 0.06f);
+    EXPECT_GT(largest - smallest, 0.1f);
+    EXPECT_GT(lightest - darkest, 0.4f);
+    EXPECT_GT(latest - earliest, 0.8f);
     EXPECT_GT(distinct, 300);
     const 配色 base = 调色板配色(3);
-    EXPECT_GT(色差(套用差异(base, {0.85f, 1}).衣, 套用差异(base, {1.15f, 1}).衣), 5.0f);
+    EXPECT_GT(色差(套用差异(base, {0.75f, 1}).衣, 套用差异(base, {1.25f, 1}).衣), 12.0f);
 }
 
 TEST(FigureColoursTest, APositionOutsideTheTableStillGetsASchemeAndTheSameEveryTime) {
@@ -502,10 +509,12 @@ TEST_F(FigureComponentTest, WarMobsOfOneTemplateDrawSlightlyDifferentButKeepThei
         lowest = std::min(lowest, e.maxY - e.minY), highest = std::max(highest, e.maxY - e.minY);
         const float shade = FigureOf(c)->当前配色().衣.r + FigureOf(c)->当前配色().衣.g + FigureOf(c)->当前配色().衣.b;
         darkest = std::min(darkest, shade), lightest = std::max(lightest, shade);
-        EXPECT_LE(std::fabs(FigureOf(c)->差异().身高 - 1), 0.04f + 1e-5f);
+        EXPECT_LE(std::fabs(FigureOf(c)->差异().身高 - 1), 0.06f + 1e-5f);
         EXPECT_EQ(c->角色体型[0], size);
-        if (c->角色碰撞) EXPECT_EQ(c->角色碰撞->size.x, collider.x);
-        if (c->角色碰撞) EXPECT_EQ(c->角色碰撞->size.y, collider.y);
+        if (c->角色碰撞) {
+            EXPECT_EQ(c->角色碰撞->size.x, collider.x);
+            EXPECT_EQ(c->角色碰撞->size.y, collider.y);
+        }
     }
     EXPECT_GT(highest - lowest, 0.02f * size);
     EXPECT_GT(lightest - darkest, 0.03f);
@@ -518,6 +527,220 @@ TEST_F(FigureComponentTest, WarMobsOfOneTemplateDrawSlightlyDifferentButKeepThei
     engine::RenderCollector::Collect(world_);
     EXPECT_EQ(FigureOf(a)->差异().身高, 1.0f);
     EXPECT_EQ(配色差(FigureOf(a)->当前配色(), FigureOf(b)->当前配色()), 0.0f);
+}
+
+// The drawn colour of part `index` of a view's sketch, as the frame gets it (the view's colour,
+// material and flash applied).
+engine::Color DrawnColour(const engine::SpriteView& view, size_t index) {
+    std::vector<engine::SpriteDraw> draws;
+    view.AppendDraws(draws);
+    return index < draws.size() ? draws[index].color : engine::Color::Clear();
+}
+
+float ChannelGap(engine::Color a, engine::Color b) {
+    return std::max({std::fabs(a.r - b.r), std::fabs(a.g - b.g), std::fabs(a.b - b.b), std::fabs(a.a - b.a)});
+}
+
+// The template a row of the fighter table is built from, when it is built (the placeholder
+// fighter's rows are not).
+std::string BuiltTemplate(const 角色信息SO& table, int row) {
+    const std::string& name = table.角色信息[static_cast<size_t>(row)].图标绑定对象名称;
+    return name != "占位角色" && engine::Resources::Has(name) ? name : std::string();
+}
+
+// Every built row's idle figure, standing as the own side's fighter, draws its torso and its face
+// in its row's scheme, whatever colour the template's placeholder sprite had.
+TEST_F(FigureComponentTest, EveryBuiltRowsIdleFigureWearsItsOwnScheme) {
+    全局管理脚本* g = world_.CreateObject("全局管理")->AddComponent<全局管理脚本>();
+    g->双方当前登场位 = {0, 0};
+    const 角色信息SO& table = tables_->忍者池;
+    int built = 0;
+    for (int row = 0; row < static_cast<int>(table.角色信息.size()); ++row) {
+        const std::string name = BuiltTemplate(table, row);
+        if (name.empty()) continue;
+        SCOPED_TRACE(name);
+        ++built;
+        g->己方阵容 = {row};
+        Character* c = Spawn(name.c_str(), 0);
+        ASSERT_NE(c, nullptr);
+        c->角色归属 = "己方";
+        runner_.Run(2);
+        engine::RenderCollector::Collect(world_);
+        角色图形* figure = FigureOf(c);
+        ASSERT_NE(figure, nullptr);
+        EXPECT_EQ(figure->配色行(), row);
+        const 配色 scheme = 角色配色(table, row);
+        const engine::SpriteView& body = *c->角色贴图;
+        EXPECT_LE(ChannelGap(DrawnColour(body, figure->部位().躯干), scheme.衣), 0.01f) << "torso";
+        EXPECT_LE(ChannelGap(DrawnColour(body, figure->部位().脸), scheme.肤), 0.01f) << "face";
+        world_.Destroy(c->底座对象());
+        runner_.Run(1);
+    }
+    EXPECT_GT(built, 60);
+}
+
+// What a move sets on the body sprite after it came from its template still shows over the
+// scheme: a grey copy, a fade, a flash.
+TEST_F(FigureComponentTest, AMovesTintFadeAndFlashStillLieOverTheScheme) {
+    Character* c = Spawn("Bralvin", 0);
+    ASSERT_NE(c, nullptr);
+    runner_.Run(2);
+    engine::RenderCollector::Collect(world_);
+    engine::SpriteView& body = *c->角色贴图;
+    const 角色图形& figure = *FigureOf(c);
+    const engine::Color torso = figure.当前配色().衣;
+    EXPECT_LE(ChannelGap(DrawnColour(body, figure.部位().躯干), torso), 0.01f);
+
+    body.color = {0.5f, 0.5f, 0.5f, 1};  // a grey copy
+    engine::RenderCollector::Collect(world_);
+    EXPECT_LE(ChannelGap(DrawnColour(body, figure.部位().躯干), {torso.r * 0.5f, torso.g * 0.5f, torso.b * 0.5f, 1}), 0.01f);
+
+    body.color = {1, 1, 1, 0.4f};  // a fade
+    engine::RenderCollector::Collect(world_);
+    EXPECT_NEAR(DrawnColour(body, figure.部位().躯干).a, 0.4f, 0.01f);
+
+    body.color = engine::Color::White();
+    body.material.SetFloat("_FlashAmount", 1);  // a full white flash
+    engine::RenderCollector::Collect(world_);
+    EXPECT_LE(ChannelGap(DrawnColour(body, figure.部位().躯干), engine::Color::White()), 0.01f);
+}
+
+// The stage colours of every stage template, read from an instance as the figure reads them.
+std::vector<std::pair<std::string, 场地色>> StageColours() {
+    std::vector<std::pair<std::string, 场地色>> out;
+    for (const std::string& name : engine::Resources::Names()) {
+        if (name.rfind("地图", 0) != 0) continue;
+        engine::World world;
+        world.Instantiate(*engine::Resources::Load(name))->SetActive(true);
+        场地色 colours;
+        if (找场地色(world, colours)) out.emplace_back(name, colours);
+    }
+    return out;
+}
+
+// Every scheme stays readable on every stage: each of its colours stands off the backdrop and
+// the floor by the contrast floor, or it keeps an outline: its inner ring stands off the part,
+// and against each stage colour the part is close to one of its rings stands off by as much.
+TEST_F(FigureComponentTest, EverySchemeKeepsAContrastFloorOnEveryStage) {
+    const auto stages = StageColours();
+    ASSERT_GE(stages.size(), 10u);
+    const 角色信息SO& table = tables_->忍者池;
+    int outlined = 0, doubled = 0;
+    for (const auto& [stage, colours] : stages)
+        for (int row = 0; row < static_cast<int>(table.角色信息.size()); ++row) {
+            const 配色 scheme = 角色配色(table, row);
+            for (const engine::Color part : {scheme.衣, scheme.裤, scheme.发, scheme.肤}) {
+                const 描边 ink = 描边色(part, colours);
+                std::vector<engine::Color> near;
+                for (const engine::Color c : {colours.背景, colours.地面})
+                    if (对比度(part, c) < k图形对比下限) near.push_back(c);
+                const std::string what = stage + " " + table.角色信息[static_cast<size_t>(row)].展示名称;
+                if (near.empty()) {
+                    EXPECT_EQ(ink.内.a + ink.外.a, 0) << what;
+                    continue;
+                }
+                ++outlined;
+                ASSERT_GT(ink.内.a, 0) << what;
+                EXPECT_GE(对比度(ink.内, part), k图形对比下限) << what;
+                if (ink.外.a > 0) {
+                    ++doubled;
+                    EXPECT_GE(对比度(ink.内, ink.外), k图形对比下限) << what;
+                }
+                for (const engine::Color c : near) {
+                    const float best = std::max(对比度(ink.内, c), ink.外.a > 0 ? 对比度(ink.外, c) : 0.0f);
+                    EXPECT_GE(best, k图形对比下限) << what;
+                }
+            }
+        }
+    EXPECT_GT(outlined, 0);
+    EXPECT_GT(doubled, 0) << "the light stage with its dark floor asks for both rings somewhere";
+}
+
+// On a stage, the parts close to its colours are outlined behind the whole figure; the torso and
+// the face still lie where 部位 says.
+TEST_F(FigureComponentTest, OnAStageTheFigureKeepsAnOutlineBehindItsBody) {
+    const auto stages = StageColours();
+    const auto slate = std::find_if(stages.begin(), stages.end(), [](const auto& s) { return s.first == "地图（列国议厅）"; });
+    ASSERT_NE(slate, stages.end());
+    world_.Instantiate(*engine::Resources::Load("地图（列国议厅）"))->SetActive(true);
+    for (const char* name : {"Wexholm", "Bralvin", "Corrath"}) {
+        SCOPED_TRACE(name);
+        Character* c = Spawn(name, 0);
+        ASSERT_NE(c, nullptr);
+        runner_.Run(2);
+        engine::RenderCollector::Collect(world_);
+        const 角色图形& figure = *FigureOf(c);
+        const engine::SpriteView& body = *c->角色贴图;
+        ASSERT_LE(figure.部位().尾, body.sketch.size());
+        // Every body part close to the stage has its rings behind the body, in the inks 描边色 gives.
+        size_t rings = 0;
+        std::vector<engine::Color> inks;
+        for (size_t i = figure.部位().首; i < figure.部位().尾; ++i) {
+            const 描边 ink = 描边色(body.sketch[i].color, slate->second);
+            if (ink.内.a > 0) ++rings, inks.push_back(ink.内);
+            if (ink.外.a > 0) ++rings, inks.push_back(ink.外);
+        }
+        EXPECT_GT(rings, 0u);
+        EXPECT_EQ(figure.部位().首, rings);
+        for (size_t i = 0; i < std::min(rings, figure.部位().首); ++i) {
+            const engine::Color c = body.sketch[i].color;
+            EXPECT_TRUE(std::any_of(inks.begin(), inks.end(), [&](engine::Color ink) { return ChannelGap(ink, c) < 1e-4f; }));
+        }
+        EXPECT_LE(ChannelGap(DrawnColour(body, figure.部位().躯干), figure.当前配色().衣), 0.01f);
+        world_.Destroy(c->底座对象());
+        runner_.Run(1);
+    }
+}
+
+// In a crowd the player's fighter is found at a glance: it draws over the others (under the
+// sparks) with a mark over its head; with one opponent it draws as any fighter, and another
+// fighter of the own side (an ally) is never marked.
+TEST_F(FigureComponentTest, ThePlayersFighterInACrowdIsMarkedAndDrawnOverTheOthers) {
+    全局管理脚本* g = world_.CreateObject("全局管理")->AddComponent<全局管理脚本>();
+    Character* own = Spawn("Ulrevin", 0);
+    own->角色归属 = "己方";
+    g->己方角色实例 = own;
+    Character* first = Spawn("Cindrow", 1);
+    first->角色归属 = "敌方";
+    runner_.Run(2);
+    engine::RenderCollector::Collect(world_);
+    EXPECT_FALSE(FigureOf(own)->标记中());
+    const size_t alone = own->角色贴图->sketch.size();
+
+    std::vector<Character*> mobs{first};
+    for (int i = 0; i < 3; ++i) {
+        Character* mob = Spawn("占位角色", 0.2f * static_cast<float>(i));
+        mob->角色归属 = i == 0 ? "己方" : "敌方";  // the first one an ally
+        mobs.push_back(mob);
+        // The mobs stand in front of the own fighter on the floor.
+        mob->底座对象()->transform()->SetPosition({0.2f * static_cast<float>(i), -1, 0});
+    }
+    runner_.Run(2);
+    engine::RenderCollector::Collect(world_);
+    EXPECT_TRUE(FigureOf(own)->标记中());
+    EXPECT_GT(own->角色贴图->sketch.size(), alone);
+    for (Character* mob : mobs) {
+        EXPECT_FALSE(FigureOf(mob)->标记中());
+        EXPECT_GT(own->角色贴图->sortingOrder, mob->角色贴图->sortingOrder);
+    }
+    EXPECT_LT(own->角色贴图->sortingOrder, 特效绘制::k前景排序);
+}
+
+// Ulrevin's sand platform and the pillar of its effect are drawn as sand, not as named shapes.
+TEST_F(FigureComponentTest, TheSandPlatformAndPillarAreDrawnAsSandWithoutTheirNames) {
+    Character* c = Spawn("Ulrevin", 0);
+    ASSERT_NE(c, nullptr);
+    engine::GameObject* effect = world_.Instantiate(*engine::Resources::Load("Ulrevin特效"), {3, 0, 0}, {0, 0, 0});
+    effect->SetActive(true);
+    runner_.Run(2);
+    const engine::RenderList list = engine::RenderCollector::Collect(world_);
+    for (const char* name : {"沙底座", "沙柱", "Ulrevin特效"}) EXPECT_FALSE(AnyDrawLabelled(list, name)) << name;
+    const engine::Transform* platform = c->transform()->Find("沙底座");
+    ASSERT_NE(platform, nullptr);
+    EXPECT_GT(platform->gameObject()->GetComponent<engine::SpriteView>()->sketch.size(), 5u);
+    const engine::Transform* pillar = effect->transform()->Find("特效/沙柱");
+    ASSERT_NE(pillar, nullptr);
+    EXPECT_GT(pillar->gameObject()->GetComponent<engine::SpriteView>()->sketch.size(), 8u);
 }
 
 // An ultimate looks unlike any other move: a flash behind the figure that bursts and dies away,
