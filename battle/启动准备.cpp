@@ -63,7 +63,7 @@ bool 启动准备::写入战斗(const 启动参数& battle, std::string& error, 
     }
     // The arena's bet is paid when it is placed: the stake leaves the stored coins as the battle
     // starts, and a won bet pays twice the stake back.
-    const int stake = battle.玩法模式 == "忍术擂台" ? battle.擂台助威金币.value_or(0) : 0;
+    const int stake = 解析玩法(battle.玩法模式) == 玩法::忍术擂台 ? battle.擂台助威金币.value_or(0) : 0;
     if (stake > global->金币数量) {
         error = "--stake: " + std::to_string(stake) + " coins staked, but only " +
                 std::to_string(std::max(global->金币数量, 0)) + " stored";

@@ -154,15 +154,18 @@ std::string 名称(const 角色信息SO& table, int row) {
 }  // namespace
 
 const std::vector<std::string>& 启动参数::玩法模式列表() {
-    static const std::vector<std::string> modes = {"忍术对战", "演练模式", "测试模式", "群雄大战",
-                                                   "无尽试炼", "强者挑战", "忍术擂台"};
+    static const std::vector<std::string> modes = [] {
+        std::vector<std::string> names;
+        for (const 玩法名称& row : k玩法表) names.emplace_back(row.名称);
+        return names;
+    }();
     return modes;
 }
 
 std::vector<std::string> 启动参数::细分列表(const std::string& 模式) {
-    if (模式 == "忍术对战") return {"人机单人", "人机小队", "人机强者", "玩家单人", "玩家小队", "玩家强者"};
-    if (模式 == "测试模式") return {"", "无尽小队"};
-    if (模式 == "无尽试炼") return {"", "无尽小队"};
+    const std::optional<玩法> mode = 解析玩法(模式);
+    if (mode == 玩法::忍术对战) return {"人机单人", "人机小队", "人机强者", "玩家单人", "玩家小队", "玩家强者"};
+    if (mode == 玩法::测试模式 || mode == 玩法::无尽试炼) return {"", "无尽小队"};
     return {""};
 }
 
@@ -208,16 +211,17 @@ bool 启动参数::写入(全局管理脚本& g, const 预制体池& tables, std
         error = "--mode: '" + 玩法模式 + "' is not a mode (allowed: " + 连接(玩法模式列表()) + ")";
         return false;
     }
+    const 玩法 模式 = *解析玩法(玩法模式);
     std::string sub = 玩法模式细分;
-    if (sub.empty() && 玩法模式 == "忍术对战") sub = 双人 ? "玩家单人" : "人机单人";
+    if (sub.empty() && 模式 == 玩法::忍术对战) sub = 双人 ? "玩家单人" : "人机单人";
     const std::vector<std::string> subs = 细分列表(玩法模式);
     if (!包含(subs, sub)) {
         error = "--sub: '" + sub + "' does not go with " + 玩法模式 + " (allowed: " + 连接(subs) + ")";
         return false;
     }
-    const bool playerVersus = 玩法模式 == "忍术对战" && sub.rfind("玩家", 0) == 0;
-    const bool computerVersus = 玩法模式 == "忍术对战" && sub.rfind("人机", 0) == 0;
-    if (双人 && !playerVersus && 玩法模式 != "群雄大战") {
+    const bool playerVersus = 模式 == 玩法::忍术对战 && sub.rfind("玩家", 0) == 0;
+    const bool computerVersus = 模式 == 玩法::忍术对战 && sub.rfind("人机", 0) == 0;
+    if (双人 && !playerVersus && 模式 != 玩法::群雄大战) {
         error = "--two-player: only for 忍术对战 (玩家单人, 玩家小队, 玩家强者) and 群雄大战";
         return false;
     }
@@ -250,7 +254,7 @@ bool 启动参数::写入(全局管理脚本& g, const 预制体池& tables, std
         error = "--war-stage: '" + warStage + "' (allowed: Melvrik战场, Varreth入侵)";
         return false;
     }
-    if (!群战关卡.empty() && 玩法模式 != "群雄大战") {
+    if (!群战关卡.empty() && 模式 != 玩法::群雄大战) {
         error = "--war-stage: only for 群雄大战";
         return false;
     }
@@ -259,7 +263,7 @@ bool 启动参数::写入(全局管理脚本& g, const 预制体池& tables, std
         error = "--boss-difficulty: '" + bossLevel + "' (allowed: 普通, 困难)";
         return false;
     }
-    if ((!强者挑战难度.empty() || 强者挑战目标序号) && 玩法模式 != "强者挑战") {
+    if ((!强者挑战难度.empty() || 强者挑战目标序号) && 模式 != 玩法::强者挑战) {
         error = "--boss-difficulty and --boss-index: only for 强者挑战";
         return false;
     }
@@ -267,7 +271,7 @@ bool 启动参数::写入(全局管理脚本& g, const 预制体池& tables, std
         error = "--boss-index: a whole number from 0";
         return false;
     }
-    if ((!擂台阵容.empty() || 擂台助威方 || 擂台助威金币) && 玩法模式 != "忍术擂台") {
+    if ((!擂台阵容.empty() || 擂台助威方 || 擂台助威金币) && 模式 != 玩法::忍术擂台) {
         error = "--arena, --bet-side and --stake: only for 忍术擂台";
         return false;
     }
@@ -279,7 +283,7 @@ bool 启动参数::写入(全局管理脚本& g, const 预制体池& tables, std
         error = "--stake: a whole number of coins from 0";
         return false;
     }
-    if (天梯积分 && !(玩法模式 == "忍术对战" && sub == "人机小队")) {
+    if (天梯积分 && !(模式 == 玩法::忍术对战 && sub == "人机小队")) {
         error = "--ladder-points: only for a ranked 忍术对战 人机小队 battle";
         return false;
     }
@@ -292,7 +296,7 @@ bool 启动参数::写入(全局管理脚本& g, const 预制体池& tables, std
     int practiceStage = -1;
     const engine::GameObject* stageTemplate = nullptr;
     if (!地图.empty()) {
-        if (玩法模式 != "演练模式" && 玩法模式 != "测试模式") {
+        if (模式 != 玩法::演练模式 && 模式 != 玩法::测试模式) {
             error = "--stage: only for 演练模式 and 测试模式 (the other modes choose their stage)";
             return false;
         }
@@ -314,7 +318,7 @@ bool 启动参数::写入(全局管理脚本& g, const 预制体池& tables, std
     const bool team = 团队模式(sub);
     std::vector<int> own, enemy;
     // The six-path team is not offered in the endless squad mode and the two-player war.
-    const bool 不含六道集结 = sub == "无尽小队" || (玩法模式 == "群雄大战" && 双人);
+    const bool 不含六道集结 = sub == "无尽小队" || (模式 == 玩法::群雄大战 && 双人);
     if (!读取阵容(己方阵容, "--own", team, 不含六道集结, tables, own, error)) return false;
     if (!读取阵容(敌方阵容, "--enemy", team && sub != "无尽小队", 不含六道集结, tables, enemy, error)) return false;
     if (own[0] < 0 || enemy[0] < 0) {
@@ -330,7 +334,7 @@ bool 启动参数::写入(全局管理脚本& g, const 预制体池& tables, std
                 }
     }
     std::array<int, 4> arena{};
-    if (玩法模式 == "忍术擂台") {
+    if (模式 == 玩法::忍术擂台) {
         std::vector<std::string> names = 擂台阵容.empty() ? std::vector<std::string>{} : 拆分(擂台阵容, ',');
         if (!names.empty() && names.size() != 4) {
             error = "--arena: four fighters a,b,c,d (two own, two opposing)";
@@ -346,10 +350,10 @@ bool 启动参数::写入(全局管理脚本& g, const 预制体池& tables, std
     }
 
     // ---- write ----
-    g.玩法模式 = 玩法模式;
+    g.玩法模式 = 模式;
     g.玩法模式细分 = sub;
-    g.是否小队模式 = 玩法模式 == "忍术对战" && team;
-    g.是否有2p选人 = playerVersus || (玩法模式 == "群雄大战" && 双人);
+    g.是否小队模式 = 模式 == 玩法::忍术对战 && team;
+    g.是否有2p选人 = playerVersus || (模式 == 玩法::群雄大战 && 双人);
     g.是否对战人机 = computerVersus;
     g.己方阵容 = own;
     g.敌方阵容 = enemy;
@@ -365,12 +369,12 @@ bool 启动参数::写入(全局管理脚本& g, const 预制体池& tables, std
     g.己方角色实例 = nullptr;
     g.敌方角色实例 = nullptr;
     g.对战玩法人机难度 = level;
-    g.对战玩法血量倍率 = 玩法模式 == "群雄大战" ? 1.0f : 血量倍率.value_or(1.0f);
+    g.对战玩法血量倍率 = 模式 == 玩法::群雄大战 ? 1.0f : 血量倍率.value_or(1.0f);
     g.对战玩法战斗时间 = 战斗时间.value_or(99.0f);
 
     g.地图场景 = stageTemplate;
     if (practiceStage >= 0) g.演练模式地图序号 = practiceStage;
-    else if (!stageTemplate && (玩法模式 == "演练模式" || 玩法模式 == "测试模式")) g.演练模式地图序号 = 0;
+    else if (!stageTemplate && (模式 == 玩法::演练模式 || 模式 == 玩法::测试模式)) g.演练模式地图序号 = 0;
 
     g.是否计算积分 = 天梯积分.has_value();
     g.当前积分 = 天梯积分.value_or(0);
@@ -384,12 +388,12 @@ bool 启动参数::写入(全局管理脚本& g, const 预制体池& tables, std
     }
 
     g.群战关卡选择 = warStage;
-    g.群战是否双人挑战 = 玩法模式 == "群雄大战" && 双人;
-    g.群战敌人血量倍率 = 玩法模式 == "群雄大战" ? 血量倍率.value_or(1.0f) : 1.0f;
+    g.群战是否双人挑战 = 模式 == 玩法::群雄大战 && 双人;
+    g.群战敌人血量倍率 = 模式 == 玩法::群雄大战 ? 血量倍率.value_or(1.0f) : 1.0f;
     g.群战己方死亡次数 = 0;
 
     g.强者挑战难度 = bossLevel;
-    g.强者挑战目标 = 玩法模式 == "强者挑战" ? 名称(tables.忍者池, enemy[0]) : "暂无";
+    g.强者挑战目标 = 模式 == 玩法::强者挑战 ? 名称(tables.忍者池, enemy[0]) : "暂无";
     g.强者挑战目标序号 = 强者挑战目标序号.value_or(0);
 
     g.忍术擂台阵容信息 = arena;

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "state/玩法模式.h"
+
 class 全局管理脚本;
 class 预制体池;
 class 角色信息SO;
@@ -19,7 +21,7 @@ class 角色信息SO;
 // summon left out is the general one. An empty lineup is a random fighter.
 class 启动参数 {
 public:
-    std::string 玩法模式 = "忍术对战";
+    std::string 玩法模式{玩法名(玩法::忍术对战)};  // a mode name, parsed when written
     std::string 玩法模式细分;  // empty: the mode's default
     std::string 己方阵容;
     std::string 敌方阵容;

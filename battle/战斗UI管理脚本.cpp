@@ -45,7 +45,7 @@ constexpr int k复活价格 = 10;
 
 全局管理脚本* 全局() { return 全局管理脚本::Instance.Get(); }
 
-bool 是模式(const char* mode) {
+bool 是模式(玩法 mode) {
     const 全局管理脚本* g = 全局();
     return g && g->玩法模式 == mode;
 }
@@ -133,8 +133,8 @@ void 战斗UI管理脚本::Start() {
     连接按钮();
     if (engine::UIText* label = 玩法模式文本.Get()) {
         const 全局管理脚本* g = 全局();
-        std::string text = g ? g->玩法模式 : std::string();
-        if (g && g->玩法模式 == "忍术对战" && (g->玩法模式细分 == "人机强者" || g->玩法模式细分 == "玩家强者"))
+        std::string text = g ? g->玩法模式.文本() : std::string();
+        if (g && g->玩法模式 == 玩法::忍术对战 && (g->玩法模式细分 == "人机强者" || g->玩法模式细分 == "玩家强者"))
             text = "强者对战";
         label->text = text;
     }
@@ -174,16 +174,16 @@ void 战斗UI管理脚本::Update() {
     if (Instance.Get() != this) return;
     结束按钮排列(战斗结束面板.Get(), 战斗结束按钮);
     const 全局管理脚本* g = 全局();
-    const std::string mode = g ? g->玩法模式 : std::string();
+    const std::optional<玩法> mode = g ? g->玩法模式.模式() : std::nullopt;
 
-    if (mode == "测试模式") {
+    if (mode == 玩法::测试模式) {
         if (engine::Input::GetKeyDown('n')) 两侧冷却重置();
         if (engine::Input::GetKeyDown('h')) 状态回复();
         if (engine::Input::GetKeyDown('b')) 设置敌方位置();
         if (engine::Input::GetKeyDown('m')) 地图切换();
         if (engine::Input::GetKeyDown('x')) 人机启用();
     }
-    if (mode == "测试模式" || mode == "演练模式") {
+    if (mode == 玩法::测试模式 || mode == 玩法::演练模式) {
         if (engine::Input::GetKeyDown(engine::KeyCode::Return)) 重启场景();
         if (无限火力启用) {
             无限火力计时 += engine::Time::deltaTime();
@@ -240,14 +240,14 @@ void 战斗UI管理脚本::地图切换() {
 }
 
 void 战斗UI管理脚本::选人() {
-    if (是模式("忍术擂台")) return;
+    if (是模式(玩法::忍术擂台)) return;
     设置时间尺度(1);
     载入场景(k选人界面);
 }
 
 void 战斗UI管理脚本::清空对战阵容并回主界面() {
     全局管理脚本* g = 全局();
-    if (g && g->玩法模式 == "忍术对战" && (g->玩法模式细分 == "玩家小队" || g->玩法模式细分 == "玩家单人")) {
+    if (g && g->玩法模式 == 玩法::忍术对战 && (g->玩法模式细分 == "玩家小队" || g->玩法模式细分 == "玩家单人")) {
         g->己方阵容.assign(9, 0);
         g->敌方阵容.assign(9, 0);
     }
@@ -264,7 +264,7 @@ void 战斗UI管理脚本::强制退出() {
     // seconds between the last bout's end and the settlement. Once settled, leaving records nothing.
     const 战斗通用事件* director = 战斗通用事件::Instance.Get();
     const bool settled = director && director->排位已结算;
-    if (g && w && g->是否计算积分 && g->玩法模式 == "忍术对战" && g->玩法模式细分 == "人机小队" &&
+    if (g && w && g->是否计算积分 && g->玩法模式 == 玩法::忍术对战 && g->玩法模式细分 == "人机小队" &&
         w->activeSceneName() == k战斗场景 && !settled) {
         BattleResultRecorder::BattleSettle(std::to_string(阵容项(g->己方阵容, 0)),
                                            std::to_string(阵容项(g->己方阵容, 1)),
@@ -274,13 +274,13 @@ void 战斗UI管理脚本::强制退出() {
 }
 
 void 战斗UI管理脚本::玩法继续() {
-    if (!是模式("无尽试炼")) return;
+    if (!是模式(玩法::无尽试炼)) return;
     载入场景(k战斗加载场景);
 }
 
 void 战斗UI管理脚本::玩法复活() {
     全局管理脚本* g = 全局();
-    if (!g || g->玩法模式 != "无尽试炼" || g->金币数量 < k复活价格) return;
+    if (!g || g->玩法模式 != 玩法::无尽试炼 || g->金币数量 < k复活价格) return;
     g->金币数量 -= k复活价格;
     存档读档脚本::保存存档("基本");
     if (存档读档脚本::存档实例玩法) {
@@ -310,12 +310,12 @@ void 战斗UI管理脚本::按排位记录设置奖惩(全局管理脚本& g) {
 
 void 战斗UI管理脚本::再战() {
     全局管理脚本* g = 全局();
-    const std::string mode = g ? g->玩法模式 : std::string();
-    if (mode == "无尽试炼") {
+    const std::optional<玩法> mode = g ? g->玩法模式.模式() : std::nullopt;
+    if (mode == 玩法::无尽试炼) {
         载入场景(k战斗加载场景);
         return;
     }
-    if (mode == "忍术对战") {
+    if (mode == 玩法::忍术对战) {
         if (!g->是否计算积分 || g->玩法模式细分 != "人机小队") {
             载入场景(k选人界面);
             return;

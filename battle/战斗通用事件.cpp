@@ -75,7 +75,7 @@ const engine::GameObject* 解析模板(engine::Ref<const engine::GameObject>& �
 
 bool 禁止特写() {
     const 全局管理脚本* global = 全局管理脚本::Instance.Get();
-    return global && (global->玩法模式 == "群雄大战" || global->玩法模式 == "忍术擂台");
+    return global && (global->玩法模式 == 玩法::群雄大战 || global->玩法模式 == 玩法::忍术擂台);
 }
 
 constexpr const char* k己方 = "己方";
@@ -87,7 +87,7 @@ constexpr float kClockMargin = 1e-4f;
 
 全局管理脚本* 全局状态() { return 全局管理脚本::Instance.Get(); }
 
-bool 模式是(const char* 模式) {
+bool 模式是(玩法 模式) {
     const 全局管理脚本* global = 全局状态();
     return global && global->玩法模式 == 模式;
 }
@@ -570,15 +570,15 @@ void 战斗通用事件::场景开始() {
     }
     ObjectPool::Instance().对象池初始化();
     engine::Time::SetTimeScale(1);
-    const std::string& 模式 = global->玩法模式;
-    if (模式 == "测试模式" || 模式 == "演练模式") {
+    const std::optional<玩法> 模式 = global->玩法模式.模式();
+    if (模式 == 玩法::测试模式 || 模式 == 玩法::演练模式) {
         演练地图();
-        if (模式 == "演练模式") {
+        if (模式 == 玩法::演练模式) {
             地图x轴边缘 = {-18, 18};
             显示辅助功能面板(true);
         }
         显示HUD面板(&显示UI脚本::敌方UI面板, true);
-        if (模式 == "测试模式" && global->玩法模式细分 == "无尽小队") {
+        if (模式 == 玩法::测试模式 && global->玩法模式细分 == "无尽小队") {
             角色生成in无尽小队();
         } else {
             角色生成(k己方);
@@ -586,7 +586,7 @@ void 战斗通用事件::场景开始() {
         角色生成(k敌方);
         战斗倒计时 = 999;
         是否战斗状态 = true;
-    } else if (模式 == "忍术对战") {
+    } else if (模式 == 玩法::忍术对战) {
         if (细分是({"玩家单人", "玩家小队"})) {
             加载地图("地图（擂台）");
             地图x轴边缘 = {-18, 18};
@@ -612,10 +612,10 @@ void 战斗通用事件::场景开始() {
             显示HUD面板(&显示UI脚本::敌方UI面板, false);
         }
         战斗初始化in对战();
-    } else if (模式 == "群雄大战") {
+    } else if (模式 == 玩法::群雄大战) {
         群战设置();
         战斗初始化in群雄大战();
-    } else if (模式 == "无尽试炼") {
+    } else if (模式 == 玩法::无尽试炼) {
         加载地图(随机地图名称(engine::Random::Range(0, 11)));
         地图x轴边缘 = {-18, 18};
         显示辅助功能面板(false);
@@ -627,13 +627,13 @@ void 战斗通用事件::场景开始() {
                 text->text = "当前层数：" + std::to_string(层);
         }
         战斗初始化in无尽试炼();
-    } else if (模式 == "强者挑战") {
+    } else if (模式 == 玩法::强者挑战) {
         加载地图("地图（断崖谷）");
         地图x轴边缘 = {-20, 20};
         显示辅助功能面板(false);
         显示HUD面板(&显示UI脚本::敌方UI面板, false);
         战斗初始化in强者挑战();
-    } else if (模式 == "忍术擂台") {
+    } else if (模式 == 玩法::忍术擂台) {
         加载地图("地图（忍术擂台）");
         地图x轴边缘 = {-18, 18};
         地图y轴边缘 = {-6.6f, 2};
@@ -827,7 +827,7 @@ void 战斗通用事件::Update() {
         return;
     }
     全局管理脚本* global = 全局状态();
-    if (global && global->玩法模式 == "测试模式" && engine::Input::GetKey('t'))
+    if (global && global->玩法模式 == 玩法::测试模式 && engine::Input::GetKey('t'))
         显示奥义图(global->己方角色实例.Get(), global->敌方角色实例.Get());
     按键检测();
     战斗计时(dt);
@@ -854,7 +854,7 @@ void 战斗通用事件::Update() {
 void 战斗通用事件::按键检测() {
     全局管理脚本* global = 全局状态();
     if (!global) return;
-    const bool 测试 = global->玩法模式 == "测试模式";
+    const bool 测试 = global->玩法模式 == 玩法::测试模式;
     if (测试 && engine::Input::GetKeyDown(engine::KeyCode::Tab)) {
         global->是否tab时停 = !global->是否tab时停;
         engine::Time::SetTimeScale(global->是否tab时停 ? 0.0f : 1.0f);
@@ -871,7 +871,7 @@ void 战斗通用事件::按键检测() {
     };
     const std::vector<int>& keys = global->电脑按键;
     auto 按住 = [&keys](int i) { return i < static_cast<int>(keys.size()) && engine::Input::GetKey(keys[i]); };
-    const bool 无尽小队 = global->玩法模式 == "无尽试炼" && global->玩法模式细分 == "无尽小队";
+    const bool 无尽小队 = global->玩法模式 == 玩法::无尽试炼 && global->玩法模式细分 == "无尽小队";
 
     // One side's nine actions from the keys at 起点 .. 起点 + 8. The fighter is looked up again
     // for every action: one may end it or switch the squad member.
@@ -956,11 +956,11 @@ void 战斗通用事件::FixedUpdate() {
     const 全局管理脚本* global = 全局状态();
     if (!global) return;
     const float dt = engine::Time::fixedDeltaTime();
-    if (global->玩法模式 == "无尽试炼") {
+    if (global->玩法模式 == 玩法::无尽试炼) {
         if (是否战斗状态) 无尽试炼事件();
-    } else if (global->玩法模式 == "群雄大战") {
+    } else if (global->玩法模式 == 玩法::群雄大战) {
         if (!战斗时停) 群雄大战计时(dt);
-    } else if (global->玩法模式 == "强者挑战") {
+    } else if (global->玩法模式 == 玩法::强者挑战) {
         if (是否战斗状态 && !强者敌方是否回豆) 强者暴怒();
     }
 }
@@ -1045,7 +1045,7 @@ void 战斗通用事件::视野缩放(float 缩放倍数, float 缩放恢复时�
 
 namespace {
 // Two human players share the screen: every close-up keeps the wide limits.
-bool 双人对战() { return 模式是("忍术对战") && 细分是({"玩家单人", "玩家小队"}); }
+bool 双人对战() { return 模式是(玩法::忍术对战) && 细分是({"玩家单人", "玩家小队"}); }
 }  // namespace
 
 void 战斗通用事件::镜头特写(engine::Vec3 位置, float 速度, float 时间, float 缩放倍数, float 缩放速度) {

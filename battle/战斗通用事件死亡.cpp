@@ -118,17 +118,17 @@ void 擂台死亡(战斗通用事件& d, Character* 角色) {
 void 战斗通用事件::角色死亡结算(Character* 角色) {
     const 全局管理脚本* g = 全局管理脚本::Instance.Get();
     if (!g || !角色) return;
-    const std::string& 模式 = g->玩法模式;
-    if (模式 == "测试模式" || 模式 == "演练模式") {
+    const std::optional<玩法> 模式 = g->玩法模式.模式();
+    if (模式 == 玩法::测试模式 || 模式 == 玩法::演练模式) {
         // Only the fighter a side fields comes back; copies, companions and mobs stay down.
         const bool 本方实例 = (角色->角色归属 == k己方 && 角色 == g->己方角色实例.Get()) ||
                               (角色->角色归属 == k敌方 && 角色 == g->敌方角色实例.Get());
         if (本方实例) StartRoutine(角色复活(角色->角色归属));
-    } else if (模式 == "忍术对战" || 模式 == "无尽试炼" || 模式 == "强者挑战") {
+    } else if (模式 == 玩法::忍术对战 || 模式 == 玩法::无尽试炼 || 模式 == 玩法::强者挑战) {
         奥义击杀判断(角色);
-    } else if (模式 == "群雄大战") {
+    } else if (模式 == 玩法::群雄大战) {
         群战死亡结算(角色);
-    } else if (模式 == "忍术擂台") {
+    } else if (模式 == 玩法::忍术擂台) {
         擂台死亡(*this, 角色);
     }
 }

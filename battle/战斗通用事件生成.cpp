@@ -309,8 +309,8 @@ void 额外敌人设置(Character* c) {
 void 战斗通用事件::角色生成(const std::string& 归属) {
     全局管理脚本* g = 全局();
     if (!g) return;
-    const bool 测试 = g->玩法模式 == "测试模式";
-    const bool 演练 = g->玩法模式 == "演练模式";
+    const bool 测试 = g->玩法模式 == 玩法::测试模式;
+    const bool 演练 = g->玩法模式 == 玩法::演练模式;
     if (归属 == k己方) {
         Character* c = 放置(*world(), g->己方登场角色.Get(), k己方, -9.5f);
         if (!c) return;

@@ -221,7 +221,7 @@ engine::Routine 通用结束序列(engine::Ref<战斗通用事件> director) {
     战斗通用事件* d = director.Get();
     const 全局管理脚本* g = 全局管理脚本::Instance.Get();
     if (!d || !g) co_return;
-    if (g->玩法模式 == "忍术对战" && g->是否小队模式) {
+    if (g->玩法模式 == 玩法::忍术对战 && g->是否小队模式) {
         co_await 小队回合(director);
         co_return;
     }
@@ -278,7 +278,7 @@ void 战斗通用事件::忍术擂台玩法战斗结束(const std::string& 结�
 void 战斗通用事件::结束面板() {
     全局管理脚本* g = 全局管理脚本::Instance.Get();
     if (!g) return;
-    const std::string& 模式 = g->玩法模式;
+    const std::optional<玩法> 模式 = g->玩法模式.模式();
     const bool 胜 = 战斗结果 == k胜利;
     const Character* 己方 = g->己方角色实例.Get();
     const float h = 血量比例(己方);
@@ -288,7 +288,7 @@ void 战斗通用事件::结束面板() {
     bool 强者胜 = false;
     存档类玩法& play = *存档读档脚本::存档实例玩法;
 
-    if (模式 == "无尽试炼" && 胜) {
+    if (模式 == 玩法::无尽试炼 && 胜) {
         const int f = play.无尽试炼当前层;
         C = f <= 49 ? 1 : f <= 249 ? 2 : 3;
         // A win with no health left still carries a sliver into the next floor.
@@ -301,7 +301,7 @@ void 战斗通用事件::结束面板() {
         play.无尽是否再战 = false;
         play.无尽试炼当前层 = SaveLimits::NextFloor(play.无尽试炼当前层);
         存档读档脚本::保存存档("玩法");
-    } else if (模式 == "强者挑战" && 胜) {
+    } else if (模式 == 玩法::强者挑战 && 胜) {
         强者胜 = true;
         const float T = 战斗倒计时;
         if (g->强者挑战难度 == "普通") {
@@ -320,9 +320,9 @@ void 战斗通用事件::结束面板() {
             best[i] = P;
             存档读档脚本::保存存档("玩法");
         }
-    } else if (模式 == "忍术擂台") {
+    } else if (模式 == 玩法::忍术擂台) {
         if (擂台押中(*g, 战斗结果)) C = g->忍术擂台金币奖励;
-    } else if (模式 == "群雄大战") {
+    } else if (模式 == 玩法::群雄大战) {
         if (g->群战关卡选择 == "Melvrik战场") {
             const int w = 当前层数;
             const int k = w / 10 + w / 2 + 2 * (w / 20) + 3 * (w / 30) + 4 * (w / 40);
@@ -339,9 +339,9 @@ void 战斗通用事件::结束面板() {
     if (强者胜) 奖励文本("分数：" + std::to_string(P) + "\n金币+" + std::to_string(C));
     else 奖励文本("金币+" + std::to_string(C));
 
-    if (模式 == "忍术对战" || 模式 == "群雄大战" || 模式 == "强者挑战") 结束按钮(true, true, false, false);
-    else if (模式 == "无尽试炼" && 胜) 结束按钮(false, true, false, true);
-    else if (模式 == "无尽试炼") 结束按钮(true, true, true, false);
+    if (模式 == 玩法::忍术对战 || 模式 == 玩法::群雄大战 || 模式 == 玩法::强者挑战) 结束按钮(true, true, false, false);
+    else if (模式 == 玩法::无尽试炼 && 胜) 结束按钮(false, true, false, true);
+    else if (模式 == 玩法::无尽试炼) 结束按钮(true, true, true, false);
     else 结束按钮(false, true, false, false);
 }
 

@@ -278,7 +278,7 @@ void 名牌更新(UIImage* portrait) {
 UIImage* 红叉(const 显示UI脚本& h, size_t i) { return i < h.战败红叉.size() ? h.战败红叉[i].Get() : nullptr; }
 
 bool 是测试或演练(const 全局管理脚本* global) {
-    return global && (global->玩法模式 == "测试模式" || global->玩法模式 == "演练模式");
+    return global && (global->玩法模式 == 玩法::测试模式 || global->玩法模式 == 玩法::演练模式);
 }
 
 }  // namespace
@@ -304,7 +304,7 @@ void 显示UI脚本::Start() {
     图标显示模式(global && global->设备显示类型 == "手机" ? "手机" : "电脑");
     // The arena's four fighters carry bars of their own and none is bound to a side: the big bars
     // would stand for nobody.
-    if (global && global->玩法模式 == "忍术擂台")
+    if (global && global->玩法模式 == 玩法::忍术擂台)
         for (engine::GameObject* group : {己方状态面板.Get(), 敌方状态面板.Get()})
             if (group) group->SetActive(false);
 }

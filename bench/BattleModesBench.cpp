@@ -73,7 +73,7 @@ void BM_VersusBattle99s(benchmark::State& state) {
     engine::LogCapture quiet;
     engine::ScratchDataFolder data("bench-versus");
     启动参数 options;
-    options.玩法模式 = "忍术对战";
+    options.玩法模式 = std::string(玩法名(玩法::忍术对战));
     options.玩法模式细分 = "人机单人";
     options.战斗时间 = 99;
     float battleSeconds = 0;

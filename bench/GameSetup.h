@@ -38,7 +38,7 @@ inline bool BattleRunning() {
 // crowd build.
 inline 启动参数 StandingWar() {
     启动参数 battle;
-    battle.玩法模式 = "群雄大战";
+    battle.玩法模式 = std::string(玩法名(玩法::群雄大战));
     battle.群战关卡 = "Melvrik战场";
     battle.己方阵容 = "Ostellan";
     return battle;

@@ -35,7 +35,7 @@ bool 可以结算(const Character& self) {
 
 bool 练习关闭暴击() {
     const 全局管理脚本* global = 全局管理脚本::Instance.Get();
-    return global && global->玩法模式 == "演练模式" && global->是否练习场关闭暴击;
+    return global && global->玩法模式 == 玩法::演练模式 && global->是否练习场关闭暴击;
 }
 
 void 显示伤害(int 伤害值, engine::Vec2 位置, const std::string& 归属, bool 是否暴击) {

@@ -844,7 +844,7 @@ void 角色图形::准备() {
 
     // A war mob differs a little from the others of its kind, by the object it was spawned as.
     差异_ = {};
-    if (g && g->玩法模式 == "群雄大战" && c && c->角色归属 == "敌方" && root) {
+    if (g && g->玩法模式 == 玩法::群雄大战 && c && c->角色归属 == "敌方" && root) {
         const engine::ObjectId id = root->Id();
         差异_ = 个体差异Of(static_cast<uint32_t>(id.index) * 7919u + id.generation);
         配色_ = 套用差异(配色_, 差异_);

@@ -14,7 +14,7 @@ constexpr float kSmoothing = 0.2f;
 
 bool InTestMode() {
     全局管理脚本* global = 全局管理脚本::Instance.Get();
-    return global && global->玩法模式 == "测试模式";
+    return global && global->玩法模式 == 玩法::测试模式;
 }
 }  // namespace
 

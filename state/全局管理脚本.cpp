@@ -67,7 +67,9 @@ void 全局管理脚本::VisitFields(engine::FieldVisitor& visitor) {
     visitor.Field("是否小队模式", 是否小队模式);
     visitor.Field("是否有2p选人", 是否有2p选人);
     visitor.Field("是否对战人机", 是否对战人机);
-    visitor.Field("玩法模式", 玩法模式);
+    std::string 模式 = 玩法模式.文本();  // content and saves hold the name; the mode is parsed once here
+    visitor.Field("玩法模式", 模式);
+    玩法模式 = 模式;
     visitor.Field("玩法模式细分", 玩法模式细分);
     visitor.Field("己方阵容", 己方阵容);
     visitor.Field("敌方阵容", 敌方阵容);

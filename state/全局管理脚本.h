@@ -9,6 +9,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "state/E_人机难度.h"
+#include "state/玩法模式.h"
 
 class Character;
 
@@ -51,7 +52,7 @@ public:
     bool 是否小队模式 = false;
     bool 是否有2p选人 = true;
     bool 是否对战人机 = false;
-    std::string 玩法模式 = "演练模式";
+    玩法模式值 玩法模式{玩法::演练模式};
     std::string 玩法模式细分;  // empty: none
 
     // Lineups and the current fight. The chosen objects are usually templates.

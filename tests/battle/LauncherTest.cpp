@@ -48,7 +48,7 @@ TEST_F(LauncherStateTest, NoOptionsIsAVersusBattleAgainstTheComputer) {
     global->双方当前登场位 = {2, 1};
     global->己方对战继承信息 = 全局管理脚本::对战继承信息{0.3f, 5, 0, "x"};
     ASSERT_TRUE(Write(启动参数{})) << error;
-    EXPECT_EQ(global->玩法模式, "忍术对战");
+    EXPECT_EQ(global->玩法模式.文本(), "忍术对战");
     EXPECT_EQ(global->玩法模式细分, "人机单人");
     EXPECT_FALSE(global->是否有2p选人);
     EXPECT_TRUE(global->是否对战人机);
@@ -301,7 +301,7 @@ TEST_F(LauncherStateTest, BadOptionsAreRefusedWithWhatIsAllowedAndWriteNothing) 
         EXPECT_FALSE(Write(c.options));
         EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
         EXPECT_EQ(error.find('\n'), std::string::npos) << "one line";
-        EXPECT_EQ(global->玩法模式, "untouched");
+        EXPECT_EQ(global->玩法模式.文本(), "untouched");
     }
 }
 

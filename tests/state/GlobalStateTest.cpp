@@ -50,7 +50,7 @@ TEST_F(GlobalStateTest, FreshObjectHoldsTheStartingValuesOtherScenesRelyOn) {
     EXPECT_EQ(global->电脑按键, kDefaultKeys);
     EXPECT_FALSE(global->己方对战继承信息.has_value());
     EXPECT_FALSE(global->敌方对战继承信息.has_value());
-    EXPECT_EQ(global->玩法模式, "演练模式");
+    EXPECT_EQ(global->玩法模式.文本(), "演练模式");
     EXPECT_TRUE(global->是否有2p选人);
     EXPECT_EQ(global->对战玩法人机难度, E_人机难度::简单);
     EXPECT_EQ(global->群战关卡选择, "Melvrik战场");
@@ -88,7 +88,7 @@ TEST_F(GlobalStateTest, FirstObjectWinsAndSurvivesSceneLoadsWhileLaterCopiesGo) 
 
     EXPECT_EQ(全局管理脚本::Instance, first);
     EXPECT_EQ(first->金币数量, 777);
-    EXPECT_EQ(first->玩法模式, "忍术对战");
+    EXPECT_EQ(first->玩法模式.文本(), "忍术对战");
     EXPECT_EQ(world_.FindObjectsOfType<全局管理脚本>().size(), 1u);
     EXPECT_EQ(world_.Find("全局管理(菜单)"), nullptr);
     EXPECT_NE(world_.Find("全局管理"), nullptr);
@@ -192,6 +192,30 @@ TEST_F(GlobalStateTest, ScreenNeverSleepsWhileTheGameIsInFront) {
     EXPECT_EQ(global->screenSleepTimeout, 全局管理脚本::kNeverSleep);
     global->OnApplicationQuit();
     EXPECT_EQ(global->screenSleepTimeout, 全局管理脚本::kSystemSleepSetting);
+}
+
+// Every mode's name parses back to it; a text that names no mode is kept as written and equals
+// none of them. A copy made through the fields (a template instantiated) parses the name again.
+TEST_F(GlobalStateTest, TheModeIsParsedFromItsNameWhereverTheNameIsWritten) {
+    for (const 玩法名称& row : k玩法表) {
+        EXPECT_EQ(解析玩法(row.名称), row.模式) << row.名称;
+        EXPECT_EQ(玩法名(row.模式), row.名称);
+    }
+    auto* global = world_.CreateObject("全局管理")->AddComponent<全局管理脚本>();
+    EXPECT_TRUE(global->玩法模式 == 玩法::演练模式);
+    for (const char* text : {"", "演练", "忍术对战 ", "untouched"}) {
+        global->玩法模式 = text;
+        EXPECT_EQ(global->玩法模式.模式(), std::nullopt) << text;
+        EXPECT_EQ(global->玩法模式.文本(), text);
+        for (const 玩法名称& row : k玩法表) EXPECT_FALSE(global->玩法模式 == row.模式) << text;
+    }
+
+    global->玩法模式 = std::string("群雄大战");
+    engine::GameObject* copy = world_.Instantiate(*global->gameObject());
+    const 全局管理脚本* copied = copy->GetComponent<全局管理脚本>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_TRUE(copied->玩法模式 == 玩法::群雄大战);
+    EXPECT_EQ(copied->玩法模式.文本(), "群雄大战");
 }
 
 }  // namespace
