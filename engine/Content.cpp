@@ -788,6 +788,13 @@ void Batch::LoadTemplate(const ContentNode& node, const std::string& file) {
 }
 
 void Batch::LoadFile(const std::string& path) {
+    // A file the pack carries is read from it (the browser ships no YAML beside the pack).
+    if (const ContentPack* pack = ContentPack::Default()) {
+        if (const ContentTreeData* tree = pack->FindFile(path)) {
+            LoadTree(*tree, path);
+            return;
+        }
+    }
     std::string text;
     if (!ReadContentFile(path, text)) {
         Error(path, 0, "cannot read the file");
@@ -797,6 +804,14 @@ void Batch::LoadFile(const std::string& path) {
 }
 
 void Batch::LoadFolder(const std::string& dir) {
+    // A folder the pack carries is the pack's list of it.
+    if (const ContentPack* pack = ContentPack::Default()) {
+        const std::vector<std::string> carried = pack->FilesUnder(dir);
+        if (!carried.empty()) {
+            for (const std::string& path : carried) LoadFile(path);
+            return;
+        }
+    }
     std::vector<std::string> paths;
     std::string problem;
     if (!ListContentFiles(dir, paths, problem)) Error(dir, 0, problem);

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 
@@ -19,11 +20,13 @@ namespace engine {
 namespace {
 
 // The layout, every number little-endian:
-//   "INKPACK" and a format byte, then entry count, record count and text size (u32 each) and a
-//   u32 of padding;
+//   "INKPACK" and a format byte, then entry count, record count, text size and file count (u32
+//   each);
 //   each entry: hash and byte length of its file (u64), first record, record count, text offset,
 //   text size (u32);
-//   the records of every tree (six u32 each, as ContentNodeRecord), then their texts.
+//   the records of every tree (six u32 each, as ContentNodeRecord), then their texts;
+//   each carried file (none in a pack of no listed folder): its entry and path length (u32), then
+//   its path, sorted by path.
 // A record's child index counts from its own tree's first record, its text offset from its own
 // tree's text.
 constexpr char kMagic[8] = {'I', 'N', 'K', 'P', 'A', 'C', 'K', 1};
@@ -58,8 +61,17 @@ bool ContentPack::Write(const std::vector<std::string>& folders, const std::stri
         uint64_t hash, size;
         ContentTree tree;
     };
+    struct Listed {
+        std::string path;
+        uint64_t hash, size;
+    };
     std::vector<Made> made;
-    for (const std::string& folder : folders) {
+    std::vector<Listed> listed;
+    for (const std::string& given : folders) {
+        const size_t at = given.find('@');
+        const std::string folder = given.substr(0, at);
+        std::string name = at == std::string::npos ? std::string() : given.substr(at + 1);
+        while (name.size() > 1 && name.back() == '/') name.pop_back();
         std::vector<std::string> paths;
         if (!ListContentFiles(folder, paths, error)) return false;
         for (const std::string& file : paths) {
@@ -76,9 +88,14 @@ bool ContentPack::Write(const std::vector<std::string>& folders, const std::stri
             bool seen = std::any_of(made.begin(), made.end(),
                                     [&](const Made& m) { return m.hash == hash && m.size == text.size(); });
             if (!seen) made.push_back({hash, text.size(), std::move(tree)});
+            if (at != std::string::npos) {
+                std::string inside = std::filesystem::path(file).lexically_relative(folder).generic_string();
+                listed.push_back({name + "/" + inside, hash, text.size()});
+            }
         }
     }
     std::sort(made.begin(), made.end(), [](const Made& a, const Made& b) { return a.hash < b.hash; });
+    std::sort(listed.begin(), listed.end(), [](const Listed& a, const Listed& b) { return a.path < b.path; });
 
     std::string out(kMagic, sizeof kMagic);
     uint64_t records = 0, textSize = 0;
@@ -93,7 +110,7 @@ bool ContentPack::Write(const std::vector<std::string>& folders, const std::stri
     Put<uint32_t>(out, static_cast<uint32_t>(made.size()));
     Put<uint32_t>(out, static_cast<uint32_t>(records));
     Put<uint32_t>(out, static_cast<uint32_t>(textSize));
-    Put<uint32_t>(out, 0);
+    Put<uint32_t>(out, static_cast<uint32_t>(listed.size()));
     uint32_t firstRecord = 0, textOffset = 0;
     for (const Made& m : made) {
         Put<uint64_t>(out, m.hash);
@@ -108,6 +125,13 @@ bool ContentPack::Write(const std::vector<std::string>& folders, const std::stri
     for (const Made& m : made)
         out.append(reinterpret_cast<const char*>(m.tree.Nodes().data()), m.tree.Nodes().size() * sizeof(ContentNodeRecord));
     for (const Made& m : made) out += m.tree.Text();
+    for (const Listed& file : listed) {
+        auto entry = std::find_if(made.begin(), made.end(),
+                                  [&](const Made& m) { return m.hash == file.hash && m.size == file.size; });
+        Put<uint32_t>(out, static_cast<uint32_t>(entry - made.begin()));
+        Put<uint32_t>(out, static_cast<uint32_t>(file.path.size()));
+        out += file.path;
+    }
 
     // Written beside and renamed over, so a reader never sees half a pack.
     const std::string temp = path + ".part";
@@ -129,6 +153,7 @@ bool ContentPack::Write(const std::vector<std::string>& folders, const std::stri
 bool ContentPack::Read(const std::string& path, std::string& error) {
     buffer_.clear();
     entries_.clear();
+    files_.clear();
     if constexpr (std::endian::native != std::endian::little) {
         error = "the content pack is read on little-endian machines only";
         return false;
@@ -158,14 +183,16 @@ bool ContentPack::Read(const std::string& path, std::string& error) {
         error = path + ": " + why;
         buffer_.clear();
         entries_.clear();
+        files_.clear();
         return false;
     };
     if (std::memcmp(data, kMagic, sizeof kMagic) != 0) return fail("not a content pack of this format");
     const uint64_t count = Get<uint32_t>(data + 8), records = Get<uint32_t>(data + 12),
-                   textSize = Get<uint32_t>(data + 16);
+                   textSize = Get<uint32_t>(data + 16), fileCount = Get<uint32_t>(data + 20);
     const uint64_t recordsAt = kHeaderSize + count * kEntrySize;
     const uint64_t textAt = recordsAt + records * sizeof(ContentNodeRecord);
-    if (textAt + textSize != bytes) return fail("its size does not match its header");
+    const uint64_t filesAt = textAt + textSize;
+    if (filesAt > bytes || (fileCount == 0 && filesAt != bytes)) return fail("its size does not match its header");
     if (recordsAt % alignof(ContentNodeRecord) != 0) return fail("its records are not aligned");
     const auto* allRecords = reinterpret_cast<const ContentNodeRecord*>(data + recordsAt);
     const char* allText = data + textAt;
@@ -186,7 +213,39 @@ bool ContentPack::Read(const std::string& path, std::string& error) {
         if (!entries_.empty() && entries_.back().hash > entry.hash) return fail("its entries are out of order");
         entries_.push_back(entry);
     }
+    uint64_t fileAt = filesAt;
+    files_.reserve(static_cast<size_t>(std::min<uint64_t>(fileCount, (bytes - filesAt) / 8)));
+    for (uint64_t i = 0; i < fileCount; ++i) {
+        if (fileAt + 8 > bytes) return fail("its file list is cut short");
+        const uint32_t entry = Get<uint32_t>(data + fileAt), length = Get<uint32_t>(data + fileAt + 4);
+        fileAt += 8;
+        if (entry >= count || length > bytes - fileAt) return fail("a file in its list points outside it");
+        std::string path(data + fileAt, length);
+        fileAt += length;
+        if (!files_.empty() && files_.back().path >= path) return fail("its files are out of order");
+        files_.push_back({std::move(path), entry});
+    }
+    if (fileAt != bytes) return fail("its size does not match its header");
     return true;
+}
+
+const ContentTreeData* ContentPack::FindFile(std::string_view path) const {
+    auto it = std::lower_bound(files_.begin(), files_.end(), path,
+                               [](const File& f, std::string_view p) { return f.path < p; });
+    if (it == files_.end() || it->path != path) return nullptr;
+    return &entries_[it->entry].tree;
+}
+
+std::vector<std::string> ContentPack::FilesUnder(std::string_view folder) const {
+    std::string prefix(folder);
+    while (prefix.size() > 1 && prefix.back() == '/') prefix.pop_back();
+    prefix += '/';
+    std::vector<std::string> paths;
+    for (auto it = std::lower_bound(files_.begin(), files_.end(), prefix,
+                                    [](const File& f, const std::string& p) { return f.path < p; });
+         it != files_.end() && it->path.compare(0, prefix.size(), prefix) == 0; ++it)
+        paths.push_back(it->path);
+    return paths;
 }
 
 const ContentTreeData* ContentPack::Find(std::string_view bytes) const {

@@ -7,7 +7,7 @@ INKSTORM_PACKAGES=(
   nlohmann-json3-dev libyaml-cpp-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  fonts-wqy-microhei
+  fonts-wqy-microhei python3-fonttools brotli
 )
 
 inkstorm_install_missing() {

@@ -1,6 +1,7 @@
-// Writes the content pack: inkstorm_pack OUT FOLDER...
+// Writes the content pack: inkstorm_pack OUT FOLDER[@NAME]...
 // Every .yaml / .yml file under the folders, read once here, so that the game reads their trees
-// at start instead of parsing YAML.
+// at start instead of parsing YAML. A folder given with @NAME is carried file by file as NAME/...
+// (the browser's pack, which the game reads those folders from).
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -9,7 +10,7 @@
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: inkstorm_pack OUT FOLDER...\n");
+        std::fprintf(stderr, "usage: inkstorm_pack OUT FOLDER[@NAME]...\n");
         return 2;
     }
     std::vector<std::string> folders(argv + 2, argv + argc);

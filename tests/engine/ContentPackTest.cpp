@@ -144,6 +144,75 @@ TEST_F(ContentPackTest, ADamagedPackIsRefused) {
     EXPECT_FALSE(missing.Read(Path("nothing.pack"), error));
 }
 
+// A folder written under a name is carried file by file: the game reads it from the pack alone
+// (the browser ships no YAML beside it), each file by its path under that name, the same tree
+// for two files of the same bytes; a folder written without a name carries no file.
+TEST_F(ContentPackTest, AFolderWrittenUnderANameIsCarriedFileByFile) {
+    fs::create_directories(dir_ / "content" / "fighters");
+    fs::create_directories(dir_ / "app");
+    const std::string a = "template: A\ncomponents: [Body]\n", b = "template: B\ncomponents: [Body]\n";
+    WriteFile(Path("content/fighters/a.yaml"), a);
+    WriteFile(Path("content/b.yml"), b);
+    WriteFile(Path("content/notes.md"), "not content");
+    WriteFile(Path("app/same.yaml"), a);
+    std::string error;
+    int files = 0;
+    ASSERT_TRUE(ContentPack::Write({Path("content") + "@/content", Path("app") + "@/app-content/"}, Path("p.pack"),
+                                   error, files))
+        << error;
+    EXPECT_EQ(files, 2);
+    ContentPack pack;
+    ASSERT_TRUE(pack.Read(Path("p.pack"), error)) << error;
+    EXPECT_EQ(pack.FilesUnder("/content"), (std::vector<std::string>{"/content/b.yml", "/content/fighters/a.yaml"}));
+    EXPECT_EQ(pack.FilesUnder("/content/"), pack.FilesUnder("/content"));
+    EXPECT_EQ(pack.FilesUnder("/app-content"), std::vector<std::string>{"/app-content/same.yaml"});
+    EXPECT_TRUE(pack.FilesUnder("/cont").empty());
+    EXPECT_EQ(pack.FindFile("/content/fighters/a.yaml"), pack.Find(a));
+    EXPECT_EQ(pack.FindFile("/app-content/same.yaml"), pack.Find(a));
+    EXPECT_EQ(pack.FindFile("/content/b.yml"), pack.Find(b));
+    EXPECT_EQ(pack.FindFile("/content/notes.md"), nullptr);
+    EXPECT_EQ(pack.FindFile("/content/fighters"), nullptr);
+
+    ASSERT_TRUE(ContentPack::Write({Path("content")}, Path("plain.pack"), error, files)) << error;
+    ContentPack plain;
+    ASSERT_TRUE(plain.Read(Path("plain.pack"), error)) << error;
+    EXPECT_NE(plain.Find(a), nullptr);
+    EXPECT_TRUE(plain.FilesUnder(Path("content")).empty());
+    EXPECT_EQ(plain.FindFile(Path("content/b.yml")), nullptr);
+
+    // Its file list damaged: cut short, an entry past the entries, a path past the end, out of order.
+    const std::string good = ReadFile(Path("p.pack"));
+    const std::string last = "/content/fighters/a.yaml";
+    const size_t lastAt = good.size() - last.size() - 8;
+    ASSERT_EQ(good.substr(lastAt + 8), last);
+    auto patched = [&](size_t at, uint32_t value) {
+        std::string bytes = good;
+        std::memcpy(bytes.data() + at, &value, sizeof value);
+        return bytes;
+    };
+    std::string swapped = good;
+    swapped[lastAt + 8 + 1] = 'a';  // "/aontent/..." sorts before "/content/b.yml"
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"cut short", good.substr(0, good.size() - 1)},
+        {"longer", good + "x"},
+        {"entry past the entries", patched(lastAt, 2)},
+        {"path past the end", patched(lastAt + 4, 1000)},
+        {"more files than listed", patched(20, 4)},
+        {"out of order", swapped},
+    };
+    for (const auto& c : cases) {
+        WriteFile(Path("bad.pack"), c.bytes);
+        ContentPack bad;
+        error.clear();
+        EXPECT_FALSE(bad.Read(Path("bad.pack"), error)) << c.what;
+        EXPECT_FALSE(error.empty()) << c.what;
+        EXPECT_TRUE(bad.FilesUnder("/content").empty()) << c.what;
+    }
+}
+
 // The tree keeps what the loader asks of a node: kinds (a plain null, ~ and an empty value are
 // null; a quoted one is text), the line of every node, map order, the first of two equal keys,
 // and what a missing key or index gives.
