@@ -22,7 +22,9 @@
 #include "engine/UIText.h"
 #include "engine/World.h"
 #include "fighter/Character.h"
+#include "fighter/特效绘制.h"
 #include "fighter/角色图形.h"
+#include "state/ObjectPool.h"
 #include "state/全局管理脚本.h"
 #include "state/预制体池.h"
 
@@ -33,9 +35,9 @@ engine::Ref<显示UI脚本> 显示UI脚本::Instance;
 namespace {
 
 // The name over a mob bar: its height in world units, how far over the bar's centre, its order
-// (over the bar's frame and fill).
-constexpr float k血条名称字高 = 0.5f, k血条名称高度 = 0.5f;
-constexpr int k血条名称排序 = 152;
+// (over every fighter, as the name of an ultimate is).
+constexpr float k血条名称字高 = 0.6f, k血条名称高度 = 0.55f;
+constexpr int k血条名称排序 = 特效绘制::k前景排序 - 3;
 
 using engine::Ref;
 using engine::UIImage;
@@ -759,10 +761,15 @@ void 显示UI脚本::生成小怪血条(Character* 绑定小怪) {
     else
         engine::Log::Warning("小怪血条预制体缺少小怪血条脚本");
     // Where no fighter is bound to either side (the arena's four), the bar is the only thing
-    // that tells the fighters apart: it carries the fighter's name over it.
-    if (绑定小怪 && !绑定小怪->角色名称.empty() && !己方角色.Get() && !敌方角色.Get()) {
+    // that tells the fighters apart: it carries the fighter's name over it (the name its root
+    // gives it when it starts, if it has not started yet).
+    const engine::GameObject* root = 绑定小怪 ? 绑定小怪->底座对象() : nullptr;
+    const std::string 名称 = !绑定小怪 ? std::string()
+                             : !绑定小怪->角色名称.empty() ? 绑定小怪->角色名称
+                             : root ? ObjectPool::KeyOf(root->name) : std::string();
+    if (!名称.empty() && !己方角色.Get() && !敌方角色.Get()) {
         auto* name = bar->CreateChild("名称")->AddComponent<engine::TextMesh>();
-        name->text = 绑定小怪->角色名称;
+        name->text = 名称;
         name->size = k血条名称字高;
         name->color = engine::Color::White();
         name->sortingOrder = k血条名称排序;

@@ -1007,7 +1007,9 @@ void 角色图形::BeforeDraw() {
     const bool ultimate = 类别 == 动作类别::攻击 && 是奥义(状态.片段);
     if (ultimate) 画奥义光(配色_, 时间, 身高, 脚底, view->sketch);
     部位_ = 画出(姿, 配色_, 身高, 脚底, 角色饰物(c->角色名称, c->特殊形态), view->sketch);
-    if (有场地_) 加描边(view->sketch, 部位_, 0.014f * 身高, 场地_);
+    // A figure a move made see-through (a fade, a vanish) shows the stage through it anyway: its
+    // rings would only show as beads at its joints.
+    if (有场地_ && view->color.a >= 0.95f) 加描边(view->sketch, 部位_, 0.014f * 身高, 场地_);
     // The own fighter in a crowd draws over the others (sparks still over it) with its mark.
     标记_ = 在人群中(*c);
     if (标记_) {

@@ -84,7 +84,8 @@ TEST_F(WidgetTest, BarsCarryTheirFightersNamesWhereNoFighterIsOnTheHud) {
     BattleTestFighter a = BattleTestFighter::Make(world_, "己方", {-4, -2, 0});
     BattleTestFighter b = BattleTestFighter::Make(world_, "敌方", {4, -2, 0});
     a.character->角色名称 = "Ulrevin";
-    b.character->角色名称 = "Cindrow";
+    b.character->角色名称.clear();  // not started yet: the name its root gives it
+    b.root->name = "Cindrow(Clone)";
     hud->生成小怪血条(a.character);
     hud->生成小怪血条(b.character);
     world_.Step(kFrame);
@@ -94,7 +95,7 @@ TEST_F(WidgetTest, BarsCarryTheirFightersNamesWhereNoFighterIsOnTheHud) {
         const engine::TextMesh* text = bar->gameObject()->GetComponentInChildren<engine::TextMesh>();
         ASSERT_NE(text, nullptr);
         EXPECT_GT(text->transform()->position().y, bar->transform()->position().y) << "over its bar";
-        EXPECT_GT(text->sortingOrder, bar->贴图->sortingOrder);
+        EXPECT_GT(text->sortingOrder, 1000) << "over the fighters";
     }
     EXPECT_EQ(names, (std::vector<std::string>{"Ulrevin", "Cindrow"}));
 

@@ -242,6 +242,8 @@ TEST_F(DamageTest, NormalNumbersJitterAroundTheSpriteCriticalOnesSitAboveIt) {
             EXPECT_LE(std::fabs(at.x - sprite.x), 1.0f);
             EXPECT_LE(std::fabs(at.y - (sprite.y + 3.5f)), 0.5f + 1e-5f);
         }
+        // Each hit's number on its own: one still showing would make the next give way to it.
+        ObjectPool::Instance().PushObject(number->gameObject());
     }
 }
 

@@ -9,6 +9,7 @@
 #include "fighter/帧事件表.h"
 #include "roster/celestial/six_path/Havrenn.h"
 #include "roster/celestial/six_path/Havrenn帧工具.h"
+#include "roster/阶段内消失.h"
 
 namespace {
 
@@ -215,7 +216,7 @@ const 帧事件行<Havrenn> k帧表[] = {
          h.时缓(0.3f, 0.5f);
      }},
     {"奥义", 4, [](Havrenn& h) { 径向模糊(5, 0.5f); h.生成攻击框(k奥4); }},
-    {"奥义", 5, [](Havrenn& h) { h.定时消失(0.6f); h.水平冲刺(1.5f, 8, 10); }},
+    {"奥义", 5, [](Havrenn& h) { 阶段内定时消失(h, 0.6f); h.水平冲刺(1.5f, 8, 10); }},
     {"奥义", 6,
      [](Havrenn& h) {
          h.自身翻转();
@@ -251,7 +252,7 @@ const 帧事件行<Havrenn> k帧表[] = {
              h.生成纯特效(tpl, {p.x, p.y}, {0.8f, 0.8f}, static_cast<int>(h.攻击方向.x), "聚焦线条", "跟随相机", &h, 2.5f);
          }
      }},
-    {"奥义", 10, [](Havrenn& h) { h.定时消失(2.1f); h.生成抓取框(k奥10); 抖动("定格", 2); }},
+    {"奥义", 10, [](Havrenn& h) { 阶段内定时消失(h, 2.1f); h.生成抓取框(k奥10); 抖动("定格", 2); }},
     {"奥义", 11, [](Havrenn& h) { h.生成攻击框(k奥11); h.血量回复(static_cast<int>(h.总血量 * 0.005f)); }},
     {"奥义", 12,
      [](Havrenn& h) {

@@ -6,6 +6,7 @@
 #include "fighter/帧事件表.h"
 #include "roster/celestial/six_path/Havrenn.h"
 #include "roster/celestial/six_path/Havrenn帧工具.h"
+#include "roster/阶段内消失.h"
 
 namespace {
 
@@ -209,7 +210,7 @@ const 帧事件行<Havrenn> k帧表[] = {
          径向模糊(4, 0.6f);
          角色特写(h, 8, 4.5f, 12, 4.5f, 0.9f, 12);
      }},
-    {"奥义", 3, [](Havrenn& h) { h.定时消失(4); h.动画停止(); }},
+    {"奥义", 3, [](Havrenn& h) { 阶段内定时消失(h, 4); h.动画停止(); }},
     {"出场", 1,
      [](Havrenn& h) {
          h.播放音效(22, 23);

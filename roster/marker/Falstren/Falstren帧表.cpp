@@ -8,6 +8,7 @@
 #include "fighter/抓取框行.h"
 #include "fighter/攻击框行.h"
 #include "roster/marker/Falstren/Falstren.h"
+#include "roster/阶段内消失.h"
 #include "fighter/攻击特效脚本.h"
 
 namespace {
@@ -269,7 +270,7 @@ const 帧事件行<F> k帧表[] = {
     {"奥义", 1,
      [](F& o) {
          o.时停(1);
-         o.定时消失(4);
+         阶段内定时消失(o, 4);
          特写(o, 0, 4, 40, 2, 0.7f, 25);
          o.奥义抓取命中 = false;
          o.是否长按奥义 = false;

@@ -9,6 +9,7 @@
 #include "fighter/攻击框行.h"
 #include "roster/marker/Gavrinn/Gavrinn.h"
 #include "roster/marker/Gavrinn/Gavrinn特效脚本.h"
+#include "roster/阶段内消失.h"
 #include "state/MyTools.h"
 
 namespace {
@@ -443,7 +444,7 @@ const 帧事件行<G> k帧表[] = {
          特效(o, 4, "Gavrinn奥义前段迅雷印", 0);
          纯(o, "Gavrinn闪光2", -3.92f, 2.3f);
      }},
-    {"奥义", 3, [](G& o) { o.定时消失(3.3f); 特效(o, 4, "Gavrinn奥义后段旋光丸改", 0); }},
+    {"奥义", 3, [](G& o) { 阶段内定时消失(o, 3.3f); 特效(o, 4, "Gavrinn奥义后段旋光丸改", 0); }},
     {"奥义", 4, [](G&) { 镜头效果::镜头恢复(); }},
     {"奥义", 33, [](G& o) { 特效(o, 4, "Gavrinn奥义后段背景", 0); }},
 };

@@ -9,6 +9,7 @@
 #include "roster/organisation/Rolvane/Rolvane.h"
 #include "roster/organisation/Rolvane/Rolvane特效脚本.h"
 #include "roster/organisation/Rolvane/Rolvane行.h"
+#include "roster/阶段内消失.h"
 
 namespace {
 
@@ -208,12 +209,12 @@ const 帧事件行<R> k帧表[] = {
     {"奥义", 4,
      [](R& r) {
          if (r.强者()) {
-             r.定时消失(1.5f);
+             阶段内定时消失(r, 1.5f);
              r.攻击转阶段("奥义", "奥义", 170, false);
          } else if (r.奥义抓取命中) {
-             r.定时消失(7.5f);
+             阶段内定时消失(r, 7.5f);
          } else {
-             r.定时消失(4);
+             阶段内定时消失(r, 4);
              r.攻击转阶段("奥义", "奥义", 100, false);
          }
      }},

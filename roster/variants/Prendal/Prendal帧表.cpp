@@ -9,6 +9,7 @@
 #include "fighter/攻击框行.h"
 #include "fighter/攻击特效脚本.h"
 #include "roster/variants/Prendal/Prendal.h"
+#include "roster/阶段内消失.h"
 
 namespace {
 
@@ -214,7 +215,7 @@ const 帧事件行<P> k帧表[] = {
      [](P& p) {
          特写(p, 0, 20, 60, 5, 1, 25);
          engine::GameObject* close = p.生成技能特效(1, "奥义特写", 前(p, 0));
-         p.定时消失(6.5f);
+         阶段内定时消失(p, 6.5f);
          p.显示强化特效(false);
          p.动画停止();
          攻击特效脚本* script = close ? close->GetComponentInChildren<攻击特效脚本>(true) : nullptr;
