@@ -23,6 +23,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/RectTransform.h"
+#include "engine/SpriteView.h"
 #include "engine/UIButton.h"
 #include "engine/UIDragArea.h"
 #include "engine/UIImage.h"
@@ -760,6 +761,25 @@ void HUD可视区域::适应() {
         还原控件();
     放到场地(upright, field);
     让出结算(upright);
+    垫底(upright, field);
+}
+
+void HUD可视区域::垫底(bool upright, engine::Rect field) {
+    // An image of the area itself, drawn under everything on it: no fill, and upright a rectangle
+    // over the part below the field (image units: the area from -0.5 to 0.5 each way).
+    auto* image = GetComponent<UIImage>();
+    if (!image) {
+        image = gameObject()->AddComponent<UIImage>();
+        image->raycastTarget = false;
+        image->label = kNoLabel;
+        image->SetFillAmount(0);
+    }
+    image->sketch.clear();
+    if (upright && field.y > 0) {
+        const float top = field.y / std::max(field.y + field.height, 1.0f) - 0.5f;
+        image->sketch.push_back(engine::SketchPart::Disc({0, (top - 0.5f) / 2}, {0.5f, (top + 0.5f) / 2}, kUprightBacking, 0,
+                                                         engine::ShapeKind::Rectangle));
+    }
 }
 
 namespace {

@@ -155,6 +155,9 @@ public:
     // status rows, the controls and the pause button stand aside.
     engine::Ref<engine::GameObject> 结算面板;
 
+    // Upright, the screen below the field is this colour under the HUD (the world goes on below
+    // the field's floor there).
+    static constexpr engine::Color kUprightBacking{0.07f, 0.08f, 0.1f, 1};
     static constexpr float kUprightStatusScale = 0.55f;
     // The reference status group's rows (portrait, bars, name, team portraits) are this high.
     static constexpr float kStatusRowHeight = 300;
@@ -178,6 +181,7 @@ private:
         engine::Vec3 scale, uprightScale;
     };
     void 适应();
+    void 垫底(bool upright, engine::Rect field);
     void 竖放控件(engine::Rect area, float bottom);
     void 还原控件();
     void 放到场地(bool upright, engine::Rect field);

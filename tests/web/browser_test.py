@@ -426,13 +426,15 @@ def seen_through(page, rect, colour):
     return spread[int(len(spread) * 0.97)]  # the few most different pixels, past stray edges
 
 
-def turn(page, width, height):
-    """A phone at device scale 3 held sideways or upright; returns where the console is then."""
+def turn(page, width, height, loaded=True):
+    """A phone at device scale 3 held sideways or upright (the page's canvas following it, when a
+    page is loaded); returns where the console is then."""
     portrait = height > width
     page.tools.call("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=3, mobile=True,
                     screenOrientation={"type": "portraitPrimary" if portrait else "landscapePrimary",
                                        "angle": 0 if portrait else 90})
-    check_canvas(page, width, height, 3, portrait)
+    if loaded:
+        check_canvas(page, width, height, 3, portrait)
     return len(page.console)
 
 
@@ -441,7 +443,7 @@ def check_phone_layouts(page, base, screenshots):
     at a thumb's size and the buttons over the field translucent, with a fighter showing through
     one of them; upright, the field across the top and every control below it at a thumb's size;
     sideways again, the same controls as before."""
-    turn(page, 844, 390)
+    turn(page, 844, 390, loaded=False)
     page.open(base + "?own=Olvren&enemy=Ulrevin&computer-own&time=60&seed=9")
     if not page.wait_console(r"当前是手机平台", 60):
         fail("the phone page did not start as a phone", page)
