@@ -71,11 +71,11 @@ public:
 // panel's button layer (every touch button of the panel but the joystick, at the panel's origin)
 // and, in the phone layout, scales that layer about the origin so that the smallest shown
 // button is at least kMinButtonCss CSS pixels across (as far as the buttons stay on the screen
-// below the status groups; a field letterboxed in an upright phone may leave them smaller), and
+// below the status groups; upright, HUD可视区域 gives them room of that size below the field), and
 // raises the buttons' caption font so that a caption is at least kMinCaptionCss CSS pixels high.
 // The buttons' positions and scales stay as laid out (the phone table or the stored layout): the
 // on-screen size is derived from them. In the desktop layout the layer keeps scale 1. Set every
-// frame; each change of the sizes a player gets is logged ("touch sizes: ...").
+// frame; each change of the sizes a player gets is logged ("touch sizes of LAYER: ...").
 //
 // The same component on another control's layer (the pause button's) grows that control: a
 // touch button is any object with a phone button script or a UIButton.
