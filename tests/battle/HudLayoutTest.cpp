@@ -337,6 +337,7 @@ const LayoutCase kLayouts[] = {
     {"versus_phone_upright", "忍术对战", "人机单人", "手机", {1170, 2532}},
     {"squad_phone_upright", "忍术对战", "人机小队", "手机", {1170, 2532}},
     {"war_phone_upright", "群雄大战", "", "手机", {1170, 2532}},
+    {"endless_phone_upright", "无尽试炼", "", "手机", {1170, 2532}},
 };
 
 // The arena: four fighters with bars of their own, none bound to a side of the HUD.
