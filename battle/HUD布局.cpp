@@ -1,6 +1,7 @@
 #include "battle/HUD布局.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -16,12 +17,15 @@
 #include "engine/AnimationClip.h"
 #include "engine/Animator.h"
 #include "engine/AudioSource.h"
+#include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/RectTransform.h"
+#include "engine/SpriteView.h"
 #include "engine/UIButton.h"
+#include "engine/UIDragArea.h"
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
 #include "engine/WebHost.h"
@@ -396,7 +400,10 @@ void 绑定面板(显示UI脚本& h, const 面板控件& p, bool own) {
     GameObject* area = 控件(canvasObject, "可视区域", {0.5f, 0.5f}, {0, 0},
                             {engine::Canvas::kReferenceWidth, engine::Canvas::kReferenceHeight});
     area->AddComponent<HUD可视区域>();
-    const float areaWidth = area->GetComponent<engine::RectTransform>()->size.x;
+    // The joystick's place is measured across the area sideways (a battle may start upright).
+    const engine::Vec2 screen = world.input.screenSize;
+    const float areaWidth =
+        HUD可视区域::可见画布(engine::Camera::Upright(screen) ? engine::Vec2{screen.y, screen.x} : screen).width;
 
     // Status groups on the two top corners, each laid out on a reference-size rect hung by its
     // corner, which the area shrinks on screens narrower than 16:9 (the bars keep clear of the
@@ -451,6 +458,8 @@ void 绑定面板(显示UI脚本& h, const 面板控件& p, bool own) {
     // The joystick near the lower-left corner of the screen the battle starts on.
     hud->虚拟摇杆 = 手机操作布局::创建虚拟摇杆(
         ownPanel, {-(areaWidth - kOwnPanelInset.x - kStickInset.x), kStickInset.y - kOwnPanelInset.y});
+    area->GetComponent<HUD可视区域>()->操作面板 = ownPanel;
+    area->GetComponent<HUD可视区域>()->摇杆 = hud->虚拟摇杆;
 
     // The subtitle along the bottom edge, below the result panel's buttons.
     hud->字幕显示文本 = 文字控件(area, "字幕", {0.5f, 0}, {0, 40}, {1400, 64}, "", 44);
@@ -480,6 +489,12 @@ engine::GameObject* HUD布局::可视区域(engine::GameObject* 画布) {
 void HUD布局::图标文字布局(显示UI脚本& HUD, const std::string& 设备类型) {
     const bool desktop = 设备类型 == "电脑";
     if (!desktop && 设备类型 != "手机") return;
+    // The phone's touch buttons lie over the field: translucent there, so a fighter behind them
+    // stays in sight; the desktop rows are opaque.
+    if (GameObject* own = HUD.己方UI面板.Get())
+        for (GameObject* icon : 面板图标对象(own))
+            if (auto* image = icon->GetComponent<UIImage>(); image && image->raycastTarget && image->color.a > 0)
+                image->color.a = desktop ? 1.0f : kTouchAlpha;
     for (engine::GameObject* panel : {HUD.己方UI面板.Get(), HUD.敌方UI面板.Get()}) {
         if (!panel) continue;
         // The opposing panel keeps its desktop rows in both layouts.
@@ -514,7 +529,8 @@ void HUD布局::图标文字布局(显示UI脚本& HUD, const std::string& 设�
 namespace {
 
 bool 是触控按键(const GameObject& o) {
-    return o.GetComponent<手机按键脚本>() || o.GetComponent<手机点按脚本>() || o.GetComponent<手机普攻脚本>();
+    return o.GetComponent<手机按键脚本>() || o.GetComponent<手机点按脚本>() || o.GetComponent<手机普攻脚本>() ||
+           o.GetComponent<engine::UIButton>();
 }
 
 // The shown touch buttons of the layer with their hit rect's shorter side at layer scale 1, and
@@ -635,9 +651,49 @@ void HUD触控尺寸::Update() {
     const float key = now.最小按键 * 1000 + now.最小文字;
     if (std::fabs(key - 已报告) > 0.5f) {
         已报告 = key;
-        engine::Log::Info("touch sizes: smallest button " + std::to_string(now.最小按键) + " css px, smallest caption " +
+        engine::Log::Info("touch sizes of " + layer->name + ": smallest button " + std::to_string(now.最小按键) + " css px, smallest caption " +
                           std::to_string(now.最小文字) + " css px, button scale " + std::to_string(scale));
     }
+}
+
+std::vector<HUD触控尺寸::触控控件> HUD触控尺寸::触控控件列表(const engine::World& world, float 像素比) {
+    std::vector<触控控件> out;
+    const engine::Vec2 screen = world.input.screenSize;
+    const float ratio = 像素比 > 0 ? 像素比 : 1;
+    for (engine::Canvas* canvas : engine::Canvas::ActiveCanvases(world)) {
+        if (!canvas->isActiveAndEnabled()) continue;
+        for (GameObject* o : canvas->ObjectsInDrawOrder()) {
+            auto* button = o->GetComponent<engine::UIButton>();
+            auto* drag = o->GetComponent<engine::UIDragArea>();
+            const bool takes = (button && button->isActiveAndEnabled()) || (drag && drag->isActiveAndEnabled());
+            auto* image = o->GetComponent<UIImage>();
+            if (!takes || !image || !image->isActiveAndEnabled() || !image->raycastTarget) continue;
+            const engine::Rect r = image->CanvasRect();
+            const Vec2 low = engine::Canvas::CanvasToScreen({r.x, r.y}, screen);
+            const Vec2 high = engine::Canvas::CanvasToScreen({r.x + r.width, r.y + r.height}, screen);
+            const std::string name = o->name == "按键" && o->parent() ? o->parent()->name + "/按键" : o->name;
+            out.push_back({name, {low.x / ratio, (screen.y - high.y) / ratio, (high.x - low.x) / ratio, (high.y - low.y) / ratio},
+                           image->color});
+        }
+    }
+    return out;
+}
+
+std::string HUD触控尺寸::触控控件说明(const std::vector<触控控件>& 控件) {
+    auto number = [](float v) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.1f", static_cast<double>(v));
+        return std::string(text);
+    };
+    std::string out = "touch controls:";
+    for (size_t i = 0; i < 控件.size(); ++i) {
+        const 触控控件& c = 控件[i];
+        out += (i ? "; " : " ") + c.名称;
+        for (float v : {c.矩形.x, c.矩形.y, c.矩形.width, c.矩形.height}) out += " " + number(v);
+        for (float v : {c.颜色.r, c.颜色.g, c.颜色.b, c.颜色.a})
+            out += " " + std::to_string(static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)));
+    }
+    return out;
 }
 
 // ---- visible area --------------------------------------------------------------------------------
@@ -656,19 +712,192 @@ void HUD可视区域::Awake() {
 void HUD可视区域::Update() {
     Component::Update();
     适应();
+    报告控件();
+}
+
+void HUD可视区域::报告控件() {
+    // The browser's test reads what a thumb gets from the console: the touchable controls, twice a
+    // second while they change.
+    if (!手机布局() || ++sinceReport_ < 30) return;
+    sinceReport_ = 0;
+    const engine::World* w = world();
+    if (!w) return;
+    std::string line = HUD触控尺寸::触控控件说明(HUD触控尺寸::触控控件列表(*w, engine::WebHost::PixelRatio()));
+    if (line == reported_) return;
+    reported_ = line;
+    engine::Log::Info(line);
+}
+
+engine::Rect HUD可视区域::场地(engine::Vec2 屏幕尺寸) {
+    const engine::Rect visible = 可见画布(屏幕尺寸);
+    if (!engine::Camera::Upright(屏幕尺寸)) return visible;
+    const float height = std::min(visible.height, visible.width * 9 / 16);
+    return {visible.x, visible.height - height, visible.width, height};
 }
 
 void HUD可视区域::适应() {
     auto* rect = GetComponent<engine::RectTransform>();
     const engine::World* w = world();
     if (!rect || !w) return;
-    const engine::Rect visible = 可见画布(w->input.screenSize);
+    const engine::Vec2 screen = w->input.screenSize;
+    const engine::Rect visible = 可见画布(screen);
     rect->anchor = {0.5f, 0.5f};
     rect->anchoredPosition = {0, 0};
     rect->size = {visible.width, visible.height};
-    const float scale = visible.width / engine::Canvas::kReferenceWidth;
-    for (const auto& o : 缩放对象)
-        if (o) o->transform()->localScale = {scale, scale, 1};
+    const bool upright = engine::Camera::Upright(screen);
+    const float scale = upright ? kUprightStatusScale : visible.width / engine::Canvas::kReferenceWidth;
+    const engine::Rect field = 场地(screen);
+    // Upright, the rows below the field: own first, opposing under it (each hangs by its top corner).
+    float drop = upright ? field.height : 0;
+    for (const auto& o : 缩放对象) {
+        if (!o) continue;
+        o->transform()->localScale = {scale, scale, 1};
+        if (auto* group = o->GetComponent<engine::RectTransform>()) group->anchoredPosition = {0, -drop};
+        if (upright && o->activeSelf()) drop += kStatusRowHeight * scale;
+    }
+    if (upright && 手机布局() && 摇杆 && 摇杆->activeSelf())
+        竖放控件({visible.x, 0, visible.width, visible.height}, visible.height - drop);
+    else
+        还原控件();
+    放到场地(upright, field);
+    让出结算(upright);
+    垫底(upright, field);
+}
+
+void HUD可视区域::垫底(bool upright, engine::Rect field) {
+    // An image of the area itself, drawn under everything on it: no fill, and upright a rectangle
+    // over the part below the field (image units: the area from -0.5 to 0.5 each way).
+    auto* image = GetComponent<UIImage>();
+    if (!image) {
+        image = gameObject()->AddComponent<UIImage>();
+        image->raycastTarget = false;
+        image->label = kNoLabel;
+        image->SetFillAmount(0);
+    }
+    image->sketch.clear();
+    if (upright && field.y > 0) {
+        const float top = field.y / std::max(field.y + field.height, 1.0f) - 0.5f;
+        image->sketch.push_back(engine::SketchPart::Disc({0, (top - 0.5f) / 2}, {0.5f, (top + 0.5f) / 2}, kUprightBacking, 0,
+                                                         engine::ShapeKind::Rectangle));
+    }
+}
+
+namespace {
+bool 仍是竖放(const engine::RectTransform& r, const engine::Transform& t, Vec2 position, engine::Vec3 scale) {
+    return r.anchoredPosition.x == position.x && r.anchoredPosition.y == position.y && t.localScale.x == scale.x;
+}
+}  // namespace
+
+bool HUD可视区域::记下(摆放& k, GameObject* o) {
+    auto* r = o ? o->GetComponent<engine::RectTransform>() : nullptr;
+    if (!r) return false;
+    if (k.placed && 仍是竖放(*r, *o->transform(), k.uprightPosition, k.uprightScale)) return true;
+    k.kept = true;
+    k.position = r->anchoredPosition;
+    k.scale = o->transform()->localScale;
+    return true;
+}
+
+void HUD可视区域::放下(摆放& k, GameObject* o, Vec2 position, engine::Vec3 scale) {
+    o->GetComponent<engine::RectTransform>()->anchoredPosition = position;
+    o->transform()->localScale = scale;
+    k.placed = true;
+    k.uprightPosition = position;
+    k.uprightScale = scale;
+}
+
+void HUD可视区域::还原(摆放& k, GameObject* o) {
+    auto* r = o ? o->GetComponent<engine::RectTransform>() : nullptr;
+    // Only what is still where the upright layout put it goes back.
+    if (r && k.placed && k.kept && 仍是竖放(*r, *o->transform(), k.uprightPosition, k.uprightScale)) {
+        r->anchoredPosition = k.position;
+        o->transform()->localScale = k.scale;
+    }
+    k = {};
+}
+
+void HUD可视区域::让出结算(bool upright) {
+    GameObject* result = 结算面板.Get();
+    const bool showing = upright && result && result->activeInHierarchy();
+    if (showing && aside_.empty()) {
+        std::vector<GameObject*> others{操作面板.Get(), 暂停按键.Get()};
+        for (const auto& o : 缩放对象) others.push_back(o.Get());
+        for (GameObject* o : others) {
+            if (!o || !o->activeSelf()) continue;
+            o->SetActive(false);
+            aside_.emplace_back(o);
+        }
+    } else if (!showing && !aside_.empty()) {
+        for (const auto& o : aside_)
+            if (o) o->SetActive(true);
+        aside_.clear();
+    }
+}
+
+void HUD可视区域::放到场地(bool upright, engine::Rect field) {
+    onField_.resize(场地对象.size());
+    const float scale = field.width / engine::Canvas::kReferenceWidth;
+    const float middle = field.y + field.height / 2 - engine::Canvas::kReferenceHeight / 2;
+    for (size_t i = 0; i < 场地对象.size(); ++i) {
+        摆放& k = onField_[i];
+        GameObject* o = 场地对象[i].Get();
+        if (!upright) {
+            还原(k, o);
+            continue;
+        }
+        // Where it lies over a 16:9 field, over the band.
+        if (!记下(k, o)) continue;
+        放下(k, o, {k.position.x * scale, middle + k.position.y * scale}, {k.scale.x * scale, k.scale.y * scale, k.scale.z});
+    }
+}
+
+void HUD可视区域::竖放控件(engine::Rect area, float top) {
+    GameObject* panel = 操作面板.Get();
+    GameObject* stick = 摇杆.Get();
+    auto* panelRect = panel ? panel->GetComponent<engine::RectTransform>() : nullptr;
+    auto* stickRect = stick ? stick->GetComponent<engine::RectTransform>() : nullptr;
+    if (!panelRect || !stickRect) return;
+    // What someone else laid out since (or before the first turn) is the landscape placement.
+    记下(panel_, panel);
+    记下(stick_, stick);
+
+    // The shown buttons' box in the panel's own units.
+    const engine::Rect origin = engine::RectTransform::CanvasRectOf(*panel);
+    const float panelScale = std::max(std::fabs(engine::RectTransform::CanvasScaleOf(*panel).x), 1e-3f);
+    float left = 1e9f, right = -1e9f, low = 1e9f, high = -1e9f;
+    for (GameObject* icon : 面板图标对象(panel)) {
+        if (icon == stick || !icon->activeSelf() || !icon->GetComponent<UIImage>()) continue;
+        const engine::Rect r = engine::RectTransform::CanvasRectOf(*icon);
+        left = std::min(left, (r.x - origin.x) / panelScale);
+        right = std::max(right, (r.x + r.width - origin.x) / panelScale);
+        low = std::min(low, (r.y - origin.y) / panelScale);
+        high = std::max(high, (r.y + r.height - origin.y) / panelScale);
+    }
+    if (!(right > left) || !(high > low)) return;
+    const float m = kUprightMargin;
+    const float room = std::max(top - 2 * m, 1.0f);
+    const float scale = std::min({1.0f, room / (high - low), kUprightButtonShare * area.width / (right - left)});
+    // The buttons' box in the lower-right corner (the panel hangs from the area's lower-right corner).
+    const engine::Vec2 at{area.x + area.width - m - right * scale, m - low * scale};
+    放下(panel_, panel, {at.x - (area.x + area.width), at.y - area.y}, {scale, scale, 1});
+    // The joystick: a square in the rest of the width, level with the buttons' middle.
+    const float buttonsLeft = at.x + left * scale;
+    const float side = std::max(std::min(buttonsLeft - area.x - 2 * m, room), 1.0f);
+    const float size = std::max(stickRect->size.x, 1.0f);
+    const engine::Vec2 centre{area.x + m + side / 2, std::clamp(at.y + (low + high) / 2 * scale, m + side / 2, std::max(m + side / 2, top - m - side / 2))};
+    放下(stick_, stick, {(centre.x - at.x) / scale, (centre.y - at.y) / scale}, {side / size / scale, side / size / scale, 1});
+
+    // The pause button above the joystick, in the corner of the controls' room.
+    if (GameObject* pause = 暂停按键.Get(); pause && 记下(pause_, pause)) {
+        const float middleX = area.x + area.width / 2;
+        放下(pause_, pause, {area.x + m + side / 2 - middleX, top - m - engine::Canvas::kReferenceHeight}, pause_.scale);
+    }
+}
+
+void HUD可视区域::还原控件() {
+    还原(panel_, 操作面板.Get());
+    还原(stick_, 摇杆.Get());
+    还原(pause_, 暂停按键.Get());
 }
 
 战斗玩法宝箱脚本* HUD布局::创建宝箱面板(engine::GameObject* 画布) {
@@ -716,6 +945,7 @@ engine::GameObject* HUD布局::创建过场展示(engine::GameObject* 画布) {
            "开始战斗");
     show->AddComponent<engine::AudioSource>()->clip = "开始战斗";
     show->SetActive(false);
+    if (auto* area = 画布->GetComponentInChildren<HUD可视区域>(true)) area->场地对象.emplace_back(show);
     return show;
 }
 

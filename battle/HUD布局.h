@@ -59,6 +59,8 @@ public:
     // The backing under the action icons' captions: white text on it reads at more than 7:1 over
     // a white stage and over any tile colour.
     static constexpr engine::Color kCaptionBacking{0, 0, 0, 0.72f};
+    // The alpha of the phone's touch buttons (the field shows through them).
+    static constexpr float kTouchAlpha = 0.45f;
 
     // The largest font size up to 最大字号 at which 文本 fits a line 宽度 units wide (a generous
     // estimate of the glyphs' widths: a CJK glyph one font size, a Latin one 0.62).
@@ -69,11 +71,14 @@ public:
 // panel's button layer (every touch button of the panel but the joystick, at the panel's origin)
 // and, in the phone layout, scales that layer about the origin so that the smallest shown
 // button is at least kMinButtonCss CSS pixels across (as far as the buttons stay on the screen
-// below the status groups; a field letterboxed in an upright phone may leave them smaller), and
+// below the status groups; upright, HUD可视区域 gives them room of that size below the field), and
 // raises the buttons' caption font so that a caption is at least kMinCaptionCss CSS pixels high.
 // The buttons' positions and scales stay as laid out (the phone table or the stored layout): the
 // on-screen size is derived from them. In the desktop layout the layer keeps scale 1. Set every
-// frame; each change of the sizes a player gets is logged ("touch sizes: ...").
+// frame; each change of the sizes a player gets is logged ("touch sizes of LAYER: ...").
+//
+// The same component on another control's layer (the pause button's) grows that control: a
+// touch button is any object with a phone button script or a UIButton.
 class HUD触控尺寸 : public engine::Component {
     ENGINE_COMPONENT(HUD触控尺寸)
 public:
@@ -99,6 +104,18 @@ public:
 
     void Update() override;
 
+    // Every shown touchable control of the world's canvases (an object with a UIButton or a drag
+    // area, and its image): its name, its rect on the page in CSS px (from the top-left corner,
+    // y down) and its image's colour, on a screen of the world's size at the pixel ratio.
+    struct 触控控件 {
+        std::string 名称;
+        engine::Rect 矩形;
+        engine::Color 颜色;
+    };
+    static std::vector<触控控件> 触控控件列表(const engine::World& world, float 像素比);
+    // The list as one log line ("touch controls: NAME X Y W H R G B A; ...", numbers rounded).
+    static std::string 触控控件说明(const std::vector<触控控件>& 控件);
+
 private:
     float 有效像素比() const;
     // The largest layer scale at which every shown button stays on the visible area, below the
@@ -111,17 +128,73 @@ private:
 // screen of 16:9 or wider, the middle band of full height on a narrower one (the canvas fits the
 // screen's height), and scales the objects of 缩放对象 by the band's share of the canvas width.
 // Set when it wakes and every frame.
+//
+// Held upright (a screen taller than wide) the field takes the 16:9 band across the top
+// (engine::Camera::FieldArea) and the HUD makes use of the space below it: the status groups of
+// 缩放对象 (own, then opposing) stand there in two rows at kUprightStatusScale, so names read at
+// 12 CSS px or more, and in the phone layout the controls fill what is left, the own panel
+// 操作面板's touch buttons in its lower-right part and the joystick 摇杆 to their left, as large
+// as the room allows. The buttons keep their arrangement (the phone table's or the stored
+// layout's): the panel only moves and shrinks to fit. The landscape positions and scales of the
+// panel and the joystick are kept as they were laid out and come back when the screen turns; a
+// layout applied while upright becomes the one that comes back. The objects of 场地对象 follow the
+// field's band the same way.
 class HUD可视区域 : public engine::Component {
     ENGINE_COMPONENT(HUD可视区域)
 public:
     std::vector<engine::Ref<engine::GameObject>> 缩放对象;
+    engine::Ref<engine::GameObject> 操作面板;
+    engine::Ref<engine::GameObject> 摇杆;
+    // Objects that show over the field, anchored to the middle of the canvas (the result show):
+    // upright they show over the field's band as over a 16:9 field, at the band's scale.
+    std::vector<engine::Ref<engine::GameObject>> 场地对象;
+    // The pause button's layer: upright it goes to the top-left corner of the controls' room
+    // (over the field it would cover a quarter of its height).
+    engine::Ref<engine::GameObject> 暂停按键;
+    // The result panel: upright, while it shows, it takes the screen below the field, and the
+    // status rows, the controls and the pause button stand aside.
+    engine::Ref<engine::GameObject> 结算面板;
+
+    // Upright, the screen below the field is this colour under the HUD (the world goes on below
+    // the field's floor there).
+    static constexpr engine::Color kUprightBacking{0.07f, 0.08f, 0.1f, 1};
+    static constexpr float kUprightStatusScale = 0.55f;
+    // The reference status group's rows (portrait, bars, name, team portraits) are this high.
+    static constexpr float kStatusRowHeight = 300;
+    static constexpr float kUprightMargin = 16;
+    // The buttons take at most this share of the width; the joystick the rest.
+    static constexpr float kUprightButtonShare = 0.6f;
 
     // The visible part of the reference canvas on a screen of `屏幕尺寸` pixels.
     static engine::Rect 可见画布(engine::Vec2 屏幕尺寸);
+    // The field's band on the visible part (canvas units): all of it, or upright its top.
+    static engine::Rect 场地(engine::Vec2 屏幕尺寸);
 
     void Awake() override;
     void Update() override;
 
 private:
+    // A control's landscape placement, and the upright one last given to it.
+    struct 摆放 {
+        bool kept = false, placed = false;
+        engine::Vec2 position, uprightPosition;
+        engine::Vec3 scale, uprightScale;
+    };
     void 适应();
+    void 垫底(bool upright, engine::Rect field);
+    void 竖放控件(engine::Rect area, float bottom);
+    void 还原控件();
+    void 放到场地(bool upright, engine::Rect field);
+    void 让出结算(bool upright);
+    void 报告控件();
+    // Upright: keeps o's placement as the landscape one unless it is still the upright one given
+    // last (false: o has no rect), then gives it an upright one. 还原 puts back the landscape one.
+    static bool 记下(摆放& k, engine::GameObject* o);
+    static void 放下(摆放& k, engine::GameObject* o, engine::Vec2 position, engine::Vec3 scale);
+    static void 还原(摆放& k, engine::GameObject* o);
+    摆放 panel_, stick_, pause_;
+    std::vector<engine::Ref<engine::GameObject>> aside_;
+    std::vector<摆放> onField_;
+    int sinceReport_ = 0;
+    std::string reported_;
 };

@@ -417,9 +417,14 @@ void 战斗UI管理脚本::设置按钮文字颜色(engine::UIButton* button, fl
 
     // The top middle, between the health bars: the battle timer (the director's), the pause
     // button below it, then the mode label.
-    engine::UIButton* pause = 按钮(root, "暂停按钮", {0, -120}, "", {70, 70}, {0.5f, 1});
-    panels->玩法模式文本 = 文字(root, "玩法模式文本", {0, -190}, {400, 44}, "", 32);
-    panels->玩法模式文本->gameObject()->GetComponent<engine::RectTransform>()->anchor = {0.5f, 1};
+    // The pause button hangs from a layer at its top edge that grows it downwards on a small
+    // screen (to a thumb's size, clear of the timer above); the mode label below moves with it.
+    // (The layer sits on a spot of its own, which an upright screen moves.)
+    engine::GameObject* pauseSpot = 控件(root, "暂停位置", {0, -85}, {0, 0}, {0.5f, 1});
+    engine::GameObject* pauseLayer = 控件(pauseSpot, "暂停按键层", {0, 0}, {0, 0});
+    pauseLayer->AddComponent<HUD触控尺寸>();
+    engine::UIButton* pause = 按钮(pauseLayer, "暂停按钮", {0, -35}, "", {70, 70});
+    panels->玩法模式文本 = 文字(pauseLayer, "玩法模式文本", {0, -105}, {400, 44}, "", 32);
     panels->暂停按钮 = pause;
     panels->暂停按钮img = pause->gameObject()->GetComponent<engine::UIImage>();
     panels->暂停按钮img->sprite = panels->运行贴图;
@@ -456,6 +461,10 @@ void 战斗UI管理脚本::设置按钮文字颜色(engine::UIButton* button, fl
         panels->战斗结束按钮.push_back(b);
     }
     endPanel->SetActive(false);
+    if (auto* area = HUD布局::可视区域(画布)->GetComponent<HUD可视区域>()) {
+        area->暂停按键 = pauseSpot;
+        area->结算面板 = endPanel;
+    }
 
     engine::GameObject* rewardPanel = 面板(root, "奖励结算面板", {0, -250}, {440, 170}, {0, 0, 0, 0.6f});
     panels->奖励结算面板 = rewardPanel;
@@ -465,7 +474,7 @@ void 战斗UI管理脚本::设置按钮文字颜色(engine::UIButton* button, fl
 
     engine::Ref<engine::UIImage>* portraits[3] = {&panels->结算头像1, &panels->结算头像2, &panels->结算头像3};
     for (int i = 0; i < 3; ++i) {
-        engine::GameObject* o = 面板(root, "结算头像" + std::to_string(i + 1), {-180.0f + 180.0f * i, -90}, {150, 150},
+        engine::GameObject* o = 面板(root, "结算头像" + std::to_string(i + 1), {-170.0f + 170.0f * i, -90}, {150, 150},
                                      engine::Color::White());
         *portraits[i] = o->GetComponent<engine::UIImage>();
         o->SetActive(false);

@@ -120,9 +120,7 @@ engine::GameObject* 手机操作布局::创建虚拟摇杆(engine::GameObject* �
     knobImage->color = engine::Color::Clear();
     knobImage->label = " ";
     knobImage->raycastTarget = false;
-    auto* knobPad = 摇杆头->CreateChild("头盘")->AddComponent<圆盘>();
-    knobPad->颜色 = kKnobColour;
-    knobPad->条数 = 9;
+    摇杆头->CreateChild("头盘")->AddComponent<圆盘>()->颜色 = kKnobColour;
 
     // Added last, so that a live joystick finds its knob when it wakes.
     摇杆->AddComponent<Stick>()->content = knob;

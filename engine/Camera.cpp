@@ -44,6 +44,17 @@ CameraView Camera::View() const {
     CameraView view;
     if (const Transform* t = transform()) view.center = t->position().xy();
     view.orthographicSize = orthographicSize;
+    const World* w = world();
+    if (w && FirstActive(*w) == this) {
+        // Upright: the camera's view at the top band's scale, the band's middle on the camera's
+        // position; the screen's own middle lies further down.
+        const Vec2 screen = w->input.screenSize;
+        const Rect field = FieldArea(screen);
+        if (field.height > 0 && field.height < screen.y) {
+            view.orthographicSize = orthographicSize * screen.y / field.height;
+            view.center.y -= view.orthographicSize - orthographicSize;
+        }
+    }
     view.background = backgroundColor;
     view.viewport = {viewportOrigin.x, viewportOrigin.y, viewportSize.x, viewportSize.y};
     view.clearBackground = clearBackground;
@@ -64,6 +75,12 @@ float Camera::PositionZ() const {
 float Camera::PixelsPerUnit(const CameraView& view, Vec2 screenSize) {
     float halfHeight = view.orthographicSize > 1e-6f ? view.orthographicSize : 1e-6f;
     return screenSize.y / (2 * halfHeight);
+}
+
+Rect Camera::FieldArea(Vec2 screenSize) {
+    if (!Upright(screenSize)) return {0, 0, screenSize.x, screenSize.y};
+    const float height = screenSize.x * 9 / 16;
+    return {0, screenSize.y - height, screenSize.x, height};
 }
 
 Vec2 Camera::WorldToScreen(const CameraView& view, Vec2 screenSize, Vec2 world) {

@@ -24,6 +24,11 @@ class World;
 // and disabling it or its object. A ScreenEffects on a second camera's object acts on that
 // camera's picture only; every other one acts on the main picture. Each view works out its
 // own scale from its viewport's height, and the UI is drawn once, over everything.
+//
+// On a screen taller than wide (a phone held upright) the main camera's view is made for a 16:9
+// field across the top of the screen, full width (FieldArea): the view the camera gives on a 16:9
+// screen shows there at that band's scale, and the screen below it shows what lies under that
+// view (the space the controls take). View() and the conversions below work in that picture.
 class Camera : public Component {
     ENGINE_COMPONENT(Camera)
 public:
@@ -57,6 +62,12 @@ public:
     static Vec2 WorldToScreen(const CameraView& view, Vec2 screenSize, Vec2 world);
     static Vec2 ScreenToWorld(const CameraView& view, Vec2 screenSize, Vec2 screen);
     static float PixelsPerUnit(const CameraView& view, Vec2 screenSize);
+
+    // The part of a screen of `screenSize` pixels the main camera's field shows in (pixels, origin
+    // lower-left): the whole screen, or on a screen taller than wide the 16:9 band across its top.
+    static Rect FieldArea(Vec2 screenSize);
+    // Whether a screen of `screenSize` pixels is held upright (taller than wide).
+    static bool Upright(Vec2 screenSize) { return screenSize.y > screenSize.x; }
 
     void VisitFields(FieldVisitor& v) override;
 

@@ -267,13 +267,19 @@ TEST_P(HudLayoutTest, NothingReadOverlapsMidFight) {
     ExpectNoFaults("mid-fight");
 
     // The combo counters sit in the HUD's band at the top, above where the fighters stand (the
-    // band damage numbers stay out of).
+    // band damage numbers stay out of); held upright, with the status rows below the field.
     显示UI脚本* hud = 显示UI脚本::Instance.Get();
     const float band = engine::Canvas::kReferenceHeight * (1 - 伤害跳字::顶部HUD占比);
+    const Rect field = HUD可视区域::场地(GetParam().screen);
+    const bool upright = field.y > 0;
     for (engine::UIText* combo : {hud->己方连击文本.Get(), hud->敌方连击文本.Get()}) {
         if (!combo || !combo->isActiveAndEnabled()) continue;
         const Rect r = combo->CanvasRect();
-        EXPECT_GE(r.y, band) << Path(combo->gameObject()) << " " << Describe(r);
+        if (upright) {
+            EXPECT_LE(r.y + r.height, field.y) << Path(combo->gameObject()) << " " << Describe(r);
+        } else {
+            EXPECT_GE(r.y, band) << Path(combo->gameObject()) << " " << Describe(r);
+        }
     }
 }
 
@@ -328,6 +334,10 @@ const LayoutCase kLayouts[] = {
     {"endless_desktop", "无尽试炼", "", "电脑", {1280, 720}},
     {"endless_phone_wide", "无尽试炼", "", "手机", {2400, 1080}},
     {"endless_squad_phone_4_3", "无尽试炼", "无尽小队", "手机", {1600, 1200}},
+    {"versus_phone_upright", "忍术对战", "人机单人", "手机", {1170, 2532}},
+    {"squad_phone_upright", "忍术对战", "人机小队", "手机", {1170, 2532}},
+    {"war_phone_upright", "群雄大战", "", "手机", {1170, 2532}},
+    {"endless_phone_upright", "无尽试炼", "", "手机", {1170, 2532}},
 };
 
 // The arena: four fighters with bars of their own, none bound to a side of the HUD.

@@ -9,6 +9,7 @@
 #include "BattleTestFighter.h"
 #include "battle/HUD布局.h"
 #include "battle/伤害跳字.h"
+#include "battle/战斗UI管理脚本.h"
 #include "battle/显示UI脚本.h"
 #include "control/手机按键脚本.h"
 #include "engine/Animator.h"
@@ -681,28 +682,117 @@ TEST_F(HudTest, TouchButtonsAreSizedForAThumbOnAPhone) {
     }
 }
 
+// A phone at device scale 3 (844 x 390 CSS px sideways, 390 x 844 upright), with the phone table
+// and with a stored layout: every touchable control, the pause button included, is at least
+// 44 CSS px each way and on the screen; sideways the touch buttons are translucent; upright the
+// field is the top band, every control lies below it and the fighters' names read at 12 CSS px
+// or more; turned back, every control is where it was, and the stored
+// layout stays as stored.
+TEST_F(HudTest, EveryTouchControlFitsAThumbSidewaysAndUpright) {
+    战斗UI管理脚本::创建战斗面板(hud_->gameObject());
+    hud_->敌方UI面板->SetActive(false);  // as in a battle against the computer
+    const engine::Vec2 sideways{2532, 1170}, upright{1170, 2532};
+    constexpr float kRatio = 3;
+    auto controls = [&](engine::Vec2 screen) {
+        world_.input.screenSize = screen;
+        for (auto* size : world_.FindObjectsOfType<HUD触控尺寸>(true)) size->像素比 = kRatio;
+        for (int f = 0; f < 3; ++f) world_.Step(kFrame);
+        return HUD触控尺寸::触控控件列表(world_, kRatio);
+    };
+    auto check = [&](const std::vector<HUD触控尺寸::触控控件>& list, engine::Vec2 screen) {
+        const engine::Vec2 page{screen.x / kRatio, screen.y / kRatio};
+        std::vector<std::string> names;
+        for (const auto& c : list) {
+            names.push_back(c.名称);
+            EXPECT_GE(std::min(c.矩形.width, c.矩形.height), HUD触控尺寸::kMinButtonCss - 0.01f) << c.名称;
+            EXPECT_GE(c.矩形.x, -0.5f) << c.名称;
+            EXPECT_GE(c.矩形.y, -0.5f) << c.名称;
+            EXPECT_LE(c.矩形.x + c.矩形.width, page.x + 0.5f) << c.名称;
+            EXPECT_LE(c.矩形.y + c.矩形.height, page.y + 0.5f) << c.名称;
+        }
+        for (const char* needed : {"暂停按钮", "虚拟摇杆", "己方普攻", "一技能图标", "通灵图标"})
+            EXPECT_NE(std::find(names.begin(), names.end(), needed), names.end()) << needed;
+    };
+    for (const bool stored : {false, true}) {
+        SCOPED_TRACE(stored ? "stored layout" : "phone table");
+        global_->是否按键修改 = stored;
+        global_->手机按键位置.clear();
+        global_->手机按键缩放.assign(10, 0.8f);
+        for (int i = 0; i < 10; ++i)
+            global_->手机按键位置.push_back({-100.0f * static_cast<float>(i % 3), 100.0f * static_cast<float>(i / 3)});
+        global_->手机按键位置[9] = {-1300, 0};  // the joystick, at the left
+        const auto storedPositions = global_->手机按键位置;
+        const auto storedScales = global_->手机按键缩放;
+        world_.input.screenSize = sideways;
+        hud_->图标显示模式("手机");
+
+        const auto before = controls(sideways);
+        SCOPED_TRACE("sideways");
+        check(before, sideways);
+        for (const auto& c : before) {
+            if (c.名称 != "暂停按钮" && c.名称 != "虚拟摇杆") {
+                EXPECT_LE(c.颜色.a, HUD布局::kTouchAlpha + 0.01f) << c.名称;
+            }
+        }
+
+        const auto held = controls(upright);
+        {
+            SCOPED_TRACE("upright");
+            check(held, upright);
+            const engine::Rect field = engine::Camera::FieldArea(upright);
+            const float fieldBottom = (upright.y - field.y) / kRatio;
+            EXPECT_NEAR(fieldBottom, 390.0f * 9 / 16, 0.5f);
+            for (const auto& c : held) EXPECT_GE(c.矩形.y, fieldBottom - 0.5f) << c.名称 << " lies over the field";
+            const float css = engine::Canvas::ScaleFor(upright) / kRatio;
+            for (const engine::UIText* name : {hud_->己方角色名称.Get(), hud_->敌方角色名称.Get()})
+                EXPECT_GE(name->fontSize * engine::RectTransform::CanvasScaleOf(*name->gameObject()).y * css,
+                          HUD触控尺寸::kMinCaptionCss - 0.01f);
+        }
+
+        const auto after = controls(sideways);
+        ASSERT_EQ(after.size(), before.size());
+        for (size_t i = 0; i < after.size(); ++i) {
+            EXPECT_EQ(after[i].名称, before[i].名称);
+            EXPECT_NEAR(after[i].矩形.x, before[i].矩形.x, 0.01f) << after[i].名称;
+            EXPECT_NEAR(after[i].矩形.y, before[i].矩形.y, 0.01f) << after[i].名称;
+            EXPECT_NEAR(after[i].矩形.width, before[i].矩形.width, 0.01f) << after[i].名称;
+        }
+        EXPECT_EQ(global_->手机按键位置, storedPositions);
+        EXPECT_EQ(global_->手机按键缩放, storedScales);
+    }
+}
+
 // The joystick shows as a translucent round pad: what it draws lets the field show through, and
-// its bands trace a circle inside its square (the widest as wide as the pad, the top ones narrow).
+// the pad and the knob are each one ellipse inscribed in their squares (filled by the renderer at
+// the screen's resolution, not built of bands), before and after the joystick is resized.
 TEST_F(HudTest, TheJoystickIsATranslucentRoundPad) {
     engine::GameObject* stick = hud_->虚拟摇杆.Get();
-    world_.Step(kFrame);
-    const engine::Rect pad = engine::RectTransform::CanvasRectOf(*stick);
-    float widest = 0, top = pad.width;
-    int bands = 0;
-    for (const engine::UIImage* image : stick->GetComponentsInChildren<engine::UIImage>(false)) {
-        const engine::UIDraw d = image->Draw();
-        if (d.color.a <= 0.01f) continue;
-        EXPECT_LE(d.color.a, 0.6f) << image->gameObject()->name << " hides the field behind it";
-        if (image->gameObject()->parent()->name != "底盘") continue;
-        ++bands;
-        widest = std::max(widest, d.rect.width);
-        if (d.rect.y + d.rect.height >= pad.y + pad.height - 0.5f) top = d.rect.width;
-        const float cx = d.rect.x + d.rect.width / 2;
-        EXPECT_NEAR(cx, pad.x + pad.width / 2, 0.01f);
+    for (const float size : {0.0f, 400.0f}) {
+        SCOPED_TRACE(size);
+        if (size > 0) stick->GetComponent<engine::RectTransform>()->size = {size, size};
+        world_.Step(kFrame);
+        int discs = 0;
+        for (const engine::UIImage* image : stick->GetComponentsInChildren<engine::UIImage>(false)) {
+            const engine::UIDraw d = image->Draw();
+            if (d.color.a > 0.01f && d.fillAmount > 0) {
+                EXPECT_LE(d.color.a, 0.6f) << image->gameObject()->name << " hides the field behind it";
+            }
+            for (const engine::UIShape& shape : d.shapes) {
+                EXPECT_EQ(shape.shape, engine::ShapeKind::Ellipse) << image->gameObject()->name;
+                EXPECT_LE(shape.color.a, 0.6f) << image->gameObject()->name << " hides the field behind it";
+                // Inscribed: the corners are the drawn rect's corners.
+                EXPECT_NEAR(shape.corners[0].x, d.rect.x, 0.01f);
+                EXPECT_NEAR(shape.corners[0].y, d.rect.y, 0.01f);
+                EXPECT_NEAR(shape.corners[2].x, d.rect.x + d.rect.width, 0.01f);
+                EXPECT_NEAR(shape.corners[2].y, d.rect.y + d.rect.height, 0.01f);
+                ++discs;
+            }
+        }
+        EXPECT_EQ(discs, 2) << "the pad and the knob";
+        const engine::Rect pad = engine::RectTransform::CanvasRectOf(*stick);
+        const engine::UIImage* base = stick->transform()->Find("底盘")->gameObject()->GetComponent<engine::UIImage>();
+        EXPECT_NEAR(base->Draw().rect.width, pad.width, 0.01f);
     }
-    EXPECT_GE(bands, 9);
-    EXPECT_GT(widest, 0.95f * pad.width);
-    EXPECT_LT(top, 0.5f * pad.width);
     EXPECT_EQ(stick->GetComponent<engine::UIImage>()->raycastTarget, true) << "the whole square still takes the drag";
 }
 

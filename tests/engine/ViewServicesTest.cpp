@@ -247,6 +247,53 @@ TEST(SecondCameraTest, SecondViewsAreOrderedByDepthThenCreation) {
     EXPECT_EQ(order, (std::vector<std::string>{"B", "A", "C"}));
 }
 
+// Held upright, the main camera's field is the 16:9 band across the top of the screen: a world
+// point lands in that band where a 16:9 screen of the band's size shows it (the same scale, the
+// camera's position in the band's middle), for the picture the renderer gets and for the
+// conversions; a second view and a screen held sideways are as before.
+TEST(UprightCameraTest, TheMainFieldIsTheBandAcrossTheTop) {
+    World world;
+    GameObject* mainObject = world.CreateObject("Main Camera");
+    mainObject->transform()->localPosition = {2, 1, -10};
+    auto* camera = mainObject->AddComponent<Camera>();
+    camera->orthographicSize = 4;
+    auto* second = world.CreateObject("Second")->AddComponent<Camera>();
+    second->orthographicSize = 3;
+    const Vec2 band{1170, 1170 * 9 / 16.0f};
+    struct Case {
+        Vec2 screen;
+        Rect field;
+    };
+    const Case cases[] = {
+        {{1170, 2532}, {0, 2532 - band.y, band.x, band.y}},
+        {{2532, 1170}, {0, 0, 2532, 1170}},
+        {{1080, 1080}, {0, 0, 1080, 1080}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen.y);
+        world.input.screenSize = c.screen;
+        const Rect field = Camera::FieldArea(c.screen);
+        EXPECT_FLOAT_EQ(field.y, c.field.y);
+        EXPECT_FLOAT_EQ(field.height, c.field.height);
+        const CameraView bandView{{2, 1}, 4};
+        for (const Vec2 point : {Vec2{2, 1}, Vec2{-3, 2.5f}, Vec2{7, -2}}) {
+            // Where a screen of the field's own size shows it, moved to the field's place.
+            Vec2 expected = Camera::WorldToScreen(bandView, {field.width, field.height}, point);
+            expected = {expected.x + field.x, expected.y + field.y};
+            const Vec3 got = camera->WorldToScreenPoint({point.x, point.y, 0});
+            EXPECT_NEAR(got.x, expected.x, 0.01f);
+            EXPECT_NEAR(got.y, expected.y, 0.01f);
+            const Vec3 back = camera->ScreenToWorldPoint({got.x, got.y, 0});
+            EXPECT_NEAR(back.x, point.x, 1e-3f);
+            EXPECT_NEAR(back.y, point.y, 1e-3f);
+        }
+        const RenderList frame = RenderCollector::Collect(world);
+        EXPECT_FLOAT_EQ(Camera::PixelsPerUnit(frame.camera, c.screen), field.height / 8);
+        ASSERT_EQ(frame.overlays.size(), 1u);
+        EXPECT_EQ(frame.overlays[0].camera.orthographicSize, 3) << "a second view keeps its own";
+    }
+}
+
 // ---- particles ----------------------------------------------------------------------------------
 
 TEST(ParticleSourceTest, PlayEmitsAtItsRateAndStopLetsTheLiveOnesRunOut) {

@@ -5,8 +5,10 @@ phone-sized page with touch emulation), reads the result lines the page writes t
 reloads and finds the saves (the coins) of the first battle still there. On the phone-sized page
 it also checks what a thumb gets: the canvas drawn at the device's pixel ratio, touch buttons of
 44 CSS px or more with captions of 12 CSS px or more, the first touch asking for full screen, and
-held upright the whole landscape field letterboxed with a hint to turn the phone, the full layout
-back once turned again.
+in a computer-against-computer phone battle (device scale 3), held sideways and upright, every
+touchable control at 44 CSS px or more, the controls over the field translucent (a fighter
+behind one shows through it), upright the controls below the field, and the sideways layout back
+once turned again.
 
     tests/web/browser_test.py BUILD_WEB_DIR [--screenshots DIR]
 """
@@ -28,6 +30,7 @@ import urllib.request
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from cdp import DevTools  # noqa: E402
+from pixels import decode_png  # noqa: E402
 
 BATTLE_SECONDS = 240  # the longest a page may take to reach its result line
 
@@ -274,16 +277,14 @@ def run(page, base, screenshots):
     print("phone: " + result)
     if not own_attacks(result):
         fail("the touches did not make the own fighter attack: " + result, page)
-    # Upright: the landscape field letterboxed with the hint; turned back: the full layout.
+    # Upright the canvas fills the window too; turned back, sideways again.
     page.tools.call("Emulation.setDeviceMetricsOverride", width=390, height=844, deviceScaleFactor=2, mobile=True,
                     screenOrientation={"type": "portraitPrimary", "angle": 0})
     check_canvas(page, 390, 844, 2, portrait=True)
-    if screenshots:
-        time.sleep(0.5)
-        page.screenshot(os.path.join(screenshots, "web-phone-portrait.png"))
     page.tools.call("Emulation.setDeviceMetricsOverride", width=844, height=390, deviceScaleFactor=2, mobile=True,
                     screenOrientation={"type": "landscapePrimary", "angle": 90})
     check_canvas(page, 844, 390, 2, portrait=False)
+    check_phone_layouts(page, base, screenshots)
 
     # 4. The desktop page again, played with the keyboard.
     page.tools.call("Emulation.setTouchEmulationEnabled", enabled=False)
@@ -317,8 +318,9 @@ CANVAS_BOX = """(() => {
 
 
 def check_touch_sizes(page):
-    """The game reports the smallest shown touch button and caption in CSS px whenever they change."""
-    pattern = r"touch sizes: smallest button ([\d.]+) css px, smallest caption ([\d.]+) css px"
+    """The game reports the smallest shown touch button and caption of the own buttons in CSS px
+    whenever they change."""
+    pattern = r"touch sizes of 触控按键层: smallest button ([\d.]+) css px, smallest caption ([\d.]+) css px"
     if not page.wait_console(pattern, 20):
         fail("the phone page never reported its touch sizes", page)
     line = [l for l in page.console if re.search(pattern, l)][-1]
@@ -331,14 +333,14 @@ def check_touch_sizes(page):
 
 
 def check_canvas(page, width, height, ratio, portrait):
-    """The canvas at the device's pixel ratio; upright, 16:9 across the width with the turn hint,
-    else filling the window without it."""
+    """The canvas fills the window at the device's pixel ratio, held sideways or upright (the game
+    lays the field and the controls out in it), with no hint to turn the phone."""
     def settled(box):
         if not box:
             return False
         wide = abs(box["width"] - width) < 1.5
-        high = abs(box["height"] - (width * 9 / 16 if portrait else height)) < 1.5
-        return wide and high and box["hint"] == portrait and abs(box["pixelsWide"] - box["width"] * ratio) < 2
+        high = abs(box["height"] - height) < 1.5
+        return wide and high and not box["hint"] and abs(box["pixelsWide"] - box["width"] * ratio) < 2
     box = page.wait_value(CANVAS_BOX, settled, 10)
     if not box:
         fail(f"the canvas at {width}x{height} ({'portrait' if portrait else 'landscape'}): {page.evaluate(CANVAS_BOX)}",
@@ -347,6 +349,153 @@ def check_canvas(page, width, height, ratio, portrait):
         fail(f"the canvas leaves the window: {box}", page)
     print(f"phone {width}x{height}: canvas {box['width']:.0f}x{box['height']:.0f} CSS px at "
           f"{box['pixelsWide']}x{box['pixelsHigh']} pixels, turn hint {'shown' if box['hint'] else 'hidden'}")
+
+
+TOUCH_CONTROLS = r"touch controls: (.*)$"
+
+
+def touch_controls(page, after=0):
+    """The touchable controls the game reported last (from console line `after` on): name ->
+    (x, y, w, h) in CSS px of the page and (r, g, b, a) of its image, 0..255."""
+    lines = [l for l in page.console[after:] if re.search(TOUCH_CONTROLS, l)]
+    if not lines:
+        return None
+    out = {}
+    for item in re.search(TOUCH_CONTROLS, lines[-1]).group(1).split("; "):
+        name, *numbers = item.split(" ")
+        values = [float(v) for v in numbers]
+        out[name] = (tuple(values[:4]), tuple(int(v) for v in values[4:8]))
+    return out
+
+
+def wait_touch_controls(page, after, accept, timeout=20):
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        page.tools.wait_event(lambda e: False, 0.5)
+        page._collect()
+        controls = touch_controls(page, after)
+        if controls and accept(controls):
+            return controls
+    return touch_controls(page, after)
+
+
+def check_controls(page, controls, width, height, what):
+    """Every touchable control at 44 CSS px or more each way, on the screen."""
+    if not controls:
+        fail(f"{what}: the game never reported its touch controls", page)
+    for needed in ("暂停按钮", "虚拟摇杆", "己方普攻"):
+        if needed not in controls:
+            fail(f"{what}: no {needed} among the touch controls {sorted(controls)}", page)
+    smallest = min(min(r[2], r[3]) for r, _ in controls.values())
+    for name, (r, _) in controls.items():
+        if min(r[2], r[3]) < MIN_BUTTON_CSS - 0.05:
+            fail(f"{what}: the touch control {name} is {r[2]:.1f} x {r[3]:.1f} CSS px, under {MIN_BUTTON_CSS}", page)
+        if r[0] < -0.5 or r[1] < -0.5 or r[0] + r[2] > width + 0.5 or r[1] + r[3] > height + 0.5:
+            fail(f"{what}: the touch control {name} {r} leaves the {width}x{height} screen", page)
+    print(f"{what}: {len(controls)} touch controls, the smallest {smallest:.1f} CSS px across")
+
+
+def clip_pixels(page, rect):
+    """The page's pixels in a CSS px rect (x, y, w, h) at the device's resolution."""
+    x, y, w, h = rect
+    data = page.tools.call("Page.captureScreenshot", format="png",
+                           clip={"x": x, "y": y, "width": w, "height": h, "scale": 1})["data"]
+    return decode_png(base64.b64decode(data))
+
+
+def behind(rect):
+    """The part of a button that shows only the button and what lies behind it: left of the
+    cooldown number, below the caption, above the yellow bar."""
+    x, y, w, h = rect
+    return (x + 0.06 * w, y + 0.45 * h, 0.2 * w, 0.35 * h)
+
+
+def seen_through(page, rect, colour):
+    """How far what shows behind a translucent button spreads (0..765): each pixel P of the
+    button of colour C and alpha a hides P - a C over 1 - a of the field there; over a flat
+    backdrop that is one colour, over a fighter it is many. An opaque button gives 0."""
+    r, g, b, a = (v / 255 for v in colour)
+    if a >= 0.99:
+        return 0
+    _, _, rows = clip_pixels(page, behind(rect))
+    field = [tuple((p[i] / 255 - a * (r, g, b)[i]) / (1 - a) * 255 for i in range(3)) for row in rows for p in row]
+    if not field:
+        return 0
+    middle = sorted(field, key=sum)[len(field) // 2]
+    spread = sorted(sum(abs(p[i] - middle[i]) for i in range(3)) for p in field)
+    return spread[int(len(spread) * 0.97)]  # the few most different pixels, past stray edges
+
+
+def turn(page, width, height, loaded=True):
+    """A phone at device scale 3 held sideways or upright (the page's canvas following it, when a
+    page is loaded); returns where the console is then."""
+    portrait = height > width
+    page.tools.call("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=3, mobile=True,
+                    screenOrientation={"type": "portraitPrimary" if portrait else "landscapePrimary",
+                                       "angle": 0 if portrait else 90})
+    if loaded:
+        check_canvas(page, width, height, 3, portrait)
+    return len(page.console)
+
+
+def check_phone_layouts(page, base, screenshots):
+    """A computer-against-computer battle on a phone at device scale 3: sideways, every control
+    at a thumb's size and the buttons over the field translucent, with a fighter showing through
+    one of them; upright, the field across the top and every control below it at a thumb's size;
+    sideways again, the same controls as before."""
+    turn(page, 844, 390, loaded=False)
+    page.open(base + "?own=Olvren&enemy=Ulrevin&computer-own&time=60&seed=9")
+    if not page.wait_console(r"当前是手机平台", 60):
+        fail("the phone page did not start as a phone", page)
+    check_canvas(page, 844, 390, 3, portrait=False)
+    sideways = wait_touch_controls(page, 0, lambda c: "暂停按钮" in c and "虚拟摇杆" in c)
+    time.sleep(1.5)
+    sideways = touch_controls(page) or sideways
+    check_controls(page, sideways, 844, 390, "phone sideways")
+    # The buttons over the field: the ones above the floor, where a fighter can stand.
+    over_field = {n: v for n, v in sideways.items() if n not in ("暂停按钮", "虚拟摇杆") and v[0][1] + v[0][3] < 390 * 0.8}
+    for name, (_, colour) in over_field.items():
+        if colour[3] > 200:
+            fail(f"phone sideways: the touch button {name} over the field is opaque (alpha {colour[3]})", page)
+    # The buttons stand over the flat backdrop above the floor: what shows behind one spreads only
+    # when a fighter passes behind it (an opaque button never spreads).
+    found = None
+    end = time.monotonic() + 45
+    while time.monotonic() < end and not found:
+        for name, (rect, colour) in over_field.items():
+            spread = seen_through(page, rect, colour)
+            if spread > 150:
+                found = (name, spread)
+                break
+        else:
+            time.sleep(0.3)
+    if not found:
+        fail(f"phone sideways: no fighter ever showed through the buttons over the field {sorted(over_field)}", page)
+    print(f"phone sideways: a fighter shows through {found[0]} (what shows behind it spreads {found[1]:.0f})")
+    if screenshots:
+        page.screenshot(os.path.join(screenshots, "web-phone-sideways.png"))
+
+    # Upright: the canvas fills the window, the field across the top, the controls below it.
+    mark = turn(page, 390, 844)
+    field_bottom = 390 * 9 / 16
+    upright = wait_touch_controls(page, mark, lambda c: "虚拟摇杆" in c and c["虚拟摇杆"][0][1] > field_bottom)
+    time.sleep(1.5)
+    upright = touch_controls(page, mark) or upright
+    check_controls(page, upright, 390, 844, "phone upright")
+    for name, (rect, _) in upright.items():
+        if rect[1] < field_bottom - 0.5:
+            fail(f"phone upright: the touch control {name} {rect} lies over the field (0 to {field_bottom:.0f})", page)
+    check_touch_sizes(page)
+    if screenshots:
+        page.screenshot(os.path.join(screenshots, "web-phone-upright.png"))
+
+    # Sideways again: the layout it had.
+    mark = turn(page, 844, 390)
+    same = lambda c: all(n in c and all(abs(a - b) < 0.6 for a, b in zip(c[n][0], r)) for n, (r, _) in sideways.items())
+    again = wait_touch_controls(page, mark, same)
+    if not again or not same(again):
+        fail(f"phone turned back: the controls are {again}, not as before: {sideways}", page)
+    print("phone turned back: the sideways layout is back")
 
 
 def drive_by_touch(page, width, height):
