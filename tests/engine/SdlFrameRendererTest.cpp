@@ -73,6 +73,16 @@ void ExpectColor(Color actual, Color expected, const std::string& what) {
     EXPECT_NEAR(actual.b, expected.b, 0.02f) << what;
 }
 
+UIDraw UIText(Rect rect, const char* text, float fontSize, Color color) {
+    UIDraw d;
+    d.kind = UIDrawKind::Text;
+    d.rect = rect;
+    d.text = text;
+    d.fontSize = fontSize;
+    d.color = color;
+    return d;
+}
+
 RenderList BlackFrame() {
     RenderList list;
     list.camera.background = {0, 0, 0, 1};
@@ -255,11 +265,9 @@ TEST_F(SdlFrameRendererTest, OpaqueShapesCoverAndTranslucentOnesBlendWhateverCam
     }
 }
 
-TEST_F(SdlFrameRendererTest, SoftwareFillsShowThePictureSdlGeometryShows) {
-    // Every kind of shape, opaque and translucent, turned, with a border, a sway, a mask and a
-    // world text between them: the renderer's own fills against SDL's triangles. They may place an
-    // edge a pixel apart (SDL cuts corners to whole pixels, round shapes are exact here), nowhere else.
-    ASSERT_TRUE(frames_->softwareFills()) << "a software renderer fills with its own scanlines";
+// Every kind of shape, opaque and translucent, turned, with a border, a sway, a mask and a
+// world text between them.
+RenderList EveryKindOfShape() {
     RenderList list = BlackFrame();
     list.camera.background = {0.2f, 0.25f, 0.3f, 1};
     auto turned = [](SpriteDraw s, float angle) {
@@ -300,12 +308,57 @@ TEST_F(SdlFrameRendererTest, SoftwareFillsShowThePictureSdlGeometryShows) {
     text.color = {1, 1, 1, 0.9f};
     text.sortingOrder = 1;
     list.texts = {text};
+    return list;
+}
 
+TEST_F(SdlFrameRendererTest, SoftwareFillsShowThePictureSdlGeometryShows) {
+    // The renderer's own fills against SDL's triangles. They may place an edge a pixel apart (SDL
+    // cuts corners to whole pixels, round shapes are exact here), nowhere else.
+    ASSERT_TRUE(frames_->softwareFills()) << "a software renderer fills with its own scanlines";
+    const RenderList list = EveryKindOfShape();
     Draw(list);
     const std::vector<uint8_t> own = pixels_;
     frames_->SetSoftwareFills(false);
     Draw(list);
     ExpectSameButForEdges(own, pixels_, "every kind of shape");
+}
+
+TEST_F(SdlFrameRendererTest, BatchedShapesAndTextsShowWhatTheyShowDrawnOneByOne) {
+    // Shapes and texts gathered into one geometry call until the clip changes, as on a GPU
+    // renderer, against one call per shape and text: the world's shapes under and over a text and
+    // a masked one, and the UI's fills and shapes under and over its texts, in the same order.
+    EXPECT_FALSE(frames_->batchedShapes()) << "a software renderer draws its shapes one by one";
+    RenderList list = EveryKindOfShape();
+    UIDraw bar;
+    bar.kind = UIDrawKind::Image;
+    bar.rect = {100, 800, 800, 150};
+    bar.color = {0.2f, 0.85f, 0.3f, 1};
+    bar.fillAmount = 0.6f;
+    bar.label = "像";
+    UIShape face;
+    face.shape = ShapeKind::Ellipse;
+    face.corners[0] = {150, 820}, face.corners[1] = {350, 820}, face.corners[2] = {350, 930}, face.corners[3] = {150, 930};
+    face.color = {0.95f, 0.8f, 0.65f, 0.7f};
+    bar.shapes = {face};
+    const UIDraw timer = UIText({500, 780, 400, 200}, "95 墨", 160, {1, 1, 1, 0.9f});
+    UIDraw cover = bar;  // over the text, hiding a band of it (pixels 16-31 x 18-22)
+    cover.rect = {600, 820, 300, 60};
+    cover.color = {0.1f, 0.1f, 0.6f, 1};
+    cover.label.clear();
+    cover.shapes.clear();
+    list.ui = {bar, timer, cover};
+
+    frames_->SetSoftwareFills(false);
+    Draw(list);
+    const std::vector<uint8_t> oneByOne = pixels_;
+    frames_->SetBatchedShapes(true);
+    for (int frame = 0; frame < 2; ++frame) {  // the texts copied into the atlas, then found there
+        Draw(list);
+        // SDL's software triangles sample a text a little apart from its copy of the text: only
+        // beside an edge may they differ.
+        ExpectSameButForEdges(oneByOne, pixels_, "batched, frame " + std::to_string(frame));
+        for (int x = 17; x < 31; x += 3) ExpectColor(At(x, 20), cover.color, "the fill drawn after the text");
+    }
 }
 
 TEST_F(SdlFrameRendererTest, SoftwareUIShowsWhatSdlDrawsOverEveryKindOfPicture) {
@@ -337,12 +390,7 @@ TEST_F(SdlFrameRendererTest, SoftwareUIShowsWhatSdlDrawsOverEveryKindOfPicture) 
     band.corners[0] = {1380, 760}, band.corners[1] = {1620, 760}, band.corners[2] = {1620, 790}, band.corners[3] = {1380, 790};
     band.color = {1, 0.85f, 0.2f, 0.8f};
     portrait.shapes = {face, band};
-    UIDraw timer;
-    timer.kind = UIDrawKind::Text;
-    timer.rect = {760, 100, 400, 200};
-    timer.text = "95 墨";
-    timer.fontSize = 160;
-    timer.color = {1, 1, 1, 0.9f};
+    const UIDraw timer = UIText({760, 100, 400, 200}, "95 墨", 160, {1, 1, 1, 0.9f});
     UIDraw name = timer;
     name.rect = {300, 500, 600, 120};
     name.text = "Inkstorm";
