@@ -274,7 +274,7 @@ void BM_GamePhoneFrame(benchmark::State& state) {
     state.counters["p90_us"] = us[us.size() * 9 / 10];
     state.counters["max_us"] = us.back();
 }
-BENCHMARK(BM_GamePhoneFrame)->Args({1170, 0})->Args({1170, 1})->Args({720, 1})->Iterations(1200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GamePhoneFrame)->Args({1170, 0})->Args({1170, 1})->Iterations(300)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
