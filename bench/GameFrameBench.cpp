@@ -7,14 +7,24 @@
 //                           25 under 100 us, 50 under 200 us)
 //   BM_GameBattleDrawFrame  a real versus battle frame, its HUD included, gathered and drawn at
 //                           1280 x 720 by the software renderer (goal: under 1 ms)
+//   BM_GamePhoneFrame/H/A   the versus battle played on, each frame stepped, gathered, drawn and
+//                           presented at a phone's H pixels high (19.5:9), by the software
+//                           renderer (A = 0) or an accelerated one in a hidden window (A = 1, as a
+//                           browser with WebGL; skipped without one); counters: the frame's
+//                           median, 90th percentile and slowest in microseconds
 // Results: bench/RESULTS.md.
 #ifdef INKSTORM_BATTLE_BENCH
 
 #include <benchmark/benchmark.h>
 
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "battle/启动准备.h"
 #include "battle/战斗报告脚本.h"
@@ -32,6 +42,16 @@
 #include "engine/sdl/SdlFrameRenderer.h"
 #include "fighter/Character.h"
 #include "state/全局管理脚本.h"
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+// Under callgrind each run of the measured frames is a dump of its own (nothing outside callgrind).
+#define INKSTORM_COUNT_FROM_HERE() CALLGRIND_ZERO_STATS
+#define INKSTORM_COUNT_TO_HERE() CALLGRIND_DUMP_STATS_AT("measured frames")
+#else
+#define INKSTORM_COUNT_FROM_HERE()
+#define INKSTORM_COUNT_TO_HERE()
+#endif
 
 namespace {
 
@@ -138,7 +158,9 @@ void BM_GameWarFrame(benchmark::State& state) {
     for (int i = 0; i < 120; ++i) run.Frame();
     const int before = LiveFighters(*run.world);
 
+    INKSTORM_COUNT_FROM_HERE();
     for (auto _ : state) run.Frame();
+    INKSTORM_COUNT_TO_HERE();
 
     state.counters["fighters"] = before;
     state.counters["fighters_end"] = LiveFighters(*run.world);
@@ -186,6 +208,73 @@ void BM_GameBattleDrawFrame(benchmark::State& state) {
     state.counters["ui"] = static_cast<double>(texts);
 }
 BENCHMARK(BM_GameBattleDrawFrame)->Unit(benchmark::kMicrosecond);
+
+// An accelerated renderer on a hidden window of width x height pixels, or none.
+struct AcceleratedPicture {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    AcceleratedPicture(int width, int height) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+        window = SDL_CreateWindow("bench", 0, 0, width, height, SDL_WINDOW_HIDDEN);
+        renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE) : nullptr;
+    }
+    ~AcceleratedPicture() {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    AcceleratedPicture(const AcceleratedPicture&) = delete;
+    AcceleratedPicture& operator=(const AcceleratedPicture&) = delete;
+};
+
+void BM_GamePhoneFrame(benchmark::State& state) {
+    LoadGameContent();
+    engine::LogCapture quiet;
+    engine::ScratchDataFolder data("bench-game-phone");
+    engine::Random::Seed(7);
+    GameRun run(Versus99s(), true, true);
+    for (int i = 0; run.ok && i < 60 * 20 && !BattleRunning(); ++i) run.Frame();
+    if (!run.ok || !BattleRunning()) {
+        state.SkipWithError("the versus battle did not start");
+        return;
+    }
+    const int height = static_cast<int>(state.range(0));
+    const int width = height * 2532 / 1170;
+    run.world->input.screenSize = {static_cast<float>(width), static_cast<float>(height)};
+    const bool accelerated = state.range(1) != 0;
+    battle_bench::SoftwarePicture software(accelerated ? 1 : width, accelerated ? 1 : height);
+    std::unique_ptr<AcceleratedPicture> gpu;
+    if (accelerated) gpu = std::make_unique<AcceleratedPicture>(width, height);
+    SDL_Renderer* renderer = accelerated ? gpu->renderer : software.renderer;
+    if (!renderer) {
+        state.SkipWithError(accelerated ? "no accelerated renderer" : "no software renderer");
+        return;
+    }
+    std::vector<double> us;
+    {
+        engine::SdlFrameRenderer frames(renderer);
+        double seconds = 0;
+        for (auto _ : state) {
+            const auto start = std::chrono::steady_clock::now();
+            run.Frame();
+            const engine::RenderList list = engine::RenderCollector::Collect(*run.world);
+            SDL_Texture* picture = frames.Draw(list, width, height, seconds);
+            if (accelerated) {
+                SDL_SetRenderTarget(renderer, nullptr);
+                if (picture) SDL_RenderCopy(renderer, picture, nullptr, nullptr);
+                SDL_RenderPresent(renderer);
+            }
+            us.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+            seconds += kFrame;
+        }
+    }
+    std::sort(us.begin(), us.end());
+    if (us.empty()) return;
+    state.counters["median_us"] = us[us.size() / 2];
+    state.counters["p90_us"] = us[us.size() * 9 / 10];
+    state.counters["max_us"] = us.back();
+}
+BENCHMARK(BM_GamePhoneFrame)->Args({1170, 0})->Args({1170, 1})->Iterations(300)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "fighter/Character.h"
 #include "fighter/战斗对象缓存.h"
 #include "fighter/攻击特效脚本.h"
+#include "fighter/状态名.h"
 
 ENGINE_REGISTER_COMPONENT(人机控制脚本);
 
@@ -28,16 +29,23 @@ Vec2 PlanePosition(const engine::Transform* t) {
     return Vec2(p.x, p.y);
 }
 
-// The planar distance between two bases; 0 when either is missing.
-float PlaneDistance(const engine::Transform* a, const engine::Transform* b) {
-    if (!a || !b) return 0;
-    Vec2 d = PlanePosition(a) - PlanePosition(b);
-    return std::sqrt(d.x * d.x + d.y * d.y);
-}
-
 float Uniform(float min, float max) { return engine::Random::Range(min, max); }
 
 }  // namespace
+
+Vec2 人机控制脚本::平面位置(const engine::Transform* base) const {
+    if (!base || !位置不变) return PlanePosition(base);
+    if (base == 本帧位置[0].base) return 本帧位置[0].at;
+    读到的位置& slot = 本帧位置[1];
+    if (slot.base != base) slot = {base, PlanePosition(base)};
+    return slot.at;
+}
+
+float 人机控制脚本::平面距离(const engine::Transform* a, const engine::Transform* b) const {
+    if (!a || !b) return 0;
+    Vec2 d = 平面位置(a) - 平面位置(b);
+    return std::sqrt(d.x * d.x + d.y * d.y);
+}
 
 // ---- content and lifecycle --------------------------------------------------------------------
 
@@ -90,12 +98,18 @@ void 人机控制脚本::Update() {
     if (!self || self->是否脱战 || !是否启用人机) return;
 
     更新计时器();
-    if (!锁定目标 || !锁定目标有效() || 锁定刷新计时 <= 0) {
+    const engine::Transform* own = 底座位置.Get();
+    本帧位置[0] = {own, PlanePosition(own)};
+    本帧位置[1] = {};
+    位置不变 = true;
+    bool valid = 锁定目标有效();
+    if (!valid || 锁定刷新计时 <= 0) {
         更新锁定目标();
         锁定刷新计时 = 锁定刷新间隔;
+        valid = 锁定目标有效();
     }
 
-    if (锁定目标有效()) {
+    if (valid) {
         更新距离数据();
         if (思考计时 <= 0) {
             更新位置状态();
@@ -104,12 +118,14 @@ void 人机控制脚本::Update() {
             思考计时 = 思考间隔;
         }
         Move();
+        位置不变 = false;  // the actions may move fighters
         人机攻击();
         更新待释放动作();
         人机替身();
         if (Character* fighter = 绑定角色.Get()) fighter->移动取消后摇();
         if (!锁定目标有效()) 清空锁定目标();
     } else {
+        位置不变 = false;
         清空锁定目标();
         if (Character* fighter = 绑定角色.Get()) fighter->输入方向 = Vec2();
     }
@@ -149,21 +165,24 @@ void 人机控制脚本::更新计时器() {
 
 bool 人机控制脚本::锁定目标有效() const {
     const Character* target = 锁定目标.Get();
-    if (!target || !target->底座位置 || target->是否脱战 || target->当前血量 <= 0) return false;
-    return PlaneDistance(底座位置.Get(), target->底座位置.Get()) <= 最大锁定距离;
+    const engine::Transform* base = target ? target->底座位置.Get() : nullptr;
+    if (!base || target->是否脱战 || target->当前血量 <= 0) return false;
+    return 平面距离(底座位置.Get(), base) <= 最大锁定距离;
 }
 
 void 人机控制脚本::更新锁定目标() {
     Character* self = 绑定角色.Get();
     if (!self) return;
-    const std::string foeSide = self->角色归属 == "己方" ? "敌方" : "己方";
+    const std::string foeSide = 状态是(self->角色归属, "己方") ? "敌方" : "己方";
+    const engine::Transform* own = 底座位置.Get();
     Character* nearest = nullptr;
     float nearestDistance = 0;
     for (const engine::Ref<Character>& entry : 战斗对象缓存::当前角色列表()) {
         Character* candidate = entry.Get();
         if (!candidate || candidate == self || candidate->角色归属 != foeSide) continue;
-        if (candidate->当前血量 <= 0 || candidate->是否脱战 || !candidate->底座位置) continue;
-        float distance = PlaneDistance(底座位置.Get(), candidate->底座位置.Get());
+        const engine::Transform* base = candidate->当前血量 > 0 && !candidate->是否脱战 ? candidate->底座位置.Get() : nullptr;
+        if (!base) continue;
+        float distance = 平面距离(own, base);
         if (distance > 最大锁定距离) continue;
         if (!nearest || distance < nearestDistance) {
             nearest = candidate;
@@ -198,10 +217,10 @@ void 人机控制脚本::更新距离数据() {
         当前水平距离 = 当前竖直距离 = 当前平面距离 = 0;
         return;
     }
-    Vec2 a = PlanePosition(own), b = PlanePosition(other);
+    Vec2 a = 平面位置(own), b = 平面位置(other);
     当前水平距离 = std::fabs(a.x - b.x);
     当前竖直距离 = std::fabs(a.y - b.y);
-    当前平面距离 = PlaneDistance(own, other);
+    当前平面距离 = 平面距离(own, other);
 }
 
 void 人机控制脚本::更新位置状态() {
@@ -225,12 +244,12 @@ void 人机控制脚本::更新攻击状态() {
     if (!self) return;
     switch (人机难度) {
         case E_人机难度::简单:
-            攻击状态 = (target && target->受击状态 != "无") || Ready(self->二技能冷却计时) ||
+            攻击状态 = (target && !状态是(target->受击状态, "无")) || Ready(self->二技能冷却计时) ||
                        Ready(self->一技能冷却计时);
             return;
         case E_人机难度::一般:
             // Once set because the target was free, the wish stays until the target is lost.
-            if (target && target->受击状态 == "无") 攻击状态 = true;
+            if (target && 状态是(target->受击状态, "无")) 攻击状态 = true;
             return;
         default: break;
     }
@@ -240,9 +259,9 @@ void 人机控制脚本::更新攻击状态() {
     if (avoid && !self->是否无敌 && self->霸体等级 <= 2) {
         攻击状态 = false;
     } else if (self->是否无敌) {
-        攻击状态 = !(target->霸体等级 == 3 && target->攻击状态 != "无");
+        攻击状态 = !(target->霸体等级 == 3 && !状态是(target->攻击状态, "无"));
     } else {
-        攻击状态 = self->霸体等级 >= target->霸体等级 || target->受击状态 != "无" || Ready(self->二技能冷却计时) ||
+        攻击状态 = self->霸体等级 >= target->霸体等级 || !状态是(target->受击状态, "无") || Ready(self->二技能冷却计时) ||
                    Ready(self->一技能冷却计时) || Ready(self->秘卷冷却计时) || Ready(self->通灵冷却计时);
     }
 }
@@ -251,15 +270,15 @@ void 人机控制脚本::更新人机状态() {
     const Character* self = 绑定角色.Get();
     if (!self) return;
     std::string wanted;
-    if (self->受击状态 != "无") wanted = "挨打";
+    if (!状态是(self->受击状态, "无")) wanted = "挨打";
     else if (攻击状态 && 位置状态) wanted = "攻击";
     else if (攻击状态) wanted = "追击";
     else wanted = "走位";
 
-    if (wanted == "挨打" || 是否必须立即规避()) {
-        人机状态 = 承诺状态 = wanted == "挨打" ? "挨打" : "走位";
+    if (状态是(wanted, "挨打") || 是否必须立即规避()) {
+        人机状态 = 承诺状态 = 状态是(wanted, "挨打") ? "挨打" : "走位";
         动作承诺计时 = 0;
-    } else if (wanted == 承诺状态 || (动作承诺计时 > 0 && 承诺状态 != "待机")) {
+    } else if (wanted == 承诺状态 || (动作承诺计时 > 0 && !状态是(承诺状态, "待机"))) {
         人机状态 = 承诺状态;  // the commitment holds; its timer runs on
     } else {
         人机状态 = 承诺状态 = wanted;
@@ -271,14 +290,14 @@ bool 人机控制脚本::是否必须立即规避() const {
     const Character* self = 绑定角色.Get();
     const Character* target = 锁定目标.Get();
     if (!self || !target) return false;
-    return target->是否无敌 || (target->霸体等级 >= 3 && self->霸体等级 <= 2 && target->攻击状态 != "无") ||
+    return target->是否无敌 || (target->霸体等级 >= 3 && self->霸体等级 <= 2 && !状态是(target->攻击状态, "无")) ||
            是否躲避通灵;
 }
 
 float 人机控制脚本::获取当前状态承诺时间(const std::string& 状态) const {
-    if (状态 == "攻击") return 动作承诺时间 * 1.2f;
-    if (状态 == "追击") return 动作承诺时间 * 0.7f;
-    if (状态 == "走位") return 动作承诺时间 * 0.8f;
+    if (状态是(状态, "攻击")) return 动作承诺时间 * 1.2f;
+    if (状态是(状态, "追击")) return 动作承诺时间 * 0.7f;
+    if (状态是(状态, "走位")) return 动作承诺时间 * 0.8f;
     return 0;
 }
 
@@ -305,15 +324,15 @@ void 人机控制脚本::通灵检测() {
 // ---- movement ---------------------------------------------------------------------------------
 
 Vec2 人机控制脚本::自身位置() const {
-    if (const engine::Transform* own = 底座位置.Get()) return PlanePosition(own);
-    if (const Character* self = 绑定角色.Get()) return PlanePosition(self->底座位置.Get());
+    if (const engine::Transform* own = 底座位置.Get()) return 平面位置(own);
+    if (const Character* self = 绑定角色.Get()) return 平面位置(self->底座位置.Get());
     return Vec2();
 }
 
 void 人机控制脚本::追击方向(Vec2& 输入) const {
     const Character* target = 锁定目标.Get();
     if (!target) return;
-    const Vec2 own = 自身位置(), other = PlanePosition(target->底座位置.Get());
+    const Vec2 own = 自身位置(), other = 平面位置(target->底座位置.Get());
     if (水平追击) 输入.x = own.x < other.x ? 1.0f : -1.0f;
     if (竖直追击) 输入.y = own.y < other.y ? 1.0f : -1.0f;
 }
@@ -321,7 +340,7 @@ void 人机控制脚本::追击方向(Vec2& 输入) const {
 void 人机控制脚本::Move() {
     Character* self = 绑定角色.Get();
     if (!self) return;
-    const bool chasing = 人机状态 == "追击" || 人机状态 == "攻击";
+    const bool chasing = 状态是(人机状态, "追击") || 状态是(人机状态, "攻击");
     Vec2 input;
     switch (人机难度) {
         case E_人机难度::简单:
@@ -335,9 +354,9 @@ void 人机控制脚本::Move() {
         case E_人机难度::一般:
             if (chasing) {
                 追击方向(input);
-            } else if (人机状态 == "走位") {
+            } else if (状态是(人机状态, "走位")) {
                 if (const Character* target = 锁定目标.Get()) {
-                    const Vec2 own = 自身位置(), other = PlanePosition(target->底座位置.Get());
+                    const Vec2 own = 自身位置(), other = 平面位置(target->底座位置.Get());
                     input.x = own.x < other.x ? -1.0f : 1.0f;
                     input.y = own.y < other.y ? -1.0f : 1.0f;
                 }
@@ -346,7 +365,7 @@ void 人机控制脚本::Move() {
         default:
             if (chasing) {
                 追击方向(input);
-            } else if (人机状态 == "走位") {
+            } else if (状态是(人机状态, "走位")) {
                 input = 计算基础走位方向();
                 if (static_cast<int>(人机难度) >= static_cast<int>(E_人机难度::极难)) input = 修正地图边缘走位(input);
             }
@@ -358,7 +377,7 @@ void 人机控制脚本::Move() {
 Vec2 人机控制脚本::计算基础走位方向() {
     const Character* target = 锁定目标.Get();
     if (!target) return Vec2();
-    Vec2 reference = PlanePosition(target->底座位置.Get());
+    Vec2 reference = 平面位置(target->底座位置.Get());
     if (是否躲避通灵) reference = (reference + 通灵远离位置) * 0.5f;
     参考远离位置 = reference;
     const Vec2 own = 自身位置();
@@ -432,7 +451,7 @@ void 人机控制脚本::人机攻击() {
     const float dx = 当前水平距离, dy = 当前竖直距离;
     const bool hard = 至少困难();
 
-    if (人机状态 == "攻击") {
+    if (状态是(人机状态, "攻击")) {
         if (人机难度 == E_人机难度::简单) {
             if (简单人机发呆计时 > 0) return;
             if (!简单人机是否发呆) {
@@ -466,13 +485,13 @@ void 人机控制脚本::人机攻击() {
             if (self->子技能一可接) self->按下(Character::出招按键::子技能一);
             if (self->子技能二可接) self->按下(Character::出招按键::子技能二);
         }
-        if (Ready(self->秘卷冷却计时) && dx <= 2 && (target->霸体等级 > 0 || target->攻击状态 != "无"))
+        if (Ready(self->秘卷冷却计时) && dx <= 2 && (target->霸体等级 > 0 || !状态是(target->攻击状态, "无")))
             尝试延迟释放秘卷通灵(E_待释放动作::秘卷);
         if (!Ready(self->秘卷冷却计时) && Ready(self->通灵冷却计时) && dx <= 2 &&
-            target->霸体等级 > self->霸体等级 && target->攻击状态 != "无")
+            target->霸体等级 > self->霸体等级 && !状态是(target->攻击状态, "无"))
             尝试延迟释放秘卷通灵(E_待释放动作::通灵);
         self->按下(Character::出招按键::普攻);
-    } else if (人机状态 == "追击") {
+    } else if (状态是(人机状态, "追击")) {
         if (人机难度 == E_人机难度::简单) return;
         if (!hard || generic) {
             if (Ready(self->二技能冷却计时) && dx <= 8 && dy <= 2.5f) self->按下(Character::出招按键::二技能);
@@ -492,8 +511,8 @@ void 人机控制脚本::人机攻击() {
         if (!Ready(self->秘卷冷却计时) && skillsBusy && Ready(self->通灵冷却计时) && dx <= 7 && targetOpen &&
             !Ready(target->秘卷冷却计时) && target->替身冷却计时 >= 10)
             尝试延迟释放秘卷通灵(E_待释放动作::通灵);
-    } else if (人机状态 == "走位" && hard) {
-        const bool targetActing = target->攻击状态 != "无" && target->攻击状态 != "替身";
+    } else if (状态是(人机状态, "走位") && hard) {
+        const bool targetActing = !状态是(target->攻击状态, "无") && !状态是(target->攻击状态, "替身");
         if (Ready(self->秘卷冷却计时) && dx <= 4 && targetActing) 尝试延迟释放秘卷通灵(E_待释放动作::秘卷);
         if (!Ready(self->秘卷冷却计时) && Ready(self->通灵冷却计时) && dx <= 5 && targetActing)
             尝试延迟释放秘卷通灵(E_待释放动作::通灵);
@@ -532,7 +551,7 @@ void 人机控制脚本::设置通灵延迟范围() {
 void 人机控制脚本::更新待释放动作() {
     if (待释放动作 == E_待释放动作::无) return;
     Character* self = 绑定角色.Get();
-    if (锁定目标 && self && self->受击状态 == "无") {
+    if (锁定目标 && self && 状态是(self->受击状态, "无")) {
         if (待释放计时 > 0) return;
         if (待释放动作 == E_待释放动作::通灵) self->按下(Character::出招按键::通灵);
         else if (待释放动作 == E_待释放动作::秘卷) self->按下(Character::出招按键::秘卷);
@@ -550,7 +569,7 @@ void 人机控制脚本::人机替身() {
     Character* self = 绑定角色.Get();
     const Character* target = 锁定目标.Get();
     if (!self || !target) return;
-    if (self->受击状态 == "无" || self->受击状态 == "抓取") return;
+    if (状态是(self->受击状态, "无") || 状态是(self->受击状态, "抓取")) return;
     if (!Ready(self->替身冷却计时) || target->是否无敌 || 替身判定计时 > 0) return;
     // One check: the roll only when the condition holds, the next check after a fresh interval.
     if (替身条件满足() && Uniform(0, 1) <= 替身触发概率) self->按下(Character::出招按键::替身);
@@ -564,7 +583,7 @@ bool 人机控制脚本::替身条件满足() const {
     const float dx = 当前水平距离;
     if (人机难度 == E_人机难度::简单) return false;
     if (人机难度 == E_人机难度::一般) return dx <= 12;
-    if (dx <= 11 && target->攻击状态 != "无") return true;
+    if (dx <= 11 && !状态是(target->攻击状态, "无")) return true;
     if (dx > 11 && (Ready(self->通灵冷却计时) ||
                     (Ready(self->秘卷冷却计时) && (Ready(self->一技能冷却计时) || Ready(self->二技能冷却计时)))))
         return true;

@@ -140,5 +140,16 @@ private:
     bool 至少困难() const { return static_cast<int>(人机难度) >= static_cast<int>(E_人机难度::困难); }
     // The driven fighter's base on the floor plane (x, y); (0, 0) without one.
     engine::Vec2 自身位置() const;
+    // A base on the floor plane (x, y); (0, 0) for none. From the start of Update to the actions
+    // nothing moves a fighter, so there the own base and the target's are read once and kept.
+    engine::Vec2 平面位置(const engine::Transform* base) const;
+    // The planar distance between two bases; 0 when either is missing.
+    float 平面距离(const engine::Transform* a, const engine::Transform* b) const;
+    struct 读到的位置 {
+        const engine::Transform* base = nullptr;
+        engine::Vec2 at;
+    };
+    mutable 读到的位置 本帧位置[2];  // the own base, the target's
+    mutable bool 位置不变 = false;     // within that stretch of Update
     void 追击方向(engine::Vec2& 输入) const;
 };

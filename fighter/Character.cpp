@@ -19,6 +19,7 @@
 #include "fighter/角色图形.h"
 #include "fighter/战斗对象缓存.h"
 #include "fighter/牵制连线.h"
+#include "fighter/状态名.h"
 #include "state/ObjectPool.h"
 #include "summon/秘卷通灵功能.h"
 
@@ -241,13 +242,13 @@ void Character::OnDestroy() {
 void Character::Start() {
     Component::Start();
     int ringIndex = -1;
-    if (角色归属 == "敌方") {
+    if (状态是(角色归属, "敌方")) {
         ringIndex = 1;
         if (角色控制方 != "幻分身") {
             攻击方向 = Vec2(-1, 0);
             设置朝向(-1);
         }
-    } else if (角色归属 == "己方") {
+    } else if (状态是(角色归属, "己方")) {
         ringIndex = 0;
         if (角色控制方 != "幻分身") {
             攻击方向 = Vec2(1, 0);
@@ -298,14 +299,14 @@ engine::Routine Character::角色死亡闪烁携程() {
 }
 
 void Character::默认状态维护() {
-    if (攻击状态 != "无" || 受击状态 != "无" || 特殊形态 != "暂无" || 攻击转阶段保护计时 > 0) return;
+    if (!状态是(攻击状态, "无") || !状态是(受击状态, "无") || !状态是(特殊形态, "暂无") || 攻击转阶段保护计时 > 0) return;
     if (engine::Animator* animator = 角色动画.Get())
         animator->Play(输入方向.x != 0 || 输入方向.y != 0 ? "移动" : "待机");
 }
 
 void Character::霸体更新() {
-    if (霸体等级 > 0 && !是否霸体 && 攻击状态 == "无" && !是否护盾) 霸体等级 = 0;
-    if (攻击状态 == "秘卷" || 攻击状态 == "通灵") 霸体等级 = 3;
+    if (霸体等级 > 0 && !是否霸体 && 状态是(攻击状态, "无") && !是否护盾) 霸体等级 = 0;
+    if (状态是(攻击状态, "秘卷") || 状态是(攻击状态, "通灵")) 霸体等级 = 3;
 }
 
 void Character::命中回调(const std::string&, Character*, Character*) {}
@@ -355,7 +356,7 @@ void Character::Update() {
     状态维护();
     默认状态维护();
     移动取消后摇();
-    if (攻击状态 == "无" && 受击状态 == "无" && 判断胜利()) 攻击转阶段("胜利", "胜利", 0);
+    if (状态是(攻击状态, "无") && 状态是(受击状态, "无") && 判断胜利()) 攻击转阶段("胜利", "胜利", 0);
 }
 
 void Character::底座维护() {
@@ -367,7 +368,7 @@ void Character::底座维护() {
     engine::Transform* base = 底座位置.Get();
     战斗通用事件* director = Director();
     if (!base || !director) return;
-    if (是否脱战 && (攻击状态 == "无" || 攻击状态 == "退场")) return;
+    if (是否脱战 && (状态是(攻击状态, "无") || 状态是(攻击状态, "退场"))) return;
     Vec3 p = base->position();
     const auto& xs = director->地图x轴边缘;
     const auto& ys = director->地图y轴边缘;
@@ -388,7 +389,7 @@ void Character::Move() {
 
     // A phantom clone keeps the direction its script gives it: no controls read into it.
     if (角色控制方 == "幻分身") {
-    } else if (inBattle && 角色归属 == "己方") {
+    } else if (inBattle && 状态是(角色归属, "己方")) {
         if (!opponentDrives) {
             if (是否主控) {
                 Vec2 stickDirection;
@@ -413,14 +414,14 @@ void Character::Move() {
                 输入方向 = Vec2();
             }
         }
-    } else if (inBattle && 角色归属 == "敌方") {
+    } else if (inBattle && 状态是(角色归属, "敌方")) {
         if (!opponentDrives) 输入方向 = director->敌方移动按键输入;
     } else {
         输入方向 = Vec2();
     }
 
     engine::Transform* base = 底座位置.Get();
-    if (攻击状态 == "无" && 受击状态 == "无") {
+    if (状态是(攻击状态, "无") && 状态是(受击状态, "无")) {
         if (输入方向.x > 0) {
             移动方向.x = 1;
             设置朝向(1);
@@ -456,14 +457,14 @@ void Character::Move() {
             连按倒计时 = 0;
             双击摇杆输入方向 = Vec2();
             engine::Log::Info("双击摇杆！");
-            if (受击状态 == "无") 双击摇杆();
+            if (状态是(受击状态, "无")) 双击摇杆();
         } else {
             连按倒计时 = 0.15f;
             双击摇杆输入方向 = 输入方向;
         }
     }
 
-    if (攻击状态 != "无" && 是否变速 && !是否时停 && base) {
+    if (!状态是(攻击状态, "无") && 是否变速 && !是否时停 && base) {
         Vec3 p = base->position();
         p.x += 输入方向.x * 变速速度 * dt;
         p.y += 输入方向.y * 0.55f * 变速速度2 * dt;
@@ -478,7 +479,7 @@ void Character::冲刺() {
     engine::Transform* sprite = 角色位置.Get();
     if (!base || !sprite) return;
 
-    if (受击状态 == "无") {
+    if (状态是(受击状态, "无")) {
         if (是否冲刺) {
             Vec3 p = base->position();
             p.x += 冲刺方向.x * 冲刺速度.x * dt;
@@ -493,12 +494,12 @@ void Character::冲刺() {
             跳跃加速度 = 0;
             是否跳跃 = false;
         }
-        if (攻击状态 == "无" && !是否跳跃 && 特殊形态 == "暂无") 落地();
+        if (状态是(攻击状态, "无") && !是否跳跃 && 状态是(特殊形态, "暂无")) 落地();
     } else {
         是否冲刺 = false;
         if (是否变速) 变速解除();
     }
-    if ((攻击状态 == "无" || 攻击状态 == "替身") && 是否变速) 变速解除();
+    if ((状态是(攻击状态, "无") || 状态是(攻击状态, "替身")) && 是否变速) 变速解除();
 
     if (是否击退) {
         if (冲刺速度.x > 0) {
@@ -518,9 +519,9 @@ void Character::浮空下落() {
     if (!base || !sprite) return;
 
     if (!是否时停) {
-        if (受击状态 != "无") {
+        if (!状态是(受击状态, "无")) {
             浮空高度 = sprite->position().y - base->position().y;
-            if (受击状态 == "浮空") {
+            if (状态是(受击状态, "浮空")) {
                 下落速度 += 下落加速度 * dt;
                 sprite->localPosition.y += 下落速度 * dt;
                 if (sprite->position().y <= base->position().y && 下落速度 < 0) {
@@ -558,7 +559,7 @@ void Character::浮空下落() {
     // Pulls and follow-grabs run also during a time stop.
     if (是否吸附 && 吸附计时 > 0) {
         吸附计时 -= dt;
-        if (受击状态 != "抓取" && 霸体等级 <= 2) {
+        if (!状态是(受击状态, "抓取") && 霸体等级 <= 2) {
             Vec3 from = base->position();
             Vec3 to(吸附目标位置.x, 吸附目标位置.y, 0);
             Vec3 delta = to - from;
@@ -569,7 +570,7 @@ void Character::浮空下落() {
         if (霸体等级 > 2 || 吸附计时 <= 0) 是否吸附 = false;
     }
 
-    if (受击状态 == "抓取" && 跟随抓取计时 > 0) {
+    if (状态是(受击状态, "抓取") && 跟随抓取计时 > 0) {
         if (engine::Transform* anchor = 跟随抓取绑定位置.Get()) {
             Vec3 p = anchor->position();
             Vec2 o = 跟随抓取偏移位置;
@@ -577,7 +578,7 @@ void Character::浮空下落() {
             if (!holder) {
                 base->SetPosition(Vec3(p.x + o.x, p.y, 0));
                 sprite->SetPosition(Vec3(p.x + o.x, p.y + o.y, 0));
-            } else if (holder->受击状态 == "无") {
+            } else if (状态是(holder->受击状态, "无")) {
                 base->SetPosition(Vec3(p.x + o.x, p.y, 0));
                 sprite->SetPosition(Vec3(p.x + o.x, p.y + holder->浮空高度 + o.y, 0));
             } else {
@@ -627,14 +628,14 @@ void Character::计时轮循() {
         }
     }
 
-    if (受击状态 != "无" && !是否时停) {
-        if (受击状态 == "僵直") {
+    if (!状态是(受击状态, "无") && !是否时停) {
+        if (状态是(受击状态, "僵直")) {
             僵直计时 -= dt;
             if (僵直计时 <= 0) {
                 僵直计时 = 0;
                 受击状态 = 浮空高度 >= 0.3f ? "浮空" : "无";
             }
-        } else if (受击状态 == "抓取") {
+        } else if (状态是(受击状态, "抓取")) {
             抓取计时 -= dt;
             if (抓取计时 <= 0) {
                 抓取计时 = 0;
@@ -642,7 +643,7 @@ void Character::计时轮循() {
                 击飞(2, 3, "空中受击1");
                 受击动画("下落");
             }
-        } else if (受击状态 == "躺地") {
+        } else if (状态是(受击状态, "躺地")) {
             躺地计时 -= dt;
             if (躺地计时 <= 0) {
                 躺地计时 = 0;
@@ -713,7 +714,7 @@ void Character::动画帧检测() {
             起身();
         }
         if ((Contains(当前动画名, "空中受击1") || Contains(当前动画名, "空中受击2") || Contains(当前动画名, "弹地")) &&
-            受击状态 == "浮空")
+            状态是(受击状态, "浮空"))
             受击动画("下落");
     }
 }
@@ -729,7 +730,7 @@ void Character::状态维护() {
     if (当前能量 > 总能量) 当前能量 = 总能量;
     if (当前奥义点数 > 总奥义点数) 当前奥义点数 = 总奥义点数;
 
-    if (受击状态 != "无" && 攻击状态 != "无") 攻击状态 = "无";
+    if (!状态是(受击状态, "无") && !状态是(攻击状态, "无")) 攻击状态 = "无";
 
     if (是否霸体 && !是否时停 && 霸体使用保护计时 >= 0) 霸体使用保护计时 -= dt;
 
@@ -766,19 +767,19 @@ void Character::状态维护() {
         }
     }
 
-    if (是否护盾 && 受击状态 != "无") {
+    if (是否护盾 && !状态是(受击状态, "无")) {
         是否霸体 = false;
         是否护盾 = false;
         霸体等级 = 1;
         免伤率 = 0;
     }
-    if (受击状态 != "无" && 是否格挡) 格挡清除();
+    if (!状态是(受击状态, "无") && 是否格挡) 格挡清除();
 
-    if (是否脱战 && 攻击状态 == "无" && 受击状态 == "无") 攻击转阶段("退场", "秘卷通灵", 0);
+    if (是否脱战 && 状态是(攻击状态, "无") && 状态是(受击状态, "无")) 攻击转阶段("退场", "秘卷通灵", 0);
 }
 
 void Character::移动取消后摇() {
-    if (攻击转阶段保护计时 > 0 || 受击状态 != "无" || 是否时停 || !移动可接) return;
+    if (攻击转阶段保护计时 > 0 || !状态是(受击状态, "无") || 是否时停 || !移动可接) return;
     if (输入方向.x == 0 && 输入方向.y == 0) return;
     移动可接 = false;
     engine::Log::Info("移动取消后摇" + 攻击状态);
@@ -789,7 +790,7 @@ void Character::移动取消后摇() {
 bool Character::判断胜利() const {
     战斗通用事件* director = Director();
     if (!director) return false;
-    return (director->战斗结果 == "胜利" && 角色归属 == "己方") || (director->战斗结果 == "失败" && 角色归属 == "敌方");
+    return (director->战斗结果 == "胜利" && 状态是(角色归属, "己方")) || (director->战斗结果 == "失败" && 状态是(角色归属, "敌方"));
 }
 
 void Character::落地() {
@@ -843,9 +844,9 @@ void Character::攻击转阶段(const std::string& 状态, const std::string& �
 
 void Character::攻击结束() {
     移动可接 = false;
-    if (是否脱战 && 攻击状态 == "退场")
+    if (是否脱战 && 状态是(攻击状态, "退场"))
         if (engine::Transform* base = 底座位置.Get()) base->SetPosition(Vec3(-99, 0, 0));
-    if (攻击状态 != "无" && 攻击转阶段保护计时 <= 0) {
+    if (!状态是(攻击状态, "无") && 攻击转阶段保护计时 <= 0) {
         普攻可接 = 组合技可接 = 一技能可接 = 二技能可接 = 奥义可接 = 秘卷通灵可接 = false;
         霸体等级 = 是否霸体 && 是否护盾 ? 3 : (是否霸体 ? 2 : 0);
         攻击状态 = "无";
@@ -879,40 +880,40 @@ void Character::极难以上人机锁定攻击朝向() {
 
 namespace {
 std::string ScrollClip(const Character& c) {
-    if (c.是否双形态受击 && c.特殊形态 != "暂无") return "秘卷通灵（" + c.特殊形态 + "）";
+    if (c.是否双形态受击 && !状态是(c.特殊形态, "暂无")) return "秘卷通灵（" + c.特殊形态 + "）";
     return "秘卷通灵";
 }
 }  // namespace
 
 void Character::使用秘卷() {
     秘卷通灵功能* service = 秘卷通灵功能::Instance.Get();
-    if (受击状态 == "无" && (攻击状态 == "无" || 秘卷通灵可接) && 秘卷冷却计时 <= 0 && !是否时停) {
+    if (状态是(受击状态, "无") && (状态是(攻击状态, "无") || 秘卷通灵可接) && 秘卷冷却计时 <= 0 && !是否时停) {
         攻击转阶段("秘卷", ScrollClip(*this), 0);
         霸体等级 = 3;
         落地();
         急停();
         if (service) service->秘卷(绑定秘卷, this, 角色名称);
-    } else if (受击状态 != "无" && 受击状态 != "抓取" && 秘卷冷却计时 <= 0 && !是否时停) {
+    } else if (!状态是(受击状态, "无") && !状态是(受击状态, "抓取") && 秘卷冷却计时 <= 0 && !是否时停) {
         if (service) service->受击秘卷(绑定秘卷, this, 角色名称);
     }
 }
 
 void Character::使用通灵() {
     秘卷通灵功能* service = 秘卷通灵功能::Instance.Get();
-    if (受击状态 == "无" && (攻击状态 == "无" || 秘卷通灵可接) && 通灵冷却计时 <= 0 && !是否时停) {
+    if (状态是(受击状态, "无") && (状态是(攻击状态, "无") || 秘卷通灵可接) && 通灵冷却计时 <= 0 && !是否时停) {
         攻击转阶段("通灵", ScrollClip(*this), 0);
         霸体等级 = 3;
         落地();
         急停();
         if (service) service->通灵(绑定通灵, this, 角色名称);
-    } else if (受击状态 != "无" && 受击状态 != "抓取" && 通灵冷却计时 <= 0 && !是否时停) {
+    } else if (!状态是(受击状态, "无") && !状态是(受击状态, "抓取") && 通灵冷却计时 <= 0 && !是否时停) {
         if (service) service->受击通灵(绑定通灵, this, 角色名称);
     }
 }
 
 void Character::使用奥义() {
-    if (当前奥义点数 < 4 || 受击状态 != "无" || 是否时停) return;
-    if (攻击状态 != "无" && !奥义可接) return;
+    if (当前奥义点数 < 4 || !状态是(受击状态, "无") || 是否时停) return;
+    if (!状态是(攻击状态, "无") && !奥义可接) return;
     攻击转阶段("奥义", "奥义", 0);
     当前奥义点数 = 0;
     落地();
@@ -920,7 +921,7 @@ void Character::使用奥义() {
 }
 
 void Character::使用替身() {
-    if (受击状态 == "抓取" || 受击状态 == "无" || 受击状态 == "死亡") return;
+    if (状态是(受击状态, "抓取") || 状态是(受击状态, "无") || 状态是(受击状态, "死亡")) return;
     if (是否时停 || 当前奥义点数 <= 0 || 替身冷却计时 > 0) return;
     替身();
 }
@@ -959,8 +960,8 @@ void Character::替身() {
     if (显示UI脚本* hud = Hud()) hud->保护值UI更新(this, 角色控制方, 0);
 
     std::string opposite;
-    if (角色归属 == "己方") opposite = "敌方";
-    else if (角色归属 == "敌方") opposite = "己方";
+    if (状态是(角色归属, "己方")) opposite = "敌方";
+    else if (状态是(角色归属, "敌方")) opposite = "己方";
     else return;
     if (!base) return;
 
@@ -979,7 +980,7 @@ void Character::替身() {
             facing = static_cast<int>(other->攻击方向.x);
         }
     }
-    if (角色归属 == "己方") engine::Log::Info("替身距离:" + FloatText(best));
+    if (状态是(角色归属, "己方")) engine::Log::Info("替身距离:" + FloatText(best));
 
     engine::Transform* sprite = 角色位置.Get();
     if (best < 10) {
@@ -1081,7 +1082,7 @@ void Character::冷却重置() {
 }
 
 void Character::奥义点变动(int 变动值) {
-    if (受击状态 == "死亡" || 当前血量 <= 0) return;
+    if (状态是(受击状态, "死亡") || 当前血量 <= 0) return;
     当前奥义点数 = std::clamp(当前奥义点数 + 变动值, 0, std::max(总奥义点数, 0));
     if (显示UI脚本* hud = Hud()) hud->状态UI更新();
 }

@@ -57,11 +57,12 @@ bool SquareRect(Vec2 center, Vec2 axisX, Vec2 axisY, float sway, SDL_FRect& r) {
 
 }  // namespace
 
-SdlFrameRenderer::SdlFrameRenderer(SDL_Renderer* renderer) : renderer_(renderer), texts_(renderer) {
+SdlFrameRenderer::SdlFrameRenderer(SDL_Renderer* renderer) : renderer_(renderer), texts_(renderer), atlas_(renderer) {
     targetsSupported_ = SDL_RenderTargetSupported(renderer_) == SDL_TRUE;
     SDL_RendererInfo info;
     softwareRenderer_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     softwareFills_ = softwareRenderer_;
+    batchedShapes_ = !softwareRenderer_;
     if (!targetsSupported_) Log::Warning("the SDL renderer cannot draw into textures: screen passes are off");
 }
 
@@ -115,6 +116,7 @@ Vec2 SdlFrameRenderer::ToPixels(Vec2 world) const {
 }
 
 void SdlFrameRenderer::Clip(const PixelRect* rect) {
+    FlushShapes();
     int dx = drewToTarget_ ? 0 : area_.x, dy = drewToTarget_ ? 0 : area_.y;
     SDL_Rect r = rect ? SDL_Rect{rect->x + dx, rect->y + dy, rect->w, rect->h} : SDL_Rect{dx, dy, area_.w, area_.h};
     SDL_RenderSetClipRect(renderer_, &r);
@@ -181,10 +183,15 @@ bool SdlFrameRenderer::BackdropCoversPicture(const WorldPicture& picture) const 
 SDL_Texture* SdlFrameRenderer::Draw(const RenderList& frame, int width, int height, double seconds) {
     width = std::max(width, 1);
     height = std::max(height, 1);
-    drewToTarget_ = EnsureTargets(main_, width, height);
+    // A GPU renderer draws a frame that reads no picture of its own (no passes, no second views,
+    // a cleared background) straight to the output: in a browser each switch to a texture target
+    // waits for the GPU to check it.
+    const bool direct = !softwareRenderer_ && frame.passes.empty() && frame.overlays.empty() && frame.camera.clearBackground;
+    drewToTarget_ = !direct && EnsureTargets(main_, width, height);
     width_ = width;
     height_ = height;
     seconds_ = seconds;
+    if (batchedShapes_ && !batch_.texture()) batch_.SetTexture(atlas_.Texture(), atlas_.White());
     // Painted in software, a frame without passes or second views keeps its pixels open for the UI.
     keepCanvas_ = drewToTarget_ && frame.passes.empty() && frame.overlays.empty();
 
@@ -341,6 +348,7 @@ void SdlFrameRenderer::DrawWorld(const WorldPicture& frame) {
             DrawRimmedText(text.text, text.size * pixelsPerUnit_, ToPixels(text.position), 0, text.color);
         }
     }
+    FlushShapes();
 }
 
 void SdlFrameRenderer::DrawShape(const SpriteDraw& sprite, const Vec2 (&p)[4], Color colour, float grow) {
@@ -372,8 +380,7 @@ void SdlFrameRenderer::DrawShape(const SpriteDraw& sprite, const Vec2 (&p)[4], C
                     software_fill::FillRect(canvas_, r.x, r.y, r.w, r.h, fill);
                     break;
                 }
-                SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-                SDL_RenderFillRectF(renderer_, &r);
+                FillRect(r, color);
                 break;
             }
             constexpr int kStrips = 12;  // enough for a wave; a still rectangle is the same quad
@@ -397,7 +404,7 @@ void SdlFrameRenderer::DrawShape(const SpriteDraw& sprite, const Vec2 (&p)[4], C
                 const int b = i * 2, quad[6] = {b, b + 1, b + 3, b, b + 3, b + 2};
                 for (int k = 0; k < 6; ++k) indices[i * 6 + k] = quad[k];
             }
-            SDL_RenderGeometry(renderer_, nullptr, v, 2 * (strips + 1), indices, 6 * strips);
+            Geometry(v, 2 * (strips + 1), indices, 6 * strips);
             break;
         }
         case ShapeKind::Ellipse: {
@@ -426,7 +433,7 @@ void SdlFrameRenderer::DrawShape(const SpriteDraw& sprite, const Vec2 (&p)[4], C
                 float a = 2 * kPi * i / rim;
                 v[i] = Vertex(at(std::cos(a), std::sin(a)), color);
             }
-            SDL_RenderGeometry(renderer_, nullptr, v, rim, indices, FillConvex(rim, indices));
+            Geometry(v, rim, indices, FillConvex(rim, indices));
             break;
         }
         case ShapeKind::Outline: {
@@ -449,7 +456,7 @@ void SdlFrameRenderer::DrawShape(const SpriteDraw& sprite, const Vec2 (&p)[4], C
                 break;
             }
             const int indices[6] = {0, 1, 2, 0, 2, 3};
-            SDL_RenderGeometry(renderer_, nullptr, v, 4, indices, 6);
+            Geometry(v, 4, indices, 6);
             break;
         }
         case ShapeKind::Capsule: {
@@ -475,7 +482,7 @@ void SdlFrameRenderer::DrawShape(const SpriteDraw& sprite, const Vec2 (&p)[4], C
                 }
             }
             const int kRim = 2 * (kCap + 1);
-            SDL_RenderGeometry(renderer_, nullptr, v, kRim, indices, FillConvex(kRim, indices));
+            Geometry(v, kRim, indices, FillConvex(kRim, indices));
             break;
         }
     }
@@ -531,7 +538,21 @@ void SdlFrameRenderer::DrawOutline(const Vec2 (&p)[4], Color color, float thickn
         const int quad[6] = {0, 1, 2, 0, 2, 3};
         for (int i = 0; i < 6; ++i) indices[e * 6 + i] = e * 4 + quad[i];
     }
-    if (!painting_) SDL_RenderGeometry(renderer_, nullptr, v, 16, indices, 24);
+    if (!painting_) Geometry(v, 16, indices, 24);
+}
+
+void SdlFrameRenderer::Geometry(const SDL_Vertex* vertices, int count, const int* indices, int indexCount) {
+    if (batchedShapes_) batch_.Add(vertices, count, indices, indexCount);
+    else SDL_RenderGeometry(renderer_, nullptr, vertices, count, indices, indexCount);
+}
+
+void SdlFrameRenderer::FillRect(const SDL_FRect& rect, SDL_Color color) {
+    if (batchedShapes_) {
+        batch_.AddRect(rect, color);
+        return;
+    }
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRectF(renderer_, &rect);
 }
 
 void SdlFrameRenderer::DrawText(const std::string& text, float pixelSize, Vec2 anchor, int align, Color color,
@@ -576,6 +597,25 @@ void SdlFrameRenderer::DrawText(const std::string& text, float pixelSize, Vec2 a
         copy(dst.x, dst.y, ToSdl(color));
         return;
     }
+    if (batchedShapes_ && batch_.texture() && t.surface) {
+        // Into the batch from the atlas (emptied first when full, after drawing what it held).
+        SDL_FRect uv;
+        bool placed = atlas_.Place(t.id, t.surface, uv);
+        if (!placed && atlas_.Takes(t.surface)) {
+            FlushShapes();
+            atlas_.Clear();
+            placed = atlas_.Place(t.id, t.surface, uv);
+        }
+        if (placed) {
+            if (shadow) {
+                float offset = std::max(1.0f, pixelSize / 16);
+                batch_.AddImage({dst.x + offset, dst.y + offset, w, h}, uv, {0, 0, 0, ToByte(color.a * 0.8f)});
+            }
+            batch_.AddImage(dst, uv, ToSdl(color));
+            return;
+        }
+    }
+    FlushShapes();
     if (shadow) {
         float offset = std::max(1.0f, pixelSize / 16);
         SDL_FRect behind{dst.x + offset, dst.y + offset, w, h};
@@ -613,6 +653,7 @@ void SdlFrameRenderer::DrawRimmedText(const std::string& text, float pixelSize, 
 // ---- screen passes ------------------------------------------------------------------------------
 
 void SdlFrameRenderer::DrawPass(const ScreenPassDraw& pass, double seconds) {
+    FlushShapes();
     float s = Clamp01(pass.strength);
     if (s <= 0) return;
     const int width = area_.w, height = area_.h;
@@ -734,9 +775,7 @@ void SdlFrameRenderer::DrawUI(const std::vector<UIDraw>& items) {
             } else if (fill > 0) {
                 SDL_Color c = ToSdl(item.color);
                 SetFillBlend(renderer_, c);
-                SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-                SDL_FRect r{left, top, w * fill, h};
-                SDL_RenderFillRectF(renderer_, &r);
+                FillRect({left, top, w * fill, h}, c);
             }
             for (const UIShape& shape : item.shapes) {
                 SpriteDraw part;
@@ -755,6 +794,7 @@ void SdlFrameRenderer::DrawUI(const std::vector<UIDraw>& items) {
             DrawRimmedText(item.text, item.fontSize * scale, {x, top + h / 2}, item.alignment, item.color);
         }
     }
+    FlushShapes();
 }
 
 // ---- read-back ----------------------------------------------------------------------------------

@@ -4,8 +4,10 @@
 
 #include "engine/Math.h"
 #include "engine/RenderList.h"
+#include "engine/sdl/ShapeBatch.h"
 #include "engine/sdl/SdlTextCache.h"
 #include "engine/sdl/SoftwareFill.h"
+#include "engine/sdl/TextAtlas.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -37,7 +39,10 @@ namespace engine {
 // UI) and that texture is the frame; otherwise the world is copied into the picture's target for
 // the passes and second views, and what they leave is read back for the UI. The background is not
 // cleared when the first shape is an opaque rectangle over the whole picture. Other renderers draw
-// the shapes as SDL geometry and the UI with SDL's fills and copies.
+// the shapes as SDL geometry and the UI with SDL's fills and copies. A GPU renderer draws a frame
+// without passes or second views that clears its background straight to the output; its shapes,
+// fills and texts go as one geometry call until the clip changes or a pass runs (ShapeBatch.h),
+// the texts copied into one texture beside each other (TextAtlas.h).
 class SdlFrameRenderer {
 public:
     static constexpr float kCanvasWidth = 1920, kCanvasHeight = 1080;
@@ -59,6 +64,11 @@ public:
     // software renderer; only a software renderer can have them). Off, they go through SDL's geometry.
     bool softwareFills() const { return softwareFills_; }
     void SetSoftwareFills(bool on) { softwareFills_ = on && softwareRenderer_; }
+    // Whether shapes and texts drawn through SDL are gathered into one geometry call per run (on by
+    // default for a GPU renderer, where each call is a draw call; a software renderer draws them
+    // one by one).
+    bool batchedShapes() const { return batchedShapes_; }
+    void SetBatchedShapes(bool on) { batchedShapes_ = on; }
 
     // The rectangles (pixels, y down) that cover the union of `masks` within a width x height
     // picture (inside) or the rest of it (outside), without overlaps.
@@ -94,6 +104,11 @@ private:
     void DrawSprite(const SpriteDraw& sprite);
     void DrawShape(const SpriteDraw& sprite, const Vec2 (&p)[4], Color color, float grow);
     void DrawOutline(const Vec2 (&corners)[4], Color color, float thickness);
+    // A shape's triangles, and a filled rectangle, through SDL: into the batch when shapes are
+    // batched, else drawn at once. FlushShapes draws the batch (before anything else is drawn).
+    void Geometry(const SDL_Vertex* vertices, int count, const int* indices, int indexCount);
+    void FillRect(const SDL_FRect& rect, SDL_Color color);
+    void FlushShapes() { batch_.Flush(renderer_); }
     // Starts drawing the picture into the canvas of `targets` (false: no canvas, draw through SDL);
     // with `readBack` the canvas starts from what the picture's current target holds, else from
     // what it held itself. FinishCanvas closes it and, with `toTarget`, copies it into that target.
@@ -121,6 +136,9 @@ private:
     bool targetsSupported_ = false;
     bool softwareRenderer_ = false;
     bool softwareFills_ = false;
+    bool batchedShapes_ = false;
+    ShapeBatch batch_;
+    TextAtlas atlas_;
     bool painting_ = false;  // the picture being drawn goes into canvas_
     bool keepCanvas_ = false;  // the main picture's canvas stays open for the UI
     PixelTarget canvas_;

@@ -90,7 +90,7 @@ SdlTextCache::Text SdlTextCache::Get(const std::string& text, float pixelSize, b
         return {};
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    Text made{texture, surface, nullptr, surface->w, surface->h, 1};
+    Text made{texture, surface, nullptr, surface->w, surface->h, 1, ++made_};
 
     entries_.push_front({key, made});
     index_[key] = entries_.begin();

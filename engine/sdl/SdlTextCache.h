@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <list>
 #include <string>
 #include <unordered_map>
@@ -35,6 +36,7 @@ public:
         SDL_Surface* placed = nullptr;
         int width = 0, height = 0;       // pixels of the texture
         float scale = 1;                 // draw at this scale to reach the size asked for
+        uint64_t id = 0;                 // names these pixels: no other entry, now or later, has it
 
         // The whole pixels a software copy of the texture at `scale` covers.
         int PlacedWidth() const { return static_cast<int>(width * scale); }
@@ -71,6 +73,7 @@ private:
     std::list<Entry> entries_;  // most recently used first
     std::unordered_map<std::string, std::list<Entry>::iterator> index_;
     std::unordered_map<std::string, bool> failed_;
+    uint64_t made_ = 0;  // entries made so far
 };
 
 }  // namespace engine

@@ -266,11 +266,9 @@ TEST_F(SdlFrameRendererTest, OpaqueShapesCoverAndTranslucentOnesBlendWhateverCam
     }
 }
 
-TEST_F(SdlFrameRendererTest, SoftwareFillsShowThePictureSdlGeometryShows) {
-    // Every kind of shape, opaque and translucent, turned, with a border, a sway, a mask and a
-    // world text between them: the renderer's own fills against SDL's triangles. They may place an
-    // edge a pixel apart (SDL cuts corners to whole pixels, round shapes are exact here), nowhere else.
-    ASSERT_TRUE(frames_->softwareFills()) << "a software renderer fills with its own scanlines";
+// Every kind of shape, opaque and translucent, turned, with a border, a sway, a mask and a
+// world text between them.
+RenderList EveryKindOfShape() {
     RenderList list = BlackFrame();
     list.camera.background = {0.2f, 0.25f, 0.3f, 1};
     auto turned = [](SpriteDraw s, float angle) {
@@ -311,12 +309,95 @@ TEST_F(SdlFrameRendererTest, SoftwareFillsShowThePictureSdlGeometryShows) {
     text.color = {1, 1, 1, 0.9f};
     text.sortingOrder = 1;
     list.texts = {text};
+    return list;
+}
 
+TEST_F(SdlFrameRendererTest, SoftwareFillsShowThePictureSdlGeometryShows) {
+    // The renderer's own fills against SDL's triangles. They may place an edge a pixel apart (SDL
+    // cuts corners to whole pixels, round shapes are exact here), nowhere else.
+    ASSERT_TRUE(frames_->softwareFills()) << "a software renderer fills with its own scanlines";
+    const RenderList list = EveryKindOfShape();
     Draw(list);
     const std::vector<uint8_t> own = pixels_;
     frames_->SetSoftwareFills(false);
     Draw(list);
     ExpectSameButForEdges(own, pixels_, "every kind of shape");
+}
+
+// EveryKindOfShape with UI fills, shapes and texts over it, the last fill over a text, hiding a
+// band of it (pixels 16-31 x 18-22).
+RenderList ShapesUnderAndOverTexts() {
+    RenderList list = EveryKindOfShape();
+    UIDraw bar;
+    bar.kind = UIDrawKind::Image;
+    bar.rect = {100, 800, 800, 150};
+    bar.color = {0.2f, 0.85f, 0.3f, 1};
+    bar.fillAmount = 0.6f;
+    bar.label = "像";
+    UIShape face;
+    face.shape = ShapeKind::Ellipse;
+    face.corners[0] = {150, 820}, face.corners[1] = {350, 820}, face.corners[2] = {350, 930}, face.corners[3] = {150, 930};
+    face.color = {0.95f, 0.8f, 0.65f, 0.7f};
+    bar.shapes = {face};
+    const UIDraw timer = TextItem({500, 780, 400, 200}, "95 墨", 160, {1, 1, 1, 0.9f});
+    UIDraw cover = bar;
+    cover.rect = {600, 820, 300, 60};
+    cover.color = {0.1f, 0.1f, 0.6f, 1};
+    cover.label.clear();
+    cover.shapes.clear();
+    list.ui = {bar, timer, cover};
+    return list;
+}
+
+TEST_F(SdlFrameRendererTest, BatchedShapesAndTextsShowWhatTheyShowDrawnOneByOne) {
+    // Shapes and texts gathered into one geometry call until the clip changes, as on a GPU
+    // renderer, against one call per shape and text: the world's shapes under and over a text and
+    // a masked one, and the UI's fills and shapes under and over its texts, in the same order.
+    EXPECT_FALSE(frames_->batchedShapes()) << "a software renderer draws its shapes one by one";
+    const RenderList list = ShapesUnderAndOverTexts();
+    const Color cover = list.ui.back().color;
+
+    frames_->SetSoftwareFills(false);
+    Draw(list);
+    const std::vector<uint8_t> oneByOne = pixels_;
+    frames_->SetBatchedShapes(true);
+    for (int frame = 0; frame < 2; ++frame) {  // the texts copied into the atlas, then found there
+        Draw(list);
+        // SDL's software triangles sample a text a little apart from its copy of the text: only
+        // beside an edge may they differ.
+        ExpectSameButForEdges(oneByOne, pixels_, "batched, frame " + std::to_string(frame));
+        for (int x = 17; x < 31; x += 3) ExpectColor(At(x, 20), cover, "the fill drawn after the text");
+    }
+}
+
+TEST(SdlGpuFrameTest, BatchedFramesShowWhatShapesAndTextsDrawnOneByOneShow) {
+    // On an accelerated renderer (a hidden window; skipped where there is none, as under the
+    // dummy video driver): the frame batched and drawn straight to the output, as a browser draws
+    // it, against one call per shape and text.
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no video: " << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("test", 0, 0, kSize, kSize, SDL_WINDOW_HIDDEN);
+    SDL_Renderer* renderer =
+        window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE) : nullptr;
+    std::vector<uint8_t> batched, oneByOne;
+    int width = 0, height = 0;
+    if (renderer) {
+        SdlFrameRenderer frames(renderer);
+        EXPECT_TRUE(frames.batchedShapes()) << "a GPU renderer batches";
+        const RenderList list = ShapesUnderAndOverTexts();
+        for (int frame = 0; frame < 2; ++frame) {
+            frames.Draw(list, kSize, kSize, 0);
+            EXPECT_TRUE(frames.ReadLastFrame(batched, width, height));
+        }
+        frames.SetBatchedShapes(false);
+        frames.Draw(list, kSize, kSize, 0);
+        EXPECT_TRUE(frames.ReadLastFrame(oneByOne, width, height));
+        SDL_DestroyRenderer(renderer);
+    }
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (!renderer) GTEST_SKIP() << "no accelerated renderer";
+    ASSERT_EQ(batched.size(), oneByOne.size());
+    ExpectSameButForEdges(oneByOne, batched, "a GPU renderer");
 }
 
 TEST_F(SdlFrameRendererTest, SoftwareUIShowsWhatSdlDrawsOverEveryKindOfPicture) {
