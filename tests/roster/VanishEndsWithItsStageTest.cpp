@@ -1,3 +1,4 @@
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -16,6 +17,8 @@ struct VanishCase {
     const char* stage;
     const char* clip;
 };
+
+void PrintTo(const VanishCase& c, std::ostream* os) { *os << c.fighter << " " << c.stage; }
 
 class VanishEndsWithItsStageTest : public RosterDuelTest<Character>, public ::testing::WithParamInterface<VanishCase> {};
 
