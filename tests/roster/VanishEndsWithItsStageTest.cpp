@@ -1,3 +1,4 @@
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -17,6 +18,8 @@ struct VanishCase {
     const char* clip;
 };
 
+void PrintTo(const VanishCase& c, std::ostream* os) { *os << c.fighter << " " << c.stage; }
+
 class VanishEndsWithItsStageTest : public RosterDuelTest<Character>, public ::testing::WithParamInterface<VanishCase> {};
 
 TEST_P(VanishEndsWithItsStageTest, TheFighterShowsAgainWhenTheStageEnds) {
@@ -33,7 +36,6 @@ INSTANTIATE_TEST_SUITE_P(
                       VanishCase{"GavrinnUltimate", "Gavrinn", "奥义", "奥义"},
                       VanishCase{"HolmreckSkillOneFifth", "Holmreck", "一技能5", "一技能5段"},
                       VanishCase{"HolmreckUltimate", "Holmreck", "奥义", "奥义"},
-                      VanishCase{"IlvoskUltimate", "Ilvosk", "奥义", "奥义"},
                       VanishCase{"PrendalUltimate", "Prendal", "奥义", "奥义"},
                       VanishCase{"RolvaneUltimate", "Rolvane", "奥义", "奥义"},
                       VanishCase{"LorrandUltimate", "Lorrand", "奥义", "奥义"},

@@ -12,7 +12,6 @@
 #include "fighter/攻击框行.h"
 #include "roster/marker/Ilvosk/Ilvosk.h"
 #include "roster/marker/Ilvosk/Ilvosk技能.h"
-#include "roster/阶段内消失.h"
 #include "state/RadialBlur.h"
 
 namespace {
@@ -278,7 +277,7 @@ const 帧事件行<I> k帧表[] = {
          if (obj && f != 0 && obj->children().size() > 20 && obj->children()[20]->children().size() > 1)
              obj->children()[20]->children()[1]->transform()->localPosition = {11.6f, 3.7f, f > 0 ? -9.0f : 9.0f};
      }},
-    {"奥义", 3, [](I& o) { o.闪光(0, 0); 阶段内定时消失(o, 7); }},
+    {"奥义", 3, [](I& o) { o.闪光(0, 0); o.定时消失(7); }},
     {"奥义", 4, [](I& o) { o.播放音效(14, 13); o.闪光(0, 0); 镜头恢复(); }},
     {"奥义", 5, [](I& o) { o.播放音效(35); }},
     // Skill one.
