@@ -31,7 +31,7 @@ void 圆盘::Awake() {
         band->AddComponent<engine::RectTransform>();
         auto* image = band->AddComponent<engine::UIImage>();
         image->raycastTarget = false;
-        image->label = " ";
+        image->label.assign(1, ' ');
         bands_.emplace_back(image);
     }
     布置();

@@ -31,11 +31,6 @@ constexpr float k墙淡入 = 0.15f, k墙淡出 = 0.25f;
 
 Color 乘(float shade, float a) { return {shade, shade, shade, std::clamp(a, 0.0f, 1.0f)}; }
 
-Vec2 旋转(Vec2 v, float angle) {
-    const float c = std::cos(angle), s = std::sin(angle);
-    return {v.x * c - v.y * s, v.x * s + v.y * c};
-}
-
 engine::ShapeKind 视图形状(const engine::SpriteView& view) {
     return view.shape == "ellipse" ? engine::ShapeKind::Ellipse : engine::ShapeKind::Rectangle;
 }

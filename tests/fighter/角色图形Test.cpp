@@ -504,8 +504,8 @@ TEST_F(FigureComponentTest, WarMobsOfOneTemplateDrawSlightlyDifferentButKeepThei
         darkest = std::min(darkest, shade), lightest = std::max(lightest, shade);
         EXPECT_LE(std::fabs(FigureOf(c)->差异().身高 - 1), 0.04f + 1e-5f);
         EXPECT_EQ(c->角色体型[0], size);
-        if (c->角色碰撞) EXPECT_EQ(c->角色碰撞->size.x, collider.x);
-        if (c->角色碰撞) EXPECT_EQ(c->角色碰撞->size.y, collider.y);
+        if (c->角色碰撞) { EXPECT_EQ(c->角色碰撞->size.x, collider.x); }
+        if (c->角色碰撞) { EXPECT_EQ(c->角色碰撞->size.y, collider.y); }
     }
     EXPECT_GT(highest - lowest, 0.02f * size);
     EXPECT_GT(lightest - darkest, 0.03f);
