@@ -9,6 +9,8 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "fighter/抓取框行.h"
+#include "fighter/攻击框行.h"
 
 namespace engine {
 class UIText;
@@ -115,59 +117,18 @@ public:
 
     // ---- Spawn services: boxes ----
 
-    // A hit box for a fighter; returns the box object (nullptr when the template or owner is
-    // missing). Everything after 攻击框大小 goes unchanged to 攻击框::初始化.
-    engine::GameObject* 生成攻击框(engine::Vec2 生成位置, const std::string& 跟随类型, engine::Vec2 攻击框大小,
-                                   const std::string& 说明, Character* 绑定角色, const std::vector<float>& 对空范围,
-                                   float 持续时间, int 攻击伤害, int 攻击强度, const std::string& 给豆类型,
-                                   const std::string& 对浮空效果, float 对浮空参数, const std::string& 对浮空受击动作,
-                                   const std::string& 对站立效果, float 对站立参数, const std::string& 对站立受击动作,
-                                   const std::string& 对躺地效果, float 对躺地参数, const std::string& 对躺地受击动作,
-                                   const std::string& 对抓取效果, float 对抓取参数, const std::string& 对抓取受击动作,
-                                   const std::string& 破抓标志, const std::string& 击退效果, int 击退强度, int 击退方向,
-                                   float 击退速度, float 击退阻力, const std::string& 吸附效果, float 吸附水平位置,
-                                   float 吸附距离, float 吸附速度, float 卡肉时间, float 自身卡肉时间,
-                                   const std::string& 抖动类型, int 抖动参数, int 命中音效索引,
-                                   const std::string& 命中特效类型, int 命中特效参数, const std::string& 命中滤镜,
-                                   const std::string& 命中回调);
-
-    // A hit box for an effect object: made at the depth of the effect's root and, for
-    // "跟随底座", parented to that root (without the follow-the-owner flag).
-    void 生成攻击框(engine::Vec2 生成位置, const std::string& 跟随类型, engine::Vec2 攻击框大小,
-                    const std::string& 说明, Character* 绑定角色, 攻击特效脚本* 绑定特效,
-                    const std::vector<float>& 对空范围, float 持续时间, int 攻击伤害, int 攻击强度,
-                    const std::string& 给豆类型, const std::string& 对浮空效果, float 对浮空参数,
-                    const std::string& 对浮空受击动作, const std::string& 对站立效果, float 对站立参数,
-                    const std::string& 对站立受击动作, const std::string& 对躺地效果, float 对躺地参数,
-                    const std::string& 对躺地受击动作, const std::string& 对抓取效果, float 对抓取参数,
-                    const std::string& 对抓取受击动作, const std::string& 破抓标志, const std::string& 击退效果,
-                    int 击退强度, int 击退方向, float 击退速度, float 击退阻力, const std::string& 吸附效果,
-                    float 吸附水平位置, float 吸附距离, float 吸附速度, float 卡肉时间, float 自身卡肉时间,
-                    const std::string& 抖动类型, int 抖动参数, int 命中音效索引, const std::string& 命中特效类型,
-                    int 命中特效参数, const std::string& 命中滤镜, const std::string& 命中回调);
-
-    // A grab box for a fighter. Everything after 攻击框大小 goes unchanged to 抓取框::初始化.
-    void 生成抓取框(engine::Vec2 生成位置, const std::string& 跟随类型, engine::Vec2 攻击框大小,
-                    const std::string& 说明, Character* 绑定角色, const std::vector<float>& 对空范围,
-                    float 持续时间, int 攻击伤害, int 攻击强度, const std::string& 给豆类型, bool 抓取是否对地,
-                    const std::string& 抓取标志, const std::string& 对抓取效果, float 抓取高度,
-                    const std::string& 对抓取受击动作, float 抓取时间, const std::string& 破抓标志,
-                    float 抓取水平偏移, const std::string& 击退效果, int 击退强度, int 击退方向, float 击退速度,
-                    float 击退阻力, float 卡肉时间, float 自身卡肉时间, const std::string& 抖动类型, int 抖动参数,
-                    int 命中音效索引, const std::string& 命中特效类型, int 命中特效参数,
-                    const std::string& 命中滤镜, const std::string& 命中回调, const std::string& 抓取回调);
-
-    // A grab box for an effect object.
-    void 生成抓取框(engine::Vec2 生成位置, const std::string& 跟随类型, engine::Vec2 攻击框大小,
-                    const std::string& 说明, Character* 绑定角色, 攻击特效脚本* 绑定特效,
-                    const std::vector<float>& 对空范围, float 持续时间, int 攻击伤害, int 攻击强度,
-                    const std::string& 给豆类型, bool 抓取是否对地, const std::string& 抓取标志,
-                    const std::string& 对抓取效果, float 抓取高度, const std::string& 对抓取受击动作, float 抓取时间,
-                    const std::string& 破抓标志, float 抓取水平偏移, const std::string& 击退效果, int 击退强度,
-                    int 击退方向, float 击退速度, float 击退阻力, float 卡肉时间, float 自身卡肉时间,
-                    const std::string& 抖动类型, int 抖动参数, int 命中音效索引, const std::string& 命中特效类型,
-                    int 命中特效参数, const std::string& 命中滤镜, const std::string& 命中回调,
-                    const std::string& 抓取回调);
+    // A hit box from a frame-table row, placed at 生成位置 by the spawner (which applies the row's
+    // dx); the pull position goes along 朝向, the height band is raised by the owner's float
+    // height when the row says so, and an empty bean kind is the label. For a fighter's own box
+    // (绑定特效 null) it is made at the depth of the owner's base and, for "跟随底座", parented to
+    // that base as a box that follows its owner; for an effect's box at the depth of the effect's
+    // root and, for "跟随底座", parented to that root. Returns the box object (nullptr when the
+    // template, the owner's base or the effect's root is missing).
+    engine::GameObject* 生成攻击框(const 攻击框行& 行, engine::Vec2 生成位置, float 朝向, Character* 绑定角色,
+                                   攻击特效脚本* 绑定特效 = nullptr);
+    // A grab box from a row, placed the same way; the hold offset goes along 朝向.
+    engine::GameObject* 生成抓取框(const 抓取框行& 行, engine::Vec2 生成位置, float 朝向, Character* 绑定角色,
+                                   攻击特效脚本* 绑定特效 = nullptr);
 
     // A damaging wall box, always made at depth 0 (long form of 墙体框::初始化).
     void 生成墙体框(engine::Vec2 生成位置, const std::string& 跟随类型, engine::Vec2 攻击框大小,
@@ -314,6 +275,12 @@ private:
     // The box object made from a template at (x, y, z) with no rotation, or nullptr.
     engine::GameObject* 创建框体(const engine::GameObject* 模板, const std::string& 模板名称, engine::Vec2 生成位置,
                                  float z);
+    // A row's box object at 生成位置 and the depth of the owner's base or the effect's root,
+    // parented there for "跟随底座" and sized; nullptr (with a warning for 用途) when a part is missing.
+    template <typename Box>
+    engine::GameObject* 放置框体(engine::Ref<const engine::GameObject>& 模板, const std::string& 模板名称,
+                                 const char* 跟随, engine::Vec2 生成位置, engine::Vec2 大小, Character* 绑定角色,
+                                 攻击特效脚本* 绑定特效, const char* 用途);
     // Steps 1-3 of the pure-effect services: take from the pool, place and parent.
     engine::GameObject* 取出纯特效(const engine::GameObject* 特效, engine::Vec2 生成位置,
                                    engine::Transform* 父节点);

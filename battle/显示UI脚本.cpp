@@ -209,7 +209,7 @@ void 画头像到(UIImage* image, const 配色& 色, bool 敌方) {
     if (!image) return;
     image->sketch.clear();
     画头像(色, 敌方, image->sketch);
-    image->label = " ";
+    image->label.assign(1, ' ');
 }
 
 // Without a figure to draw, the box shows its sprite's name again, not an earlier fighter's head.
@@ -227,7 +227,7 @@ void 阵容头像(UIImage* image, int 阵容值, bool 敌方) {
     if (!pool || !pool->忍者池.取行(阵容值)) {
         // No figure to draw: the box stays blank, and its caption (名牌) prints the name.
         image->sketch.clear();
-        image->label = " ";
+        image->label.assign(1, ' ');
         return;
     }
     配色 色 = 角色配色(pool->忍者池, 阵容值);

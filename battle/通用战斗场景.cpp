@@ -77,7 +77,7 @@ void 确保单例(engine::World& world, const char* name) {
 GameObject* 创建群战模式面板(GameObject* 画布) {
     GameObject* panel = 控件(画布, "群战模式面板", {0.5f, 1}, {0, -265}, {360, 100});
     GameObject* picture = 控件(panel, "关卡图", {0.5f, 0.5f}, {0, 0}, {340, 90});
-    图片(picture, "Melvrik战场", {0.35f, 0.45f, 0.3f, 0.9f})->label = " ";  // the wave is its text
+    图片(picture, "Melvrik战场", {0.35f, 0.45f, 0.3f, 0.9f})->label.assign(1, ' ');  // the wave is its text
     panel->AddComponent<贴图存储脚本>()->贴图 = {"Varreth入侵", "Melvrik战场"};
     文字(控件(picture, "文字", {0.5f, 0.5f}, {0, 0}, {340, 60}), std::string(玩法名(玩法::群雄大战)), 36);
     panel->SetActive(false);

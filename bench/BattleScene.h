@@ -69,17 +69,15 @@ inline Character* SpawnFighter(engine::World& world, const std::string& side, fl
 // A hit box of `owner` that lasts the whole run. `reach` is its height band: a band above the
 // fighters' bodies keeps re-testing the fighter inside it without ever landing a hit, so the
 // frame stays the same from the first iteration to the last.
-inline void SpawnHitBox(战斗通用事件& director, Character* owner, engine::Vec2 at, const std::string& follow,
-                 std::vector<float> reach, 攻击特效脚本* effect = nullptr) {
-    const std::string none = "暂无";
-    if (effect)
-        director.生成攻击框(at, follow, {2, 1.5f}, "基准", owner, effect, reach, 1e6f, 100, 1, "普攻", "击飞", 8, "空中受击1",
-                            "僵直", 0.3f, "地面受击1", none, 0, none, none, 0, none, none, none, 0, 1, 0, 0, none, 0, 0,
-                            0, 0.05f, 0, none, 0, 0, none, 0, none, none);
-    else
-        director.生成攻击框(at, follow, {2, 1.5f}, "基准", owner, reach, 1e6f, 100, 1, "普攻", "击飞", 8, "空中受击1",
-                            "僵直", 0.3f, "地面受击1", none, 0, none, none, 0, none, none, none, 0, 1, 0, 0, none, 0, 0,
-                            0, 0.05f, 0, none, 0, 0, none, 0, none, none);
+inline void SpawnHitBox(战斗通用事件& director, Character* owner, engine::Vec2 at, const char* follow,
+                        攻击框行::高度带 reach, 攻击特效脚本* effect = nullptr) {
+    const char* none = "暂无";
+    director.生成攻击框(攻击框行{.说明 = "基准", .给豆类型 = "普攻", .伤害 = 100, .跟随 = follow, .宽 = 2, .深 = 1.5f,
+                                .持续 = 1e6f, .高度 = reach, .浮空 = {"击飞", 8, "空中受击1"},
+                                .站立 = {"僵直", 0.3f, "地面受击1"}, .躺地 = {none, 0, none}, .击退 = {none, 0, 0, 0},
+                                .卡肉 = 0.05f, .抖动 = {none, 0}, .火花 = {none, 0}, .被抓 = {none, 0, none},
+                                .破抓标志 = none, .吸附 = {none, 0, 0, 0}, .命中滤镜 = none, .命中回调 = none},
+                        at, 1, owner, effect);
 }
 
 struct BattleScene {
@@ -102,8 +100,8 @@ struct BattleScene {
         enemy->设置朝向(-1);
         world.Step(kFrame);  // start hooks
 
-        const std::vector<float> above = {20, 21};  // out of reach of every body
-        const std::vector<float> far = {-100, -99};
+        const 攻击框行::高度带 above = {.低 = 20, .高 = 21};  // out of reach of every body
+        const 攻击框行::高度带 far = {.低 = -100, .高 = -99};
         // 12 boxes of the fighters: 3 on each fighter's base, 3 over the opponent.
         for (int i = 0; i < 3; ++i) {
             SpawnHitBox(*director, own, {-3.0f + 0.5f * i, -2}, "跟随底座", above);

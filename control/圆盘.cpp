@@ -13,7 +13,7 @@ void 圆盘::Awake() {
     if (!self) return;
     auto* image = self->AddComponent<engine::UIImage>();
     image->raycastTarget = false;
-    image->label = " ";
+    image->label.assign(1, ' ');
     // No rect fill: only the ellipse draws, in the pad's colour (its alpha times the image's 1).
     image->SetFillAmount(0);
     image_ = image;

@@ -108,7 +108,7 @@ engine::GameObject* 手机操作布局::创建虚拟摇杆(engine::GameObject* �
     // pad in it, with a rounder, brighter knob, so the field stays visible through both.
     auto* base = 摇杆->AddComponent<engine::UIImage>();
     base->sprite = "摇杆";
-    base->label = " ";
+    base->label.assign(1, ' ');
     base->color = engine::Color::Clear();
     摇杆->CreateChild("底盘")->AddComponent<圆盘>()->颜色 = kPadColour;
 
@@ -118,7 +118,7 @@ engine::GameObject* 手机操作布局::创建虚拟摇杆(engine::GameObject* �
     knob->size = {kKnobSize, kKnobSize};
     auto* knobImage = 摇杆头->AddComponent<engine::UIImage>();
     knobImage->color = engine::Color::Clear();
-    knobImage->label = " ";
+    knobImage->label.assign(1, ' ');
     knobImage->raycastTarget = false;
     摇杆头->CreateChild("头盘")->AddComponent<圆盘>()->颜色 = kKnobColour;
 

@@ -34,8 +34,8 @@ float 按键修改::默认缩放(int index) {
 std::string 按键修改::按键名称(int code) {
     using namespace engine::KeyCode;
     if (code >= 'a' && code <= 'z') return std::string(1, static_cast<char>(code - 'a' + 'A'));
-    if (code >= Keypad0 && code <= Keypad0 + 9) return "Keypad " + std::to_string(code - Keypad0);
-    if (code >= F1 && code < F1 + 12) return "F" + std::to_string(code - F1 + 1);
+    if (code >= Keypad0 && code <= Keypad0 + 9) return std::string("Keypad ").append(std::to_string(code - Keypad0));
+    if (code >= F1 && code < F1 + 12) return std::string("F").append(std::to_string(code - F1 + 1));
     switch (code) {
         case Backspace: return "Backspace";
         case Tab: return "Tab";

@@ -46,7 +46,7 @@ std::string ByPrintf(Real value) {
     const int count = static_cast<int>(digits.size());
 
     std::string scientific = digits.substr(0, 1);
-    if (count > 1) scientific += "." + digits.substr(1);
+    if (count > 1) scientific.append(".").append(digits, 1);
     char tail[16];
     std::snprintf(tail, sizeof tail, "e%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
     scientific += tail;

@@ -252,7 +252,9 @@ std::vector<uint8_t> SoundSynth::WaveFile(const SynthClip& clip) {
     const uint32_t dataBytes = static_cast<uint32_t>(clip.samples.size() * 2);
     std::vector<uint8_t> file;
     file.reserve(44 + dataBytes);
-    const auto tag = [&](const char* four) { file.insert(file.end(), four, four + 4); };
+    const auto tag = [&](const char* four) {
+        for (int i = 0; i < 4; ++i) file.push_back(static_cast<uint8_t>(four[i]));
+    };
     tag("RIFF");
     PutLE(file, 36 + dataBytes, 4);
     tag("WAVE");

@@ -18,6 +18,7 @@
 #include "fighter/攻击特效脚本.h"
 #include "fighter/特效绘制.h"
 #include "fighter/纯特效脚本.h"
+#include "fighter/命中记录.h"
 #include "state/ObjectPool.h"
 #include "state/音频管理脚本.h"
 
@@ -163,6 +164,7 @@ bool Attack::高度判定(const Character* 敌人) const {
 void Attack::伤害与反馈(Character* 敌人, bool 自身卡肉) {
     Character* owner = 绑定角色.Get();
     敌人->伤害结算(攻击伤害, owner->暴击率, owner->暴击倍率, 额外伤害加成, 给豆类型 == "奥义");
+    命中记录::记录(*owner, 绑定特效.Get(), *敌人, 说明, 攻击伤害);
     给豆判定(给豆类型);
     if (自身卡肉) owner->自身卡肉(自身卡肉时间);
     if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) hud->连击统计更新(敌人->角色归属);

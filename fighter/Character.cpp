@@ -18,6 +18,7 @@
 #include "engine/World.h"
 #include "fighter/角色图形.h"
 #include "fighter/战斗对象缓存.h"
+#include "fighter/攻击框行.h"
 #include "fighter/牵制连线.h"
 #include "fighter/状态名.h"
 #include "state/ObjectPool.h"
@@ -1005,12 +1006,11 @@ void Character::急停() {
 }
 
 void Character::切换攻击() {
-    engine::Transform* base = 底座位置.Get();
-    if (!base) return;
-    Vec3 p = base->position();
-    生成攻击框(Vec2(p.x, p.y), "跟随底座", Vec2(7, 2), "普攻2段", this, {0, 6}, 0.15f, 150, 1, "通灵",
-               "击飞", 8, "空中受击2", "僵直", 1.3f, "地面受击2", "击飞", 12, "空中受击2", "暂无", 0, "受击动作",
-               "", "水平击退", 1, 1, 10, 15, "暂无", 0, 0, 0, 0.1f, 0, "单次", 2, 0, "打击", 7, "暂无", "暂无");
+    if (!底座位置) return;
+    生成攻击框(攻击框行{.说明 = "普攻2段", .给豆类型 = "通灵", .伤害 = 150, .跟随 = "跟随底座", .宽 = 7, .深 = 2,
+                        .持续 = 0.15f, .高度 = {.高 = 6}, .浮空 = {"击飞", 8, "空中受击2"},
+                        .站立 = {"僵直", 1.3f, "地面受击2"}, .躺地 = {"击飞", 12, "空中受击2"},
+                        .击退 = {"水平击退", 1, 10, 15}, .卡肉 = 0.1f, .抖动 = {"单次", 2}, .火花 = {"打击", 7}});
     if (战斗通用事件* director = Director()) director->屏幕抖动("上下", 1);
 }
 

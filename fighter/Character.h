@@ -458,28 +458,10 @@ public:
     // along its facing, owned by this fighter.
     engine::GameObject* 生成攻击框(const 攻击框行& 行);
     void 生成抓取框(const 抓取框行& 行);
-    engine::GameObject* 生成攻击框(
-        engine::Vec2 生成位置, const std::string& 跟随类型, engine::Vec2 攻击框大小, const std::string& 说明,
-        Character* 绑定角色, const std::vector<float>& 对空范围, float 持续时间, int 攻击伤害, int 攻击强度,
-        const std::string& 给豆类型, const std::string& 对浮空效果, float 对浮空参数,
-        const std::string& 对浮空受击动作, const std::string& 对站立效果, float 对站立参数,
-        const std::string& 对站立受击动作, const std::string& 对躺地效果, float 对躺地参数,
-        const std::string& 对躺地受击动作, const std::string& 对抓取效果, float 对抓取参数,
-        const std::string& 对抓取受击动作, const std::string& 破抓标志, const std::string& 击退效果,
-        int 击退强度, int 击退方向, float 击退速度, float 击退阻力, const std::string& 吸附效果,
-        float 吸附水平位置, float 吸附时间, float 吸附速度, float 卡肉时间, float 自身卡肉时间,
-        const std::string& 抖动类型, int 抖动参数, int 命中音效索引, const std::string& 命中特效类型,
-        int 命中特效参数, const std::string& 命中滤镜, const std::string& 命中回调);
-    void 生成抓取框(
-        engine::Vec2 生成位置, const std::string& 跟随类型, engine::Vec2 攻击框大小, const std::string& 说明,
-        Character* 绑定角色, const std::vector<float>& 对空范围, float 持续时间, int 攻击伤害, int 攻击强度,
-        const std::string& 给豆类型, bool 抓取是否对地, const std::string& 抓取标志,
-        const std::string& 对抓取效果, float 抓取高度, const std::string& 对抓取受击动作, float 抓取时间,
-        const std::string& 破抓标志, float 抓取水平偏移, const std::string& 击退效果, int 击退强度,
-        int 击退方向, float 击退速度, float 击退阻力, float 卡肉时间, float 自身卡肉时间,
-        const std::string& 抖动类型, int 抖动参数, int 命中音效索引, const std::string& 命中特效类型,
-        int 命中特效参数, const std::string& 命中滤镜, const std::string& 命中回调,
-        const std::string& 抓取回调);
+    // A row at a place the caller chose (the row's dx is the caller's to apply): the pull position
+    // and the hold offset along 朝向, owned by this fighter.
+    engine::GameObject* 生成攻击框(const 攻击框行& 行, engine::Vec2 生成位置, float 朝向);
+    void 生成抓取框(const 抓取框行& 行, engine::Vec2 生成位置, float 朝向);
     void 生成墙体框(
         engine::Vec2 生成位置, const std::string& 跟随类型, engine::Vec2 攻击框大小, const std::string& 说明,
         Character* 绑定角色, const std::string& 墙体类型, const std::vector<float>& 对空范围,

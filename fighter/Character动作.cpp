@@ -465,46 +465,7 @@ void Character::播放音效(int 音频索引1, int 音频索引2, int 音频索
 
 // ---- spawning ----------------------------------------------------------------------------------
 
-engine::GameObject* Character::生成攻击框(
-    engine::Vec2 生成位置, const std::string& 跟随类型, engine::Vec2 攻击框大小, const std::string& 说明,
-    Character* 绑定角色, const std::vector<float>& 对空范围, float 持续时间, int 攻击伤害, int 攻击强度,
-    const std::string& 给豆类型, const std::string& 对浮空效果, float 对浮空参数, const std::string& 对浮空受击动作,
-    const std::string& 对站立效果, float 对站立参数, const std::string& 对站立受击动作,
-    const std::string& 对躺地效果, float 对躺地参数, const std::string& 对躺地受击动作,
-    const std::string& 对抓取效果, float 对抓取参数, const std::string& 对抓取受击动作,
-    const std::string& 破抓标志, const std::string& 击退效果, int 击退强度, int 击退方向, float 击退速度,
-    float 击退阻力, const std::string& 吸附效果, float 吸附水平位置, float 吸附时间, float 吸附速度,
-    float 卡肉时间, float 自身卡肉时间, const std::string& 抖动类型, int 抖动参数, int 命中音效索引,
-    const std::string& 命中特效类型, int 命中特效参数, const std::string& 命中滤镜,
-    const std::string& 命中回调) {
-    战斗通用事件* director = 战斗通用事件::Instance.Get();
-    if (!director) return nullptr;
-    return director->生成攻击框(生成位置, 跟随类型, 攻击框大小, 说明, 绑定角色, 对空范围, 持续时间, 攻击伤害,
-                                攻击强度, 给豆类型, 对浮空效果, 对浮空参数, 对浮空受击动作, 对站立效果,
-                                对站立参数, 对站立受击动作, 对躺地效果, 对躺地参数, 对躺地受击动作, 对抓取效果,
-                                对抓取参数, 对抓取受击动作, 破抓标志, 击退效果, 击退强度, 击退方向, 击退速度,
-                                击退阻力, 吸附效果, 吸附水平位置, 吸附时间, 吸附速度, 卡肉时间, 自身卡肉时间,
-                                抖动类型, 抖动参数, 命中音效索引, 命中特效类型, 命中特效参数, 命中滤镜,
-                                命中回调);
-}
 
-void Character::生成抓取框(
-    engine::Vec2 生成位置, const std::string& 跟随类型, engine::Vec2 攻击框大小, const std::string& 说明,
-    Character* 绑定角色, const std::vector<float>& 对空范围, float 持续时间, int 攻击伤害, int 攻击强度,
-    const std::string& 给豆类型, bool 抓取是否对地, const std::string& 抓取标志, const std::string& 对抓取效果,
-    float 抓取高度, const std::string& 对抓取受击动作, float 抓取时间, const std::string& 破抓标志,
-    float 抓取水平偏移, const std::string& 击退效果, int 击退强度, int 击退方向, float 击退速度, float 击退阻力,
-    float 卡肉时间, float 自身卡肉时间, const std::string& 抖动类型, int 抖动参数, int 命中音效索引,
-    const std::string& 命中特效类型, int 命中特效参数, const std::string& 命中滤镜, const std::string& 命中回调,
-    const std::string& 抓取回调) {
-    战斗通用事件* director = 战斗通用事件::Instance.Get();
-    if (!director) return;
-    director->生成抓取框(生成位置, 跟随类型, 攻击框大小, 说明, 绑定角色, 对空范围, 持续时间, 攻击伤害, 攻击强度,
-                        给豆类型, 抓取是否对地, 抓取标志, 对抓取效果, 抓取高度, 对抓取受击动作, 抓取时间,
-                        破抓标志, 抓取水平偏移, 击退效果, 击退强度, 击退方向, 击退速度, 击退阻力, 卡肉时间,
-                        自身卡肉时间, 抖动类型, 抖动参数, 命中音效索引, 命中特效类型, 命中特效参数, 命中滤镜,
-                        命中回调, 抓取回调);
-}
 
 void Character::生成墙体框(engine::Vec2 生成位置, const std::string& 跟随类型, engine::Vec2 攻击框大小,
                            const std::string& 说明, Character* 绑定角色, const std::string& 墙体类型,

@@ -1,5 +1,7 @@
 #pragma once
+#include <cstddef>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "fighter/帧表统计.h"
@@ -27,27 +29,54 @@ struct 帧事件行 {
 template <class 脚本>
 bool 执行帧事件(std::string_view 表名, std::span<const 帧事件行<脚本>> 表, 脚本& 对象, std::string_view 片段,
                 int 帧) {
-    帧表统计::登记(表名, static_cast<int>(表.size()));
+    if (帧表统计::登记(表名, static_cast<int>(表.size())))
+        for (std::size_t i = 0; i < 表.size(); ++i)
+            帧表统计::命名(表名, static_cast<int>(i),
+                           std::string(表[i].片段 ? 表[i].片段 : "") + " label " + std::to_string(表[i].帧));
     bool matched = false;
     for (std::size_t i = 0; i < 表.size(); ++i) {
         const 帧事件行<脚本>& row = 表[i];
         if (row.帧 != 帧 || 片段 != row.片段) continue;
         matched = true;
         帧表统计::记录(表名, static_cast<int>(i));
+        帧表统计::执行中 running(表名);
         if (row.动作) row.动作(对象);
     }
     return matched;
+}
+
+// How a box row is named in the counts: its clip and label when it has them, and its box label.
+template <class 行>
+std::string 框行名称(const 行& 框) {
+    std::string name = *框.片段 ? std::string(框.片段) + " label " + std::to_string(框.帧) + " " : "";
+    return name + "box " + (*框.说明 ? 框.说明 : "(no label)");
+}
+
+template <class 行>
+void 命名框行(std::string_view 表名, std::span<const 行> 表) {
+    for (std::size_t i = 0; i < 表.size(); ++i) 帧表统计::命名(表名, static_cast<int>(i), 框行名称(表[i]));
 }
 
 // The first row of a box table for this clip and label, or nullptr; the row found is counted in
 // 帧表统计 under 表名 like a frame-event row.
 template <class 行>
 const 行* 查找表行(std::string_view 表名, std::span<const 行> 表, std::string_view 片段, int 帧) {
-    帧表统计::登记(表名, static_cast<int>(表.size()));
+    if (帧表统计::登记(表名, static_cast<int>(表.size()))) 命名框行<行>(表名, 表);
     for (std::size_t i = 0; i < 表.size(); ++i) {
         if (表[i].帧 != 帧 || 片段 != 表[i].片段) continue;
         帧表统计::记录(表名, static_cast<int>(i));
         return &表[i];
     }
     return nullptr;
+}
+
+// Row 行号 of a box table taken by its index, counted in 帧表统计: the table is registered under
+// the frame-event table whose row is running, so that table's tour sees the rows it never spawns.
+template <class 行, std::size_t N>
+const 行& 表行(const 行 (&表)[N], std::size_t 行号) {
+    bool fresh = false;
+    const std::string name = 帧表统计::登记框表(表, static_cast<int>(N), fresh);
+    if (fresh) 命名框行<行>(name, 表);
+    帧表统计::记录(name, static_cast<int>(行号));
+    return 表[行号];
 }

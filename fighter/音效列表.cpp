@@ -16,7 +16,7 @@ void 音效列表::VisitFields(engine::FieldVisitor& v) {
     std::vector<std::string> groups;
     for (const node& n : 列表) {
         std::string text;
-        for (int index : n.音效) text += (text.empty() ? "" : " ") + std::to_string(index);
+        for (int index : n.音效) text.append(text.empty() ? "" : " ").append(std::to_string(index));
         groups.push_back(text);
     }
     v.Field("列表", groups);

@@ -35,3 +35,23 @@ inkstorm_configure() {
   local dir="$1"; shift
   cmake -S "$INKSTORM_ROOT" -B "$dir" -G Ninja "$@"
 }
+
+# inkstorm_build_quietly <build-dir> <cmake --build args...>
+# Builds showing only the build's progress (one line that updates in place when stderr is a
+# terminal); the compiler's own lines go to <build-dir>/build.log and are shown only when the
+# build fails.
+inkstorm_build_quietly() {
+  local dir="$1"; shift
+  local log="$dir/build.log"
+  local shown=0
+  [ -t 2 ] && shown=1
+  if NINJA_STATUS="[%f/%t] " cmake --build "$dir" "$@" 2>&1 | tee "$log" |
+      awk -v shown="$shown" '
+        /^\[[0-9]+\/[0-9]+\] / { if (shown) { printf "\rbuilding %s", $1 > "/dev/stderr"; fflush("/dev/stderr") } n = $1 }
+        END { if (shown && n != "") printf "\n" > "/dev/stderr" }'; then
+    return 0
+  fi
+  echo "The build failed ($log):" >&2
+  grep -v '^\[[0-9]*/[0-9]*\] ' "$log" >&2
+  return 1
+}

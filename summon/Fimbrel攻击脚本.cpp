@@ -9,6 +9,7 @@
 #include "engine/Transform.h"
 #include "fighter/Character.h"
 #include "summon/秘卷通灵功能.h"
+#include "fighter/攻击框行.h"
 
 ENGINE_REGISTER_COMPONENT(Fimbrel攻击脚本);
 ENGINE_DECLARE_EVENT_FUNCTION(Fimbrel攻击_生效, "Fimbrel生效");
@@ -45,10 +46,12 @@ void Fimbrel攻击脚本::打击(const std::string& 说明, float 持续时间, 
     Character* target = 命中目标.Get();
     if (!attacker || !target || target->底座位置 == nullptr) return;
     const engine::Vec3 at = target->底座位置->position();
-    attacker->生成攻击框({at.x, at.y}, "不跟随底座", {15, 3}, 说明, attacker, std::vector<float>{0, 20}, 持续时间,
-                         伤害, 2, 说明, "僵直", 参数, "空中受击2", "僵直", 参数, "地面受击1", "僵直", 参数, "地面受击2",
-                         "暂无", 0, "受击动作", "", "急停", 2, 1, 10, 25, "暂无", 0, 0.1f, 20, 卡肉时间, 0, "暂无", 2,
-                         0, "暂无", 0, "暂无", "暂无");
+    attacker->生成攻击框(攻击框行{.说明 = 说明.c_str(), .伤害 = 伤害, .强度 = 2, .跟随 = "不跟随底座", .宽 = 15, .深 = 3,
+                                  .持续 = 持续时间, .高度 = {.高 = 20}, .浮空 = {"僵直", 参数, "空中受击2"},
+                                  .站立 = {"僵直", 参数, "地面受击1"}, .躺地 = {"僵直", 参数, "地面受击2"},
+                                  .击退 = {"急停", 2, 10, 25}, .卡肉 = 卡肉时间, .抖动 = {"暂无", 2},
+                                  .吸附 = {"暂无", 0, 0.1f, 20}},
+                         {at.x, at.y}, attacker->攻击方向.x);
     if (战斗通用事件* director = 战斗通用事件::Instance.Get()) {
         director->屏幕抖动("定格", 2);
         director->屏幕抖动("上下", 2);

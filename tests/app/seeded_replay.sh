@@ -3,21 +3,31 @@
 # result line) and every file it saved (a hash per file, in a data folder of its own) match the
 # fixture recorded from an earlier build. The battles pair up every built fighter of --list at
 # least once, plus a team battle and a war.
-# Usage: seeded_replay.sh <inkstorm executable> [--record] [--fixture FILE] [--jobs N]
-#   --record   fight the battles and write the fixture instead of comparing with it
+# Each battle also writes its hit trace (INKSTORM_HIT_TRACE: one line per landed hit, with the
+# attacker, its clip and the box label); the traces are kept beside the fixture and read only when a
+# battle's lines differ, to name the first hit that changed.
+# Usage: seeded_replay.sh <inkstorm executable> [--record] [--fixture FILE] [--hits FILE] [--jobs N]
+#   --record   fight the battles and write the fixture and the traces instead of comparing
 #   --fixture  the fixture file (default: seeded_results.txt beside this script)
+#   --hits     the traces (default: seeded_hits.txt beside the fixture)
+#   --record-hits  compare as usual and, when every battle replays as recorded, write the traces
+#                  (the fixture itself stays as it is)
 # The battles of a check are the ones listed in the fixture, so the check does not depend on the
 # roster of the build; --record builds the list from --list again.
 set -u
 exe=""
 record=0
+record_hits=0
 fixture="$(cd "$(dirname "$0")" && pwd)/seeded_results.txt"
+hits=""
 jobs="$(nproc)"
 [ "$jobs" -gt 8 ] && jobs=8
 while [ $# -gt 0 ]; do
   case "$1" in
     --record) record=1; shift ;;
+    --record-hits) record_hits=1; shift ;;
     --fixture) fixture="$2"; shift 2 ;;
+    --hits) hits="$2"; shift 2 ;;
     --jobs) jobs="$2"; shift 2 ;;
     *) exe="$1"; shift ;;
   esac
@@ -26,6 +36,7 @@ if [ -z "$exe" ] || [ ! -x "$exe" ]; then
   echo "seeded_replay: no game executable given (usage: seeded_replay.sh <inkstorm> [--record])" >&2
   exit 2
 fi
+[ -z "$hits" ] && hits="$(dirname "$fixture")/seeded_hits.txt"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -75,7 +86,9 @@ battle() {
   mkdir -p "$out/data"
   local rc=0
   # shellcheck disable=SC2086
-  INKSTORM_DATA_DIR="$out/data" timeout 600 "$exe" --headless --computer-own $* > "$out/stdout" 2> "$out/log" || rc=$?
+  INKSTORM_DATA_DIR="$out/data" INKSTORM_HIT_TRACE="$out/hits" timeout 600 "$exe" --headless --computer-own $* \
+    > "$out/stdout" 2> "$out/log" || rc=$?
+  touch "$out/hits"
   {
     echo "battle $number: $*"
     echo "  exit $rc"
@@ -91,16 +104,45 @@ mkdir -p "$work/out"
 awk '{ printf "%02d %s\n", NR, $0 }' "$work/battles" |
   xargs -P "$jobs" -L 1 bash -c 'battle "$@"' _
 : > "$work/results"
-for summary in $(ls "$work/out" | LC_ALL=C sort); do cat "$work/out/$summary/summary" >> "$work/results"; done
+: > "$work/hits"
+for number in $(ls "$work/out" | LC_ALL=C sort); do
+  cat "$work/out/$number/summary" >> "$work/results"
+  sed "s/^/$number /" "$work/out/$number/hits" >> "$work/hits"
+done
 
 if [ "$record" = 1 ]; then
   cp "$work/results" "$fixture"
-  echo "seeded_replay: recorded $(wc -l < "$work/battles") battles into $fixture"
+  cp "$work/hits" "$hits"
+  echo "seeded_replay: recorded $(wc -l < "$work/battles") battles into $fixture and their hits into $hits"
   exit 0
 fi
 if ! diff -u "$fixture" "$work/results" > "$work/diff"; then
   echo "FAIL: the seeded battles no longer replay as recorded (- fixture, + this build):"
   cat "$work/diff"
+  # For each battle whose lines differ, the first hit of its trace that differs from the recorded
+  # one: the fighter, its clip and the box row whose hit changed.
+  if [ -f "$hits" ]; then
+    for number in $(ls "$work/out" | LC_ALL=C sort); do
+      awk -v n="$number" '$1 == "battle" {on = ($2 == n ":")} on' "$fixture" > "$work/recorded-summary"
+      cmp -s "$work/recorded-summary" "$work/out/$number/summary" && continue
+      awk -v n="$number" '$1 == n {sub(/^[^ ]+ /, ""); print}' "$hits" > "$work/recorded-hits"
+      awk 'NR == FNR {a[FNR] = $0; n = FNR; next}
+           {m = FNR; if (!(FNR in a) || a[FNR] != $0) {print FNR; exit}}
+           END {if (m < n) print m + 1}' "$work/recorded-hits" "$work/out/$number/hits" > "$work/first"
+      line="$(head -n 1 "$work/first")"
+      if [ -z "$line" ]; then
+        echo "battle $number: every hit as recorded; what differs comes after them"
+      else
+        echo "battle $number: the first hit that differs is hit $line of its trace:"
+        echo "  recorded:   $(sed -n "${line}p" "$work/recorded-hits")"
+        echo "  this build: $(sed -n "${line}p" "$work/out/$number/hits")"
+      fi
+    done
+  fi
   exit 1
 fi
 echo "seeded_replay: $(wc -l < "$work/battles") battles replayed as recorded"
+if [ "$record_hits" = 1 ]; then
+  cp "$work/hits" "$hits"
+  echo "seeded_replay: recorded their hits into $hits"
+fi

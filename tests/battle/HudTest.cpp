@@ -606,7 +606,7 @@ TEST_F(HudTest, DamageNumbersStayBelowTheHud) {
             highest = std::max(highest, o->transform()->position().y + mesh->size / 2);
         }
         EXPECT_LE(highest, ceiling + 1e-3f);
-        if (!c.reachesTheBand) EXPECT_GT(o->transform()->position().y, c.startY + 1) << "it rises";
+        if (!c.reachesTheBand) { EXPECT_GT(o->transform()->position().y, c.startY + 1) << "it rises"; }
     }
 }
 

@@ -24,7 +24,9 @@
 #include "engine/Resources.h"
 #include "fighter/墙体框.h"
 #include "fighter/抓取框.h"
+#include "fighter/抓取框行.h"
 #include "fighter/攻击框.h"
+#include "fighter/攻击框行.h"
 #include "fighter/攻击特效脚本.h"
 #include "fighter/纯特效脚本.h"
 #include "state/ObjectPool.h"
@@ -443,38 +445,16 @@ protected:
         engine::GameObject* returned = nullptr;
         switch (service) {
             case BoxService::HitOwner:
-                returned = director_->生成攻击框(
-                    at, follow, size, v.说明, owner, v.对空范围, v.持续时间, v.攻击伤害, v.攻击强度, v.给豆类型,
-                    v.对浮空效果, v.对浮空参数, v.对浮空受击动作, v.对站立效果, v.对站立参数, v.对站立受击动作,
-                    v.对躺地效果, v.对躺地参数, v.对躺地受击动作, v.对抓取效果, v.对抓取参数, v.对抓取受击动作,
-                    v.破抓标志, v.击退效果, v.击退强度, v.击退方向, v.击退速度, v.击退阻力, v.吸附效果, v.吸附水平位置,
-                    v.吸附距离, v.吸附速度, v.卡肉时间, v.自身卡肉时间, v.抖动类型, v.抖动参数, v.命中音效索引,
-                    v.命中特效类型, v.命中特效参数, v.命中滤镜, v.命中回调);
+                returned = director_->生成攻击框(HitRow(v, follow, size), at, 1, owner);
                 break;
             case BoxService::HitEffect:
-                director_->生成攻击框(
-                    at, follow, size, v.说明, owner, attackEffect_, v.对空范围, v.持续时间, v.攻击伤害, v.攻击强度,
-                    v.给豆类型, v.对浮空效果, v.对浮空参数, v.对浮空受击动作, v.对站立效果, v.对站立参数,
-                    v.对站立受击动作, v.对躺地效果, v.对躺地参数, v.对躺地受击动作, v.对抓取效果, v.对抓取参数,
-                    v.对抓取受击动作, v.破抓标志, v.击退效果, v.击退强度, v.击退方向, v.击退速度, v.击退阻力,
-                    v.吸附效果, v.吸附水平位置, v.吸附距离, v.吸附速度, v.卡肉时间, v.自身卡肉时间, v.抖动类型,
-                    v.抖动参数, v.命中音效索引, v.命中特效类型, v.命中特效参数, v.命中滤镜, v.命中回调);
+                returned = director_->生成攻击框(HitRow(v, follow, size), at, 1, owner, attackEffect_);
                 break;
             case BoxService::GrabOwner:
-                director_->生成抓取框(at, follow, size, v.说明, owner, v.对空范围, v.持续时间, v.攻击伤害, v.攻击强度,
-                                      v.给豆类型, v.抓取是否对地, v.抓取标志, v.对抓取效果, v.抓取高度,
-                                      v.对抓取受击动作, v.抓取时间, v.破抓标志, v.抓取水平偏移, v.击退效果,
-                                      v.击退强度, v.击退方向, v.击退速度, v.击退阻力, v.卡肉时间, v.自身卡肉时间,
-                                      v.抖动类型, v.抖动参数, v.命中音效索引, v.命中特效类型, v.命中特效参数,
-                                      v.命中滤镜, v.命中回调, v.抓取回调);
+                returned = director_->生成抓取框(GrabRow(v, follow, size), at, 1, owner);
                 break;
             case BoxService::GrabEffect:
-                director_->生成抓取框(at, follow, size, v.说明, owner, attackEffect_, v.对空范围, v.持续时间,
-                                      v.攻击伤害, v.攻击强度, v.给豆类型, v.抓取是否对地, v.抓取标志, v.对抓取效果,
-                                      v.抓取高度, v.对抓取受击动作, v.抓取时间, v.破抓标志, v.抓取水平偏移,
-                                      v.击退效果, v.击退强度, v.击退方向, v.击退速度, v.击退阻力, v.卡肉时间,
-                                      v.自身卡肉时间, v.抖动类型, v.抖动参数, v.命中音效索引, v.命中特效类型,
-                                      v.命中特效参数, v.命中滤镜, v.命中回调, v.抓取回调);
+                returned = director_->生成抓取框(GrabRow(v, follow, size), at, 1, owner, attackEffect_);
                 break;
             case BoxService::WallLong:
                 director_->生成墙体框(at, follow, size, v.说明, owner, v.墙体类型, v.对空范围, v.持续时间, v.攻击伤害,
@@ -488,10 +468,38 @@ protected:
         std::vector<engine::GameObject*> boxes = AllBoxes();
         if (boxes.size() != before + 1) return nullptr;
         engine::GameObject* made = boxes.back();
-        if (service == BoxService::HitOwner) {
-            EXPECT_EQ(returned, made) << "the owner's hit box is returned";
+        if (service != BoxService::WallLong && service != BoxService::WallShort) {
+            EXPECT_EQ(returned, made) << "the box object is returned";
         }
         return made;
+    }
+
+    // The description as the rows the hit and grab services take, their offsets as given.
+    static 攻击框行 HitRow(const HitValues& v, const std::string& follow, engine::Vec2 size) {
+        return {.说明 = v.说明.c_str(), .给豆类型 = v.给豆类型.c_str(), .伤害 = v.攻击伤害, .强度 = v.攻击强度,
+                .跟随 = follow.c_str(), .宽 = size.x, .深 = size.y, .持续 = v.持续时间,
+                .高度 = {.低 = v.对空范围.at(0), .高 = v.对空范围.at(1)},
+                .浮空 = {v.对浮空效果.c_str(), v.对浮空参数, v.对浮空受击动作.c_str()},
+                .站立 = {v.对站立效果.c_str(), v.对站立参数, v.对站立受击动作.c_str()},
+                .躺地 = {v.对躺地效果.c_str(), v.对躺地参数, v.对躺地受击动作.c_str()},
+                .击退 = {v.击退效果.c_str(), v.击退强度, v.击退速度, v.击退阻力}, .卡肉 = v.卡肉时间,
+                .自身卡肉 = v.自身卡肉时间, .抖动 = {v.抖动类型.c_str(), v.抖动参数}, .音效 = v.命中音效索引,
+                .火花 = {v.命中特效类型.c_str(), v.命中特效参数},
+                .被抓 = {v.对抓取效果.c_str(), v.对抓取参数, v.对抓取受击动作.c_str()}, .破抓标志 = v.破抓标志.c_str(),
+                .击退方向 = v.击退方向, .吸附 = {v.吸附效果.c_str(), v.吸附水平位置, v.吸附距离, v.吸附速度},
+                .命中滤镜 = v.命中滤镜.c_str(), .命中回调 = v.命中回调.c_str()};
+    }
+    static 抓取框行 GrabRow(const HitValues& v, const std::string& follow, engine::Vec2 size) {
+        return {.说明 = v.说明.c_str(), .给豆类型 = v.给豆类型.c_str(), .伤害 = v.攻击伤害, .强度 = v.攻击强度,
+                .跟随 = follow.c_str(), .宽 = size.x, .深 = size.y,
+                .高度 = {.低 = v.对空范围.at(0), .高 = v.对空范围.at(1)}, .对地 = v.抓取是否对地,
+                .抓取标志 = v.抓取标志.c_str(), .对抓取效果 = v.对抓取效果.c_str(), .抓取高度 = v.抓取高度,
+                .受击动作 = v.对抓取受击动作.c_str(), .抓取时间 = v.抓取时间, .破抓标志 = v.破抓标志.c_str(),
+                .偏移 = v.抓取水平偏移, .抖动 = {v.抖动类型.c_str(), v.抖动参数}, .音效 = v.命中音效索引,
+                .火花 = {v.命中特效类型.c_str(), v.命中特效参数}, .命中滤镜 = v.命中滤镜.c_str(),
+                .命中回调 = v.命中回调.c_str(), .抓取回调 = v.抓取回调.c_str(), .持续 = v.持续时间,
+                .击退 = {v.击退效果.c_str(), v.击退强度, v.击退速度, v.击退阻力}, .卡肉 = v.卡肉时间,
+                .自身卡肉 = v.自身卡肉时间, .击退方向 = v.击退方向};
     }
 
     std::vector<engine::GameObject*> AllBoxes() const {
@@ -541,6 +549,50 @@ TEST_F(BoxSpawnTest, EveryServiceHandsTheDescriptionUnchangedToTheBox) {
                 EXPECT_EQ(wall->归属, "敌方") << "the short form takes the side it is given";
             }
         }
+    }
+}
+
+// What a row leaves to the service: the pull position and the hold offset go along the facing it is
+// given, a band raised by the owner's float height when the row says so, the label as the bean
+// kind when the row names none; the row's dx is the spawner's and moves nothing here.
+TEST_F(BoxSpawnTest, ARowsOffsetsGoAlongTheFacingAndItsBandAndBeanFollowTheirRules) {
+    owner_.character->浮空高度 = 2;
+    struct Case {
+        const char* name;
+        float facing;
+        bool riding;       // 随角色浮空
+        const char* bean;  // the row's 给豆类型
+        float pull, hold;  // expected along the facing
+        float low, high;
+        const char* beanMade;
+    } cases[] = {
+        {"facing right", 1, false, "普攻", 3, 1.5f, 1, 4, "普攻"},
+        {"facing left", -1, false, "普攻", -3, -1.5f, 1, 4, "普攻"},
+        {"riding the float height", 1, true, "普攻", 3, 1.5f, 3, 6, "普攻"},
+        {"no bean kind", -1, false, "", -3, -1.5f, 1, 4, "标签"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const 攻击框行::高度带 band{c.riding, 1, 4};
+        engine::GameObject* hitObject = director_->生成攻击框(
+            {.说明 = "标签", .给豆类型 = c.bean, .dx = 9, .宽 = 1, .深 = 1, .高度 = band, .吸附 = {"水平吸附", 3, 0, 0}},
+            {1, 2}, c.facing, owner_.character);
+        engine::GameObject* grabObject = director_->生成抓取框(
+            {.说明 = "标签", .给豆类型 = c.bean, .dx = 9, .宽 = 1, .深 = 1, .高度 = band, .偏移 = 1.5f}, {1, 2},
+            c.facing, owner_.character);
+        ASSERT_NE(hitObject, nullptr);
+        ASSERT_NE(grabObject, nullptr);
+        EXPECT_FLOAT_EQ(hitObject->transform()->position().x, 1) << "placed where asked";
+        const 攻击框* hit = hitObject->GetComponent<攻击框>();
+        const 抓取框* grab = grabObject->GetComponent<抓取框>();
+        ASSERT_NE(hit, nullptr);
+        ASSERT_NE(grab, nullptr);
+        EXPECT_FLOAT_EQ(hit->吸附水平位置, c.pull);
+        EXPECT_FLOAT_EQ(grab->抓取水平偏移, c.hold);
+        EXPECT_EQ(hit->对空范围, (std::vector<float>{c.low, c.high}));
+        EXPECT_EQ(grab->对空范围, (std::vector<float>{c.low, c.high}));
+        EXPECT_EQ(hit->给豆类型, c.beanMade);
+        EXPECT_EQ(grab->给豆类型, c.beanMade);
     }
 }
 
@@ -600,17 +652,21 @@ TEST_F(BoxSpawnTest, BoxesAreNewObjectsEveryTime) {
     EXPECT_EQ(AllBoxes().size(), 2u);
 }
 
-TEST_F(BoxSpawnTest, WithoutAnOwnerOrEffectOrTemplateNothingIsMade) {
+TEST_F(BoxSpawnTest, WithoutAnOwnerOrTemplateNothingIsMade) {
     engine::LogCapture log;
     for (BoxService service : {BoxService::HitOwner, BoxService::GrabOwner, BoxService::WallLong,
                                BoxService::WallShort}) {
         SCOPED_TRACE(NameOf(service));
         EXPECT_EQ(Spawn(service, {0, 0}, "跟随底座", {1, 1}, nullptr), nullptr);
     }
+    // Given no effect, a row's box is the owner's own, on the owner's base.
     attackEffect_ = nullptr;
     for (BoxService service : {BoxService::HitEffect, BoxService::GrabEffect}) {
         SCOPED_TRACE(NameOf(service));
-        EXPECT_EQ(Spawn(service, {0, 0}, "跟随底座", {1, 1}, owner_.character), nullptr);
+        engine::GameObject* made = Spawn(service, {0, 0}, "跟随底座", {1, 1}, owner_.character);
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->transform()->parent(), owner_.root->transform());
+        world_.DestroyImmediate(made);
     }
     director_->攻击框预制体 = nullptr;
     director_->攻击框预制体名称 = "";

@@ -472,7 +472,7 @@ TEST(Physics2DBoxes, SweepFindsExactlyTheOverlappingPairs) {
     std::uniform_real_distribution<float> place(-50, 50), extent(0.1f, 4);
     std::vector<BoxTrigger*> boxes;
     for (int i = 0; i < 300; ++i) {
-        GameObject* o = SpawnBox(world, "b" + std::to_string(i), {place(random), place(random) / 5, 0}, nullptr,
+        GameObject* o = SpawnBox(world, std::string("b").append(std::to_string(i)), {place(random), place(random) / 5, 0}, nullptr,
                                  {extent(random), extent(random)});
         boxes.push_back(BoxOf(o));
     }
@@ -553,7 +553,7 @@ TEST(Physics2DBoxes, BoxAtNaNMeetsNothing) {
     std::vector<GameObject*> lost;
     for (int i = 0; i < 20; ++i) {
         lost.push_back(SpawnBox(world, "lost", {0, 0, 0}, &log));
-        SpawnBox(world, "a" + std::to_string(i), {3.0f * i, 0, 0}, &log);
+        SpawnBox(world, std::string("a").append(std::to_string(i)), {3.0f * i, 0, 0}, &log);
     }
     SpawnBox(world, "b", {0.5f, 0, 0}, &log);
     for (GameObject* o : lost) o->transform()->localPosition = {NAN, 0, 0};

@@ -25,6 +25,7 @@
 #include "engine/headless/HeadlessRunner.h"
 #include "fighter/Character.h"
 #include "fighter/攻击框.h"
+#include "fighter/攻击框行.h"
 #include "fighter/攻击特效脚本.h"
 #include "fighter/纯特效脚本.h"
 #include "state/ObjectPool.h"
@@ -107,25 +108,28 @@ protected:
         return fx;
     }
 
+    // The description as a row, its pull position as given.
+    static 攻击框行 行of(const 框描述& d, engine::Vec2 size, const std::string& 跟随) {
+        return {.说明 = "测试", .给豆类型 = d.给豆类型.c_str(), .伤害 = d.伤害, .强度 = d.强度, .跟随 = 跟随.c_str(),
+                .宽 = size.x, .深 = size.y, .持续 = d.持续时间, .高度 = {.低 = d.对空范围.at(0), .高 = d.对空范围.at(1)},
+                .浮空 = {d.浮空效果.c_str(), d.浮空参数, "空中受击1"}, .站立 = {d.站立效果.c_str(), d.站立参数, "地面受击1"},
+                .躺地 = {d.躺地效果.c_str(), d.躺地参数, "躺地"}, .击退 = {d.击退效果.c_str(), d.击退强度, 10, 20},
+                .卡肉 = d.卡肉时间, .音效 = d.音效, .火花 = {d.特效类型.c_str(), d.特效参数},
+                .被抓 = {d.抓取效果.c_str(), d.抓取参数, "受击动作"}, .破抓标志 = d.破抓标志.c_str(), .击退方向 = d.击退方向,
+                .吸附 = {d.吸附效果.c_str(), d.吸附水平位置, d.吸附时间, d.吸附速度}, .命中滤镜 = d.滤镜.c_str(),
+                .命中回调 = d.回调.c_str()};
+    }
+
     攻击框* 出框(Character* owner, engine::Vec2 at, engine::Vec2 size, const 框描述& d,
                  const std::string& 跟随 = "不跟随") {
-        engine::GameObject* object = director->生成攻击框(
-            at, 跟随, size, "测试", owner, d.对空范围, d.持续时间, d.伤害, d.强度, d.给豆类型, d.浮空效果, d.浮空参数,
-            "空中受击1", d.站立效果, d.站立参数, "地面受击1", d.躺地效果, d.躺地参数, "躺地", d.抓取效果, d.抓取参数,
-            "受击动作", d.破抓标志, d.击退效果, d.击退强度, d.击退方向, 10, 20, d.吸附效果, d.吸附水平位置, d.吸附时间,
-            d.吸附速度, d.卡肉时间, 0, "暂无", 0, d.音效, d.特效类型, d.特效参数, d.滤镜, d.回调);
+        engine::GameObject* object = director->生成攻击框(行of(d, size, 跟随), at, 1, owner);
         return object ? object->GetComponent<攻击框>() : nullptr;
     }
 
     攻击框* 特效出框(Character* owner, 攻击特效脚本* fx, engine::Vec2 at, engine::Vec2 size, const 框描述& d,
                      const std::string& 跟随 = "不跟随") {
-        director->生成攻击框(at, 跟随, size, "测试", owner, fx, d.对空范围, d.持续时间, d.伤害, d.强度, d.给豆类型,
-                             d.浮空效果, d.浮空参数, "空中受击1", d.站立效果, d.站立参数, "地面受击1", d.躺地效果,
-                             d.躺地参数, "躺地", d.抓取效果, d.抓取参数, "受击动作", d.破抓标志, d.击退效果, d.击退强度,
-                             d.击退方向, 10, 20, d.吸附效果, d.吸附水平位置, d.吸附时间, d.吸附速度, d.卡肉时间, 0,
-                             "暂无", 0, d.音效, d.特效类型, d.特效参数, d.滤镜, d.回调);
-        std::vector<攻击框*> boxes = world.FindObjectsOfType<攻击框>();
-        return boxes.empty() ? nullptr : boxes.back();
+        engine::GameObject* object = director->生成攻击框(行of(d, size, 跟随), at, 1, owner, fx);
+        return object ? object->GetComponent<攻击框>() : nullptr;
     }
 
     // Lists the target by hand (as its trigger entry would) and tests it once.

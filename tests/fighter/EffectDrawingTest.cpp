@@ -26,6 +26,8 @@
 #include "tests/support/TestFighter.h"
 
 #include "BoxTestFixture.h"
+#include "fighter/抓取框行.h"
+#include "fighter/攻击框行.h"
 
 namespace {
 
@@ -220,9 +222,10 @@ TEST_F(EffectDrawingTest, AHitSparkIsABurstOfItsBoxRowsKindThatOpensAtTheHitPoin
     TestFighter* owner = 角色("己方", 0);
     TestFighter* target = 角色("敌方", 3);
     engine::GameObject* boxObject = director->生成攻击框(
-        {0, 0}, "不跟随", {1, 1}, "测试", owner, {0, 6}, 1, 100, 1, "普攻", "暂无", 0, "空中受击1", "暂无", 0,
-        "地面受击1", "暂无", 0, "躺地", "暂无", 0, "受击动作", "", "暂无", 1, 1, 10, 20, "暂无", 0, 0, 0, 0, 0, "暂无",
-        0, 0, "打击", 1, "暂无", "暂无");
+        攻击框行{.说明 = "测试", .给豆类型 = "普攻", .伤害 = 100, .宽 = 1, .深 = 1, .持续 = 1, .高度 = {.高 = 6},
+                 .浮空 = {"暂无", 0, "空中受击1"}, .站立 = {"暂无", 0, "地面受击1"}, .躺地 = {"暂无", 0, "躺地"},
+                 .击退 = {"暂无", 1, 10, 20}, .火花 = {"打击", 1}},
+        {0, 0}, 1, owner);
     ASSERT_NE(boxObject, nullptr);
     攻击框* box = boxObject->GetComponent<攻击框>();
     for (const char* kind : {"打击", "斩击", "属性"}) {
@@ -288,9 +291,11 @@ TEST_F(EffectDrawingTest, AWallIsAPaneOverItsFootprintUpToItsHeightBand) {
 TEST_F(EffectDrawingTest, AHeldOrPulledFighterShowsALineFromWhatHoldsItUntilItIsFree) {
     TestFighter* owner = 角色("己方", 0);
     TestFighter* target = 角色("敌方", 3);
-    director->生成抓取框({3, 0}, "不跟随", {1, 1}, "测试", owner, {0, 6}, 1, 100, 1, "普攻", false, "新抓取", "原地抓取",
-                         1, "抓取受击1", 0.5f, "", 0, "暂无", 1, 1, 10, 20, 0, 0, "暂无", 0, 1000, "暂无", 1, "暂无",
-                         "暂无", "暂无");
+    director->生成抓取框(抓取框行{.说明 = "测试", .给豆类型 = "普攻", .伤害 = 100, .强度 = 1, .宽 = 1, .深 = 1,
+                                  .高度 = {.高 = 6}, .对地 = false, .抓取标志 = "新抓取", .对抓取效果 = "原地抓取",
+                                  .抓取高度 = 1, .受击动作 = "抓取受击1", .抓取时间 = 0.5f, .音效 = 1000, .火花 = {"暂无", 1},
+                                  .持续 = 1, .击退 = {"暂无", 1, 10, 20}},
+                         {3, 0}, 1, owner);
     std::vector<抓取框*> boxes = world.FindObjectsOfType<抓取框>();
     ASSERT_EQ(boxes.size(), 1u);
     boxes[0]->allEnemys.emplace_back(target);

@@ -21,6 +21,7 @@
 #include "engine/headless/HeadlessRunner.h"
 #include "fighter/Character.h"
 #include "fighter/攻击框.h"
+#include "fighter/攻击框行.h"
 #include "fighter/攻击特效脚本.h"
 #include "state/ObjectPool.h"
 #include "state/音频管理脚本.h"
@@ -507,19 +508,23 @@ TEST_F(EffectObjectTest, WithoutADirectorTheForwardersSpawnNothing) {
     effect->特效限位 = true;
     effect->水平移动(30, 60);
     effect->生成纯特效(engine::Resources::Load(kTemplate), {0, 0}, {1, 1}, 1, "飞行", "跟随底座", effect);
-    effect->生成攻击框({0, 0}, "跟随底座", {1, 1}, "测试", owner_, effect, {0, 5}, 0.1f, 100, 1, "暂无", "击飞", 5,
-                      "空中受击1", "僵直", 0.3f, "地面受击1", "暂无", 0, "", "暂无", 0, "", "暂无", "暂无", 1, 1, 0, 0,
-                      "暂无", 0, 0, 0, 0, 0, "暂无", 0, 0, "暂无", 0, "暂无", "暂无");
+    effect->生成攻击框(攻击框行{.说明 = "测试", .给豆类型 = "暂无", .伤害 = 100, .跟随 = "跟随底座", .宽 = 1, .深 = 1,
+                                .持续 = 0.1f, .高度 = {.高 = 5}, .浮空 = {"击飞", 5, "空中受击1"},
+                                .站立 = {"僵直", 0.3f, "地面受击1"}, .躺地 = {"暂无", 0, ""}, .被抓 = {"暂无", 0, ""},
+                                .破抓标志 = "暂无"},
+                      {0, 0}, 1);
     runner_.Run(60);  // no clamp without a stage: the effect travels its whole way
     EXPECT_NEAR(RootX(effect), 30, 1.01f);
     EXPECT_EQ(ObjectPool::Instance().objectPool.at(kTemplate).size(), 0u);  // no second copy made
 }
 
 // A hit box of the effect: pure damage that calls the effect back with the key "命中".
-void SpawnCallbackBox(攻击特效脚本* effect, Character* owner, engine::Vec2 at, const std::string& follow) {
-    effect->生成攻击框(at, follow, {2, 2}, "测试", owner, effect, {0, 5}, 1.0f, 1, 1, "暂无", "纯伤害", 0, "空中受击1",
-                      "纯伤害", 0, "地面受击1", "纯伤害", 0, "躺地", "暂无", 0, "受击动作", "暂无", "暂无", 1, 1, 0, 0,
-                      "暂无", 0, 0, 0, 0, 0, "暂无", 0, 0, "暂无", 0, "暂无", "命中");
+void SpawnCallbackBox(攻击特效脚本* effect, engine::Vec2 at, const char* follow) {
+    effect->生成攻击框(攻击框行{.说明 = "测试", .给豆类型 = "暂无", .伤害 = 1, .跟随 = follow, .宽 = 2, .深 = 2,
+                                .持续 = 1.0f, .高度 = {.高 = 5}, .浮空 = {"纯伤害", 0, "空中受击1"},
+                                .站立 = {"纯伤害", 0, "地面受击1"}, .躺地 = {"纯伤害", 0, "躺地"}, .破抓标志 = "暂无",
+                                .命中回调 = "命中"},
+                      at, 1);
 }
 
 std::vector<攻击框*> BoxesUnder(engine::GameObject* root) {
@@ -547,7 +552,7 @@ protected:
 
 TEST_F(EffectObjectBoxTest, ABoxOfTheEffectCallsTheEffectBack) {
     EffectObjectTest记录特效* effect = Spawn(owner_, 1, {0, 0});
-    SpawnCallbackBox(effect, owner_, {3, 0}, "跟随底座");
+    SpawnCallbackBox(effect, {3, 0}, "跟随底座");
     std::vector<攻击框*> boxes = BoxesUnder(Root(effect));
     ASSERT_EQ(boxes.size(), 1u);  // "跟随底座" carries the box on the effect's root
     EXPECT_EQ(boxes[0]->绑定特效.Get(), effect);
@@ -558,7 +563,7 @@ TEST_F(EffectObjectBoxTest, ABoxOfTheEffectCallsTheEffectBack) {
 
 TEST_F(EffectObjectBoxTest, ABoxCarriedOnTheRootGoesWithTheUseThatMadeIt) {
     EffectObjectTest记录特效* effect = Spawn(owner_, 1, {0, 0});
-    SpawnCallbackBox(effect, owner_, {3, 0}, "跟随底座");
+    SpawnCallbackBox(effect, {3, 0}, "跟随底座");
     effect->对象池销毁();
     runner_.Run(1);
     EXPECT_TRUE(BoxesUnder(Root(effect)).empty());
@@ -572,7 +577,7 @@ TEST_F(EffectObjectBoxTest, ABoxCarriedOnTheRootGoesWithTheUseThatMadeIt) {
 
 TEST_F(EffectObjectBoxTest, ABoxLeftOnTheStageNoLongerReachesTheEffectOnceItIsTakenAgain) {
     EffectObjectTest记录特效* effect = Spawn(owner_, 1, {0, 0});
-    SpawnCallbackBox(effect, owner_, {3, 0}, "不跟随");
+    SpawnCallbackBox(effect, {3, 0}, "不跟随");
     effect->对象池销毁();
     Character* other = MakeFighter("丙", "己方");
     EffectObjectTest记录特效* reused = Spawn(other, 1, {0, 0});

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "fighter/帧事件表.h"
+#include "fighter/攻击框行.h"
 #include "fighter/帧表统计.h"
 
 // The shared frame-event dispatcher: which rows run, in which order, and what the count shows.
@@ -58,6 +59,36 @@ TEST(FrameTableTest, TheCountShowsWhichRowsNeverRan) {
     EXPECT_EQ(帧表统计::未触发("测试表"), (std::vector<int>{0, 3, 4}));
     帧表统计::清空();
     EXPECT_EQ(帧表统计::行数("测试表"), -1);
+}
+
+// A box table whose rows are taken by index from the rows of an event table: it is counted under
+// that event table, and the rows neither table ever ran are named by clip, label and box label.
+struct BoxScript {
+    std::vector<std::string> boxes;
+};
+constexpr 攻击框行 kBoxes[] = {{.说明 = "第一框"}, {.说明 = "第二框"}, {.片段 = "奥义", .帧 = 2, .说明 = "第三框"}};
+const 帧事件行<BoxScript> kBoxEvents[] = {
+    {"普攻1段", 0, [](BoxScript& s) { s.boxes.push_back(表行(kBoxes, 0).说明); }},
+    {"普攻1段", 1, [](BoxScript& s) { s.boxes.push_back(表行(kBoxes, 1).说明); }},
+};
+
+TEST(FrameTableTest, BoxRowsTakenByIndexAreCountedUnderTheRunningEventTable) {
+    帧表统计::清空();
+    BoxScript s;
+    EXPECT_EQ(&表行(kBoxes, 0), &kBoxes[0]) << "the row itself";
+    帧表统计::清空();
+    执行帧事件<BoxScript>("框事件表", kBoxEvents, s, "普攻1段", 0);
+    EXPECT_EQ(s.boxes, (std::vector<std::string>{"第一框"}));
+    ASSERT_EQ(帧表统计::下属表("框事件表"), (std::vector<std::string>{"框事件表/框表1"}));
+    EXPECT_EQ(帧表统计::行数("框事件表/框表1"), 3) << "the whole box table, not only the rows taken";
+    EXPECT_EQ(帧表统计::未触发("框事件表/框表1"), (std::vector<int>{1, 2}));
+    EXPECT_EQ(帧表统计::未触发("框事件表"), (std::vector<int>{1}));
+    EXPECT_EQ(帧表统计::行名("框事件表", 1), "普攻1段 label 1");
+    EXPECT_EQ(帧表统计::行名("框事件表/框表1", 1), "box 第二框");
+    EXPECT_EQ(帧表统计::行名("框事件表/框表1", 2), "奥义 label 2 box 第三框");
+    执行帧事件<BoxScript>("框事件表", kBoxEvents, s, "普攻1段", 1);
+    EXPECT_EQ(帧表统计::下属表("框事件表").size(), 1u) << "registered once";
+    EXPECT_EQ(帧表统计::未触发("框事件表/框表1"), (std::vector<int>{2}));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "engine/World.h"
 #include "fighter/Character.h"
 #include "fighter/抓取框.h"
+#include "fighter/抓取框行.h"
 #include "fighter/攻击特效脚本.h"
 #include "fighter/纯特效脚本.h"
 #include "state/ObjectPool.h"
@@ -105,19 +106,24 @@ protected:
         return boxes.empty() ? nullptr : boxes.back();
     }
 
+    // The description as a row, its hold offset as given.
+    static 抓取框行 行of(const 抓描述& d) {
+        return {.说明 = "测试", .给豆类型 = d.给豆类型.c_str(), .伤害 = d.伤害, .强度 = d.强度, .宽 = 1, .深 = 1,
+                .高度 = {.低 = d.对空范围.at(0), .高 = d.对空范围.at(1)}, .对地 = d.对地, .抓取标志 = d.抓取标志.c_str(),
+                .对抓取效果 = d.效果.c_str(), .抓取高度 = d.高度, .受击动作 = d.动作.c_str(), .抓取时间 = d.时间,
+                .破抓标志 = d.破抓标志.c_str(), .偏移 = d.水平偏移, .音效 = 1000, .火花 = {d.特效类型.c_str(), 1},
+                .命中回调 = d.命中回调.c_str(), .抓取回调 = d.抓取回调.c_str(), .持续 = d.持续时间,
+                .击退 = {d.击退效果.c_str(), 1, 10, 20}, .卡肉 = d.卡肉时间, .自身卡肉 = d.自身卡肉时间,
+                .击退方向 = d.击退方向};
+    }
+
     抓取框* 抓框(Character* owner, engine::Vec2 at, const 抓描述& d) {
-        director->生成抓取框(at, "不跟随", {1, 1}, "测试", owner, d.对空范围, d.持续时间, d.伤害, d.强度, d.给豆类型,
-                             d.对地, d.抓取标志, d.效果, d.高度, d.动作, d.时间, d.破抓标志, d.水平偏移, d.击退效果, 1,
-                             d.击退方向, 10, 20, d.卡肉时间, d.自身卡肉时间, "暂无", 0, 1000, d.特效类型, 1, "暂无",
-                             d.命中回调, d.抓取回调);
+        director->生成抓取框(行of(d), at, 1, owner);
         return 最新框();
     }
 
     抓取框* 特效抓框(Character* owner, 攻击特效脚本* fx, engine::Vec2 at, const 抓描述& d) {
-        director->生成抓取框(at, "不跟随", {1, 1}, "测试", owner, fx, d.对空范围, d.持续时间, d.伤害, d.强度,
-                             d.给豆类型, d.对地, d.抓取标志, d.效果, d.高度, d.动作, d.时间, d.破抓标志, d.水平偏移,
-                             d.击退效果, 1, d.击退方向, 10, 20, d.卡肉时间, d.自身卡肉时间, "暂无", 0, 1000, d.特效类型,
-                             1, "暂无", d.命中回调, d.抓取回调);
+        director->生成抓取框(行of(d), at, 1, owner, fx);
         return 最新框();
     }
 

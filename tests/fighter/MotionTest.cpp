@@ -30,6 +30,7 @@
 #include "state/ObjectPool.h"
 #include "state/音频管理脚本.h"
 #include "tests/support/TestFighter.h"
+#include "fighter/攻击框行.h"
 
 namespace {
 
@@ -583,20 +584,16 @@ TEST_F(MotionTest, AnEffectWithAnotherDirectionKeepsTheRotationItCameWith) {
 
 TEST_F(MotionTest, SpawnersGoThroughTheDirectorAndDoNothingWithoutIt) {
     TestFighter* owner = 生成("己方", 0);
-    engine::GameObject* box = owner->生成攻击框({1, 0}, "跟随底座", {2, 2}, "测试", owner, {0, 6}, 0.2f, 100, 1,
-                                                "普攻", "击飞", 8, "空中受击1", "僵直", 0.5f, "地面受击1", "暂无", 0,
-                                                "暂无", "暂无", 0, "受击动作", "", "暂无", 0, 1, 0, 0, "暂无", 0, 0,
-                                                0, 0, 0, "暂无", 0, 0, "暂无", 0, "暂无", "暂无");
+    const 攻击框行 row{.说明 = "测试", .给豆类型 = "普攻", .伤害 = 100, .跟随 = "跟随底座", .宽 = 2, .深 = 2,
+                       .高度 = {.高 = 6}, .浮空 = {"击飞", 8, "空中受击1"}, .站立 = {"僵直", 0.5f, "地面受击1"},
+                       .躺地 = {"暂无", 0, "暂无"}, .击退 = {"暂无", 0, 0, 0}};
+    engine::GameObject* box = owner->生成攻击框(row, {1, 0}, 1);
     ASSERT_NE(box, nullptr);
     EXPECT_NE(box->GetComponent<攻击框>(), nullptr);
     EXPECT_EQ(box->transform()->parent(), owner->底座位置.Get());
 
     world.DestroyImmediate(director->gameObject());
-    EXPECT_EQ(owner->生成攻击框({1, 0}, "跟随底座", {2, 2}, "测试", owner, {0, 6}, 0.2f, 100, 1, "普攻", "击飞",
-                               8, "空中受击1", "僵直", 0.5f, "地面受击1", "暂无", 0, "暂无", "暂无", 0, "受击动作",
-                               "", "暂无", 0, 1, 0, 0, "暂无", 0, 0, 0, 0, 0, "暂无", 0, 0, "暂无", 0, "暂无",
-                               "暂无"),
-              nullptr);
+    EXPECT_EQ(owner->生成攻击框(row, {1, 0}, 1), nullptr);
     EXPECT_EQ(owner->生成纯特效(engine::Resources::Load("buff特效"), {0, 0}, {1, 1}, 1, "移速增加", "跟随底座", owner),
               nullptr);
     owner->移速减少(0.5f, 1);  // the slow still applies; only its icon is missing

@@ -20,6 +20,7 @@
 #include "fighter/Character.h"
 #include "state/ObjectPool.h"
 #include "tests/support/TestFighter.h"
+#include "fighter/抓取框行.h"
 
 namespace {
 
@@ -70,9 +71,11 @@ protected:
     // A grab box of the owner at `at` holding on the spot ("原地抓取") for 2 s at height 1.
     static void 抓取框(Character& owner, engine::Vec2 at, bool 对地, const std::string& 标志,
                        const std::string& 破抓) {
-        owner.生成抓取框(at, "不跟随", {3, 2}, "测试抓取", &owner, {0, 6}, 0.2f, 100, 1, "普攻", 对地, 标志,
-                         "原地抓取", 1, "抓取受击1", 2, 破抓, 0, "暂无", 0, 1, 0, 0, 0, 0, "暂无", 0, 0, "暂无", 0,
-                         "暂无", "暂无", "暂无");
+        owner.生成抓取框(抓取框行{.说明 = "测试抓取", .给豆类型 = "普攻", .伤害 = 100, .强度 = 1, .宽 = 3, .深 = 2,
+                                  .高度 = {.高 = 6}, .对地 = 对地, .抓取标志 = 标志.c_str(), .对抓取效果 = "原地抓取",
+                                  .抓取高度 = 1, .受击动作 = "抓取受击1", .抓取时间 = 2, .破抓标志 = 破抓.c_str(),
+                                  .击退 = {"暂无", 0, 0, 0}},
+                         at, 1);
     }
 
     engine::World world;

@@ -24,6 +24,7 @@
 #include "tests/support/TestFighter.h"
 
 #include "BoxTestFixture.h"
+#include "fighter/攻击框行.h"
 
 namespace {
 
@@ -254,9 +255,10 @@ TEST_F(WallDetectionBoxTest, WallsAgainstAttacksStopOpposingProjectilesWithinThe
         fx->飞行物(c.projectile ? 1 : 0);
         fx->水平移动(12, 10);
         // Its hit box rides on the root and is deep enough to reach the wall from y + 3.
-        director->生成攻击框({0, y + c.rootY}, "跟随底座", {1, 4}, "飞镖", enemy, fx, {0, 6}, 10, 10, 1, "普攻", "暂无",
-                             0, "暂无", "暂无", 0, "暂无", "暂无", 0, "暂无", "暂无", 0, "暂无", "", "暂无", 1, 1, 0, 0,
-                             "暂无", 0, 0, 0, 0, 0, "暂无", 0, 1000, "暂无", 0, "暂无", "暂无");
+        director->生成攻击框(攻击框行{.说明 = "飞镖", .给豆类型 = "普攻", .伤害 = 10, .跟随 = "跟随底座", .宽 = 1, .深 = 4,
+                                      .持续 = 10, .高度 = {.高 = 6}, .浮空 = {"暂无", 0, "暂无"}, .站立 = {"暂无", 0, "暂无"},
+                                      .躺地 = {"暂无", 0, "暂无"}, .音效 = 1000, .被抓 = {"暂无", 0, "暂无"}},
+                             {0, y + c.rootY}, 1, enemy, fx);
         帧(90);
         EXPECT_TRUE(fx->是否停止移动);  // stopped by the wall, or at the end of its travel
         const float x = root->transform()->position().x;

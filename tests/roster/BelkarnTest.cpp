@@ -201,7 +201,7 @@ TEST_F(BelkarnTest, FollowUpStancesNeedTheirWindowAndEnergyPaysEveryPress) {
         own->一技能可接 = c.window;
         own->使用一技能();
         EXPECT_EQ(own->攻击状态, c.stage) << "stance " << c.stance << (c.window ? " window" : "") << (c.air ? " air" : "");
-        if (std::string(c.stage) != "无") EXPECT_FLOAT_EQ(own->当前能量, c.energy - 25);
+        if (std::string(c.stage) != "无") { EXPECT_FLOAT_EQ(own->当前能量, c.energy - 25); }
     }
     own->攻击状态 = "无";
     own->浮空高度 = 0;

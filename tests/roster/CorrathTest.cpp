@@ -93,9 +93,9 @@ TEST_F(CorrathTest, TheScanLightsTheButtonOfTheLineTheOpponentFellUnder) {
         Scan();
         EXPECT_EQ(own->子技能二可接, c.subOneIcon >= 0 || c.subTwo);
         EXPECT_EQ(SubTwo(), c.subTwo);
-        if (c.subTwo) EXPECT_EQ(SubTwoIcon(), Icon(4));
+        if (c.subTwo) { EXPECT_EQ(SubTwoIcon(), Icon(4)); }
         EXPECT_EQ(SubOne(), c.subOneIcon >= 0);
-        if (c.subOneIcon >= 0) EXPECT_EQ(SubOneIcon(), Icon(c.subOneIcon));
+        if (c.subOneIcon >= 0) { EXPECT_EQ(SubOneIcon(), Icon(c.subOneIcon)); }
     }
 }
 
@@ -422,7 +422,7 @@ TEST_F(CorrathTest, TheWallRisesNearOrFarAndTracksTheOpponent) {
         else FoeAt(c.foeAt);
         own->使用一技能();
         ASSERT_EQ(own->攻击状态, "一技能1段");
-        if (c.far) ASSERT_TRUE(Hold([&] { own->使用一技能(); }, [&] { return own->一技能长按计时 > 0; }, 20));
+        if (c.far) { ASSERT_TRUE(Hold([&] { own->使用一技能(); }, [&] { return own->一技能长按计时 > 0; }, 20)); }
         ASSERT_TRUE(arena.Until([&] { return own->当前骨墙对象() != nullptr; }, 60));
         Corrath特效脚本* wall = own->当前骨墙对象();
         arena.Frames(6);  // the detection box reports

@@ -338,7 +338,7 @@ TEST_F(DovrellTest, TheWaveStunsByTheTargetsArmour) {
         foe->霸体等级 = c.armour;
         wave->命中回调("一技能命中", own, foe);
         EXPECT_EQ(foe->是否时停, c.stop > 0);
-        if (c.stop > 0) EXPECT_FLOAT_EQ(foe->时停计时, c.stop);
+        if (c.stop > 0) { EXPECT_FLOAT_EQ(foe->时停计时, c.stop); }
         wave->对象池销毁();
         arena.Frames(2);
     }

@@ -274,7 +274,7 @@ TEST_F(GestrinTest, TheClipTimelinesHoldTheFrameScriptsJumps) {
         for (const std::string& fault : JumpFaults(clip, j)) ADD_FAILURE() << fault;
     };
     check(clips.at("普攻5段"), {.function = "A动画事件", .target = 30, .before = {1, 2, 3}, .after = {5, 6, 7}, .missEnds = true, .jumpLabel = 4});
-    check(clips.at("二技能2段"), {.function = "A动画事件", .target = 43, .before = {1, 2, 3, 4, 42}, .missEnds = true, .jumpLabel = 41});
+    check(clips.at("二技能2段"), {.function = "A动画事件", .target = 43, .before = {1, 2, 3, 4, 42}, .after = {}, .missEnds = true, .jumpLabel = 41});
     EXPECT_LT(LabelFrame(clips.at("奥义1段"), "A动画事件", 1), LabelFrame(clips.at("奥义1段"), "A动画事件", 3));
     ExpectStagesEndOnTheirLastFrame("Gestrin", {"普攻1段", "普攻2段", "普攻3段", "普攻4段", "普攻5段", "一技能1段", "一技能2段",
                                                 "组合技1段", "二技能1段", "二技能2段", "奥义1段", "奥义", "出场", "替身"});

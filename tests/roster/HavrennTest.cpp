@@ -376,7 +376,7 @@ TEST_F(HavrennTest, TheLone修罗道FillsItsBarIntoThreeBlocksAndRefillsWhenTheB
     EXPECT_EQ(s->格挡次数, 3);
     EXPECT_TRUE(s->修罗道是否加盾);
     EXPECT_FLOAT_EQ(s->当前能量, 100);
-    for (const auto [left, bar] : {std::pair{2, 67.0f}, std::pair{1, 34.0f}}) {
+    for (const auto& [left, bar] : {std::pair{2, 67.0f}, std::pair{1, 34.0f}}) {
         s->格挡次数 = left;
         s->受击事件();
         EXPECT_FLOAT_EQ(s->当前能量, bar);
@@ -708,7 +708,7 @@ TEST_F(HavrennTest, The地狱道UltimateRefillsTheRevives) {
 // stage.
 TEST_F(HavrennTest, The地狱道WallIsClampedOutsideTheStage) {
     Havrenn* h = Lone("六道地狱道");
-    for (const auto [x, facing, wallX] : {std::tuple{35.0f, 1, 40.7f}, std::tuple{-35.0f, -1, -40.7f},
+    for (const auto& [x, facing, wallX] : {std::tuple{35.0f, 1, 40.7f}, std::tuple{-35.0f, -1, -40.7f},
                                           std::tuple{0.0f, -1, -12.0f}}) {
         for (墙体框* w : arena.world.FindObjectsOfType<墙体框>()) arena.world.Destroy(w->gameObject());
         arena.Frames(1);

@@ -190,8 +190,8 @@ TEST_F(IstovarTest, EachBurstMoveEndsTheForm) {
         EXPECT_EQ(Material(), "default") << c.name;
         EXPECT_EQ(Icons(), IconsOf(c.icons[0], c.icons[1], c.icons[2])) << c.name;
         EXPECT_FLOAT_EQ(own->当前能量, 5) << c.name;
-        if (c.stage == std::string("拳技能")) EXPECT_FALSE(own->一技能命中);
-        if (c.stage == std::string("腿技能")) EXPECT_FALSE(own->二技能命中);
+        if (c.stage == std::string("拳技能")) { EXPECT_FALSE(own->一技能命中); }
+        if (c.stage == std::string("腿技能")) { EXPECT_FALSE(own->二技能命中); }
         engine::Time::SetTimeScale(1);
         ASSERT_TRUE(Idle(1200)) << c.name;
     }
@@ -463,7 +463,7 @@ TEST_F(IstovarTest, HitCallbacksFeedTheMeterAndSpawnTheirEffects) {
         own->当前能量 = 10;
         own->命中回调(c.key, own, foe);
         EXPECT_FLOAT_EQ(own->当前能量, 10 + c.gain) << c.key;
-        if (c.effect) EXPECT_EQ(PureEffects(c.effect), before + 1) << c.key;
+        if (c.effect) { EXPECT_EQ(PureEffects(c.effect), before + 1) << c.key; }
     }
     own->命中回调("Wolstrin跳检测位置", own, foe);
     EXPECT_EQ(own->跳追踪敌方.Get(), foe);
@@ -491,7 +491,7 @@ TEST_F(IstovarTest, GrabCallbacksJumpToTheirHitSequences) {
         own->抓取回调(c.key, own, foe);
         EXPECT_EQ(own->攻击状态, c.stage) << c.key;
         EXPECT_NEAR(own->当前能量, 10 + c.gain, 1e-4f) << c.key;
-        if (c.frame == 65) EXPECT_FALSE(own->是否变速) << "the catch ends the steering";
+        if (c.frame == 65) { EXPECT_FALSE(own->是否变速) << "the catch ends the steering"; }
         arena.Frames(1);
         EXPECT_NEAR(ClipFrame(*own), c.frame, 1.5f) << c.key;
     }
@@ -579,7 +579,7 @@ TEST_F(IstovarTest, TheLegSkillJumpsOntoALiveRememberedOpponentOnly) {
         EXPECT_FLOAT_EQ(own->冲刺距离, c.distance) << c.name;
         EXPECT_FLOAT_EQ(own->冲刺速度.x, c.speed) << c.name;
         EXPECT_FLOAT_EQ(own->冲刺阻力, c.drag) << c.name;
-        if (c.dead || c.away) EXPECT_EQ(own->跳追踪敌方.Get(), nullptr) << c.name;
+        if (c.dead || c.away) { EXPECT_EQ(own->跳追踪敌方.Get(), nullptr) << c.name; }
         own->急停();
     }
     foe->是否死亡 = foe->是否脱战 = false;

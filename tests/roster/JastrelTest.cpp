@@ -46,7 +46,6 @@ protected:
 };
 
 TEST_F(JastrelTest, TheMoveTourFiresEveryRowOfBothFrameTables) {
-    auto none = [] {};
     own->攻击转阶段("出场", "出场", 0);
     ASSERT_TRUE(WaitIdle());
 

@@ -162,7 +162,7 @@ TEST_F(JendrashTest, TheMoveTourFiresEveryRowOfBothFrameTables) {
     ASSERT_TRUE(Idle());
     for (bool stance : {false, true}) {
         ASSERT_NO_FATAL_FAILURE(Reset(3));
-        if (stance) ASSERT_NO_FATAL_FAILURE(Stance());
+        if (stance) { ASSERT_NO_FATAL_FAILURE(Stance()); }
         own->当前奥义点数 = 4;
         own->使用奥义();
         ASSERT_TRUE(In(stance ? "奥义1段强化" : "奥义1段"));
@@ -285,7 +285,7 @@ TEST_F(JendrashTest, TheCounterGoesByTheKindOfTheIncomingBox) {
         } else {
             EXPECT_NEAR(own->二技能虚化计时, c.stance, 0.12f);
         }
-        if (fx && c.flying && !c.ownSide) EXPECT_FALSE(fx->特效底座->activeSelf()) << "the projectile ends at once";
+        if (fx && c.flying && !c.ownSide) { EXPECT_FALSE(fx->特效底座->activeSelf()) << "the projectile ends at once"; }
         ASSERT_TRUE(Idle());
         arena.Until([&] { return !own->虚化中(); }, 200);
     }

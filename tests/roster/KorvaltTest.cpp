@@ -340,7 +340,7 @@ TEST_F(KorvaltTest, ThePressurePointGivesSkillTwoAOneSecondTimeStop) {
         own->使用二技能();
         EXPECT_TRUE(In("二技能1段"));
         EXPECT_EQ(foe->是否时停, hit);
-        if (hit) EXPECT_NEAR(foe->时停计时, 1, 1e-4f);
+        if (hit) { EXPECT_NEAR(foe->时停计时, 1, 1e-4f); }
         ASSERT_TRUE(Finish(300));
         arena.Frames(70);
     }

@@ -354,8 +354,8 @@ TEST_F(MarvothTest, TheClipTimelinesHoldTheFrameScriptsJumps) {
     check(clips.at("强化普攻"), {.function = "A动画事件", .target = 80, .before = {1, 2, 3, 6, 7}, .after = {21, 22}, .anyAfter = true,
                                 .missEnds = true, .jumpLabel = 4});
     check(clips.at("强化普攻"), {.function = "A动画事件", .target = 35, .before = {1, 2, 3}, .after = {31, 32}, .missEnds = true, .jumpLabel = 21});
-    check(clips.at("二技能1段"), {.function = "A动画事件", .target = 43, .before = {1, 2, 3, 4}, .missEnds = true, .jumpLabel = 41});
-    check(clips.at("二技能1段"), {.function = "A动画事件", .target = 58, .before = {1, 3, 4, 41, 5, 6}, .missEnds = true, .jumpLabel = 2});
+    check(clips.at("二技能1段"), {.function = "A动画事件", .target = 43, .before = {1, 2, 3, 4}, .after = {}, .missEnds = true, .jumpLabel = 41});
+    check(clips.at("二技能1段"), {.function = "A动画事件", .target = 58, .before = {1, 3, 4, 41, 5, 6}, .after = {}, .missEnds = true, .jumpLabel = 2});
     check(clips.at("二技能2段（剑）"), {.function = "A动画事件", .target = 66, .before = {1, 2, 3, 5, 6, 7, 8}, .after = {71},
                                       .missEnds = true, .jumpLabel = 4});
     EXPECT_LT(LabelFrame(clips.at("一技能1段"), "A动画事件", 2), LabelFrame(clips.at("一技能1段"), "A动画事件", 3));

@@ -93,7 +93,7 @@ TEST_F(NerrathTest, TheMoveTourFiresEveryRowOfBothFrameTables) {
         own->使用一技能();
         ASSERT_TRUE(In("一技能2段"));
         ASSERT_TRUE(Await([&] { return own->一技能可接 || own->攻击状态 != "一技能2段"; }, dx, 200));
-        if (own->攻击状态 != "一技能2段") ASSERT_TRUE(Finish(600));
+        if (own->攻击状态 != "一技能2段") { ASSERT_TRUE(Finish(600)); }
         own->使用一技能();
         ASSERT_TRUE(In("一技能3段"));
         ASSERT_TRUE(Finish(600, dx));

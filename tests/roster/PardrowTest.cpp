@@ -334,7 +334,7 @@ TEST_F(PardrowTest, ANewSpaceSendsTheOldOneBack) {
     Pardrow特效脚本* second = own->空间();
     ASSERT_NE(second, nullptr);
     EXPECT_TRUE(second != first || second->出池代数 != use);
-    if (second != first) EXPECT_FALSE(first->gameObject()->activeInHierarchy());
+    if (second != first) { EXPECT_FALSE(first->gameObject()->activeInHierarchy()); }
 }
 
 // A holder that dies, or leaves the stage, lets its swallowed target go.

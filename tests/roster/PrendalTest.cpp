@@ -209,7 +209,7 @@ TEST_F(PrendalTest, SkillOneContinuesByItsCatchAndTheEnergy) {
         own->A动画事件(6);
         EXPECT_EQ(own->攻击状态, c.stage) << c.energy << c.strong << c.caught;
         arena.Frames(1);
-        if (c.caught && std::string(c.stage) == "一技能1段") EXPECT_GE(ClipFrame(*own), 36.5f) << "from frame 37";
+        if (c.caught && std::string(c.stage) == "一技能1段") { EXPECT_GE(ClipFrame(*own), 36.5f) << "from frame 37"; }
     }
 }
 

@@ -43,7 +43,6 @@ protected:
 };
 
 TEST_F(QovrinTourTest, EveryButtonFiresEveryRowOfBothFrameTables) {
-    auto none = [] {};
     own->攻击转阶段("出场", "出场", 0);
     ASSERT_TRUE(Idle());
     Walk(1, 0, 40);

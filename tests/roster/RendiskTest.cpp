@@ -205,7 +205,7 @@ TEST_F(RendiskTest, ANewMoonSendsTheOldOneBack) {
     Rendisk特效脚本* second = own->当前月亮();
     ASSERT_NE(second, nullptr);
     EXPECT_TRUE(second != first || second->出池代数 != use);
-    if (second != first) EXPECT_FALSE(first->gameObject()->activeSelf());
+    if (second != first) { EXPECT_FALSE(first->gameObject()->activeSelf()); }
 }
 
 }  // namespace

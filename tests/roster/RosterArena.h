@@ -83,9 +83,14 @@ struct RosterArena {
     }
 };
 
-// Fails for every row of the frame table `table` that never ran since the arena was made.
+// Fails for every row of the frame table `table` that never ran since the arena was made, and for
+// every row of the box tables its rows took by index, each named by its clip and label.
 inline void ExpectEveryRowFired(const std::string& table) {
     const int rows = 帧表统计::行数(table);
     EXPECT_GT(rows, 0) << "the table " << table << " never ran";
-    for (int row : 帧表统计::未触发(table)) ADD_FAILURE() << table << ": row " << row << " never fired";
+    std::vector<std::string> tables{table};
+    for (const std::string& boxes : 帧表统计::下属表(table)) tables.push_back(boxes);
+    for (const std::string& t : tables)
+        for (int row : 帧表统计::未触发(t))
+            ADD_FAILURE() << t << ": row " << row << " (" << 帧表统计::行名(t, row) << ") never fired";
 }

@@ -241,7 +241,7 @@ TEST_F(SmallMobTest, SkillCooldownsByKindAndTheKindsWithoutFrameEvents) {
         const size_t before = All<攻击框>().size() + All<小怪特效脚本>().size();
         arena.Frames(30);
         const size_t after = All<攻击框>().size() + All<小怪特效脚本>().size();
-        if (!c.spawns) EXPECT_EQ(after, before) << "a kind without frame events spawned something";
+        if (!c.spawns) { EXPECT_EQ(after, before) << "a kind without frame events spawned something"; }
         Finish();
         own->使用二技能();
         EXPECT_EQ(own->攻击状态, "二技能1段");

@@ -421,7 +421,7 @@ TEST_F(WardrellTest, WardrellTimelinesKeepTheirJumpsAheadOfTheirTargets) {
     };
     const Check checks[] = {
         {"Wardrell", "二技能1段",
-         {.function = "A动画事件", .target = 66, .before = {4, 5, 6, 8, 71, 72}, .missEnds = true, .jumpLabel = 3}},
+         {.function = "A动画事件", .target = 66, .before = {4, 5, 6, 8, 71, 72}, .after = {}, .missEnds = true, .jumpLabel = 3}},
         {"Wardrell", "奥义", {.function = "A动画事件", .target = 40, .before = {1, 21, 2, 3}, .after = {4, 5, 6}}},
         {"Wardrell特效", "组合技",
          {.function = "B动画事件", .target = 62, .before = {2, 3, 5, 22, 31, 32, 41, 42, 43}, .after = {44},

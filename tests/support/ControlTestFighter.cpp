@@ -2,6 +2,7 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/Transform.h"
+#include "fighter/攻击框行.h"
 
 ENGINE_REGISTER_COMPONENT(ControlTestFighter);
 
@@ -106,11 +107,9 @@ void ControlTestFighter::起手(const 招式& 招) {
 }
 
 void ControlTestFighter::出框(const 招式& 招) {
-    if (!底座位置) return;
-    const engine::Vec3 base = 底座位置->position();
-    const engine::Vec2 at{base.x + 攻击方向.x * 招.前方距离, base.y};
-    生成攻击框(at, "跟随底座", 招.框大小, 招.给豆类型, this, {0, 6}, 0.15f, 招.伤害, 招.强度, 招.给豆类型,
-               "击飞", 8, "空中受击1", 招.对站立效果, 招.对站立参数, "地面受击1", "击飞", 10, "空中受击2", "暂无",
-               0, "受击动作", "", "水平击退", 1, 1, 招.击退速度, 15, "暂无", 0, 0, 0, 0.08f, 0, "单次", 1, 0,
-               "打击", 0, "暂无", "暂无");
+    生成攻击框(攻击框行{.说明 = 招.给豆类型.c_str(), .伤害 = 招.伤害, .强度 = 招.强度, .跟随 = "跟随底座",
+                        .dx = 招.前方距离, .宽 = 招.框大小.x, .深 = 招.框大小.y, .持续 = 0.15f, .高度 = {.高 = 6},
+                        .浮空 = {"击飞", 8, "空中受击1"}, .站立 = {招.对站立效果.c_str(), 招.对站立参数, "地面受击1"},
+                        .躺地 = {"击飞", 10, "空中受击2"}, .击退 = {"水平击退", 1, 招.击退速度, 15}, .卡肉 = 0.08f,
+                        .抖动 = {"单次", 1}, .火花 = {"打击", 0}});
 }

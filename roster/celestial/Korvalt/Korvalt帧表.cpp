@@ -95,11 +95,7 @@ void 抓于(K& k, const 抓& r, engine::Vec2 at) {
     战斗通用事件* d = 战斗通用事件::Instance.Get();
     if (!d) return;
     const float f = 朝向(k);
-    d->生成抓取框(at, r.跟随, {r.宽, r.深}, r.说明, &k, {r.高度.低, r.高度.高}, r.持续, r.伤害, r.强度,
-                  *r.给豆类型 ? r.给豆类型 : r.说明, r.对地, r.抓取标志, r.对抓取效果, r.抓取高度, r.受击动作, r.抓取时间,
-                  r.破抓标志, r.偏移 * f, r.击退.效果, r.击退.强度, r.击退方向, r.击退.速度, r.击退.阻力, r.卡肉,
-                  r.自身卡肉, r.抖动.类型, r.抖动.参数, r.音效, r.火花.类型, r.火花.参数, r.命中滤镜, r.命中回调,
-                  r.抓取回调);
+    d->生成抓取框(r, at, f, &k);
 }
 
 // Label 5 of the skill-one loop (also the enhanced normal's): five more passes at most.

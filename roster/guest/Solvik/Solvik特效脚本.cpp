@@ -13,6 +13,7 @@
 #include "engine/Transform.h"
 #include "roster/guest/Solvik/Solvik.h"
 #include "fighter/子物体.h"
+#include "fighter/抓取框行.h"
 
 ENGINE_REGISTER_COMPONENT(Solvik特效脚本);
 
@@ -175,10 +176,12 @@ void Solvik特效脚本::命中回调(const std::string& 回调效果, Character
         if (!dir || !owner) return;
         const float edge = 攻击方向 == 1 ? dir->地图x轴边缘[1] : dir->地图x轴边缘[0];
         const float f = static_cast<float>(攻击方向);
-        生成抓取框({edge, 根().y}, "不跟随底座", {5, 2.2f}, "一技能", owner, this, {0, 9}, 0.65f, 300, 1, "一技能", true,
-                   "Solvik二技能一段长按抓取", "固定抓取", 1.5f, "抓取受击2", 1.5f, "Solvik二技能一段长按抓取", 3 * f,
-                   "暂无", 2, 1, 10, 20, 0, 0, "定格", 3, 0, "打击", 6, "暂无", "暂无",
-                   "Solvik二技能一段长按抓取命中");
+        生成抓取框(抓取框行{.说明 = "一技能", .伤害 = 300, .强度 = 1, .跟随 = "不跟随底座", .宽 = 5, .深 = 2.2f,
+                            .高度 = {.高 = 9}, .抓取标志 = "Solvik二技能一段长按抓取", .抓取高度 = 1.5f,
+                            .受击动作 = "抓取受击2", .抓取时间 = 1.5f, .破抓标志 = "Solvik二技能一段长按抓取", .偏移 = 3,
+                            .抖动 = {"定格", 3}, .火花 = {"打击", 6}, .抓取回调 = "Solvik二技能一段长按抓取命中",
+                            .持续 = 0.65f},
+                   {edge, 根().y}, f);
     }
 }
 

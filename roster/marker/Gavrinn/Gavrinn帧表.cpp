@@ -11,6 +11,7 @@
 #include "roster/marker/Gavrinn/Gavrinn特效脚本.h"
 #include "roster/阶段内消失.h"
 #include "state/MyTools.h"
+#include "fighter/抓取框行.h"
 
 namespace {
 
@@ -163,9 +164,11 @@ void 金身抓取(G& o) {
     if (!foe || !foe->底座位置) return;
     const engine::Vec3 p = foe->底座位置->position();
     const float f = 朝向(o);
-    o.生成抓取框({p.x, p.y}, "不跟随", {8, 2.5f}, "二技能", &o, {0, 18}, 0.2f, 120, 2, "二技能", true, "Gavrinn金身抓取1",
-                 "固定抓取", 0, "抓取受击1", 3, "Gavrinn金身抓取1", 1.2f * f, "暂无", 2, 1, 10, 20, 0, 0, "单次", 1, 1, "斩击",
-                 1, "暂无", "暂无", "金身抓取反馈位置");
+    o.生成抓取框(抓取框行{.说明 = "二技能", .伤害 = 120, .宽 = 8, .深 = 2.5f, .高度 = {.高 = 18},
+                          .抓取标志 = "Gavrinn金身抓取1", .受击动作 = "抓取受击1", .抓取时间 = 3,
+                          .破抓标志 = "Gavrinn金身抓取1", .偏移 = 1.2f, .抖动 = {"单次", 1}, .音效 = 1, .火花 = {"斩击", 1},
+                          .抓取回调 = "金身抓取反馈位置"},
+                 {p.x, p.y}, f);
     o.生成纯特效(o.技能特效(1), {p.x + 2 * f, p.y}, {1, 1}, static_cast<int>(f), "Gavrinn金身抓取分身", "不跟随", &o);
     o.生成纯特效(o.技能特效(1), {p.x + 2 * f, p.y + 2.3f}, {1, 1}, static_cast<int>(f), "Gavrinn闪光2", "不跟随", &o);
 }

@@ -15,6 +15,7 @@
 #include "fighter/Attack.h"
 #include "fighter/攻击特效脚本.h"
 #include "roster/marker/Holmreck/Holmreck.h"
+#include "fighter/攻击框行.h"
 
 ENGINE_REGISTER_COMPONENT(Holmreck导雷);
 ENGINE_REGISTER_COMPONENT(Holmreck出场);
@@ -72,9 +73,12 @@ void Holmreck导雷::OnBoxEnter(engine::TriggerArea* other) {
     h->防反间隔 = 0.15f;
     h->二技能x1 = 0.2f;
     const engine::Vec3 at = transform()->position();
-    h->生成攻击框({at.x, at.y}, "跟随底座", {5, 1.7f}, "", h, {0, 8}, 0.4f, 10, 0, "普攻", "击飞", 3, "空中受击1", "僵直",
-                  0.3f, "地面受击2", "暂无", 0, "空中受击1", "", 0, "受击动作", "", "水平击退", 0, 0, 0, 0, "暂无", 0, 0, 0,
-                  0, 0, "", 0, 0, "斩击", 3, "暂无", "迅雷印");
+    h->生成攻击框(攻击框行{.给豆类型 = "普攻", .伤害 = 10, .强度 = 0, .跟随 = "跟随底座", .宽 = 5, .深 = 1.7f,
+                           .持续 = 0.4f, .高度 = {.高 = 8}, .浮空 = {"击飞", 3, "空中受击1"},
+                           .站立 = {"僵直", 0.3f, "地面受击2"}, .躺地 = {"暂无", 0, "空中受击1"},
+                           .击退 = {"水平击退", 0, 0, 0}, .抖动 = {"", 0}, .火花 = {"斩击", 3},
+                           .被抓 = {"", 0, "受击动作"}, .击退方向 = 0, .命中回调 = "迅雷印"},
+                  {at.x, at.y}, 1);
 }
 
 void Holmreck导雷::导雷2() {

@@ -172,7 +172,7 @@ void 闪滤镜(H& o) {
     const engine::Vec3 c = 相机(o);
     o.生成纯特效(o.技能特效(7), {c.x, c.y}, {1, 1}, static_cast<int>(朝向(o)), "Holmreck滤镜3", "跟随相机", &o);
 }
-void 特写(H& o, engine::Vec3 at, float v, float t, float z, float zv, bool 不限位 = false) {
+void 特写(H&, engine::Vec3 at, float v, float t, float z, float zv, bool 不限位 = false) {
     战斗通用事件* d = 战斗通用事件::Instance.Get();
     if (!d) return;
     if (不限位) d->镜头特写不限位(at, v, t, z, zv);

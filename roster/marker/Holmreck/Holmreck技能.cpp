@@ -154,17 +154,12 @@ void 转阶段于(特& s, const char* stage, const char* clip) {
     if (owner && owner->当前片段名() == "一技能6段") owner->攻击转阶段(stage, clip, 0, false);
 }
 
-// T25 at y + dy: the long form at the root with the row's values.
+// T25 at y + dy: the row at a place beside the root.
 void 偏高(特& s, 行 r, float dy) {
-    Character* owner = s.绑定角色.Get();
-    if (!owner) return;
+    if (!s.绑定角色.Get()) return;
     const engine::Vec3 at = 根(s);
     const float f = static_cast<float>(s.攻击方向);
-    s.生成攻击框({at.x + r.dx * f, at.y + dy}, r.跟随, {r.宽, r.深}, r.说明, owner, &s, {r.高度.低, r.高度.高}, r.持续, r.伤害,
-                 r.强度, r.给豆类型, r.浮空.效果, r.浮空.参数, r.浮空.动作, r.站立.效果, r.站立.参数, r.站立.动作, r.躺地.效果,
-                 r.躺地.参数, r.躺地.动作, r.被抓.效果, r.被抓.参数, r.被抓.动作, r.破抓标志, r.击退.效果, r.击退.强度,
-                 r.击退方向, r.击退.速度, r.击退.阻力, r.吸附.效果, r.吸附.位置 * f, r.吸附.时间, r.吸附.速度, r.卡肉, r.自身卡肉,
-                 r.抖动.类型, r.抖动.参数, r.音效, r.火花.类型, r.火花.参数, r.命中滤镜, r.命中回调);
+    s.生成攻击框(r, {at.x + r.dx * f, at.y + dy}, f);
 }
 
 // Event 18: the owner's own box, which the bounce wall answers; it knocks 20 far.
@@ -174,11 +169,7 @@ void 弹墙击(特& s) {
     const engine::Vec3 at = 根(s);
     const float f = static_cast<float>(s.攻击方向);
     const 行& r = kT18;
-    engine::GameObject* box = owner->生成攻击框(
-        {at.x + r.dx * f, at.y}, r.跟随, {r.宽, r.深}, r.说明, owner, {r.高度.低, r.高度.高}, r.持续, r.伤害, r.强度, r.给豆类型,
-        r.浮空.效果, r.浮空.参数, r.浮空.动作, r.站立.效果, r.站立.参数, r.站立.动作, r.躺地.效果, r.躺地.参数, r.躺地.动作,
-        r.被抓.效果, r.被抓.参数, r.被抓.动作, r.破抓标志, r.击退.效果, r.击退.强度, r.击退方向, r.击退.速度, r.击退.阻力,
-        r.吸附.效果, 0, 0, 0, 0, 0, r.抖动.类型, r.抖动.参数, r.音效, r.火花.类型, r.火花.参数, r.命中滤镜, r.命中回调);
+    engine::GameObject* box = owner->生成攻击框(r, {at.x + r.dx * f, at.y}, f);
     if (Attack* a = box ? box->GetComponentInChildren<Attack>(true) : nullptr) a->击退距离 = 20;
 }
 
@@ -187,8 +178,11 @@ void 迅雷印抓(特& s) {
     Character* target = h ? h->迅雷印.Get() : nullptr;
     if (!h || h->一技能长按 <= 0 || !target || !target->底座位置) return;
     const engine::Vec3 p = target->底座位置->position();
-    s.生成抓取框({p.x, p.y}, "不跟随", {6, 2.5f}, "二技能抓取", h, &s, {0, 8}, 0.2f, 100, 2, "一技能", true, "迅雷印抓a", "原地抓取",
-                 0.2f, "抓取受击1", 2.5f, "无", 0, "暂无", 2, 1, 10, 20, 0, 0, "单次", 3, 0, "暂无", 1, "", "暂无", "一技能抓");
+    s.生成抓取框(抓取框行{.说明 = "二技能抓取", .给豆类型 = "一技能", .伤害 = 100, .宽 = 6, .深 = 2.5f, .高度 = {.高 = 8},
+                          .抓取标志 = "迅雷印抓a", .对抓取效果 = "原地抓取", .抓取高度 = 0.2f, .受击动作 = "抓取受击1",
+                          .抓取时间 = 2.5f, .破抓标志 = "无", .抖动 = {"单次", 3}, .火花 = {"暂无", 1}, .命中滤镜 = "",
+                          .抓取回调 = "一技能抓"},
+                 {p.x, p.y}, static_cast<float>(s.攻击方向));
 }
 
 const 帧事件行<特> k帧表[] = {

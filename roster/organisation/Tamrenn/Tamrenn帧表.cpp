@@ -437,13 +437,7 @@ void Tamrenn::生成框于(const 攻击框行& r, engine::Vec2 at, float f) {
     // long form.
     战斗通用事件* d = 战斗通用事件::Instance.Get();
     if (!d) return;
-    const std::string bean = *row.给豆类型 ? row.给豆类型 : row.说明;
-    d->生成攻击框(at, row.跟随, {row.宽, row.深}, row.说明, this, {row.高度.低, row.高度.高}, row.持续, row.伤害, row.强度, bean,
-                  row.浮空.效果, row.浮空.参数, row.浮空.动作, row.站立.效果, row.站立.参数, row.站立.动作, row.躺地.效果,
-                  row.躺地.参数, row.躺地.动作, row.被抓.效果, row.被抓.参数, row.被抓.动作, row.破抓标志, row.击退.效果,
-                  row.击退.强度, row.击退方向, row.击退.速度, row.击退.阻力, row.吸附.效果, row.吸附.位置 * f, row.吸附.时间,
-                  row.吸附.速度, row.卡肉, row.自身卡肉, row.抖动.类型, row.抖动.参数, row.音效, row.火花.类型, row.火花.参数,
-                  row.命中滤镜, row.命中回调);
+    d->生成攻击框(row, at, f, this);
 }
 
 void Tamrenn::A动画事件(int 触发帧) {

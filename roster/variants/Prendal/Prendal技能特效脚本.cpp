@@ -91,12 +91,7 @@ void 兽框(S& s, const 行& r) {
     if (!root) return;
     const engine::Vec3 p = root->position();
     const float f = static_cast<float>(s.攻击方向);
-    s.生成攻击框({p.x + r.dx * f, p.y + 1}, r.跟随, {r.宽, r.深}, r.说明, s.绑定角色.Get(), &s, {r.高度.低, r.高度.高},
-                 r.持续, r.伤害, r.强度, r.给豆类型, r.浮空.效果, r.浮空.参数, r.浮空.动作, r.站立.效果, r.站立.参数,
-                 r.站立.动作, r.躺地.效果, r.躺地.参数, r.躺地.动作, r.被抓.效果, r.被抓.参数, r.被抓.动作, r.破抓标志,
-                 r.击退.效果, r.击退.强度, r.击退方向, r.击退.速度, r.击退.阻力, r.吸附.效果, r.吸附.位置 * f, r.吸附.时间,
-                 r.吸附.速度, r.卡肉, r.自身卡肉, r.抖动.类型, r.抖动.参数, r.音效, r.火花.类型, r.火花.参数, r.命中滤镜,
-                 r.命中回调);
+    s.生成攻击框(r, {p.x + r.dx * f, p.y + 1}, f);
 }
 Prendal* 主人(const S& s) { return dynamic_cast<Prendal*>(s.绑定角色.Get()); }
 

@@ -33,7 +33,7 @@ TEST(SdlTextCacheTest, KeepsEachTextStretchedToTheWholePixelsItIsPlacedAt) {
             EXPECT_EQ(t.placed->w, t.PlacedWidth()) << c.size;
             EXPECT_EQ(t.placed->h, t.PlacedHeight()) << c.size;
             EXPECT_EQ(t.placed != t.surface, c.stretched) << c.size;
-            if (c.size == last) EXPECT_EQ(t.placed, kept) << "stretched once for a size asked again";
+            if (c.size == last) { EXPECT_EQ(t.placed, kept) << "stretched once for a size asked again"; }
             kept = t.placed;
             last = c.size;
         }
