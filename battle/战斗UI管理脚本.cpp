@@ -429,18 +429,23 @@ void 战斗UI管理脚本::设置按钮文字颜色(engine::UIButton* button, fl
     panels->暂停按钮img = pause->gameObject()->GetComponent<engine::UIImage>();
     panels->暂停按钮img->sprite = panels->运行贴图;
 
-    // Practice tools down the left edge, below the HUD.
+    // Practice tools down the left edge, below the HUD. Their buttons hang from a layer at the
+    // panel's left edge, which grows them rightwards on a small screen (to a thumb's size).
     engine::GameObject* tools = 控件(root, "辅助功能面板", {105, -40}, {170, 400}, {0, 0.5f});
     panels->辅助功能面板 = tools;
+    engine::GameObject* toolLayer = 控件(tools, "辅助按键层", {-85, 0}, {0, 0});
+    toolLayer->AddComponent<HUD触控尺寸>();
     const engine::Vec2 toolSize{170, 68};
-    panels->复位按钮 = 按钮(tools, "复位按钮", {0, 160}, "复位", toolSize);
-    panels->人机按钮 = 按钮(tools, "人机按钮", {0, 80}, "人机", toolSize);
-    panels->无限火力按钮 = 按钮(tools, "无限火力按钮", {0, 0}, "无限火力", toolSize);
-    panels->回复按钮 = 按钮(tools, "回复按钮", {0, -80}, "回复", toolSize);
-    panels->设置位置按钮 = 按钮(tools, "设置位置按钮", {0, -160}, "设置位置", toolSize);
+    panels->复位按钮 = 按钮(toolLayer, "复位按钮", {85, 160}, "复位", toolSize);
+    panels->人机按钮 = 按钮(toolLayer, "人机按钮", {85, 80}, "人机", toolSize);
+    panels->无限火力按钮 = 按钮(toolLayer, "无限火力按钮", {85, 0}, "无限火力", toolSize);
+    panels->回复按钮 = 按钮(toolLayer, "回复按钮", {85, -80}, "回复", toolSize);
+    panels->设置位置按钮 = 按钮(toolLayer, "设置位置按钮", {85, -160}, "设置位置", toolSize);
     tools->SetActive(false);
 
+    // The pause panel grows as a whole on a small screen, so its buttons reach a thumb's size.
     engine::GameObject* pausePanel = 面板(root, "暂停面板", {0, 0}, {700, 640}, {0, 0, 0, 0.75f});
+    pausePanel->AddComponent<HUD触控尺寸>();
     panels->暂停面板 = pausePanel;
     文字(pausePanel, "标题", {0, 240}, {600, 80}, "暂停", 56);
     panels->继续按钮 = 按钮(pausePanel, "继续按钮", {0, 110}, "继续");
@@ -453,10 +458,13 @@ void 战斗UI管理脚本::设置按钮文字颜色(engine::UIButton* button, fl
     // and the buttons (laid out as a centred row of the shown ones, see 结束按钮排列).
     engine::GameObject* endPanel = 控件(root, "战斗结束面板", {0, -420}, {1000, 90});
     panels->战斗结束面板 = endPanel;
+    // The buttons' row grows about its middle on a small screen.
+    engine::GameObject* endLayer = 控件(endPanel, "结束按键层", {0, 0}, {0, 0});
+    endLayer->AddComponent<HUD触控尺寸>();
     const char* endNames[4] = {"再战按钮", "退出按钮", "复活按钮", "继续按钮"};
     const char* endCaptions[4] = {"再战", "退出", "复活（10金币）", "继续"};
     for (int i = 0; i < 4; ++i) {
-        engine::UIButton* b = 按钮(endPanel, endNames[i], {-360.0f + kResultButtonStep * i, 0}, endCaptions[i], {220, 76});
+        engine::UIButton* b = 按钮(endLayer, endNames[i], {-360.0f + kResultButtonStep * i, 0}, endCaptions[i], {220, 76});
         b->gameObject()->SetActive(false);
         panels->战斗结束按钮.push_back(b);
     }

@@ -762,6 +762,59 @@ TEST_F(HudTest, EveryTouchControlFitsAThumbSidewaysAndUpright) {
     }
 }
 
+// The panels' buttons on a phone, sideways and upright: the practice tools, the pause panel and
+// the result row with all four buttons shown are each at least 44 CSS px each way and on the
+// screen, and on a desktop they keep the size they were laid out at.
+TEST_F(HudTest, ThePanelsButtonsFitAThumbSidewaysAndUpright) {
+    战斗UI管理脚本* panels = 战斗UI管理脚本::创建战斗面板(hud_->gameObject());
+    ASSERT_NE(panels, nullptr);
+    hud_->敌方UI面板->SetActive(false);
+    constexpr float kRatio = 3;
+    auto show = [&](bool tools, bool pause, bool result) {
+        panels->辅助功能面板->SetActive(tools);
+        panels->暂停面板->SetActive(pause);
+        panels->战斗结束面板->SetActive(result);
+        for (const auto& b : panels->战斗结束按钮) b->gameObject()->SetActive(result);
+    };
+    struct Case {
+        const char* what;
+        bool tools, pause, result;
+        std::vector<std::string> buttons;
+    };
+    const std::vector<Case> cases = {
+        {"practice tools", true, false, false, {"复位按钮", "人机按钮", "无限火力按钮", "回复按钮", "设置位置按钮"}},
+        {"pause panel", false, true, false, {"继续按钮", "选人按钮", "退出按钮", "切换设备按钮"}},
+        {"result row", false, false, true, {"再战按钮", "退出按钮", "复活按钮", "继续按钮"}},
+    };
+    global_->设备显示类型 = "手机";
+    hud_->图标显示模式("手机");
+    for (const engine::Vec2 screen : {engine::Vec2{2532, 1170}, engine::Vec2{1170, 2532}}) {
+        SCOPED_TRACE(screen.x > screen.y ? "sideways" : "upright");
+        const engine::Vec2 page{screen.x / kRatio, screen.y / kRatio};
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            show(c.tools, c.pause, c.result);
+            world_.input.screenSize = screen;
+            for (auto* size : world_.FindObjectsOfType<HUD触控尺寸>(true)) size->像素比 = kRatio;
+            for (int f = 0; f < 3; ++f) world_.Step(kFrame);
+            const auto list = HUD触控尺寸::触控控件列表(world_, kRatio);
+            for (const std::string& name : c.buttons) {
+                const auto found = std::find_if(list.begin(), list.end(), [&](const auto& k) { return k.名称 == name; });
+                ASSERT_NE(found, list.end()) << name;
+                EXPECT_GE(std::min(found->矩形.width, found->矩形.height), HUD触控尺寸::kMinButtonCss - 0.01f) << name;
+                EXPECT_GE(found->矩形.x, -0.5f) << name;
+                EXPECT_GE(found->矩形.y, -0.5f) << name;
+                EXPECT_LE(found->矩形.x + found->矩形.width, page.x + 0.5f) << name;
+                EXPECT_LE(found->矩形.y + found->矩形.height, page.y + 0.5f) << name;
+            }
+        }
+    }
+    global_->设备显示类型 = "电脑";
+    show(true, true, true);
+    world_.Step(kFrame);
+    EXPECT_FLOAT_EQ(panels->暂停面板->transform()->localScale.x, 1) << "the desktop keeps the laid-out size";
+}
+
 // The joystick shows as a translucent round pad: what it draws lets the field show through, and
 // the pad and the knob are each one ellipse inscribed in their squares (filled by the renderer at
 // the screen's resolution, not built of bands), before and after the joystick is resized.
