@@ -102,6 +102,10 @@ engine::UIButton* 按钮(engine::GameObject* parent, const std::string& name, en
 // centres kResultButtonStep apart (the director shows the ones a mode offers).
 constexpr float kResultButtonStep = 240;
 
+// A row wider than the screen shows (an upright phone) is cut into rows that fit, stacked
+// upwards from the panel's line, kResultRowStep apart.
+constexpr float kResultRowStep = 100;
+
 void 结束按钮排列(const engine::GameObject* panel, const std::vector<engine::Ref<engine::UIButton>>& buttons) {
     if (!panel || !panel->activeSelf()) return;
     std::vector<engine::RectTransform*> shown;
@@ -109,9 +113,24 @@ void 结束按钮排列(const engine::GameObject* panel, const std::vector<engin
         if (button && button->gameObject()->activeSelf())
             if (auto* rect = button->GetComponent<engine::RectTransform>()) shown.push_back(rect);
     if (shown.empty()) return;
-    const float first = -kResultButtonStep * static_cast<float>(shown.size() - 1) / 2;
-    for (size_t i = 0; i < shown.size(); ++i)
-        shown[i]->anchoredPosition = {first + kResultButtonStep * static_cast<float>(i), 0};
+    size_t perRow = shown.size();
+    const engine::World* world = panel->world();
+    const engine::GameObject* layer = shown.front()->gameObject()->parent();
+    if (world && layer) {
+        const float scale = std::max(std::fabs(engine::RectTransform::CanvasScaleOf(*layer).x), 1e-3f);
+        const float room = HUD可视区域::可见画布(world->input.screenSize).width / scale;
+        const float gap = kResultButtonStep - shown.front()->size.x;
+        const auto fits = static_cast<size_t>(std::max((room + gap) / kResultButtonStep, 1.0f));
+        perRow = std::clamp<size_t>(fits, 1, shown.size());
+    }
+    const size_t rows = (shown.size() + perRow - 1) / perRow;
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const size_t row = i / perRow;
+        const size_t inRow = std::min(perRow, shown.size() - row * perRow);
+        const float first = -kResultButtonStep * static_cast<float>(inRow - 1) / 2;
+        shown[i]->anchoredPosition = {first + kResultButtonStep * static_cast<float>(i % perRow),
+                                      kResultRowStep * static_cast<float>(rows - 1 - row)};
+    }
 }
 
 }  // namespace
