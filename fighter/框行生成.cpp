@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/战斗通用事件.h"
+#include "fighter/战斗服务.h"
 #include "engine/Transform.h"
 #include "fighter/Character.h"
 #include "fighter/抓取框行.h"
@@ -24,7 +24,7 @@ std::string 豆(const char* 给豆类型, const char* 说明) { return *给豆�
 
 // One place for the long argument lists: 绑定特效 null means a fighter's own box.
 engine::GameObject* 生成(const 攻击框行& r, engine::Vec3 原点, float f, Character* 角色, 攻击特效脚本* 特效) {
-    战斗通用事件* director = 战斗通用事件::Instance.Get();
+    战斗接口* director = 战斗接口::当前();
     if (!director || !角色) return nullptr;
     const engine::Vec2 at{原点.x + r.dx * f, 原点.y};
     const std::vector<float> band = 高度带(r.高度, 角色);
@@ -47,7 +47,7 @@ engine::GameObject* 生成(const 攻击框行& r, engine::Vec3 原点, float f, 
 }
 
 void 生成(const 抓取框行& r, engine::Vec3 原点, float f, Character* 角色, 攻击特效脚本* 特效) {
-    战斗通用事件* director = 战斗通用事件::Instance.Get();
+    战斗接口* director = 战斗接口::当前();
     if (!director || !角色) return;  // a grab is held by its owner
     const engine::Vec2 at{原点.x + r.dx * f, 原点.y};
     const std::vector<float> band = 高度带(r.高度, 角色);
