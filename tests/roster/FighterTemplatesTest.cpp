@@ -13,6 +13,7 @@
 namespace {
 
 TEST(FighterTemplatesTest, TheFighterTemplatesLoadWithEveryEventHandled) {
+    engine::Resources::LoadAll();  // the templates the fighters' files refer to
     std::vector<engine::ContentError> problems = engine::CheckAllContent(engine::ContentDir::FilePath("fighters"));
     for (const engine::ContentError& problem : problems) ADD_FAILURE() << problem.ToString();
     engine::Resources::LoadAll();  // the check replaced the templates of that folder
