@@ -9,7 +9,7 @@
 
 #include "battle/显示UI脚本.h"
 #include "battle/战斗玩法宝箱脚本.h"
-#include "battle/贴图存储脚本.h"
+#include "fighter/贴图存储脚本.h"
 #include "control/手机按键脚本.h"
 #include "control/手机普攻脚本.h"
 #include "control/手机操作布局.h"

@@ -9,9 +9,10 @@
 #include "battle/战斗UI管理脚本.h"
 #include "battle/调试文字脚本.h"
 #include "battle/显示UI脚本.h"
-#include "battle/贴图存储脚本.h"
+#include "battle/战斗服务实现.h"
 #include "battle/镜头跟随脚本.h"
 #include "control/人机控制脚本.h"
+#include "control/控制服务.h"
 #include "engine/AudioSource.h"
 #include "engine/Input.h"
 #include "engine/UIImage.h"
@@ -21,7 +22,6 @@
 #include "state/存档读档脚本.h"
 #include "state/音频管理脚本.h"
 #include "state/预制体池.h"
-#include "summon/秘卷通灵功能.h"
 #include "engine/Animator.h"
 #include "engine/Camera.h"
 #include "engine/ComponentRegistry.h"
@@ -37,6 +37,7 @@
 #include "fighter/攻击框.h"
 #include "fighter/攻击特效脚本.h"
 #include "fighter/墙体框.h"
+#include "fighter/贴图存储脚本.h"
 #include "fighter/纯特效脚本.h"
 #include "state/ObjectPool.h"
 #include "state/全局管理脚本.h"
@@ -218,6 +219,7 @@ void 战斗通用事件::Awake() {
         return;
     }
     Instance = this;
+    安装战斗服务();
     // The live instances of the previous battle are gone: the new battle starts with none, and
     // its spawners write the new ones.
     if (全局管理脚本* global = 全局管理脚本::Instance.Get()) {
@@ -840,7 +842,7 @@ void 战斗通用事件::按键检测() {
             Character* c = (global->*实例).Get();
             if (!c) return;
             if (小队切人 && (k == 4 || k == 5)) {
-                if (秘卷通灵功能* service = 秘卷通灵功能::Instance.Get()) {
+                if (切人接口* service = 切人接口::当前()) {
                     if (k == 4) service->小队秘卷切人(c);
                     else service->小队通灵切人(c);
                 }

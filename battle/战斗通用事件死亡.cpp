@@ -19,7 +19,7 @@
 #include "state/全局管理脚本.h"
 #include "state/音频管理脚本.h"
 #include "state/音频销毁脚本.h"
-#include "summon/秘卷通灵功能.h"
+#include "battle/秘卷服务.h"
 
 #include "battle/战斗UI管理脚本.h"
 
@@ -107,7 +107,7 @@ void 擂台死亡(战斗通用事件& d, Character* 角色) {
         if (engine::World* world = d.world())
             for (Character* c : world->FindObjectsOfType<Character>())
                 if (c->角色归属 == 背水方 && c->当前血量 > 0)
-                    if (秘卷通灵功能* service = 秘卷通灵功能::Instance.Get()) service->秘卷通灵加攻击(0.5f, 15, c);
+                    if (秘卷加成接口* service = 秘卷加成接口::当前()) service->秘卷通灵加攻击(0.5f, 15, c);
         if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) hud->字幕显示("背水一战效果触发", 3);
     }
     if (本方 >= 2) d.忍术擂台玩法战斗结束(己方 ? "失败" : "胜利");

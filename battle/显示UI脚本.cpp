@@ -1,4 +1,5 @@
 #include "battle/显示UI脚本.h"
+#include "battle/战斗服务实现.h"
 
 #include <algorithm>
 #include <cmath>
@@ -292,6 +293,7 @@ void 显示UI脚本::Awake() {
         return;
     }
     Instance = this;
+    安装面板服务();
 }
 
 void 显示UI脚本::Start() {

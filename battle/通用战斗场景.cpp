@@ -9,11 +9,12 @@
 #include "battle/战斗玩法宝箱脚本.h"
 #include "battle/战斗通用事件.h"
 #include "battle/显示UI脚本.h"
-#include "battle/贴图存储脚本.h"
+#include "fighter/贴图存储脚本.h"
 #include "battle/镜头跟随脚本.h"
 #include "engine/AnimationClip.h"
 #include "engine/Animator.h"
 #include "engine/Camera.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/RectTransform.h"
@@ -24,7 +25,6 @@
 #include "state/全局管理脚本.h"
 #include "state/音频管理脚本.h"
 #include "state/预制体池.h"
-#include "summon/秘卷通灵功能.h"
 
 namespace {
 
@@ -117,7 +117,9 @@ void Build通用战斗场景(engine::World& world) {
     cameraObject->AddComponent<镜头跟随脚本>();
 
     world.CreateObject("音频管理")->AddComponent<音频管理脚本>();
-    world.CreateObject("秘卷通灵功能")->AddComponent<秘卷通灵功能>();
+    // The scroll and summon service is summon/'s, made by its class name as content would.
+    if (engine::ComponentRegistry::Has("秘卷通灵功能"))
+        world.CreateObject("秘卷通灵功能")->AddComponent(engine::ComponentRegistry::Create("秘卷通灵功能"));
 
     显示UI脚本* hud = HUD布局::创建战斗HUD(world);
     GameObject* 画布 = HUD布局::可视区域(hud->gameObject());

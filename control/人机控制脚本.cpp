@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/战斗通用事件.h"
-#include "battle/显示UI脚本.h"
+#include "control/控制服务.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
@@ -390,10 +389,10 @@ Vec2 人机控制脚本::计算基础走位方向() {
 }
 
 Vec2 人机控制脚本::修正地图边缘走位(Vec2 原始方向) {
-    const 战斗通用事件* director = 战斗通用事件::Instance.Get();
-    if (!director || director->地图x轴边缘.size() != 2 || director->地图y轴边缘.size() != 2) return 原始方向;
-    更新边缘脱离状态(自身位置(), director->地图x轴边缘[0], director->地图x轴边缘[1], director->地图y轴边缘[0],
-                     director->地图y轴边缘[1]);
+    战斗接口* director = 战斗接口::当前();
+    if (!director || director->地图x轴边缘().size() != 2 || director->地图y轴边缘().size() != 2) return 原始方向;
+    更新边缘脱离状态(自身位置(), director->地图x轴边缘()[0], director->地图x轴边缘()[1], director->地图y轴边缘()[0],
+                     director->地图y轴边缘()[1]);
     Vec2 direction = 原始方向;
     if (正在脱离左边缘) direction.x = 1;
     else if (正在脱离右边缘) direction.x = -1;
@@ -475,7 +474,7 @@ void 人机控制脚本::人机攻击() {
         if (self->当前奥义点数 >= 4 && target->替身冷却计时 >= self->奥义斩杀时间 && !target->是否无敌 &&
             (self->伤害加成 + 1) * self->奥义斩杀血量 >= target->当前血量) {
             self->按下(Character::出招按键::奥义);
-            if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) hud->敌方表情();
+            if (表情接口* hud = 表情接口::当前()) hud->敌方表情();
         }
         if (generic) {
             if (Ready(self->一技能冷却计时) || self->一技能2段可接计时 > 0 || self->一技能3段可接计时 > 0)

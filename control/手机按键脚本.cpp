@@ -1,6 +1,6 @@
 #include "control/手机按键脚本.h"
 
-#include "battle/战斗通用事件.h"
+#include "control/控制服务.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -8,16 +8,15 @@
 #include "engine/World.h"
 #include "fighter/Character.h"
 #include "state/全局管理脚本.h"
-#include "summon/秘卷通灵功能.h"
 
 ENGINE_REGISTER_COMPONENT(手机按键脚本);
 
 namespace {
 void 服务秘卷切人(Character* 己方角色) {
-    if (秘卷通灵功能* service = 秘卷通灵功能::Instance.Get()) service->小队秘卷切人(己方角色);
+    if (切人接口* service = 切人接口::当前()) service->小队秘卷切人(己方角色);
 }
 void 服务通灵切人(Character* 己方角色) {
-    if (秘卷通灵功能* service = 秘卷通灵功能::Instance.Get()) service->小队通灵切人(己方角色);
+    if (切人接口* service = 切人接口::当前()) service->小队通灵切人(己方角色);
 }
 }  // namespace
 
@@ -42,8 +41,8 @@ void 手机按键脚本::绑定所属角色(const std::string& 归属, engine::R
 }
 
 bool 手机按键脚本::是否战斗中() {
-    战斗通用事件* director = 战斗通用事件::Instance.Get();
-    return director && director->是否战斗状态;
+    const 战斗接口* director = 战斗接口::当前();
+    return director && director->是否战斗状态();
 }
 
 bool 手机按键脚本::指针按住(const engine::World* world, int pointerId) {

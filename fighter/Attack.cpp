@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "battle/显示UI脚本.h"
-#include "battle/战斗通用事件.h"
+#include "fighter/战斗服务.h"
 #include "engine/Animator.h"
 #include "engine/BoxTrigger.h"
 #include "engine/TriggerArea.h"
@@ -167,8 +166,8 @@ void Attack::伤害与反馈(Character* 敌人, bool 自身卡肉) {
     命中记录::记录(*owner, 绑定特效.Get(), *敌人, 说明, 攻击伤害);
     给豆判定(给豆类型);
     if (自身卡肉) owner->自身卡肉(自身卡肉时间);
-    if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) hud->连击统计更新(敌人->角色归属);
-    if (战斗通用事件* director = 战斗通用事件::Instance.Get()) director->屏幕抖动(抖动类型, 抖动参数);
+    if (面板接口* hud = 面板接口::当前()) hud->连击统计更新(敌人->角色归属);
+    if (战斗接口* director = 战斗接口::当前()) director->屏幕抖动(抖动类型, 抖动参数);
     生成命中滤镜(敌人, 命中滤镜);
     播放命中音效(命中音效索引);
 }

@@ -4,8 +4,6 @@
 #include <cmath>
 #include <sstream>
 
-#include "battle/战斗通用事件.h"
-#include "battle/显示UI脚本.h"
 #include "engine/Animator.h"
 #include "engine/BoxTrigger.h"
 #include "engine/ComponentRegistry.h"
@@ -21,12 +19,9 @@
 #include "fighter/攻击框行.h"
 #include "fighter/牵制连线.h"
 #include "fighter/状态名.h"
+#include "fighter/战斗服务.h"
+#include "fighter/贴图存储脚本.h"
 #include "state/ObjectPool.h"
-#include "summon/秘卷通灵功能.h"
-
-#include "battle/贴图存储脚本.h"
-#include "control/Stick.h"
-#include "control/人机控制脚本.h"
 
 ENGINE_REGISTER_COMPONENT(Character);
 ENGINE_DECLARE_EVENT_FUNCTION(character_a, "A动画事件");
@@ -67,12 +62,20 @@ std::string WithoutClone(std::string name) {
     return name;
 }
 
-战斗通用事件* Director() { return 战斗通用事件::Instance.Get(); }
-显示UI脚本* Hud() { return 显示UI脚本::Instance.Get(); }
+战斗接口* Director() { return 战斗接口::当前(); }
+面板接口* Hud() { return 面板接口::当前(); }
+操作接口* Controls() { return 操作接口::当前(); }
+
+// Whether a handle to a control's component (held by its own class, which fighter/ does not
+// include) still reads a live object.
+template <class T>
+bool Live(const engine::Ref<T>& ref) {
+    return engine::Object::Resolve(ref.Id()) != nullptr;
+}
 
 bool BattleTimeStopped() {
-    战斗通用事件* director = Director();
-    return director && director->战斗时停;
+    战斗接口* director = Director();
+    return director && director->战斗时停();
 }
 
 float Dt() { return engine::Time::deltaTime(); }
@@ -202,7 +205,8 @@ void Character::Awake() {
 
 void Character::查找组件() {
     engine::GameObject* self = gameObject();
-    人机控制器 = self->GetComponentInChildren<人机控制脚本>(true);
+    操作接口* controls = Controls();
+    人机控制器 = controls ? controls->查找人机(*self, true) : nullptr;
     角色动画 = self->GetComponentInChildren<engine::Animator>(true);
     角色位置 = transform();
     移动控制 = self->GetComponentInParent<engine::Body>();
@@ -260,16 +264,17 @@ void Character::Start() {
         if (auto* store = 底座贴图->gameObject()->GetComponent<贴图存储脚本>())
             if (ringIndex < static_cast<int>(store->贴图.size())) 底座贴图->sprite = store->贴图[ringIndex];
 
-    if (显示UI脚本* hud = Hud())
-        if (engine::GameObject* stickObject = hud->虚拟摇杆.Get()) 摇杆组件 = stickObject->GetComponent<Stick>();
+    if (面板接口* hud = Hud())
+        if (engine::GameObject* stickObject = hud->虚拟摇杆())
+            if (操作接口* controls = Controls()) 摇杆组件 = controls->查找摇杆(*stickObject);
 
     if (engine::GameObject* root = 底座对象()) 角色名称 = WithoutClone(root->name);
-    if (秘卷通灵功能* service = 秘卷通灵功能::Instance.Get()) service->充能秘卷初始化(绑定秘卷, this, 角色名称);
+    if (秘卷接口* service = 秘卷接口::当前()) service->充能秘卷初始化(绑定秘卷, this, 角色名称);
 }
 
 void Character::角色死亡() {
     if (是否死亡) return;
-    if (auto* opponent = gameObject()->GetComponent<人机控制脚本>()) opponent->是否启用人机 = false;
+    if (操作接口* controls = Controls()) controls->停用人机(controls->查找人机(*gameObject(), false));
     if (engine::BoxTrigger* body = 角色碰撞.Get()) body->SetEnabled(false);
     受击状态 = "死亡";
     是否死亡 = true;
@@ -279,7 +284,7 @@ void Character::角色死亡() {
     受击动画("死亡");
     if (engine::SpriteView* sprite = 角色贴图.Get()) sprite->color.a = 0.5f;
     角色死亡闪烁();
-    if (战斗通用事件* director = Director(); director && 上报死亡) director->角色死亡结算(this);
+    if (战斗接口* director = Director(); director && 上报死亡) director->角色死亡结算(this);
 }
 
 void Character::角色死亡闪烁() { StartRoutine(角色死亡闪烁携程()); }
@@ -315,7 +320,8 @@ void Character::抓取回调(const std::string&, Character*, Character*) {}
 void Character::A动画事件(int) {}
 
 void Character::困难人机自定义(人机控制脚本* 人机) {
-    if (人机 && !人机->困难人机是否通用) 人机->困难人机是否通用 = true;
+    if (人机)
+        if (操作接口* controls = Controls()) controls->改用通用困难逻辑(*人机);
 }
 
 bool Character::OnAnimationEvent(const std::string& function, const engine::ClipEventArg& arg) {
@@ -361,18 +367,18 @@ void Character::Update() {
 }
 
 void Character::底座维护() {
-    if (Stick* stick = 摇杆组件.Get()) 摇杆方向数据 = stick->摇杆方向;
+    if (操作接口* controls = Controls(); controls && Live(摇杆组件)) 摇杆方向数据 = controls->摇杆方向(摇杆组件);
     if (连按倒计时 > 0) 连按倒计时 -= Dt();
     Move();
     冲刺();
 
     engine::Transform* base = 底座位置.Get();
-    战斗通用事件* director = Director();
+    战斗接口* director = Director();
     if (!base || !director) return;
     if (是否脱战 && (状态是(攻击状态, "无") || 状态是(攻击状态, "退场"))) return;
     Vec3 p = base->position();
-    const auto& xs = director->地图x轴边缘;
-    const auto& ys = director->地图y轴边缘;
+    const auto& xs = director->地图x轴边缘();
+    const auto& ys = director->地图y轴边缘();
     if (p.x < xs[0]) p.x = xs[0];
     else if (p.x > xs[1]) p.x = xs[1];
     if (p.y < ys[0]) p.y = ys[0];
@@ -382,10 +388,11 @@ void Character::底座维护() {
 
 void Character::Move() {
     const float dt = Dt();
-    战斗通用事件* director = Director();
-    const bool inBattle = director && director->是否战斗状态;
+    战斗接口* director = Director();
+    const bool inBattle = director && director->是否战斗状态();
+    操作接口* controls = Controls();
     bool opponentDrives = false;
-    if (人机控制脚本* opponent = 人机控制器.Get()) opponentDrives = opponent->是否启用人机;
+    if (controls && Live(人机控制器)) opponentDrives = controls->人机启用(人机控制器);
     bool analog = false;
 
     // A phantom clone keeps the direction its script gives it: no controls read into it.
@@ -396,27 +403,27 @@ void Character::Move() {
                 Vec2 stickDirection;
                 int stickHorizontal = 0;
                 bool stickAnalog = false;
-                if (Stick* stick = 摇杆组件.Get()) {
-                    stickDirection = stick->摇杆方向;
-                    stickHorizontal = stick->摇杆水平方向;
-                    stickAnalog = static_cast<int>(stick->摇杆模式) == 1;
+                if (controls && Live(摇杆组件)) {
+                    stickDirection = controls->摇杆方向(摇杆组件);
+                    stickHorizontal = controls->摇杆水平方向(摇杆组件);
+                    stickAnalog = controls->三百六十度(摇杆组件);
                 }
                 if (IsZero(stickDirection)) {
                     摇杆水平方向 = 0;
-                    输入方向 = director->己方移动按键输入;
+                    输入方向 = director->己方移动按键输入();
                 } else {
                     输入方向 = stickDirection;
                     摇杆水平方向 = stickHorizontal;
                     analog = stickAnalog;
                 }
             } else if (是否副控) {
-                输入方向 = director->敌方移动按键输入;
+                输入方向 = director->敌方移动按键输入();
             } else {
                 输入方向 = Vec2();
             }
         }
     } else if (inBattle && 状态是(角色归属, "敌方")) {
-        if (!opponentDrives) 输入方向 = director->敌方移动按键输入;
+        if (!opponentDrives) 输入方向 = director->敌方移动按键输入();
     } else {
         输入方向 = Vec2();
     }
@@ -789,9 +796,9 @@ void Character::移动取消后摇() {
 }
 
 bool Character::判断胜利() const {
-    战斗通用事件* director = Director();
+    战斗接口* director = Director();
     if (!director) return false;
-    return (director->战斗结果 == "胜利" && 状态是(角色归属, "己方")) || (director->战斗结果 == "失败" && 状态是(角色归属, "敌方"));
+    return (director->战斗结果() == "胜利" && 状态是(角色归属, "己方")) || (director->战斗结果() == "失败" && 状态是(角色归属, "敌方"));
 }
 
 void Character::落地() {
@@ -867,9 +874,11 @@ void Character::前摇组合技可接(int a) { 组合技可接 = a != 0; }
 void Character::普攻下一段可接(int a) { 普攻可接 = a != 0; }
 
 void Character::极难以上人机锁定攻击朝向() {
-    人机控制脚本* opponent = 人机控制器.Get();
-    if (!opponent || !opponent->是否启用人机 || static_cast<int>(opponent->人机难度) <= 2) return;
-    Character* target = opponent->锁定目标.Get();
+    操作接口* controls = Controls();
+    if (!controls || !Live(人机控制器) || !controls->人机启用(人机控制器) ||
+        static_cast<int>(controls->人机难度(人机控制器)) <= 2)
+        return;
+    Character* target = controls->锁定目标(人机控制器);
     if (!target || target == this || !target->底座位置 || !底座位置) return;
     if (target->是否死亡 || target->是否脱战) return;
     float dx = target->底座位置->position().x - 底座位置->position().x;
@@ -887,7 +896,7 @@ std::string ScrollClip(const Character& c) {
 }  // namespace
 
 void Character::使用秘卷() {
-    秘卷通灵功能* service = 秘卷通灵功能::Instance.Get();
+    秘卷接口* service = 秘卷接口::当前();
     if (状态是(受击状态, "无") && (状态是(攻击状态, "无") || 秘卷通灵可接) && 秘卷冷却计时 <= 0 && !是否时停) {
         攻击转阶段("秘卷", ScrollClip(*this), 0);
         霸体等级 = 3;
@@ -900,7 +909,7 @@ void Character::使用秘卷() {
 }
 
 void Character::使用通灵() {
-    秘卷通灵功能* service = 秘卷通灵功能::Instance.Get();
+    秘卷接口* service = 秘卷接口::当前();
     if (状态是(受击状态, "无") && (状态是(攻击状态, "无") || 秘卷通灵可接) && 通灵冷却计时 <= 0 && !是否时停) {
         攻击转阶段("通灵", ScrollClip(*this), 0);
         霸体等级 = 3;
@@ -958,7 +967,7 @@ void Character::替身() {
     是否可弹地 = true;
     浮空保护值 = 0;
     浮空保护等级 = 0;
-    if (显示UI脚本* hud = Hud()) hud->保护值UI更新(this, 角色控制方, 0);
+    if (面板接口* hud = Hud()) hud->保护值UI更新(this, 角色控制方, 0);
 
     std::string opposite;
     if (状态是(角色归属, "己方")) opposite = "敌方";
@@ -1011,7 +1020,7 @@ void Character::切换攻击() {
                         .持续 = 0.15f, .高度 = {.高 = 6}, .浮空 = {"击飞", 8, "空中受击2"},
                         .站立 = {"僵直", 1.3f, "地面受击2"}, .躺地 = {"击飞", 12, "空中受击2"},
                         .击退 = {"水平击退", 1, 10, 15}, .卡肉 = 0.1f, .抖动 = {"单次", 2}, .火花 = {"打击", 7}});
-    if (战斗通用事件* director = Director()) director->屏幕抖动("上下", 1);
+    if (战斗接口* director = Director()) director->屏幕抖动("上下", 1);
 }
 
 // ---- cooldowns and resources ------------------------------------------------------------------
@@ -1027,7 +1036,7 @@ void Character::技能冷却(const std::string& 类型, float 冷却时间) {
     else if (类型 == "通灵") 通灵冷却计时 = std::max(t - 通灵冷却缩减, 0.5f);
     else if (类型 == "切人1") 秘卷冷却计时 = std::max(t - 通灵冷却缩减 * 2.5f / 3.5f, 0.5f);
     else if (类型 == "切人2") 通灵冷却计时 = std::max(t - 通灵冷却缩减 * 2.5f / 3.5f, 0.5f);
-    if (显示UI脚本* hud = Hud()) hud->状态UI更新();
+    if (面板接口* hud = Hud()) hud->状态UI更新();
 }
 
 void Character::技能冷却刷新(float time) {
@@ -1068,7 +1077,7 @@ void Character::技能冷却刷新(float time) {
 
     countDown(通灵冷却计时);
 
-    if (显示UI脚本* hud = Hud()) hud->冷却UI更新(角色控制方);
+    if (面板接口* hud = Hud()) hud->冷却UI更新(角色控制方);
 }
 
 void Character::冷却重置() {
@@ -1084,5 +1093,5 @@ void Character::冷却重置() {
 void Character::奥义点变动(int 变动值) {
     if (状态是(受击状态, "死亡") || 当前血量 <= 0) return;
     当前奥义点数 = std::clamp(当前奥义点数 + 变动值, 0, std::max(总奥义点数, 0));
-    if (显示UI脚本* hud = Hud()) hud->状态UI更新();
+    if (面板接口* hud = Hud()) hud->状态UI更新();
 }

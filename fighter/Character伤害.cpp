@@ -3,8 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "battle/战斗通用事件.h"
-#include "battle/显示UI脚本.h"
+#include "fighter/战斗服务.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
@@ -30,8 +29,8 @@ engine::Vec3 精灵位置(const Character& self) {
 // Health changes count only while the fighter is alive and the battle is in its fight state.
 bool 可以结算(const Character& self) {
     if (状态是(self.受击状态, "死亡") || self.当前血量 < 1) return false;
-    const 战斗通用事件* director = 战斗通用事件::Instance.Get();
-    return director && director->是否战斗状态;
+    const 战斗接口* director = 战斗接口::当前();
+    return director && director->是否战斗状态();
 }
 
 bool 练习关闭暴击() {
@@ -40,7 +39,7 @@ bool 练习关闭暴击() {
 }
 
 void 显示伤害(int 伤害值, engine::Vec2 位置, const std::string& 归属, bool 是否暴击) {
-    if (战斗通用事件* director = 战斗通用事件::Instance.Get())
+    if (战斗接口* director = 战斗接口::当前())
         director->生成伤害跳字(伤害值, 位置, 归属, 是否暴击);
 }
 
@@ -101,7 +100,7 @@ void Character::保护值更新(int 伤害值) {
     浮空保护等级 = level;
     保护值免伤率 = level < 3 ? 0.0f : static_cast<float>(level) * 0.04f;
 
-    if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) hud->保护值UI更新(this, 角色控制方, level);
+    if (面板接口* hud = 面板接口::当前()) hud->保护值UI更新(this, 角色控制方, level);
 }
 
 void Character::格挡结算() {
@@ -135,7 +134,7 @@ void Character::血量回复(int 恢复值) {
     if (状态是(受击状态, "死亡") || 当前血量 <= 0) return;
     当前血量 += 恢复值;  // the state upkeep cuts it to 总血量 in the next frame
     const engine::Vec3 sprite = 精灵位置(*this);
-    if (战斗通用事件* director = 战斗通用事件::Instance.Get())
+    if (战斗接口* director = 战斗接口::当前())
         director->生成恢复跳字(恢复值, {sprite.x, sprite.y + 3.5f});
-    if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) hud->状态UI更新();
+    if (面板接口* hud = 面板接口::当前()) hud->状态UI更新();
 }

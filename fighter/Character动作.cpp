@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/战斗通用事件.h"
-#include "battle/显示UI脚本.h"
+#include "fighter/战斗服务.h"
 #include "engine/Animator.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -157,9 +156,9 @@ void 解除全部无敌(Character& self) {
 void 冻结对方(Character& self, float 时停时间, float 角色时停时间) {
     const std::string opposite = 对立归属(self.角色归属);
     if (opposite.empty()) return;
-    if (战斗通用事件* director = 战斗通用事件::Instance.Get()) {
-        director->时停计时 = 时停时间;
-        director->战斗时停 = true;
+    if (战斗接口* director = 战斗接口::当前()) {
+        director->时停计时() = 时停时间;
+        director->战斗时停() = true;
     }
     for (Character* c : 场景中的角色(self, opposite)) {
         c->是否时停 = true;
@@ -343,12 +342,12 @@ void Character::时缓(float 时缓尺度, float 时缓时间) {
     }
     // The director counts the slow motion down and restores the time scale: without it the
     // slow motion would never end.
-    战斗通用事件* director = 战斗通用事件::Instance.Get();
+    战斗接口* director = 战斗接口::当前();
     if (!director) return;
     engine::Time::SetTimeScale(时缓尺度);
-    director->时间缓速 = true;
-    director->时缓计时 = 时缓尺度 * 时缓时间;
-    director->时缓尺度 = 时缓尺度;
+    director->时间缓速() = true;
+    director->时缓计时() = 时缓尺度 * 时缓时间;
+    director->时缓尺度() = 时缓尺度;
 }
 
 void Character::动画停止() {
@@ -472,7 +471,7 @@ void Character::生成墙体框(engine::Vec2 生成位置, const std::string& �
                            const std::vector<float>& 对空范围, float 持续时间, int 攻击伤害, int 攻击强度,
                            float 击飞力度, const std::string& 击退效果, int 击退强度, int 击退方向, float 击退速度,
                            float 击退阻力, float 卡肉时间, const std::string& 抖动类型, int 抖动参数) {
-    战斗通用事件* director = 战斗通用事件::Instance.Get();
+    战斗接口* director = 战斗接口::当前();
     if (!director) return;
     director->生成墙体框(生成位置, 跟随类型, 攻击框大小, 说明, 绑定角色, 墙体类型, 对空范围, 持续时间, 攻击伤害,
                         攻击强度, 击飞力度, 击退效果, 击退强度, 击退方向, 击退速度, 击退阻力, 卡肉时间, 抖动类型,
@@ -482,7 +481,7 @@ void Character::生成墙体框(engine::Vec2 生成位置, const std::string& �
 void Character::生成墙体框(engine::Vec2 生成位置, const std::string& 跟随类型, engine::Vec2 攻击框大小,
                            const std::string& 说明, Character* 绑定角色, const std::string& 墙体类型,
                            const std::string& 墙体归属, const std::vector<float>& 对空范围, float 持续时间) {
-    战斗通用事件* director = 战斗通用事件::Instance.Get();
+    战斗接口* director = 战斗接口::当前();
     if (!director) return;
     director->生成墙体框(生成位置, 跟随类型, 攻击框大小, 说明, 绑定角色, 墙体类型, 墙体归属, 对空范围, 持续时间);
 }
@@ -490,7 +489,7 @@ void Character::生成墙体框(engine::Vec2 生成位置, const std::string& �
 engine::GameObject* Character::生成纯特效(const engine::GameObject* 特效, engine::Vec2 生成位置,
                                           engine::Vec2 生成大小, int 水平方向, const std::string& 动画,
                                           const std::string& 跟随类型, Character* 绑定角色) {
-    战斗通用事件* director = 战斗通用事件::Instance.Get();
+    战斗接口* director = 战斗接口::当前();
     if (!director) return nullptr;
     return director->生成纯特效(特效, 生成位置, 生成大小, 水平方向, 动画, 跟随类型, 绑定角色);
 }
@@ -498,7 +497,7 @@ engine::GameObject* Character::生成纯特效(const engine::GameObject* 特效,
 engine::GameObject* Character::生成纯特效(const engine::GameObject* 特效, engine::Vec2 生成位置,
                                           engine::Vec2 生成大小, int 水平方向, const std::string& 动画,
                                           const std::string& 跟随类型, Character* 绑定角色, float 消失时间) {
-    战斗通用事件* director = 战斗通用事件::Instance.Get();
+    战斗接口* director = 战斗接口::当前();
     if (!director) return nullptr;
     return director->生成纯特效(特效, 生成位置, 生成大小, 水平方向, 动画, 跟随类型, 绑定角色, 消失时间);
 }
@@ -531,7 +530,7 @@ engine::GameObject* Character::生成攻击特效(const engine::GameObject* 特�
 // ---- small shared helpers -------------------------------------------------------------------
 
 void Character::技能图标刷新() {
-    显示UI脚本* hud = 显示UI脚本::Instance.Get();
+    面板接口* hud = 面板接口::当前();
     if (!hud) return;
     auto icon = [this](std::size_t i) { return i < 技能图标.size() ? 技能图标[i] : std::string(); };
     hud->技能图标更新(this, 角色控制方, icon(0), icon(1), icon(2));

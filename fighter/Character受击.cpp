@@ -2,7 +2,7 @@
 #include "engine/Animator.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
-#include "battle/显示UI脚本.h"
+#include "fighter/战斗服务.h"
 #include "fighter/Character.h"
 #include "fighter/状态名.h"
 
@@ -249,7 +249,7 @@ void Character::躺地结束() {
     扫地保护值 = 0;
     浮空保护值 = 0;
     浮空保护等级 = 0;
-    if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) hud->保护值UI更新(this, 角色控制方, 0);
+    if (面板接口* hud = 面板接口::当前()) hud->保护值UI更新(this, 角色控制方, 0);
 }
 
 // ---- armour, blocks and shields ----------------------------------------------------------------

@@ -1,7 +1,6 @@
 #include "fighter/墙体框.h"
 
-#include "battle/显示UI脚本.h"
-#include "battle/战斗通用事件.h"
+#include "fighter/战斗服务.h"
 #include "engine/Animator.h"
 #include "engine/BoxTrigger.h"
 #include "engine/TriggerArea.h"
@@ -162,8 +161,8 @@ void 墙体框::弹墙判定(Character* 敌人) {
     if (!Attack::高度可及(对空范围, bottom, bottom + 身高)) return;
     if (敌人->受击状态 != "浮空" && 敌人->受击状态 != "躺地") return;
     敌人->伤害结算(攻击伤害, owner->暴击率, owner->暴击倍率, 弹墙额外加成(), false);
-    if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) hud->连击统计更新(敌人->角色归属);
-    if (战斗通用事件* director = 战斗通用事件::Instance.Get()) director->屏幕抖动(抖动类型, 抖动参数);
+    if (面板接口* hud = 面板接口::当前()) hud->连击统计更新(敌人->角色归属);
+    if (战斗接口* director = 战斗接口::当前()) director->屏幕抖动(抖动类型, 抖动参数);
     播放命中音效();
     if (卡肉时间 > 0) 敌人->卡肉(卡肉时间);
     敌人->击飞(攻击强度, 击飞力度, "空中受击1");

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <set>
 
-#include "battle/战斗通用事件.h"
+#include "fighter/战斗服务.h"
 #include "engine/Animator.h"
 #include "engine/BoxTrigger.h"
 #include "engine/ComponentRegistry.h"
@@ -42,8 +42,8 @@ engine::GameObject* EffectRootOf(engine::GameObject* object) {
 }
 
 // The director, or nullptr with one warning per kind of call.
-战斗通用事件* Director(const char* what) {
-    战斗通用事件* director = 战斗通用事件::Instance.Get();
+战斗接口* Director(const char* what) {
+    战斗接口* director = 战斗接口::当前();
     static std::set<std::string> warned;
     if (!director && warned.insert(what).second)
         engine::Log::Warning(std::string("特效：没有战斗通用事件，") + what + "未执行");
@@ -156,10 +156,10 @@ void 攻击特效脚本::初始化(Character* 绑定角色_, const std::string& 
 }
 
 void 攻击特效脚本::限位(float m) {
-    战斗通用事件* director = 战斗通用事件::Instance.Get();
+    战斗接口* director = 战斗接口::当前();
     if (!director) return;
-    const float L = director->地图x轴边缘[0], R = director->地图x轴边缘[1];
-    const float B = director->地图y轴边缘[0], T = director->地图y轴边缘[1];
+    const float L = director->地图x轴边缘()[0], R = director->地图x轴边缘()[1];
+    const float B = director->地图y轴边缘()[0], T = director->地图y轴边缘()[1];
     engine::Transform* root = 底座变换();
     const engine::Vec3 p = root->position();
     if ((p.x <= L - m && 攻击方向 == -1) || (p.x >= R + m && 攻击方向 == 1)) {
@@ -305,17 +305,17 @@ engine::Routine 攻击特效脚本::定时销毁协程(float time) {
 }
 
 void 攻击特效脚本::生成攻击框(const 攻击框行& 行, engine::Vec2 生成位置, float 朝向) {
-    if (战斗通用事件* director = Director("生成攻击框")) director->生成攻击框(行, 生成位置, 朝向, 绑定角色.Get(), this);
+    if (战斗接口* director = Director("生成攻击框")) director->生成攻击框(行, 生成位置, 朝向, 绑定角色.Get(), this);
 }
 
 void 攻击特效脚本::生成抓取框(const 抓取框行& 行, engine::Vec2 生成位置, float 朝向) {
-    if (战斗通用事件* director = Director("生成抓取框")) director->生成抓取框(行, 生成位置, 朝向, 绑定角色.Get(), this);
+    if (战斗接口* director = Director("生成抓取框")) director->生成抓取框(行, 生成位置, 朝向, 绑定角色.Get(), this);
 }
 
 void 攻击特效脚本::生成纯特效(const engine::GameObject* 特效, engine::Vec2 生成位置, engine::Vec2 生成大小,
                               int 水平方向, const std::string& 动画, const std::string& 跟随类型,
                               攻击特效脚本* 绑定特效) {
-    战斗通用事件* director = Director("生成纯特效");
+    战斗接口* director = Director("生成纯特效");
     if (!director) return;
     director->生成纯特效(特效, 生成位置, 生成大小, 水平方向, 动画, 跟随类型, 绑定特效);
 }

@@ -1,9 +1,9 @@
 // The row forms of the box spawners: a frame-table row goes to the director's spawn service,
 // placed along the spawner's facing.
 
-#include "battle/战斗通用事件.h"
 #include "engine/Transform.h"
 #include "fighter/Character.h"
+#include "fighter/战斗服务.h"
 #include "fighter/抓取框行.h"
 #include "fighter/攻击框行.h"
 #include "fighter/攻击特效脚本.h"
@@ -12,13 +12,13 @@ namespace {
 
 // 绑定特效 null means a fighter's own box; a box from a row needs a live owner.
 engine::GameObject* 生成(const 攻击框行& r, engine::Vec3 原点, float f, Character* 角色, 攻击特效脚本* 特效) {
-    战斗通用事件* director = 战斗通用事件::Instance.Get();
+    战斗接口* director = 战斗接口::当前();
     if (!director || !角色) return nullptr;
     return director->生成攻击框(r, {原点.x + r.dx * f, 原点.y}, f, 角色, 特效);
 }
 
 void 生成(const 抓取框行& r, engine::Vec3 原点, float f, Character* 角色, 攻击特效脚本* 特效) {
-    战斗通用事件* director = 战斗通用事件::Instance.Get();
+    战斗接口* director = 战斗接口::当前();
     if (!director || !角色) return;  // a grab is held by its owner
     director->生成抓取框(r, {原点.x + r.dx * f, 原点.y}, f, 角色, 特效);
 }
@@ -51,10 +51,10 @@ void Character::生成抓取框(const 抓取框行& 行) {
 }
 
 engine::GameObject* Character::生成攻击框(const 攻击框行& 行, engine::Vec2 生成位置, float 朝向) {
-    战斗通用事件* director = 战斗通用事件::Instance.Get();
-    return director ? director->生成攻击框(行, 生成位置, 朝向, this) : nullptr;
+    战斗接口* director = 战斗接口::当前();
+    return director ? director->生成攻击框(行, 生成位置, 朝向, this, nullptr) : nullptr;
 }
 
 void Character::生成抓取框(const 抓取框行& 行, engine::Vec2 生成位置, float 朝向) {
-    if (战斗通用事件* director = 战斗通用事件::Instance.Get()) director->生成抓取框(行, 生成位置, 朝向, this);
+    if (战斗接口* director = 战斗接口::当前()) director->生成抓取框(行, 生成位置, 朝向, this, nullptr);
 }

@@ -2,12 +2,10 @@
 
 #include <cstddef>
 
-#include "battle/显示UI脚本.h"
+#include "fighter/战斗服务.h"
 #include "fighter/Character.h"
 
 namespace 角色面板 {
-
-显示UI脚本* 界面() { return 显示UI脚本::Instance.Get(); }
 
 const std::string& 图标(const std::vector<std::string>& 图标表, int 序号) {
     static const std::string none;
@@ -18,39 +16,39 @@ const std::string& 图标(const Character& 角色, int 序号) { return 图标(�
 
 void 技能图标更新(Character& 角色, const std::string& 一技能图标, const std::string& 二技能图标,
                   const std::string& 奥义图标) {
-    if (显示UI脚本* hud = 界面()) hud->技能图标更新(&角色, 角色.角色控制方, 一技能图标, 二技能图标, 奥义图标);
+    if (面板接口* hud = 面板接口::当前()) hud->技能图标更新(&角色, 角色.角色控制方, 一技能图标, 二技能图标, 奥义图标);
 }
 
 void 普攻图标更新(Character& 角色, const std::string& 普攻图标) {
-    if (显示UI脚本* hud = 界面()) hud->普攻图标更新(&角色, 角色.角色控制方, 普攻图标);
+    if (面板接口* hud = 面板接口::当前()) hud->普攻图标更新(&角色, 角色.角色控制方, 普攻图标);
 }
 
 void 替身图标更新(Character& 角色, const std::string& 替身图标) {
-    if (显示UI脚本* hud = 界面()) hud->替身图标更新(&角色, 角色.角色控制方, 替身图标);
+    if (面板接口* hud = 面板接口::当前()) hud->替身图标更新(&角色, 角色.角色控制方, 替身图标);
 }
 
 void 能量条图标更新(Character& 角色, const std::string& 能量条图标) {
-    if (显示UI脚本* hud = 界面()) hud->能量条图标更新(&角色, 角色.角色控制方, 能量条图标);
+    if (面板接口* hud = 面板接口::当前()) hud->能量条图标更新(&角色, 角色.角色控制方, 能量条图标);
 }
 
 void 秘卷通灵图标更新(Character& 角色, const std::string& 秘卷图标, const std::string& 通灵图标) {
-    if (显示UI脚本* hud = 界面()) hud->秘卷通灵图标更新(&角色, 角色.角色控制方, 秘卷图标, 通灵图标);
+    if (面板接口* hud = 面板接口::当前()) hud->秘卷通灵图标更新(&角色, 角色.角色控制方, 秘卷图标, 通灵图标);
 }
 
 void 子技能启用(Character& 角色, const std::string& 子技能一图标, const std::string& 子技能二图标) {
-    if (显示UI脚本* hud = 界面()) hud->子技能启用(&角色, 角色.角色控制方, 子技能一图标, 子技能二图标);
+    if (面板接口* hud = 面板接口::当前()) hud->子技能启用(&角色, 角色.角色控制方, 子技能一图标, 子技能二图标);
 }
 
 void 子技能一启用(Character& 角色, const std::string& 子技能一图标) {
-    if (显示UI脚本* hud = 界面()) hud->子技能一启用(&角色, 角色.角色控制方, 子技能一图标);
+    if (面板接口* hud = 面板接口::当前()) hud->子技能一启用(&角色, 角色.角色控制方, 子技能一图标);
 }
 
 void 子技能二启用(Character& 角色, const std::string& 子技能二图标) {
-    if (显示UI脚本* hud = 界面()) hud->子技能二启用(&角色, 角色.角色控制方, 子技能二图标);
+    if (面板接口* hud = 面板接口::当前()) hud->子技能二启用(&角色, 角色.角色控制方, 子技能二图标);
 }
 
 void 子技能关闭(Character& 角色, int 序号) {
-    if (显示UI脚本* hud = 界面()) hud->子技能关闭(&角色, 角色.角色控制方, 序号);
+    if (面板接口* hud = 面板接口::当前()) hud->子技能关闭(&角色, 角色.角色控制方, 序号);
 }
 
 void 专属秘卷图标替换(Character& 角色, bool& 已替换, const std::string& 秘卷, int 序号) {
@@ -60,7 +58,7 @@ void 专属秘卷图标替换(Character& 角色, bool& 已替换, const std::str
 }
 
 void 冷却UI更新(const Character& 角色) {
-    if (显示UI脚本* hud = 界面()) hud->冷却UI更新(角色.角色控制方);
+    if (面板接口* hud = 面板接口::当前()) hud->冷却UI更新(角色.角色控制方);
 }
 
 }  // namespace 角色面板

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "battle/显示UI脚本.h"
-#include "battle/贴图存储脚本.h"
+#include "fighter/贴图存储脚本.h"
 #include "engine/Animator.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"

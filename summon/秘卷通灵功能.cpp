@@ -1,4 +1,5 @@
 #include "summon/秘卷通灵功能.h"
+#include "summon/秘卷服务实现.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -180,6 +181,7 @@ void 秘卷通灵功能::Awake() {
         return;
     }
     Instance = this;
+    安装秘卷服务();
 }
 
 const std::vector<std::string>& 秘卷通灵功能::秘卷名称表() {

@@ -9,7 +9,7 @@
 #include "BattleTestFighter.h"
 #include "battle/战斗UI管理脚本.h"
 #include "battle/战斗通用事件.h"
-#include "battle/贴图存储脚本.h"
+#include "fighter/贴图存储脚本.h"
 #include "battle/通用战斗场景.h"
 #include "control/人机控制脚本.h"
 #include "engine/AnimationClip.h"

@@ -11,7 +11,7 @@
 #include "battle/战斗通用事件.h"
 #include "battle/显示UI脚本.h"
 #include "battle/调试文字脚本.h"
-#include "battle/贴图存储脚本.h"
+#include "fighter/贴图存储脚本.h"
 #include "engine/Animator.h"
 #include "engine/Content.h"
 #include "engine/ContentDir.h"

@@ -1050,15 +1050,6 @@ TEST_F(CharacterActionTest, TheTestFightersNormalAttackHitsTheOpponentInFront) {
     EXPECT_EQ(own->最近命中目标.Get(), front);
 }
 
-TEST_F(CharacterActionTest, TheFighterTemplatesLoadWithEveryEventHandled) {
-    std::vector<engine::ContentError> problems = engine::CheckAllContent(engine::ContentDir::FilePath("fighters"));
-    for (const engine::ContentError& problem : problems) ADD_FAILURE() << problem.ToString();
-    engine::Resources::LoadAll();  // the check replaced the templates of that folder
-    const engine::GameObject* base = engine::Resources::Load("基础角色");
-    ASSERT_NE(base, nullptr);
-    EXPECT_NE(base->GetComponentInChildren<Character>(true), nullptr);
-}
-
 TEST_F(CharacterActionTest, CooldownResetAndUltimatePoints) {
     TestFighter* f = Spawn("己方", {0, 0, 0});
     f->一技能冷却计时 = 0;

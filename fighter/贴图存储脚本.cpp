@@ -1,4 +1,4 @@
-#include "battle/贴图存储脚本.h"
+#include "fighter/贴图存储脚本.h"
 
 #include "engine/ComponentRegistry.h"
 
