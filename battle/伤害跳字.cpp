@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Fields.h"
@@ -119,6 +120,8 @@ float 伤害跳字::顶部上限() const {
 }
 
 void 伤害跳字::避开其他跳字() {
+    // Where a number stands is only seen; a run that draws nothing leaves it where it rose.
+    if (engine::Application::drawsNothing) return;
     const engine::TextMesh* text = 文本组件.Get();
     const engine::World* w = world();
     if (!text || !w) return;
