@@ -1,4 +1,4 @@
-// A timed vanish that belongs to the stage that starts it.
+// Timed vanishes and timed invincibility that belong to the stage that starts them.
 #pragma once
 #include <string>
 
@@ -7,13 +7,18 @@
 
 namespace 阶段内消失细节 {
 
-// Waits until the vanish is over or the fighter has left the stage; a vanish still running then
-// is ended with its timed layer, so the layer is not taken a second time when its timer runs out.
-inline engine::Routine 随阶段结束(Character& c, std::string 阶段) {
-    while (c.是否消失 && c.攻击状态 == 阶段) co_await engine::NextFrame{};
-    if (!c.是否消失 || !(c.无敌持续计时 > 0)) co_return;
+// Waits until the timed layer is over or the fighter has left the stage; a layer still running
+// then is ended, so it is not taken a second time when its timer runs out. `要消失` says whether
+// the layer is a vanish (hidden and untouchable) or only untouchable.
+inline engine::Routine 随阶段结束(Character& c, std::string 阶段, bool 要消失) {
+    auto 仍在 = [&] { return 要消失 ? c.是否消失 : c.是否无敌; };
+    while (仍在() && c.攻击状态 == 阶段) co_await engine::NextFrame{};
+    if (!仍在() || !(c.无敌持续计时 > 0)) co_return;
     c.无敌持续计时 = 0;
-    c.消失解除();
+    if (要消失)
+        c.消失解除();
+    else
+        c.无敌解除();
 }
 
 }  // namespace 阶段内消失细节
@@ -23,5 +28,12 @@ inline engine::Routine 随阶段结束(Character& c, std::string 阶段) {
 // nothing can see or hit it.
 inline void 阶段内定时消失(Character& c, float time) {
     c.定时消失(time);
-    c.StartRoutine(阶段内消失细节::随阶段结束(c, c.攻击状态));
+    c.StartRoutine(阶段内消失细节::随阶段结束(c, c.攻击状态, true));
+}
+
+// Untouchable for at most `time` seconds, and never past the running stage, for the same reason:
+// a fighter back at "无" must be hittable again.
+inline void 阶段内定时无敌(Character& c, float time) {
+    c.定时无敌(time);
+    c.StartRoutine(阶段内消失细节::随阶段结束(c, c.攻击状态, false));
 }
