@@ -368,6 +368,17 @@ inline void ExpectTheVanishEndsWithItsStage(RosterArena& arena, Character& fight
     EXPECT_FALSE(fighter.是否无敌) << "still untouchable after " << stage;
 }
 
+// The fighter, busy in `stage`, turns untouchable within `frames`; the frame after the stage has
+// ended it can be hit again, whatever time its invincibility was started with.
+inline void ExpectTheInvincibilityEndsWithItsStage(RosterArena& arena, Character& fighter, const std::string& stage,
+                                                   int frames = 900) {
+    ASSERT_EQ(fighter.攻击状态, stage);
+    ASSERT_TRUE(arena.Until([&] { return fighter.是否无敌; }, frames)) << stage << " never made the fighter untouchable";
+    ASSERT_TRUE(arena.Until([&] { return fighter.攻击状态 != stage; }, frames)) << stage << " never ended";
+    arena.Frames(1);
+    EXPECT_FALSE(fighter.是否无敌) << "still untouchable after " << stage;
+}
+
 // ---- clip timelines ---------------------------------------------------------------------------
 
 // The clips of the clip set `set` (content names it after its template); empty when none.
