@@ -7,6 +7,7 @@
 #include "engine/JsonReader.h"
 #include "engine/JsonWriter.h"
 #include "engine/Log.h"
+#include "state/SaveSystem.h"
 
 namespace {
 
@@ -95,6 +96,9 @@ std::shared_ptr<GameSaveData> GameSaveData::FromJson(std::string_view text, int*
     }
     auto record = std::make_shared<GameSaveData>();
     int found = 0;
+    // A damaged key name at the root would read as a missing list and be dropped by the next save.
+    SaveSystem::ReportKeyFaults(*root, {"saveVersion", "roleBattleList", "rankData", "achievementList"}, "排位存档",
+                                &found);
     if (!engine::ReadFieldIfPresent(*root, "saveVersion", record->saveVersion)) ++found;
     record->roleBattleList = ReadPairs<RoleBattlePair>(*root, "roleBattleList", found);
     if (auto rank = root->find("rankData"); rank != root->end()) {

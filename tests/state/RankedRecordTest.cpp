@@ -150,7 +150,8 @@ TEST_F(RankedRecordTest, PartialRecordsGetDefaultsAndEntriesWithoutIdAreSkipped)
     CreateSaveManager();
     EXPECT_TRUE(capture.Contains("读取本地存档成功"));
     // What was skipped is gone with the next save, so the text as it was is kept first.
-    EXPECT_TRUE(capture.Contains(LogLevel::Error, "排位存档有9处内容无法读取"));
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "排位存档有10处内容无法读取"));
+    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "排位存档缺少字段\"rankData\""));
     EXPECT_EQ(Store().GetString(SaveManager::DAMAGED_SAVE_DATA_KEY), text);
     EXPECT_TRUE(capture.Contains(LogLevel::Warning, "没有roleId"));
     EXPECT_TRUE(capture.Contains(LogLevel::Warning, "没有achId"));
@@ -192,6 +193,28 @@ TEST_F(RankedRecordTest, ADamagedKeyNameIsNamedAndTheTextKeptAside) {
         SCOPED_TRACE(c.entry);
         const std::string text = std::string(R"({"saveVersion":1.02,"roleBattleList":[)") + c.entry +
                                  R"(],"rankData":{"rankPoint":0,"winStreak":0},"achievementList":[]})";
+        Store().SetString(SaveManager::DAMAGED_SAVE_DATA_KEY, "");
+        Store().SetString(SaveManager::SAVE_DATA_KEY, text);
+        LogCapture capture;
+        CreateSaveManager();
+        EXPECT_TRUE(capture.Contains(LogLevel::Warning, c.line));
+        EXPECT_TRUE(capture.Contains(LogLevel::Error, "排位存档有1处内容无法读取"));
+        EXPECT_EQ(Store().GetString(SaveManager::DAMAGED_SAVE_DATA_KEY), text);
+        world_.DestroyImmediate(SaveManager::Instance->gameObject());
+    }
+
+    // The same at the record's root and in its rank: a damaged list name would lose every entry.
+    const Case roots[] = {
+        {R"({"saveVersion":1.02,"roleBattleLisv":[],"rankData":{"rankPoint":0,"winStreak":0},"achievementList":[]})",
+         "排位存档有未知字段\"roleBattleLisv\"，缺少字段\"roleBattleList\""},
+        {R"({"saveVersion":1.02,"roleBattleList":[],"rankData":{"rankPoint":0,"winStreak":0},"achievementList":[],"x":1})",
+         "排位存档有未知字段\"x\""},
+        {R"({"saveVersion":1.02,"roleBattleList":[],"rankData":{"rankPoimt":40,"winStreak":2},"achievementList":[]})",
+         "排位存档的段位数据有未知字段\"rankPoimt\"，缺少字段\"rankPoint\""},
+    };
+    for (const Case& c : roots) {
+        SCOPED_TRACE(c.entry);
+        const std::string text = c.entry;
         Store().SetString(SaveManager::DAMAGED_SAVE_DATA_KEY, "");
         Store().SetString(SaveManager::SAVE_DATA_KEY, text);
         LogCapture capture;
