@@ -15,6 +15,7 @@
 #include "engine/TextMesh.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "fighter/特效绘制.h"
 #include "state/ObjectPool.h"
 
 namespace {
@@ -228,6 +229,10 @@ TEST(DamageNumberContentTest, TheBuiltInTemplateLoadsAndIsFoundByName) {
     ASSERT_NE(numbers[0]->文本组件, nullptr);
     EXPECT_EQ(numbers[0]->文本组件->text, "321");
     EXPECT_EQ(numbers[0]->颜色, numbers[0]->预设颜色[伤害跳字::敌方暴击]);
+    // Over every fighter: one at the front of the deepest floor (depth -6.6) sorts at 660, the
+    // player's fighter in a crowd half the sparks' order over that; under the sparks.
+    EXPECT_GT(numbers[0]->文本组件->sortingOrder, 特效绘制::k前景排序 / 2 + 660);
+    EXPECT_LT(numbers[0]->文本组件->sortingOrder, 特效绘制::k前景排序);
 }
 
 }  // namespace
