@@ -169,5 +169,16 @@ void 伤害跳字::留在场内() {
     const float ceiling = 顶部上限() - half;
     engine::Transform* t = transform();
     engine::Vec3 p = t->position();
-    if (p.y > ceiling) t->SetPosition({p.x, ceiling, p.z});
+    if (p.y > ceiling) p.y = ceiling;
+    // Nor past the sides of the view, where it would be cut.
+    const engine::World* w = world();
+    const engine::Camera* camera = w ? engine::Camera::FirstActive(*w) : nullptr;
+    if (camera && text) {
+        const engine::Rect field = engine::Camera::FieldArea(camera->ScreenSize());
+        const float halfView = field.height > 0 ? camera->orthographicSize * field.width / field.height : 0;
+        const float halfText = 文字框({0, 0}, text->text.size(), text->size).max.x;
+        const float centre = camera->transform()->position().x;
+        if (halfView > halfText) p.x = std::clamp(p.x, centre - halfView + halfText, centre + halfView - halfText);
+    }
+    if (p != t->position()) t->SetPosition(p);
 }

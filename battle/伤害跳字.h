@@ -15,10 +15,11 @@ class TextMesh;
 // A floating damage or heal number (pooled under its template's name). It stands still for
 // 停留时间, then rises at 移动速度 while its alpha fades at 销毁速度, and goes back to the pool
 // once it is invisible. It never rises into the HUD: its top stays below the band of the main
-// camera's view that the bars and the pause button take (顶部HUD占比 of the view's height). A
-// number that would stand over one that started before it and still shows (as it starts, as it
-// stands, as it rises, under that band) moves up (or, under the band, aside) until it stands clear,
-// so two never print over each other. Only where the number is drawn moves: nothing of the
+// camera's view that the bars and the pause button take (顶部HUD占比 of the view's height); and it
+// never stands past the sides of that view, where it would be cut. A number that would stand over
+// one that started before it and still shows (as it starts, as it stands, as it rises, under that
+// band) moves up (or, under the band, aside) until it stands clear, so two never print over each
+// other. Only where the number is drawn moves: nothing of the
 // battle reads it.
 class 伤害跳字 : public engine::Component {
     ENGINE_COMPONENT(伤害跳字)

@@ -1,13 +1,18 @@
 #include "battle/小怪血条脚本.h"
 
 #include <algorithm>
+#include <limits>
+#include <string>
+#include <vector>
 
 #include "engine/ComponentRegistry.h"
 #include "engine/Fields.h"
 #include "engine/GameObject.h"
 #include "engine/SpriteView.h"
+#include "engine/TextMesh.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "battle/伤害跳字.h"
 #include "fighter/Character.h"
 
 ENGINE_REGISTER_COMPONENT(小怪血条脚本);
@@ -20,6 +25,14 @@ engine::SpriteView* 填充贴图of(engine::GameObject& root) {
         if (!found && o.name == "填充") found = o.GetComponent<engine::SpriteView>();
     });
     return found;
+}
+
+// How many digits wide a name draws: a character of three or more UTF-8 bytes (CJK) about two.
+size_t 字宽of(const std::string& text) {
+    size_t width = 0;
+    for (unsigned char c : text)
+        if ((c & 0xC0) != 0x80) width += c >= 0xE0 ? 2 : 1;
+    return width;
 }
 
 }  // namespace
@@ -62,6 +75,33 @@ void 小怪血条脚本::Update() {
             engine::Vec3 p = base->position();
             bar->SetPosition({p.x, p.y + 5, 0});
         }
+    名称让位();
+}
+
+void 小怪血条脚本::名称让位() {
+    if (!已找名称_) {
+        已找名称_ = true;
+        if (engine::Transform* child = transform()->Find("名称"))
+            名称_ = child->gameObject()->GetComponent<engine::TextMesh>();
+    }
+    engine::TextMesh* name = 名称_.Get();
+    if (!name) return;
+    // The bars update in the order they were made: the names before this one stand already.
+    std::vector<engine::Bounds2D> taken;
+    for (const 小怪血条脚本* other : world()->FindObjectsOfType<小怪血条脚本>()) {
+        if (other == this) break;
+        const engine::TextMesh* text = other->名称_.Get();
+        if (other->是否启用 && text && text->isActiveAndEnabled())
+            taken.push_back(伤害跳字::文字框(text->transform()->position().xy(), 字宽of(text->text), text->size));
+    }
+    const engine::Vec3 bar = transform()->position();
+    const engine::Vec2 start{bar.x, bar.y + k名称高度};
+    const engine::Bounds2D box = 伤害跳字::文字框(start, 字宽of(name->text), name->size);
+    // Only upward: a name beside its bar would name the wrong one.
+    const engine::Vec2 at = taken.empty() ? start
+                                          : 伤害跳字::避让位置(start, box.Size() * 0.5f, taken,
+                                                               std::numeric_limits<float>::infinity());
+    name->transform()->localPosition = {0, at.x == start.x ? at.y - bar.y : k名称高度, 0};
 }
 
 void 小怪血条脚本::设置填充(float fill) {

@@ -7,6 +7,7 @@
 
 namespace engine {
 class SpriteView;
+class TextMesh;
 class Transform;
 }  // namespace engine
 class Character;
@@ -16,7 +17,9 @@ class Character;
 // health left.
 //
 // The bar is world-space placeholder art: 贴图 is the fill sprite, shown as the left part of its
-// full width (its size when created).
+// full width (its size when created). A name over the bar (a text child "名称", where the HUD
+// gives one) steps up clear of the names of the bars made before it, so fighters standing
+// together are all named; the bar itself stays where it is.
 class 小怪血条脚本 : public engine::Component {
     ENGINE_COMPONENT(小怪血条脚本)
 public:
@@ -36,6 +39,13 @@ public:
     void Update() override;
     void VisitFields(engine::FieldVisitor& v) override;
 
+    // Where the name (a text child "名称") stands when nothing is in its way, above the bar.
+    static constexpr float k名称高度 = 0.55f;
+
 private:
     void 设置填充(float fill);
+    void 名称让位();
+
+    engine::Ref<engine::TextMesh> 名称_;
+    bool 已找名称_ = false;
 };

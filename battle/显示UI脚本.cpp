@@ -37,7 +37,7 @@ namespace {
 
 // The name over a mob bar: its height in world units, how far over the bar's centre, its order
 // (over every fighter, as the name of an ultimate is).
-constexpr float k血条名称字高 = 0.6f, k血条名称高度 = 0.55f;
+constexpr float k血条名称字高 = 0.6f;
 constexpr int k血条名称排序 = 特效绘制::k前景排序 - 3;
 
 using engine::Ref;
@@ -775,6 +775,6 @@ void 显示UI脚本::生成小怪血条(Character* 绑定小怪) {
         name->size = k血条名称字高;
         name->color = engine::Color::White();
         name->sortingOrder = k血条名称排序;
-        name->transform()->localPosition = {0, k血条名称高度, 0};
+        name->transform()->localPosition = {0, 小怪血条脚本::k名称高度, 0};
     }
 }

@@ -7,6 +7,7 @@
 
 #include "battle/伤害跳字.h"
 #include "battle/战斗通用事件.h"
+#include "engine/Camera.h"
 #include "engine/Content.h"
 #include "engine/ContentDir.h"
 #include "engine/GameObject.h"
@@ -15,6 +16,7 @@
 #include "engine/TextMesh.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "fighter/特效绘制.h"
 #include "state/ObjectPool.h"
 
 namespace {
@@ -176,6 +178,32 @@ TEST_F(DamageNumberTest, NumbersStartingTogetherStandClearOfEachOther) {
     EXPECT_EQ(shown[0]->transform()->position().xy(), (engine::Vec2{1, 2}));
 }
 
+// A hit at the edge of the view prints its number whole inside it, on a wide screen and on one held
+// upright (whose field is a 16:9 band as wide as the screen); a hit inside keeps its place.
+TEST_F(DamageNumberTest, ANumberAtTheSideOfTheViewStaysWhollyInside) {
+    auto* camera = world_.CreateObject("Main Camera")->AddComponent<engine::Camera>();
+    camera->orthographicSize = 5;
+    camera->transform()->localPosition = {2, 0, -10};
+    for (const engine::Vec2 screen : {engine::Vec2{1280, 720}, engine::Vec2{390, 844}}) {
+        world_.input.screenSize = screen;
+        const float halfView = 5.0f * 16 / 9;
+        director_->生成伤害跳字(1750, {2 + halfView - 0.1f, 0}, "敌方", true);
+        director_->生成伤害跳字(1750, {2 - halfView - 3, -2}, "敌方", true);
+        director_->生成伤害跳字(60, {2.5f, 1}, "敌方", false);
+        world_.Step(kFrame);
+        for (const 伤害跳字* n : world_.FindObjectsOfType<伤害跳字>()) {
+            const engine::Bounds2D box =
+                伤害跳字::文字框(n->transform()->position().xy(), n->文本组件->text.size(), n->文本组件->size);
+            EXPECT_GE(box.min.x, 2 - halfView - 1e-4f) << n->文本组件->text;
+            EXPECT_LE(box.max.x, 2 + halfView + 1e-4f) << n->文本组件->text;
+            if (n->文本组件->text == "60") {
+                EXPECT_FLOAT_EQ(n->transform()->position().x, 2.5f);
+            }
+        }
+        Run(3.0f);  // every one back in the pool
+    }
+}
+
 // The boxes of the numbers showing.
 std::vector<engine::Bounds2D> ShownBoxes(const engine::World& world) {
     std::vector<engine::Bounds2D> boxes;
@@ -228,6 +256,10 @@ TEST(DamageNumberContentTest, TheBuiltInTemplateLoadsAndIsFoundByName) {
     ASSERT_NE(numbers[0]->文本组件, nullptr);
     EXPECT_EQ(numbers[0]->文本组件->text, "321");
     EXPECT_EQ(numbers[0]->颜色, numbers[0]->预设颜色[伤害跳字::敌方暴击]);
+    // Over every fighter: one at the front of the deepest floor (depth -6.6) sorts at 660, the
+    // player's fighter in a crowd half the sparks' order over that; under the sparks.
+    EXPECT_GT(numbers[0]->文本组件->sortingOrder, 特效绘制::k前景排序 / 2 + 660);
+    EXPECT_LT(numbers[0]->文本组件->sortingOrder, 特效绘制::k前景排序);
 }
 
 }  // namespace

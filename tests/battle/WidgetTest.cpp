@@ -109,6 +109,44 @@ TEST_F(WidgetTest, BarsCarryTheirFightersNamesWhereNoFighterIsOnTheHud) {
     EXPECT_EQ(NameOverBar(*bars[2]), "");
 }
 
+// The arena's four standing together: each name steps up just clear of the names before it, so
+// all four read; the bars stay over their fighters, and once the fighters part every name sits
+// back over its bar.
+TEST_F(WidgetTest, NamesOfBarsStandingTogetherStepUpClearOfEachOther) {
+    显示UI脚本* hud = HUD布局::创建战斗HUD(world_);
+    const char* names[] = {"Solvik", "Gavrinn", "Kestivar", "六道天道"};
+    std::vector<BattleTestFighter> fighters;
+    for (int i = 0; i < 4; ++i) {
+        fighters.push_back(BattleTestFighter::Make(world_, i < 2 ? "己方" : "敌方", {6 + 0.3f * i, -2, 0}));
+        fighters.back().character->角色名称 = names[i];
+        hud->生成小怪血条(fighters.back().character);
+    }
+    world_.Step(kFrame);
+    const auto bars = world_.FindObjectsOfType<小怪血条脚本>();
+    ASSERT_EQ(bars.size(), 4u);
+    auto textOf = [](const 小怪血条脚本& bar) { return bar.gameObject()->GetComponentInChildren<engine::TextMesh>(); };
+    std::vector<engine::Bounds2D> boxes;
+    for (const 小怪血条脚本* bar : bars) {
+        const engine::TextMesh* text = textOf(*bar);
+        ASSERT_NE(text, nullptr);
+        const engine::Vec3 at = text->transform()->position(), over = bar->transform()->position();
+        EXPECT_FLOAT_EQ(at.x, over.x) << text->text << ": over its own bar";
+        EXPECT_GE(at.y, over.y + 小怪血条脚本::k名称高度 - 1e-4f) << text->text;
+        // Drawn about 0.6 of its height per narrow letter, a CJK letter twice that.
+        const float width = text->text == "六道天道" ? 4 * 1.2f * text->size : text->text.size() * 0.6f * text->size;
+        boxes.push_back({{at.x - width / 2, at.y - text->size / 2}, {at.x + width / 2, at.y + text->size / 2}});
+    }
+    for (size_t i = 0; i < boxes.size(); ++i)
+        for (size_t j = i + 1; j < boxes.size(); ++j)
+            EXPECT_FALSE(boxes[i].Overlaps(boxes[j])) << textOf(*bars[i])->text << " prints over " << textOf(*bars[j])->text;
+    EXPECT_FLOAT_EQ(textOf(*bars[0])->transform()->localPosition.y, 小怪血条脚本::k名称高度) << "the first stays";
+
+    for (int i = 0; i < 4; ++i) fighters[static_cast<size_t>(i)].root->transform()->SetPosition({-12 + 8.0f * i, -2, 0});
+    world_.Step(kFrame);
+    for (const 小怪血条脚本* bar : bars)
+        EXPECT_FLOAT_EQ(textOf(*bar)->transform()->localPosition.y, 小怪血条脚本::k名称高度) << textOf(*bar)->text;
+}
+
 TEST_F(WidgetTest, AMobBarFollowsItsMobAndGoesWithItsHealth) {
     显示UI脚本* hud = HUD布局::创建战斗HUD(world_);
     BattleTestFighter mob = BattleTestFighter::Make(world_, "敌方", {4, -2, 0});
