@@ -753,17 +753,18 @@ void HUD可视区域::适应() {
     const float scale = upright ? kUprightStatusScale : visible.width / engine::Canvas::kReferenceWidth;
     const engine::Rect field = 场地(screen);
     // Upright, the rows below the field: own first, opposing under it (each hangs by its top corner).
-    float drop = upright ? field.height : 0;
+    float drop = upright ? field.height : 0, tallest = 0;
     for (const auto& o : 缩放对象) {
         if (!o) continue;
         o->transform()->localScale = {scale, scale, 1};
         if (auto* group = o->GetComponent<engine::RectTransform>()) group->anchoredPosition = {0, -drop};
+        if (o->activeSelf()) tallest = std::max(tallest, 行高(*o) * scale);
         if (upright && o->activeSelf()) drop += 行高(*o) * scale;
         if (upright) 名牌竖放(*o, scale);
         else 名牌还原(*o);
     }
     // Below the status groups (sideways: their compact height at the top; upright: their rows).
-    float top = upright ? visible.height - drop : visible.height - kCompactRowHeight * scale;
+    float top = visible.height - (upright ? drop : tallest);
     const bool touch = upright && 手机布局() && 摇杆 && 摇杆->activeSelf();
     // Upright without the own touch buttons (rows only), the pause button heads the room.
     if (upright && !touch) top = 暂停居中(top);
