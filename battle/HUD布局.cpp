@@ -68,6 +68,7 @@ constexpr float kComboInset = 690;
 constexpr float kComboDrop = -175;
 // The own panel's child that holds its touch buttons (all but the joystick).
 const char* const kButtonLayer = "触控按键层";
+const char* const kOpposingPanel = "敌方UI面板";
 
 // The icon objects of a control panel: its children, and those of its button layer.
 std::vector<GameObject*> 面板图标对象(GameObject* panel) {
@@ -459,7 +460,7 @@ void 绑定面板(显示UI脚本& h, const 面板控件& p, bool own) {
     // the joystick, at the far side of the screen, hangs from the panel itself.
     GameObject* ownButtons = 控件(ownPanel, kButtonLayer, {0.5f, 0.5f}, {0, 0}, {0, 0});
     ownButtons->AddComponent<HUD触控尺寸>();
-    GameObject* otherPanel = 控件(area, "敌方UI面板", {1, 1}, {-kDesktopRowInset, -kDesktopRowDrop}, {0, 0});
+    GameObject* otherPanel = 控件(area, kOpposingPanel, {1, 1}, {-kDesktopRowInset, -kDesktopRowDrop}, {0, 0});
     otherPanel->transform()->localScale = {0.45f, 0.45f, 1};
     面板控件 ownIcons = 创建控制面板(ownButtons, true);
     面板控件 otherIcons = 创建控制面板(otherPanel, false);
@@ -676,7 +677,10 @@ std::vector<HUD触控尺寸::触控控件> HUD触控尺寸::触控控件列表(c
             const engine::Rect r = image->CanvasRect();
             const Vec2 low = engine::Canvas::CanvasToScreen({r.x, r.y}, screen);
             const Vec2 high = engine::Canvas::CanvasToScreen({r.x + r.width, r.y + r.height}, screen);
-            const std::string name = o->name == "按键" && o->parent() ? o->parent()->name + "/按键" : o->name;
+            std::string name = o->name == "按键" && o->parent() ? o->parent()->name + "/按键" : o->name;
+            // The opposing side's buttons carry the same names as the own ones.
+            for (const GameObject* up = o->parent(); up; up = up->parent())
+                if (up->name == kOpposingPanel) name = "敌方/" + name;
             out.push_back({name, {low.x / ratio, (screen.y - high.y) / ratio, (high.x - low.x) / ratio, (high.y - low.y) / ratio},
                            image->color});
         }
@@ -809,9 +813,12 @@ bool HUD可视区域::记下(摆放& k, GameObject* o) {
     auto* r = o ? o->GetComponent<engine::RectTransform>() : nullptr;
     if (!r) return false;
     if (k.placed && 仍是竖放(*r, *o->transform(), k.uprightPosition, k.uprightScale)) return true;
+    // Moved by someone else: its new place is the landscape one, and so is its scale unless that
+    // is still the one given here (a layout that only moves it).
+    const bool ownScale = k.placed && k.kept && o->transform()->localScale.x == k.uprightScale.x;
     k.kept = true;
     k.position = r->anchoredPosition;
-    k.scale = o->transform()->localScale;
+    if (!ownScale) k.scale = o->transform()->localScale;
     return true;
 }
 

@@ -108,7 +108,7 @@ public:
     void Update() override;
 
     // Every shown touchable control of the world's canvases (an object with a UIButton or a drag
-    // area, and its image): its name, its rect on the page in CSS px (from the top-left corner,
+    // area, and its image): its name (the opposing panel's with "敌方/" before it), its rect on the page in CSS px (from the top-left corner,
     // y down) and its image's colour, on a screen of the world's size at the pixel ratio.
     struct 触控控件 {
         std::string 名称;

@@ -398,12 +398,15 @@ TEST_P(HudPhoneRowsTest, BothSidesButtonsFitAThumbAtTheirEdges) {
                 EXPECT_LE(OverlapArea(a, b), 1.0f) << c.名称 << " " << Describe(a) << " overlaps " << d.名称 << " " << Describe(b);
             }
         }
-        // The opposing panel's buttons: the skill rows' icons at the screen's other edge.
+        for (const auto& c : list) {
+            if (c.名称.rfind("敌方/", 0) != 0) continue;
+            ++opposing;
+            // A grid of thumb-sized buttons, not larger (the screen has room for little else).
+            EXPECT_LE(std::min(c.矩形.width, c.矩形.height), HUD触控尺寸::kMinButtonCss * 1.2f) << c.名称;
+        }
+        EXPECT_GE(opposing, 7) << "the opposing panel's buttons";
         显示UI脚本* hud = 显示UI脚本::Instance.Get();
         const Rect other = engine::RectTransform::CanvasRectOf(*hud->敌方一技能图标->gameObject());
-        for (const auto& c : list)
-            if (c.名称 == "一技能图标" && std::fabs(c.矩形.width - other.width * engine::Canvas::ScaleFor(screen) / kRatio) < 0.5f) ++opposing;
-        EXPECT_GE(opposing, 1) << "the opposing skill one button";
         if (!held && twoPlayers) {
             const Rect own = engine::RectTransform::CanvasRectOf(*hud->己方一技能图标->gameObject());
             EXPECT_LT(own.x, other.x) << "the own buttons at the left edge, the opposing ones at the right";

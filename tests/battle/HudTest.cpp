@@ -870,6 +870,39 @@ TEST_F(HudTest, ThePanelsButtonsFitAThumbSidewaysAndUpright) {
     EXPECT_FLOAT_EQ(panels->暂停面板->transform()->localScale.x, 1) << "the desktop keeps the laid-out size";
 }
 
+// The opposing panel on a phone, moved by a layout change while its buttons stand in a thumb-sized
+// grid (a two-player battle turns to its desktop rows a moment in): the grid keeps the rows' own
+// scale as the one to grow from, so upright its buttons are a thumb's size, not the sideways
+// grid's; wide on a desktop again, the rows are back at 0.45.
+TEST_F(HudTest, TheOpposingGridGrowsFromItsRowsWhateverMovedIt) {
+    hud_->敌方UI面板->SetActive(true);
+    for (auto* area : world_.FindObjectsOfType<HUD可视区域>(true)) area->像素比 = 3;
+    for (auto* size : world_.FindObjectsOfType<HUD触控尺寸>(true)) size->像素比 = 3;
+    auto opposing = [&](engine::Vec2 screen) {
+        world_.input.screenSize = screen;
+        for (int f = 0; f < 3; ++f) world_.Step(kFrame);
+        float smallest = 1e9f, largest = 0;
+        for (const auto& c : HUD触控尺寸::触控控件列表(world_, 3)) {
+            if (c.名称.rfind("敌方/", 0) != 0) continue;
+            smallest = std::min(smallest, std::min(c.矩形.width, c.矩形.height));
+            largest = std::max(largest, std::min(c.矩形.width, c.矩形.height));
+        }
+        return std::pair{smallest, largest};
+    };
+    const engine::Vec2 sideways{2532, 1170}, upright{1170, 2532};
+    opposing(sideways);
+    hud_->图标显示模式("电脑");  // moves the opposing panel, leaves its scale
+    for (const engine::Vec2 screen : {sideways, upright, sideways}) {
+        const auto [smallest, largest] = opposing(screen);
+        EXPECT_GE(smallest, HUD触控尺寸::kMinButtonCss - 0.01f);
+        EXPECT_LE(largest, HUD触控尺寸::kMinButtonCss * 1.2f);
+    }
+    global_->设备显示类型 = "电脑";
+    opposing({1920, 1080});
+    EXPECT_FLOAT_EQ(hud_->敌方UI面板->transform()->localScale.x, 0.45f);
+    EXPECT_FLOAT_EQ(显示UI脚本::本地位置(hud_->敌方UI面板.Get()).x, hud_->初始敌方UI水平位置);
+}
+
 // The joystick shows as a translucent round pad: what it draws lets the field show through, and
 // the pad and the knob are each one ellipse inscribed in their squares (filled by the renderer at
 // the screen's resolution, not built of bands), before and after the joystick is resized.
