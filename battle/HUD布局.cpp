@@ -68,6 +68,7 @@ constexpr float kComboInset = 690;
 constexpr float kComboDrop = -175;
 // The own panel's child that holds its touch buttons (all but the joystick).
 const char* const kButtonLayer = "触控按键层";
+const char* const kOpposingPanel = "敌方UI面板";
 
 // The icon objects of a control panel: its children, and those of its button layer.
 std::vector<GameObject*> 面板图标对象(GameObject* panel) {
@@ -93,6 +94,31 @@ constexpr 图标名称 kIconCaptions[] = {
     {"一技能图标", "一技能", "一"},   {"二技能图标", "二技能", "二"},   {"奥义图标", "奥义", "奥"},
     {"子技能一图标", "子技一", "子一"}, {"子技能二图标", "子技二", "子二"}, {"普攻图标", "普攻", "攻"},
 };
+
+// Places an action icon's caption and cooldown number: in rows (one word above the icon, below a
+// sub-skill icon, for the rows' small scale) or in the icon's top part at 字号 (a touch button).
+void 图标名称布局(GameObject* icon, bool rows, float 字号) {
+    for (const 图标名称& caption : kIconCaptions) {
+        if (icon->name != caption.对象) continue;
+        const bool below = rows && (icon->name == "子技能一图标" || icon->name == "子技能二图标");
+        for (const auto& child : icon->children()) {
+            auto* rect = child->GetComponent<engine::RectTransform>();
+            auto* text = child->GetComponent<UIText>();
+            if (!rect || !text) continue;
+            if (child->name == "名称") {
+                text->text = rows ? caption.电脑 : caption.手机;
+                // Rows: 24 canvas units at the rows' scale (0.45 x 1.1) beside the icon.
+                text->fontSize = rows ? 48 : 字号;
+                rect->anchor = {0.5f, rows ? (below ? 0.0f : 1.0f) : 1.0f};
+                rect->anchoredPosition = {0, rows ? (below ? -30.0f : 30.0f) : -16.0f};
+                rect->size = {kIcon, rows ? 56.0f : 字号 + 4};
+            } else if (child->name == "冷却文本") {
+                text->fontSize = rows ? 56 : kIcon * 0.45f;
+                rect->anchoredPosition = {0, rows ? 0.0f : -10.0f};
+            }
+        }
+    }
+}
 
 GameObject* 控件(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size) {
     GameObject* o = parent->CreateChild(name);
@@ -434,7 +460,7 @@ void 绑定面板(显示UI脚本& h, const 面板控件& p, bool own) {
     // the joystick, at the far side of the screen, hangs from the panel itself.
     GameObject* ownButtons = 控件(ownPanel, kButtonLayer, {0.5f, 0.5f}, {0, 0}, {0, 0});
     ownButtons->AddComponent<HUD触控尺寸>();
-    GameObject* otherPanel = 控件(area, "敌方UI面板", {1, 1}, {-kDesktopRowInset, -kDesktopRowDrop}, {0, 0});
+    GameObject* otherPanel = 控件(area, kOpposingPanel, {1, 1}, {-kDesktopRowInset, -kDesktopRowDrop}, {0, 0});
     otherPanel->transform()->localScale = {0.45f, 0.45f, 1};
     面板控件 ownIcons = 创建控制面板(ownButtons, true);
     面板控件 otherIcons = 创建控制面板(otherPanel, false);
@@ -459,6 +485,7 @@ void 绑定面板(显示UI脚本& h, const 面板控件& p, bool own) {
     hud->虚拟摇杆 = 手机操作布局::创建虚拟摇杆(
         ownPanel, {-(areaWidth - kOwnPanelInset.x - kStickInset.x), kStickInset.y - kOwnPanelInset.y});
     area->GetComponent<HUD可视区域>()->操作面板 = ownPanel;
+    area->GetComponent<HUD可视区域>()->对方面板 = otherPanel;
     area->GetComponent<HUD可视区域>()->摇杆 = hud->虚拟摇杆;
 
     // The subtitle along the bottom edge, below the result panel's buttons.
@@ -499,28 +526,7 @@ void HUD布局::图标文字布局(显示UI脚本& HUD, const std::string& 设�
         if (!panel) continue;
         // The opposing panel keeps its desktop rows in both layouts.
         const bool rows = desktop || panel == HUD.敌方UI面板.Get();
-        for (GameObject* icon : 面板图标对象(panel)) {
-            for (const 图标名称& caption : kIconCaptions) {
-                if (icon->name != caption.对象) continue;
-                const bool below = rows && (icon->name == "子技能一图标" || icon->name == "子技能二图标");
-                for (const auto& child : icon->children()) {
-                    auto* rect = child->GetComponent<engine::RectTransform>();
-                    auto* text = child->GetComponent<UIText>();
-                    if (!rect || !text) continue;
-                    if (child->name == "名称") {
-                        text->text = rows ? caption.电脑 : caption.手机;
-                        // Rows: 24 canvas units at the rows' scale (0.45 x 1.1) beside the icon.
-                        text->fontSize = rows ? 48 : HUD触控尺寸::kPhoneCaption;
-                        rect->anchor = {0.5f, rows ? (below ? 0.0f : 1.0f) : 1.0f};
-                        rect->anchoredPosition = {0, rows ? (below ? -30.0f : 30.0f) : -16.0f};
-                        rect->size = {kIcon, rows ? 56.0f : 24.0f};
-                    } else if (child->name == "冷却文本") {
-                        text->fontSize = rows ? 56 : kIcon * 0.45f;
-                        rect->anchoredPosition = {0, rows ? 0.0f : -10.0f};
-                    }
-                }
-            }
-        }
+        for (GameObject* icon : 面板图标对象(panel)) 图标名称布局(icon, rows, HUD触控尺寸::kPhoneCaption);
     }
 }
 
@@ -624,7 +630,7 @@ void HUD触控尺寸::Update() {
     GameObject* layer = gameObject();
     if (!w || !layer) return;
     const bool phone = 手机布局();
-    if (!phone) {
+    if (!phone || 外部排布) {
         layer->transform()->localScale = {1, 1, 1};
         return;
     }
@@ -671,7 +677,10 @@ std::vector<HUD触控尺寸::触控控件> HUD触控尺寸::触控控件列表(c
             const engine::Rect r = image->CanvasRect();
             const Vec2 low = engine::Canvas::CanvasToScreen({r.x, r.y}, screen);
             const Vec2 high = engine::Canvas::CanvasToScreen({r.x + r.width, r.y + r.height}, screen);
-            const std::string name = o->name == "按键" && o->parent() ? o->parent()->name + "/按键" : o->name;
+            std::string name = o->name == "按键" && o->parent() ? o->parent()->name + "/按键" : o->name;
+            // The opposing side's buttons carry the same names as the own ones.
+            for (const GameObject* up = o->parent(); up; up = up->parent())
+                if (up->name == kOpposingPanel) name = "敌方/" + name;
             out.push_back({name, {low.x / ratio, (screen.y - high.y) / ratio, (high.x - low.x) / ratio, (high.y - low.y) / ratio},
                            image->color});
         }
@@ -748,17 +757,29 @@ void HUD可视区域::适应() {
     const float scale = upright ? kUprightStatusScale : visible.width / engine::Canvas::kReferenceWidth;
     const engine::Rect field = 场地(screen);
     // Upright, the rows below the field: own first, opposing under it (each hangs by its top corner).
-    float drop = upright ? field.height : 0;
+    float drop = upright ? field.height : 0, tallest = 0;
     for (const auto& o : 缩放对象) {
         if (!o) continue;
         o->transform()->localScale = {scale, scale, 1};
         if (auto* group = o->GetComponent<engine::RectTransform>()) group->anchoredPosition = {0, -drop};
-        if (upright && o->activeSelf()) drop += kStatusRowHeight * scale;
+        if (o->activeSelf()) tallest = std::max(tallest, 行高(*o) * scale);
+        if (upright && o->activeSelf()) drop += 行高(*o) * scale;
+        if (upright) 名牌竖放(*o, scale);
+        else 名牌还原(*o);
     }
-    if (upright && 手机布局() && 摇杆 && 摇杆->activeSelf())
-        竖放控件({visible.x, 0, visible.width, visible.height}, visible.height - drop);
-    else
-        还原控件();
+    // Below the status groups (sideways: their compact height at the top; upright: their rows).
+    float top = visible.height - (upright ? drop : tallest);
+    const bool touch = upright && 手机布局() && 摇杆 && 摇杆->activeSelf();
+    // Upright without the own touch buttons (rows only), the pause button heads the room.
+    if (upright && !touch) top = 暂停居中(top);
+    top = 排按键行(upright, visible, top);
+    if (touch) {
+        竖放控件({visible.x, 0, visible.width, visible.height}, top);
+    } else {
+        还原(panel_, 操作面板.Get());
+        还原(stick_, 摇杆.Get());
+        if (!upright) 还原(pause_, 暂停按键.Get());
+    }
     放到场地(upright, field);
     让出结算(upright);
     垫底(upright, field);
@@ -792,9 +813,12 @@ bool HUD可视区域::记下(摆放& k, GameObject* o) {
     auto* r = o ? o->GetComponent<engine::RectTransform>() : nullptr;
     if (!r) return false;
     if (k.placed && 仍是竖放(*r, *o->transform(), k.uprightPosition, k.uprightScale)) return true;
+    // Moved by someone else: its new place is the landscape one, and so is its scale unless that
+    // is still the one given here (a layout that only moves it).
+    const bool ownScale = k.placed && k.kept && o->transform()->localScale.x == k.uprightScale.x;
     k.kept = true;
     k.position = r->anchoredPosition;
-    k.scale = o->transform()->localScale;
+    if (!ownScale) k.scale = o->transform()->localScale;
     return true;
 }
 
@@ -820,7 +844,7 @@ void HUD可视区域::让出结算(bool upright) {
     GameObject* result = 结算面板.Get();
     const bool showing = upright && result && result->activeInHierarchy();
     if (showing && aside_.empty()) {
-        std::vector<GameObject*> others{操作面板.Get(), 暂停按键.Get()};
+        std::vector<GameObject*> others{操作面板.Get(), 对方面板.Get(), 暂停按键.Get()};
         for (const auto& o : 缩放对象) others.push_back(o.Get());
         for (GameObject* o : others) {
             if (!o || !o->activeSelf()) continue;
@@ -894,10 +918,245 @@ void HUD可视区域::竖放控件(engine::Rect area, float top) {
     }
 }
 
-void HUD可视区域::还原控件() {
-    还原(panel_, 操作面板.Get());
-    还原(stick_, 摇杆.Get());
-    还原(pause_, 暂停按键.Get());
+namespace {
+// What an object and its shown descendants draw, on the canvas.
+engine::Rect 绘制外框(GameObject& o) {
+    float left = 1e9f, right = -1e9f, low = 1e9f, high = -1e9f;
+    auto add = [&](const engine::Component* c) {
+        const engine::Rect r = engine::RectTransform::CanvasRectOf(*c->gameObject());
+        left = std::min(left, r.x);
+        right = std::max(right, r.x + r.width);
+        low = std::min(low, r.y);
+        high = std::max(high, r.y + r.height);
+    };
+    for (const UIImage* image : o.GetComponentsInChildren<UIImage>(false)) add(image);
+    for (const UIText* text : o.GetComponentsInChildren<UIText>(false)) add(text);
+    if (right < left) return {};
+    return {left, low, right - left, high - low};
+}
+}  // namespace
+
+float HUD可视区域::暂停居中(float top) {
+    GameObject* pause = 暂停按键.Get();
+    if (!pause || !记下(pause_, pause)) return top;
+    放下(pause_, pause, {0, top - kUprightMargin - engine::Canvas::kReferenceHeight}, pause_.scale);
+    const engine::Rect box = 绘制外框(*pause);
+    return box.height > 0 ? box.y : top;
+}
+
+float HUD可视区域::css() const {
+    const engine::World* w = world();
+    if (!w) return 1;
+    return HUD触控尺寸::CSS每单位(w->input.screenSize, 像素比 > 0 ? 像素比 : engine::WebHost::PixelRatio());
+}
+
+float HUD可视区域::排按键行(bool upright, engine::Rect visible, float top) {
+    GameObject* own = 操作面板.Get();
+    GameObject* other = 对方面板.Get();
+    const bool phone = 手机布局();
+    // The own panel is in rows while the joystick is hidden (the desktop layout).
+    const bool ownTouch = 摇杆 && 摇杆->activeSelf();
+    const bool ownRows = own && own->activeSelf() && !ownTouch;
+    const bool otherRows = other && other->activeSelf();
+    GameObject* ownLayer = nullptr;
+    if (own)
+        for (const auto& child : own->children())
+            if (child->name == kButtonLayer) ownLayer = child.get();
+    auto* ownSizes = ownLayer ? ownLayer->GetComponent<HUD触控尺寸>() : nullptr;
+    if (ownSizes) ownSizes->外部排布 = phone && ownRows;
+    // A desktop window held sideways keeps its rows where they were laid out.
+    if (!phone && !upright) {
+        还原按键行(ownRows_, own, !ownTouch);
+        还原按键行(otherRows_, other, true);
+        return top;
+    }
+    if (!ownRows) 还原按键行(ownRows_, own, false);
+    if (!otherRows) 还原按键行(otherRows_, other, true);
+
+    const float m = kUprightMargin;
+    const float left = visible.x + m, right = visible.x + visible.width - m;
+    float below = top;
+    if (phone) {
+        // Sideways: the own rows at the left edge, the opposing ones at the right edge, or beside
+        // the practice tools at the left when the own touch buttons hold the right. Upright: side
+        // by side below the status rows, or a strip across the top of the controls' room.
+        float from = left;
+        if (GameObject* tools = 辅助面板.Get(); tools && tools->activeInHierarchy() && !upright)
+            for (UIImage* image : tools->GetComponentsInChildren<UIImage>(false))
+                from = std::max(from, image->CanvasRect().x + image->CanvasRect().width + m);
+        if (ownRows) 排成网格(ownRows_, own, kGridColumns, {left, top - m}, false);
+        if (otherRows) {
+            const bool strip = upright && !ownRows;
+            const int columns = strip ? 0 : kGridColumns;
+            const engine::Rect box =
+                排成网格(otherRows_, other, columns, {ownRows || upright ? (ownRows ? right : left) : from, top - m}, ownRows);
+            if (strip) below = box.y;
+        }
+        return below;
+    }
+    // A tall desktop window: the rows as laid out, below the status rows, the own then the opposing.
+    if (ownRows) below = 排成网格(ownRows_, own, -1, {left, below - m}, false).y;
+    if (otherRows) below = 排成网格(otherRows_, other, -1, {right, below - m}, true).y;
+    return top;
+}
+
+namespace {
+
+// The grid's slots, row by row.
+constexpr const char* kGridOrder[] = {"一技能图标", "二技能图标", "奥义图标", "替身图标", "秘卷图标",
+                                      "通灵图标", "子技能一图标", "子技能二图标", "普攻图标"};
+constexpr int kGridSlots = static_cast<int>(std::size(kGridOrder));
+
+int 网格位(const std::string& name) {
+    for (int i = 0; i < kGridSlots; ++i)
+        if (name == kGridOrder[i]) return i;
+    return -1;
+}
+
+// What a panel draws: its shown icons with what they hold, on the canvas.
+engine::Rect 面板外框(GameObject* panel) {
+    float left = 1e9f, right = -1e9f, low = 1e9f, high = -1e9f;
+    auto add = [&](const GameObject& o) {
+        if (!o.GetComponent<UIImage>() && !o.GetComponent<UIText>()) return;
+        const engine::Rect r = engine::RectTransform::CanvasRectOf(o);
+        left = std::min(left, r.x);
+        right = std::max(right, r.x + r.width);
+        low = std::min(low, r.y);
+        high = std::max(high, r.y + r.height);
+    };
+    for (GameObject* icon : 面板图标对象(panel)) {
+        if (!icon->activeSelf() || !icon->GetComponent<UIImage>()) continue;
+        add(*icon);
+        for (const auto& child : icon->children())
+            if (child->activeSelf()) add(*child);
+    }
+    if (right < left) return {};
+    return {left, low, right - left, high - low};
+}
+
+}  // namespace
+
+engine::Rect HUD可视区域::排成网格(按键行& rows, GameObject* panel, int columns, Vec2 corner, bool fromRight) {
+    auto* rect = panel ? panel->GetComponent<engine::RectTransform>() : nullptr;
+    if (!rect || !记下(rows.panel, panel)) return {};
+    const float landscapeScale = std::max(std::fabs(rows.panel.scale.x), 1e-3f);
+    float scale = landscapeScale;
+    const bool grid = columns >= 0;
+    if (grid) {
+        // The icons in their slots, each icon at its own scale.
+        const float panelScale = std::max(std::fabs(engine::RectTransform::CanvasScaleOf(*panel).x), 1e-3f);
+        const float cssPerUnit = css();
+        float side = 0;
+        std::vector<GameObject*> icons;
+        for (GameObject* icon : 面板图标对象(panel)) {
+            if (网格位(icon->name) < 0 || !icon->GetComponent<UIImage>()) continue;
+            icons.push_back(icon);
+            const engine::Rect r = engine::RectTransform::CanvasRectOf(*icon);
+            const float s = std::min(r.width, r.height) / panelScale;
+            if (icon->activeSelf() && s > 0) side = side == 0 ? s : std::min(side, s);
+        }
+        if (side > 0 && cssPerUnit > 0) scale = std::max(landscapeScale, HUD触控尺寸::kMinButtonCss * 1.005f / (side * cssPerUnit));
+        if (columns == 0) {
+            // A strip: two rows or more, as few as the visible width allows.
+            const float room = 可见画布(world()->input.screenSize).width - 2 * kUprightMargin;
+            const int fits = std::max(1, static_cast<int>((room - side * scale) / (kGridStep * scale)) + 1);
+            const int lines = std::max(2, (kGridSlots + fits - 1) / fits);
+            columns = (kGridSlots + lines - 1) / lines;
+        }
+        for (GameObject* icon : icons) {
+            auto it = std::find_if(rows.icons.begin(), rows.icons.end(), [&](const auto& e) { return e.first.Get() == icon; });
+            if (it == rows.icons.end()) {
+                rows.icons.emplace_back(icon, 摆放{});
+                it = rows.icons.end() - 1;
+            }
+            if (!记下(it->second, icon)) continue;
+            const int slot = 网格位(icon->name);
+            放下(it->second, icon, {kGridStep * static_cast<float>(slot % columns), -kGridStep * static_cast<float>(slot / columns)},
+                 it->second.scale);
+            const float iconScale = std::max(std::fabs(it->second.scale.y), 1e-3f);
+            图标名称布局(icon, false, std::max(HUD触控尺寸::kPhoneCaption, HUD触控尺寸::kMinCaptionCss / (iconScale * scale * cssPerUnit)));
+        }
+        rows.grid = true;
+    }
+    // The panel at its scale, moved so that its box's corner lies on `corner`.
+    放下(rows.panel, panel, rect->anchoredPosition, {scale, scale, rows.panel.scale.z});
+    const engine::Rect box = 面板外框(panel);
+    const Vec2 at{fromRight ? box.x + box.width : box.x, box.y + box.height};
+    放下(rows.panel, panel, rect->anchoredPosition + Vec2{corner.x - at.x, corner.y - at.y}, {scale, scale, rows.panel.scale.z});
+    return {box.x + corner.x - at.x, box.y + corner.y - at.y, box.width, box.height};
+}
+
+void HUD可视区域::还原按键行(按键行& rows, GameObject* panel, bool stillRows) {
+    还原(rows.panel, panel);
+    for (auto& [icon, k] : rows.icons) {
+        还原(k, icon.Get());
+        if (rows.grid && stillRows && icon) 图标名称布局(icon.Get(), true, HUD触控尺寸::kPhoneCaption);
+    }
+    rows.icons.clear();
+    rows.grid = false;
+}
+
+float HUD可视区域::行高(const GameObject& group) {
+    for (const auto& child : group.children())
+        if (child->name == "角色头像2" && child->activeSelf()) return kStatusRowHeight;
+    return kCompactRowHeight;
+}
+
+namespace {
+// The team portraits of a status group (the second, the third) with their name tags; the group's
+// pivot tells its side (1: the left edge, -1: the right).
+struct 名牌位 {
+    engine::RectTransform *portrait = nullptr, *tag = nullptr;
+    UIText* text = nullptr;
+};
+std::vector<名牌位> 名牌列表(GameObject& group) {
+    std::vector<名牌位> out;
+    for (const auto& child : group.children()) {
+        if (child->name != "角色头像2" && child->name != "角色头像3") continue;
+        名牌位 p;
+        p.portrait = child->GetComponent<engine::RectTransform>();
+        for (const auto& sub : child->children())
+            if (sub->name == "名牌") {
+                p.tag = sub->GetComponent<engine::RectTransform>();
+                p.text = sub->GetComponent<UIText>();
+            }
+        if (p.portrait && p.tag && p.text) out.push_back(p);
+    }
+    return out;
+}
+float 方向(const GameObject& group) {
+    const auto* r = group.GetComponent<engine::RectTransform>();
+    return r && r->pivot.x > 0.5f ? -1.0f : 1.0f;
+}
+// The team portraits' boxes and their places (status-row units from the group's top corner).
+constexpr float kTeamBox = 70, kTeamFirst = 55, kTeamSecond = 165, kTagGap = 8;
+}  // namespace
+
+void HUD可视区域::名牌竖放(GameObject& group, float scale) {
+    const float dir = 方向(group);
+    const float least = HUD触控尺寸::kMinCaptionCss / std::max(scale * css(), 1e-3f);
+    int i = 0;
+    for (const 名牌位& p : 名牌列表(group)) {
+        // [box][name]  [box][name]: each name on a line of its own beside its box.
+        const float x = kTeamFirst + static_cast<float>(i++) * (kTeamBox + 2 * kTagGap + kUprightTagWidth + kTagGap);
+        p.portrait->anchoredPosition.x = dir * x;
+        p.tag->anchoredPosition = {dir * (kTeamBox / 2 + kTagGap + kUprightTagWidth / 2), 0};
+        p.tag->size = {kUprightTagWidth, std::max(kTeamBox / 2, least + 8)};
+        p.text->alignment = dir > 0 ? -1 : 1;
+        p.text->fontSize = HUD布局::适合字号(p.text->text, kUprightTagWidth * 0.95f, std::max(24.0f, least));
+    }
+}
+
+void HUD可视区域::名牌还原(GameObject& group) {
+    const float dir = 方向(group);
+    int i = 0;
+    for (const 名牌位& p : 名牌列表(group)) {
+        p.portrait->anchoredPosition.x = dir * (i++ == 0 ? kTeamFirst : kTeamSecond);
+        p.tag->anchoredPosition = {0, 0};
+        p.tag->size = {kTeamBox, kTeamBox / 2};
+        p.text->alignment = 0;
+        p.text->fontSize = HUD布局::适合字号(p.text->text, kTeamBox * 0.95f, 24);
+    }
 }
 
 战斗玩法宝箱脚本* HUD布局::创建宝箱面板(engine::GameObject* 画布) {

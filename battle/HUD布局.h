@@ -91,6 +91,9 @@ public:
 
     // Device pixels per CSS pixel; 0 asks the page (engine::WebHost::PixelRatio).
     float 像素比 = 0;
+    // Set while the HUD lays this layer's buttons out itself (the own rows in a grid on a phone):
+    // the layer keeps scale 1 and the captions stay as given.
+    bool 外部排布 = false;
 
     // CSS pixels per canvas unit on a screen of 屏幕尺寸 device pixels.
     static float CSS每单位(engine::Vec2 屏幕尺寸, float 像素比);
@@ -105,7 +108,7 @@ public:
     void Update() override;
 
     // Every shown touchable control of the world's canvases (an object with a UIButton or a drag
-    // area, and its image): its name, its rect on the page in CSS px (from the top-left corner,
+    // area, and its image): its name (the opposing panel's with "敌方/" before it), its rect on the page in CSS px (from the top-left corner,
     // y down) and its image's colour, on a screen of the world's size at the pixel ratio.
     struct 触控控件 {
         std::string 名称;
@@ -154,6 +157,12 @@ public:
     // The result panel: upright, while it shows, it takes the screen below the field, and the
     // status rows, the controls and the pause button stand aside.
     engine::Ref<engine::GameObject> 结算面板;
+    // The opposing control panel (its buttons in the desktop rows), and the practice tools
+    // (sideways, the opposing buttons stand beside them).
+    engine::Ref<engine::GameObject> 对方面板;
+    engine::Ref<engine::GameObject> 辅助面板;
+    // Device pixels per CSS pixel; 0 asks the page (engine::WebHost::PixelRatio).
+    float 像素比 = 0;
 
     // Upright, the screen below the field is this colour under the HUD (the world goes on below
     // the field's floor there).
@@ -164,6 +173,15 @@ public:
     static constexpr float kUprightMargin = 16;
     // The buttons take at most this share of the width; the joystick the rest.
     static constexpr float kUprightButtonShare = 0.6f;
+    // A panel of buttons in rows (the opposing side's, and the own one in the desktop layout) on a
+    // phone: its buttons in a grid of this many columns, this far apart (panel units), at least
+    // HUD触控尺寸::kMinButtonCss across.
+    static constexpr int kGridColumns = 3;
+    static constexpr float kGridStep = 106;
+    // A status row without team portraits is this high.
+    static constexpr float kCompactRowHeight = 230;
+    // Upright, a team portrait's name stands beside it on a line this wide (status-row units).
+    static constexpr float kUprightTagWidth = 300;
 
     // The visible part of the reference canvas on a screen of `屏幕尺寸` pixels.
     static engine::Rect 可见画布(engine::Vec2 屏幕尺寸);
@@ -183,7 +201,29 @@ private:
     void 适应();
     void 垫底(bool upright, engine::Rect field);
     void 竖放控件(engine::Rect area, float bottom);
-    void 还原控件();
+    // The panels in rows: on a phone each in a grid of thumb-sized buttons at its side's edge
+    // (sideways below the status groups, upright below the status rows, or as a strip across the
+    // top of the controls' room when the own touch buttons are there too); upright on a desktop
+    // the rows as they are, below the status rows. `top` is where they may start; returns where
+    // the room below them starts.
+    float 排按键行(bool upright, engine::Rect visible, float top);
+    // Puts a panel's icons in the grid (or back) and gives it a placement.
+    struct 按键行 {
+        摆放 panel;
+        std::vector<std::pair<engine::Ref<engine::GameObject>, 摆放>> icons;
+        bool grid = false;
+    };
+    // Lays a panel of buttons in rows out: `columns` of them in a grid at a thumb's size (0: as
+    // many as the width holds in two rows or more; below 0: the rows as they are, at their scale),
+    // its top-left corner (top-right: fromRight) at `corner`. Returns the box it takes.
+    engine::Rect 排成网格(按键行& rows, engine::GameObject* panel, int columns, engine::Vec2 corner, bool fromRight);
+    // Puts the panel and its icons back (their captions in rows when the panel still is).
+    void 还原按键行(按键行& rows, engine::GameObject* panel, bool stillRows);
+    // The height of a status row (kStatusRowHeight with team portraits, else kCompactRowHeight).
+    static float 行高(const engine::GameObject& group);
+    // Upright, each team portrait's name stands beside it at 12 CSS px or more; sideways on it.
+    void 名牌竖放(engine::GameObject& group, float scale);
+    static void 名牌还原(engine::GameObject& group);
     void 放到场地(bool upright, engine::Rect field);
     void 让出结算(bool upright);
     void 报告控件();
@@ -192,7 +232,12 @@ private:
     static bool 记下(摆放& k, engine::GameObject* o);
     static void 放下(摆放& k, engine::GameObject* o, engine::Vec2 position, engine::Vec3 scale);
     static void 还原(摆放& k, engine::GameObject* o);
+    float css() const;
+    // Upright without the own touch buttons: the pause button at the top middle of the room below
+    // `top`; returns where the room below it starts.
+    float 暂停居中(float top);
     摆放 panel_, stick_, pause_;
+    按键行 ownRows_, otherRows_;
     std::vector<engine::Ref<engine::GameObject>> aside_;
     std::vector<摆放> onField_;
     int sinceReport_ = 0;

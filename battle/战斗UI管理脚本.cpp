@@ -491,6 +491,7 @@ void 战斗UI管理脚本::设置按钮文字颜色(engine::UIButton* button, fl
     if (auto* area = HUD布局::可视区域(画布)->GetComponent<HUD可视区域>()) {
         area->暂停按键 = pauseSpot;
         area->结算面板 = endPanel;
+        area->辅助面板 = tools;
     }
 
     engine::GameObject* rewardPanel = 面板(root, "奖励结算面板", {0, -250}, {440, 170}, {0, 0, 0, 0.6f});

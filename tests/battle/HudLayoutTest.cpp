@@ -36,6 +36,7 @@
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
+#include "engine/RectTransform.h"
 #include "engine/RenderCollector.h"
 #include "engine/Resources.h"
 #include "engine/UIImage.h"
@@ -338,6 +339,156 @@ const LayoutCase kLayouts[] = {
     {"squad_phone_upright", "忍术对战", "人机小队", "手机", {1170, 2532}},
     {"war_phone_upright", "群雄大战", "", "手机", {1170, 2532}},
     {"endless_phone_upright", "无尽试炼", "", "手机", {1170, 2532}},
+    {"versus_two_players_phone", "忍术对战", "玩家单人", "手机", {2532, 1170}, true},
+    {"versus_two_players_phone_upright", "忍术对战", "玩家单人", "手机", {1170, 2532}, true},
+    {"war_two_players_phone_upright", "群雄大战", "", "手机", {1170, 2532}, true},
+    {"versus_desktop_tall", "忍术对战", "人机单人", "电脑", {720, 1280}},
+    {"versus_two_players_desktop_tall", "忍术对战", "玩家单人", "电脑", {1080, 1920}, true},
+};
+
+// Both sides' buttons, where a mode shows the opposing panel too (practice, two players), on a
+// phone at device scale 3 (844 x 390 CSS px sideways, 390 x 844 upright) and in desktop windows.
+class HudRowsTest : public HudLayoutTest {
+protected:
+    std::vector<HUD触控尺寸::触控控件> Controls(engine::Vec2 screen) {
+        world_->input.screenSize = screen;
+        for (auto* s : world_->FindObjectsOfType<HUD触控尺寸>(true)) s->像素比 = kRatio;
+        for (auto* s : world_->FindObjectsOfType<HUD可视区域>(true)) s->像素比 = kRatio;
+        for (int f = 0; f < 3; ++f) world_->Step(BattleDriver::kFrame);
+        return HUD触控尺寸::触控控件列表(*world_, kRatio);
+    }
+    static constexpr float kRatio = 3;
+};
+class HudPhoneRowsTest : public HudRowsTest {};
+class HudDesktopRowsTest : public HudRowsTest {};
+
+// On a phone every touchable control is at least 44 CSS px each way and on the screen, the
+// opposing side's buttons among them; no two of the sides' controls (buttons, joystick, pause)
+// overlap; sideways both sides stay out of the field's middle, each at its own edge when both are
+// in rows; upright every control is below the field; turned back, the sideways layout returns.
+TEST_P(HudPhoneRowsTest, BothSidesButtonsFitAThumbAtTheirEdges) {
+    StartMidFight(GetParam());
+    driver_.Run(1);
+    const engine::Vec2 sideways{2532, 1170}, upright{1170, 2532};
+    const bool twoPlayers = GetParam().twoPlayers;
+    const std::vector<std::string> tools = {"复位按钮", "人机按钮", "无限火力按钮", "回复按钮", "设置位置按钮"};
+    auto check = [&](const std::vector<HUD触控尺寸::触控控件>& list, engine::Vec2 screen) {
+        const engine::Vec2 page{screen.x / kRatio, screen.y / kRatio};
+        const bool held = screen.y > screen.x;
+        int opposing = 0;
+        for (size_t i = 0; i < list.size(); ++i) {
+            const auto& c = list[i];
+            EXPECT_GE(std::min(c.矩形.width, c.矩形.height), HUD触控尺寸::kMinButtonCss - 0.01f) << c.名称;
+            EXPECT_GE(c.矩形.x, -0.5f) << c.名称;
+            EXPECT_GE(c.矩形.y, -0.5f) << c.名称;
+            EXPECT_LE(c.矩形.x + c.矩形.width, page.x + 0.5f) << c.名称;
+            EXPECT_LE(c.矩形.y + c.矩形.height, page.y + 0.5f) << c.名称;
+            const bool tool = std::find(tools.begin(), tools.end(), c.名称) != tools.end();
+            if (tool) continue;
+            if (held) {
+                EXPECT_GE(c.矩形.y, page.x * 9 / 16 - 0.5f) << c.名称 << " lies over the field";
+            } else if (c.名称 != "暂停按钮") {
+                // The field's middle (a tenth of the width) stays clear.
+                EXPECT_TRUE(c.矩形.x + c.矩形.width <= page.x * 0.45f || c.矩形.x >= page.x * 0.55f) << c.名称;
+            }
+            for (size_t j = i + 1; j < list.size(); ++j) {
+                const auto& d = list[j];
+                if (std::find(tools.begin(), tools.end(), d.名称) != tools.end()) continue;
+                const Rect a{c.矩形.x, c.矩形.y, c.矩形.width, c.矩形.height}, b{d.矩形.x, d.矩形.y, d.矩形.width, d.矩形.height};
+                EXPECT_LE(OverlapArea(a, b), 1.0f) << c.名称 << " " << Describe(a) << " overlaps " << d.名称 << " " << Describe(b);
+            }
+        }
+        for (const auto& c : list) {
+            if (c.名称.rfind("敌方/", 0) != 0) continue;
+            ++opposing;
+            // A grid of thumb-sized buttons, not larger (the screen has room for little else).
+            EXPECT_LE(std::min(c.矩形.width, c.矩形.height), HUD触控尺寸::kMinButtonCss * 1.2f) << c.名称;
+        }
+        EXPECT_GE(opposing, 7) << "the opposing panel's buttons";
+        显示UI脚本* hud = 显示UI脚本::Instance.Get();
+        const Rect other = engine::RectTransform::CanvasRectOf(*hud->敌方一技能图标->gameObject());
+        if (!held && twoPlayers) {
+            const Rect own = engine::RectTransform::CanvasRectOf(*hud->己方一技能图标->gameObject());
+            EXPECT_LT(own.x, other.x) << "the own buttons at the left edge, the opposing ones at the right";
+        }
+    };
+
+    const auto first = Controls(sideways);
+    {
+        SCOPED_TRACE("sideways");
+        check(first, sideways);
+    }
+    {
+        SCOPED_TRACE("upright");
+        check(Controls(upright), upright);
+    }
+    const auto again = Controls(sideways);
+    ASSERT_EQ(again.size(), first.size());
+    for (size_t i = 0; i < again.size(); ++i) {
+        EXPECT_EQ(again[i].名称, first[i].名称);
+        EXPECT_NEAR(again[i].矩形.x, first[i].矩形.x, 0.01f) << again[i].名称;
+        EXPECT_NEAR(again[i].矩形.y, first[i].矩形.y, 0.01f) << again[i].名称;
+        EXPECT_NEAR(again[i].矩形.width, first[i].矩形.width, 0.01f) << again[i].名称;
+    }
+    // Nothing the grids show overlaps something read, in either orientation (the practice tools
+    // aside: upright their column lies over the rows of the screen's middle).
+    for (const engine::Vec2 screen : {sideways, upright}) {
+        Controls(screen);
+        for (const std::string& f : Faults(CollectInk(*world_), HUD可视区域::可见画布(screen)))
+            if (f.find("UI面板") != std::string::npos && f.find("辅助功能面板") == std::string::npos) ADD_FAILURE() << f;
+    }
+}
+
+// A desktop window: held wide the rows stay exactly where they were laid out (the opposing ones at
+// 0.45); a window taller than wide takes the field band at the top and both sides' rows below the
+// status rows, at their laid-out size; wide again, the rows come back.
+TEST_P(HudDesktopRowsTest, ATallDesktopWindowPutsTheRowsBelowTheField) {
+    StartMidFight(GetParam());
+    driver_.Run(1);
+    显示UI脚本* hud = 显示UI脚本::Instance.Get();
+    auto place = [](const GameObject* o) {
+        const auto* r = o->GetComponent<engine::RectTransform>();
+        return std::vector<float>{r->anchoredPosition.x, r->anchoredPosition.y, o->transform()->localScale.x};
+    };
+    std::vector<GameObject*> panels = {hud->己方UI面板.Get(), hud->敌方UI面板.Get()};
+    const engine::Vec2 wide{1920, 1080}, tall{1080, 1920};
+    Controls(wide);
+    std::vector<std::vector<float>> before;
+    for (GameObject* p : panels) before.push_back(place(p));
+    EXPECT_FLOAT_EQ(hud->敌方UI面板->transform()->localScale.x, 0.45f);
+    EXPECT_FLOAT_EQ(hud->己方UI面板->transform()->localScale.x, 0.45f);
+
+    Controls(tall);
+    const Rect field = HUD可视区域::场地(tall);
+    float statusBottom = 1e9f;
+    for (GameObject* group : {hud->己方状态面板.Get(), hud->敌方状态面板.Get()})
+        for (const engine::UIImage* image : group->GetComponentsInChildren<engine::UIImage>(false))
+            statusBottom = std::min(statusBottom, image->CanvasRect().y);
+    for (GameObject* p : panels) {
+        EXPECT_FLOAT_EQ(p->transform()->localScale.x, 0.45f) << p->name;
+        for (const engine::UIImage* image : p->GetComponentsInChildren<engine::UIImage>(false)) {
+            const Rect r = image->CanvasRect();
+            EXPECT_LE(r.y + r.height, field.y) << Path(image->gameObject()) << " lies over the field";
+            EXPECT_LE(r.y + r.height, statusBottom) << Path(image->gameObject()) << " lies in the status rows";
+        }
+    }
+    ExpectNoFaults("tall window");
+
+    Controls(wide);
+    for (size_t i = 0; i < panels.size(); ++i) EXPECT_EQ(place(panels[i]), before[i]) << panels[i]->name;
+    ExpectNoFaults("wide again");
+}
+
+const LayoutCase kPhoneRows[] = {
+    {"practice_phone", "演练模式", "", "手机", {2532, 1170}},
+    {"test_mode_phone", "测试模式", "", "手机", {2532, 1170}},
+    {"versus_two_players_phone", "忍术对战", "玩家单人", "手机", {2532, 1170}, true},
+    {"squad_two_players_phone", "忍术对战", "玩家小队", "手机", {2532, 1170}, true},
+    {"war_two_players_phone", "群雄大战", "", "手机", {2532, 1170}, true},
+};
+const LayoutCase kDesktopRows[] = {
+    {"versus_two_players_desktop", "忍术对战", "玩家单人", "电脑", {1920, 1080}, true},
+    {"test_mode_desktop", "测试模式", "", "电脑", {1920, 1080}},
 };
 
 // The arena: four fighters with bars of their own, none bound to a side of the HUD.
@@ -359,6 +510,11 @@ const LayoutCase kArenaLayouts[] = {
     {"arena_desktop", "忍术擂台", "", "电脑", {1920, 1080}},
     {"arena_phone_wide", "忍术擂台", "", "手机", {2400, 1080}},
 };
+
+INSTANTIATE_TEST_SUITE_P(Rows, HudPhoneRowsTest, ::testing::ValuesIn(kPhoneRows),
+                         [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Rows, HudDesktopRowsTest, ::testing::ValuesIn(kDesktopRows),
+                         [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.label); });
 
 INSTANTIATE_TEST_SUITE_P(Arena, HudArenaTest, ::testing::ValuesIn(kArenaLayouts),
                          [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.label); });

@@ -580,6 +580,61 @@ TEST_F(HudTest, NamesFitTheirBoxes) {
     }
 }
 
+// Held upright (390 x 844 CSS px at device scale 3), each team portrait's name stands on a line
+// of its own beside its box at 12 CSS px or more, clear of the other portrait and its name; turned
+// sideways again, the name is back on its 70-unit box.
+TEST_F(HudTest, UprightTeamNamesReadBesideTheirPortraits) {
+    hud_->小队头像显示();
+    for (auto* area : world_.FindObjectsOfType<HUD可视区域>(true)) area->像素比 = 3;
+    const engine::Vec2 upright{1170, 2532}, sideways{2532, 1170};
+    const float css = engine::Canvas::ScaleFor(upright) / 3;
+    for (const std::string name : {"Dunvrik大巨灵", "Havrenn", "石堡队长", "W"}) {
+        SCOPED_TRACE(name);
+        for (engine::UIImage* portrait : {hud_->己方角色头像2.Get(), hud_->己方角色头像3.Get(), hud_->敌方角色头像2.Get(),
+                                          hud_->敌方角色头像3.Get()})
+            portrait->sprite = name;
+        world_.input.screenSize = upright;
+        world_.Step(kFrame);
+        for (engine::UIImage* portrait : {hud_->己方角色头像2.Get(), hud_->敌方角色头像3.Get()}) {
+            engine::UIText* tag = portrait->gameObject()->GetComponentInChildren<engine::UIText>(true);
+            ASSERT_NE(tag, nullptr);
+            EXPECT_EQ(tag->text, name);
+            EXPECT_GE(tag->fontSize * engine::RectTransform::CanvasScaleOf(*tag->gameObject()).y * css,
+                      HUD触控尺寸::kMinCaptionCss - 0.01f);
+            // The line fits its box (a CJK glyph about 0.85 of the font size, a Latin one 0.55).
+            float em = 0;
+            for (size_t i = 0; i < name.size();) {
+                const auto c = static_cast<unsigned char>(name[i]);
+                i += c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+                em += c < 0x80 ? 0.55f : 0.85f;
+            }
+            EXPECT_LE(em * tag->fontSize, tag->GetComponent<engine::RectTransform>()->size.x);
+        }
+        // Box, name, box, name along the row, apart.
+        for (bool own : {true, false}) {
+            engine::UIImage* second = own ? hud_->己方角色头像2.Get() : hud_->敌方角色头像2.Get();
+            engine::UIImage* third = own ? hud_->己方角色头像3.Get() : hud_->敌方角色头像3.Get();
+            const engine::Rect boxes[] = {second->CanvasRect(),
+                                          second->gameObject()->GetComponentInChildren<engine::UIText>(true)->CanvasRect(),
+                                          third->CanvasRect(), third->gameObject()->GetComponentInChildren<engine::UIText>(true)->CanvasRect()};
+            for (size_t i = 0; i < 4; ++i)
+                for (size_t j = i + 1; j < 4; ++j) {
+                    const engine::Rect& a = boxes[i];
+                    const engine::Rect& b = boxes[j];
+                    const bool apart = a.x + a.width <= b.x + 0.01f || b.x + b.width <= a.x + 0.01f;
+                    EXPECT_TRUE(apart) << (own ? "own " : "opposing ") << i << " and " << j;
+                }
+        }
+        world_.input.screenSize = sideways;
+        world_.Step(kFrame);
+        engine::UIText* tag = hud_->己方角色头像3->gameObject()->GetComponentInChildren<engine::UIText>(true);
+        EXPECT_FLOAT_EQ(tag->GetComponent<engine::RectTransform>()->size.x, 70);
+        EXPECT_FLOAT_EQ(tag->CanvasRect().x + tag->CanvasRect().width / 2,
+                        hud_->己方角色头像3->CanvasRect().x + hud_->己方角色头像3->CanvasRect().width / 2);
+        EXPECT_FLOAT_EQ(LocalPosition(hud_->己方角色头像3.Get()).x - LocalPosition(hud_->己方角色头像2.Get()).x, 110);
+    }
+}
+
 // A damage number spawned high in the view (a jumping fighter) or rising from the fighter's head
 // stops below the HUD's band at the top of the view; one low in the view rises freely.
 TEST_F(HudTest, DamageNumbersStayBelowTheHud) {
@@ -813,6 +868,39 @@ TEST_F(HudTest, ThePanelsButtonsFitAThumbSidewaysAndUpright) {
     show(true, true, true);
     world_.Step(kFrame);
     EXPECT_FLOAT_EQ(panels->暂停面板->transform()->localScale.x, 1) << "the desktop keeps the laid-out size";
+}
+
+// The opposing panel on a phone, moved by a layout change while its buttons stand in a thumb-sized
+// grid (a two-player battle turns to its desktop rows a moment in): the grid keeps the rows' own
+// scale as the one to grow from, so upright its buttons are a thumb's size, not the sideways
+// grid's; wide on a desktop again, the rows are back at 0.45.
+TEST_F(HudTest, TheOpposingGridGrowsFromItsRowsWhateverMovedIt) {
+    hud_->敌方UI面板->SetActive(true);
+    for (auto* area : world_.FindObjectsOfType<HUD可视区域>(true)) area->像素比 = 3;
+    for (auto* size : world_.FindObjectsOfType<HUD触控尺寸>(true)) size->像素比 = 3;
+    auto opposing = [&](engine::Vec2 screen) {
+        world_.input.screenSize = screen;
+        for (int f = 0; f < 3; ++f) world_.Step(kFrame);
+        float smallest = 1e9f, largest = 0;
+        for (const auto& c : HUD触控尺寸::触控控件列表(world_, 3)) {
+            if (c.名称.rfind("敌方/", 0) != 0) continue;
+            smallest = std::min(smallest, std::min(c.矩形.width, c.矩形.height));
+            largest = std::max(largest, std::min(c.矩形.width, c.矩形.height));
+        }
+        return std::pair{smallest, largest};
+    };
+    const engine::Vec2 sideways{2532, 1170}, upright{1170, 2532};
+    opposing(sideways);
+    hud_->图标显示模式("电脑");  // moves the opposing panel, leaves its scale
+    for (const engine::Vec2 screen : {sideways, upright, sideways}) {
+        const auto [smallest, largest] = opposing(screen);
+        EXPECT_GE(smallest, HUD触控尺寸::kMinButtonCss - 0.01f);
+        EXPECT_LE(largest, HUD触控尺寸::kMinButtonCss * 1.2f);
+    }
+    global_->设备显示类型 = "电脑";
+    opposing({1920, 1080});
+    EXPECT_FLOAT_EQ(hud_->敌方UI面板->transform()->localScale.x, 0.45f);
+    EXPECT_FLOAT_EQ(显示UI脚本::本地位置(hud_->敌方UI面板.Get()).x, hud_->初始敌方UI水平位置);
 }
 
 // The joystick shows as a translucent round pad: what it draws lets the field show through, and

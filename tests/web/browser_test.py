@@ -8,7 +8,8 @@ it also checks what a thumb gets: the canvas drawn at the device's pixel ratio, 
 in a computer-against-computer phone battle (device scale 3), held sideways and upright, every
 touchable control at 44 CSS px or more, the controls over the field translucent (a fighter
 behind one shows through it), upright the controls below the field, and the sideways layout back
-once turned again.
+once turned again; the same in a practice battle and a two-player battle, where the opposing
+side's buttons show too (each side's clear of the other's and of the field's middle).
 
     tests/web/browser_test.py BUILD_WEB_DIR [--screenshots DIR]
 """
@@ -285,6 +286,9 @@ def run(page, base, screenshots):
                     screenOrientation={"type": "landscapePrimary", "angle": 90})
     check_canvas(page, 844, 390, 2, portrait=False)
     check_phone_layouts(page, base, screenshots)
+    check_both_sides(page, base, screenshots, "?mode=演练模式&own=Olvren&enemy=Ulrevin&seed=3", "practice", "web-practice")
+    check_both_sides(page, base, screenshots, "?sub=玩家单人&two-player&own=Olvren&enemy=Ulrevin&time=60&seed=4",
+                     "two players", "web-two-players")
 
     # 4. The desktop page again, played with the keyboard.
     page.tools.call("Emulation.setTouchEmulationEnabled", enabled=False)
@@ -496,6 +500,74 @@ def check_phone_layouts(page, base, screenshots):
     if not again or not same(again):
         fail(f"phone turned back: the controls are {again}, not as before: {sideways}", page)
     print("phone turned back: the sideways layout is back")
+
+
+PRACTICE_TOOLS = ("复位按钮", "人机按钮", "无限火力按钮", "回复按钮", "设置位置按钮")
+
+
+def check_sides(page, controls, width, height, what):
+    """Both sides' controls: every one at 44 CSS px or more each way and on the screen, the
+    opposing panel's buttons among them; no two of the sides' controls (buttons, joystick, pause)
+    overlapping; sideways clear of the field's middle, upright below the field."""
+    if not controls:
+        fail(f"{what}: the game never reported its touch controls", page)
+    opposing = [n for n in controls if n.startswith("敌方/")]
+    if len(opposing) < 7:
+        fail(f"{what}: only {sorted(opposing)} of the opposing buttons among {sorted(controls)}", page)
+    upright = height > width
+    sides = {n: v for n, v in controls.items() if n not in PRACTICE_TOOLS}
+    for name, (r, _) in controls.items():
+        if min(r[2], r[3]) < MIN_BUTTON_CSS - 0.05:
+            fail(f"{what}: the touch control {name} is {r[2]:.1f} x {r[3]:.1f} CSS px, under {MIN_BUTTON_CSS}", page)
+        if r[0] < -0.5 or r[1] < -0.5 or r[0] + r[2] > width + 0.5 or r[1] + r[3] > height + 0.5:
+            fail(f"{what}: the touch control {name} {r} leaves the {width}x{height} screen", page)
+    for name, (r, _) in sides.items():
+        if upright and r[1] < width * 9 / 16 - 0.5:
+            fail(f"{what}: the touch control {name} {r} lies over the field", page)
+        if not upright and name != "暂停按钮" and r[0] + r[2] > width * 0.45 and r[0] < width * 0.55:
+            fail(f"{what}: the touch control {name} {r} stands in the field's middle", page)
+    names = sorted(sides)
+    for i, a in enumerate(names):
+        for b in names[i + 1:]:
+            ra, rb = sides[a][0], sides[b][0]
+            w = min(ra[0] + ra[2], rb[0] + rb[2]) - max(ra[0], rb[0])
+            h = min(ra[1] + ra[3], rb[1] + rb[3]) - max(ra[1], rb[1])
+            if w > 1 and h > 1:
+                fail(f"{what}: the touch controls {a} {ra} and {b} {rb} overlap", page)
+    smallest = min(min(r[2], r[3]) for r, _ in controls.values())
+    print(f"{what}: {len(controls)} touch controls ({len(opposing)} of the opposing side), the smallest "
+          f"{smallest:.1f} CSS px across")
+
+
+def check_both_sides(page, base, screenshots, query, what, shot):
+    """A battle that shows the opposing side's buttons too (practice: the own touch buttons and the
+    dummy's; two players: both sides' rows) on a phone at device scale 3, sideways and upright, and
+    sideways again as before."""
+    turn(page, 844, 390, loaded=False)
+    page.open(base + query)
+    if not page.wait_console(r"当前是手机平台", 60):
+        fail(f"{what}: the phone page did not start as a phone", page)
+    check_canvas(page, 844, 390, 3, portrait=False)
+    shown = lambda c: sum(1 for n in c if n.startswith("敌方/")) >= 7
+    wait_touch_controls(page, 0, shown, 30)
+    time.sleep(2)  # a two-player battle turns to its rows a moment in
+    sideways = touch_controls(page)
+    check_sides(page, sideways, 844, 390, f"{what} sideways")
+    if screenshots:
+        page.screenshot(os.path.join(screenshots, f"{shot}-sideways.png"))
+    mark = turn(page, 390, 844)
+    below = lambda c: shown(c) and all(r[1] >= 390 * 9 / 16 - 0.5 for n, (r, _) in c.items() if n not in PRACTICE_TOOLS)
+    wait_touch_controls(page, mark, below)
+    time.sleep(1)
+    check_sides(page, touch_controls(page, mark), 390, 844, f"{what} upright")
+    if screenshots:
+        page.screenshot(os.path.join(screenshots, f"{shot}-upright.png"))
+    mark = turn(page, 844, 390)
+    same = lambda c: all(n in c and all(abs(a - b) < 0.6 for a, b in zip(c[n][0], r)) for n, (r, _) in sideways.items())
+    again = wait_touch_controls(page, mark, same)
+    if not again or not same(again):
+        fail(f"{what} turned back: the controls are {again}, not as before: {sideways}", page)
+    print(f"{what} turned back: the sideways layout is back")
 
 
 def drive_by_touch(page, width, height):
