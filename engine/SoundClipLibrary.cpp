@@ -53,7 +53,7 @@ std::vector<std::string> SoundClipLibrary::Names() {
 void SoundClipLibrary::SetStandIn(const std::string& name, SoundKind kind) {
     Library& l = The();
     l.standIns[name] = kind;
-    l.lengths.emplace(name, SoundSynth::Seconds(kind));  // keeps a length content gave
+    l.lengths.try_emplace(name, SoundSynth::Seconds(kind));  // keeps a length content gave
 }
 
 std::optional<SoundKind> SoundClipLibrary::StandIn(const std::string& name) {
