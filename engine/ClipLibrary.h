@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,10 @@ public:
     // The clips of a set, or nullptr when no set has that name.
     static const std::vector<ClipPtr>* Find(const std::string& setName);
     static bool Has(const std::string& setName);
-    static std::vector<std::string> Names();
+    static std::vector<std::string> Names();  // the sets made so far
+    // Asked about a name no set has yet, before Find and Has answer: it may add the set (the
+    // template store builds the template of that name).
+    static void SetSource(std::function<void(const std::string& setName)> source);
 };
 
 }  // namespace engine

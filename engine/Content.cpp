@@ -251,9 +251,13 @@ struct PendingEvent {
 };
 
 // Loads files into the template store. Names defined twice within the batch are an error.
+// An unbuilt batch registers each template with its sound lists and leaves the rest of it to be
+// built when the store is first asked for it.
 class Batch {
 public:
-    Batch() {
+    enum class Building { Now, OnFirstUse };
+
+    explicit Batch(Building building = Building::Now) : building_(building) {
         if (!EngineComponentsRegistered()) Log::Error("the engine's components are not registered");
     }
 
@@ -271,10 +275,16 @@ public:
     void LoadFolder(const std::string& dir);
 
 private:
-    void LoadTree(const ContentTreeData& tree, const std::string& file);
-    void LoadDocument(const ContentNode& document, const std::string& file);
-    void LoadTemplate(const ContentNode& node, const std::string& file);
+    // `owner` keeps a tree read from YAML alive for the templates built later (a pack's trees
+    // live as long as the pack).
+    void LoadTree(const ContentTreeData& tree, const std::string& file,
+                  const std::shared_ptr<const ContentTree>& owner);
+    void LoadDocument(const ContentNode& document, const std::string& file,
+                      const std::shared_ptr<const ContentTree>& owner);
+    void LoadTemplate(const ContentNode& node, const std::string& file,
+                      const std::shared_ptr<const ContentTree>& owner);
 
+    Building building_;
     std::map<std::string, ContentReference> definedAt_;
 };
 
@@ -295,7 +305,10 @@ public:
     TemplateBuilder(Batch& batch, const std::string& file, TemplateInfo& info)
         : batch_(batch), file_(file), info_(info) {}
 
-    void BuildRoot(const ContentNode& node, GameObject& root);
+    // The object tree, clips and references; the sounds too unless `readSounds` is false (a
+    // template registered unbuilt has read them already).
+    void BuildRoot(const ContentNode& node, GameObject& root, bool readSounds = true);
+    void ReadSounds(const ContentNode& sounds);
 
 private:
     void Error(int line, const std::string& message) { batch_.Error(file_, line, message); }
@@ -306,7 +319,6 @@ private:
     void ReadClips(const ContentNode& clips, float defaultFps);
     bool ReadClip(const std::string& name, const ContentNode& node, float defaultFps, AnimationClip& clip);
     bool ParseEvent(std::string_view text, float fps, PendingEvent& out, std::string& problem);
-    void ReadSounds(const ContentNode& sounds);
     void ReadReferences(const ContentNode& references);
     void AssignControllers();
 
@@ -329,7 +341,7 @@ const std::set<std::string>& ChildKeys() {
     return keys;
 }
 
-void TemplateBuilder::BuildRoot(const ContentNode& node, GameObject& root) {
+void TemplateBuilder::BuildRoot(const ContentNode& node, GameObject& root, bool readSounds) {
     BuildObject(node, root, info_.name, true);
 
     float fps = 30;
@@ -359,7 +371,7 @@ void TemplateBuilder::BuildRoot(const ContentNode& node, GameObject& root) {
             info_.clipSetReferences.push_back({set, file_, LineOf(clipsFrom, info_.line)});
         }
     }
-    if (ContentNode sounds = node["sounds"]) ReadSounds(sounds);
+    if (ContentNode sounds = node["sounds"]; sounds && readSounds) ReadSounds(sounds);
     if (ContentNode references = node["references"]) ReadReferences(references);
     AssignControllers();
 }
@@ -719,32 +731,34 @@ void Batch::LoadText(const std::string& text, const std::string& file) {
     // Text the build has read before comes as its tree from the content pack.
     if (const ContentPack* pack = ContentPack::Default()) {
         if (const ContentTreeData* tree = pack->Find(text)) {
-            LoadTree(*tree, file);
+            LoadTree(*tree, file, nullptr);
             return;
         }
     }
-    ContentTree tree;
+    auto tree = std::make_shared<ContentTree>();
     std::string problem;
     int line = 0;
-    if (!ContentTree::FromYaml(text, tree, problem, line)) {
+    if (!ContentTree::FromYaml(text, *tree, problem, line)) {
         Error(file, line, "YAML: " + problem);
         return;
     }
-    LoadTree(tree.Data(), file);
+    LoadTree(tree->Data(), file, tree);
 }
 
-void Batch::LoadTree(const ContentTreeData& tree, const std::string& file) {
-    for (const ContentNode& document : ContentNode(&tree, 0)) LoadDocument(document, file);
+void Batch::LoadTree(const ContentTreeData& tree, const std::string& file,
+                     const std::shared_ptr<const ContentTree>& owner) {
+    for (const ContentNode& document : ContentNode(&tree, 0)) LoadDocument(document, file, owner);
 }
 
-void Batch::LoadDocument(const ContentNode& document, const std::string& file) {
+void Batch::LoadDocument(const ContentNode& document, const std::string& file,
+                         const std::shared_ptr<const ContentTree>& owner) {
     if (document.IsNull()) return;
     if (document.IsMap()) {
-        LoadTemplate(document, file);
+        LoadTemplate(document, file, owner);
     } else if (document.IsSequence()) {
         for (const ContentNode& item : document) {
             if (item.IsMap())
-                LoadTemplate(item, file);
+                LoadTemplate(item, file, owner);
             else
                 Error(file, LineOf(item, 0),
                       "expected a template (a map with template: name), got " + Describe(item));
@@ -755,7 +769,8 @@ void Batch::LoadDocument(const ContentNode& document, const std::string& file) {
     }
 }
 
-void Batch::LoadTemplate(const ContentNode& node, const std::string& file) {
+void Batch::LoadTemplate(const ContentNode& node, const std::string& file,
+                         const std::shared_ptr<const ContentTree>& owner) {
     int line = LineOf(node, 0);
     ContentNode nameNode = node["template"];
     if (!nameNode || !nameNode.IsScalar() || nameNode.Scalar().empty()) {
@@ -775,6 +790,32 @@ void Batch::LoadTemplate(const ContentNode& node, const std::string& file) {
     info.name = name;
     info.file = file;
     info.line = line;
+    if (building_ == Building::OnFirstUse) {
+        // The sound lists are read now: every clip a template names is known from the start, and
+        // clips register in the order of the files, as a batch built at once registers them.
+        if (ContentNode sounds = node["sounds"]) {
+            try {
+                TemplateBuilder(*this, file, info).ReadSounds(sounds);
+            } catch (const std::exception& e) {
+                Error(file, line, name + ": " + e.what());
+            }
+        }
+        auto build = [node, owner](GameObject& root, TemplateInfo& built) {
+            Batch batch;
+            try {
+                TemplateBuilder builder(batch, built.file, built);
+                builder.BuildRoot(node, root, false);
+            } catch (const std::exception& e) {
+                batch.Error(built.file, built.line, built.name + ": " + e.what());
+            }
+            for (const ContentError& finding : built.findings) Log::Warning(finding.ToString());
+            return std::move(batch.errors);
+        };
+        for (ContentError& e : Resources::AddUnbuilt(std::move(info), std::move(build)))
+            errors.push_back(std::move(e));
+        loaded.push_back(name);
+        return;
+    }
     auto root = std::make_unique<GameObject>(name);
     try {
         TemplateBuilder builder(*this, file, info);
@@ -791,7 +832,7 @@ void Batch::LoadFile(const std::string& path) {
     // A file the pack carries is read from it (the browser ships no YAML beside the pack).
     if (const ContentPack* pack = ContentPack::Default()) {
         if (const ContentTreeData* tree = pack->FindFile(path)) {
-            LoadTree(*tree, path);
+            LoadTree(*tree, path, nullptr);
             return;
         }
     }
@@ -867,6 +908,12 @@ std::vector<ContentError> LoadTemplatesFromFile(const std::string& path) {
 
 std::vector<ContentError> LoadTemplatesFromFolder(const std::string& dir) {
     Batch batch;
+    batch.LoadFolder(dir);
+    return std::move(batch.errors);
+}
+
+std::vector<ContentError> RegisterTemplatesFromFolder(const std::string& dir) {
+    Batch batch(Batch::Building::OnFirstUse);
     batch.LoadFolder(dir);
     return std::move(batch.errors);
 }

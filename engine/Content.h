@@ -34,6 +34,10 @@ std::vector<ContentError> LoadTemplatesFromFile(const std::string& path);
 // Every .yaml / .yml file under the folder and its sub-folders, in sorted path order.
 std::vector<ContentError> LoadTemplatesFromFolder(const std::string& dir);
 
+// As LoadTemplatesFromFolder, but each template is only registered (with its sound lists) and
+// built when the store is first asked for it (Resources). Returns the problems found registering.
+std::vector<ContentError> RegisterTemplatesFromFolder(const std::string& dir);
+
 // The .yaml / .yml files under the folder and its sub-folders, in sorted path order. False, and
 // why, when the folder is not there or cannot be listed through (the files found are kept).
 bool ListContentFiles(const std::string& dir, std::vector<std::string>& paths, std::string& error);

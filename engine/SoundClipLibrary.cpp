@@ -1,16 +1,18 @@
 #include "engine/SoundClipLibrary.h"
 
-#include <map>
-#include <set>
+#include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace engine {
 
 namespace {
+// Looked up by name only (thousands of registrations at start); Names sorts.
 struct Library {
-    std::map<std::string, float> lengths;
-    std::map<std::string, SoundKind> standIns;
+    std::unordered_map<std::string, float> lengths;
+    std::unordered_map<std::string, SoundKind> standIns;
     SoundClipLibrary::Resolver resolver;
-    std::set<std::string> asked;  // names the resolver has answered
+    std::unordered_set<std::string> asked;  // names the resolver has answered
 };
 
 Library& The() {
@@ -42,14 +44,16 @@ std::optional<float> SoundClipLibrary::Length(const std::string& name) {
 
 std::vector<std::string> SoundClipLibrary::Names() {
     std::vector<std::string> names;
+    names.reserve(The().lengths.size());
     for (const auto& [name, length] : The().lengths) names.push_back(name);
+    std::sort(names.begin(), names.end());
     return names;
 }
 
 void SoundClipLibrary::SetStandIn(const std::string& name, SoundKind kind) {
     Library& l = The();
     l.standIns[name] = kind;
-    l.lengths.emplace(name, SoundSynth::Seconds(kind));  // keeps a length content gave
+    l.lengths.try_emplace(name, SoundSynth::Seconds(kind));  // keeps a length content gave
 }
 
 std::optional<SoundKind> SoundClipLibrary::StandIn(const std::string& name) {

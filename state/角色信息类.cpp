@@ -23,5 +23,22 @@ void 角色信息类::ReadJson(const nlohmann::json& row, const std::string& whe
         engine::Log::Error(where + "：没有名为" + 图标绑定对象名称 + "的模板");
         return;
     }
-    图标绑定对象 = engine::Resources::Load(图标绑定对象名称);
+    图标绑定对象 = 行模板::名为(图标绑定对象名称);
 }
+
+行模板 行模板::名为(std::string name) {
+    行模板 named;
+    named.name_ = std::move(name);
+    return named;
+}
+
+const engine::GameObject* 行模板::Get() const {
+    if (!name_.empty()) {
+        object_ = engine::Resources::Load(name_);
+        // Looked up once: a template the store replaces later stays alive as it was.
+        name_.clear();
+    }
+    return object_.Get();
+}
+
+bool 行模板::有() const { return name_.empty() ? object_ != nullptr : engine::Resources::Has(name_); }

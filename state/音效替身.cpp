@@ -151,9 +151,9 @@ std::vector<std::string> 音效替身::分配() {
     std::unordered_map<std::string_view, std::optional<SoundKind>> 词面义;
     std::set<std::string> 缺少;
     for (const std::string& name : engine::Resources::Names()) {
-        const engine::TemplateInfo* info = engine::Resources::Info(name);
-        if (!info) continue;
-        for (const auto& [列表, clips] : info->soundLists) {
+        const auto* lists = engine::Resources::SoundLists(name);
+        if (!lists) continue;
+        for (const auto& [列表, clips] : *lists) {
             for (const std::string& clip : clips) {
                 auto [it, fresh] = 见过.try_emplace(clip);
                 所见& seen = it->second;

@@ -92,6 +92,22 @@ function autoResumeAudioContext(context, elements) {
     });
   });
 }
+// Making the audio context takes tens of milliseconds in some browsers, so it is made while the
+// page's files download; SDL's audio takes the one it finds when the sound device opens. It waits,
+// suspended, for the first touch, click or key as before.
+(function () {
+  if (typeof document === 'undefined') return;
+  var Context = typeof AudioContext !== 'undefined' ? AudioContext
+      : typeof webkitAudioContext !== 'undefined' ? webkitAudioContext : null;
+  if (!Context) return;
+  try {
+    Module.SDL2 = Module.SDL2 || {};
+    if (!Module.SDL2.audioContext) {
+      Module.SDL2.audioContext = new Context();
+      autoResumeAudioContext(Module.SDL2.audioContext);
+    }
+  } catch (error) { /* SDL makes one when the sound device opens */ }
+})();
 // The first touch takes the page full screen where the browser allows it (on a phone the
 // address bar would otherwise take part of the field); a refusal is left as it is.
 (function () {

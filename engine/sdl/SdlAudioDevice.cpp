@@ -1,7 +1,6 @@
 #include "engine/sdl/SdlAudioDevice.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +8,7 @@
 #include "engine/ContentDir.h"
 #include "engine/Log.h"
 #include "engine/SoundClipLibrary.h"
+#include "engine/sdl/MixerLibrary.h"
 
 namespace engine {
 
@@ -30,6 +30,10 @@ void ScaleChunk(Mix_Chunk* chunk, float gain) {
 SdlAudioDevice::SdlAudioDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Warning(std::string("no sound (SDL audio did not start): ") + SDL_GetError());
+        return;
+    }
+    if (!MixerLibrary::Open()) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
     Mix_Init(MIX_INIT_OGG);

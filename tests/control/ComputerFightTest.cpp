@@ -120,7 +120,9 @@ protected:
 
 TEST(ComputerFightContentTest, TheFightersTemplateLoadsWithoutErrors) {
     // Other test executables' fighters fail here for want of their classes; this one must not.
-    for (const engine::ContentError& problem : engine::Resources::LoadAll())
+    std::vector<engine::ContentError> problems = engine::Resources::LoadAll();
+    for (engine::ContentError& built : engine::Resources::BuildAll()) problems.push_back(std::move(built));
+    for (const engine::ContentError& problem : problems)
         if (problem.file.find("control_test_fighter") != std::string::npos) ADD_FAILURE() << problem.ToString();
     const engine::GameObject* tpl = engine::Resources::Load("控制测试角色");
     ASSERT_NE(tpl, nullptr);

@@ -549,6 +549,101 @@ TEST_F(ContentCheckFolderTest, MissingFolderIsAnError) {
     EXPECT_NE(problems[0].message.find("does not exist"), std::string::npos);
 }
 
+// LoadAll registers a folder's templates and builds each when it is first asked for: until then
+// only its name and sound lists are known; its clip set, asked for by name, builds it too.
+bool ClipSetMade(const std::string& name) {
+    for (const std::string& made : ClipLibrary::Names())
+        if (made == name) return true;
+    return false;
+}
+
+TEST_F(ContentCheckFolderTest, RegisteredTemplatesAreBuiltWhenFirstAskedFor) {
+    Write("lazy.yaml", R"(template: ContentTest.LazyOwn
+components:
+  - ContentTestFields: {speed: 3}
+children:
+  - name: Child
+clips:
+  idle: {frames: 6, events: ["2 ContentTestMark"]}
+sounds:
+  hits: [ContentTest.LazyHit:0.25, ContentTest.LazyOther]
+)");
+    Write("sub/shared.yaml", "template: ContentTest.LazyShared\nclips_from: ContentTest.LazyOwn\n"
+                             "components: [Animator]\n");
+    const std::vector<ContentError> registered = Resources::LoadAll(dir_.string());
+    EXPECT_TRUE(registered.empty()) << Describe(registered);
+
+    // Known by name, with the sound lists and their clips, and not built yet.
+    EXPECT_TRUE(Resources::Has("ContentTest.LazyOwn"));
+    EXPECT_TRUE(Resources::HasSoundList("ContentTest.LazyOwn", "hits"));
+    EXPECT_EQ(Resources::SoundList("ContentTest.LazyOwn", "hits"),
+              (std::vector<std::string>{"ContentTest.LazyHit", "ContentTest.LazyOther"}));
+    EXPECT_EQ(SoundClipLibrary::Length("ContentTest.LazyHit"), 0.25f);
+    EXPECT_FALSE(ClipSetMade("ContentTest.LazyOwn"));
+
+    // The shared clip set's template is built by the animator's look-up of the set.
+    const GameObject* shared = Resources::Load("ContentTest.LazyShared");
+    ASSERT_NE(shared, nullptr);
+    EXPECT_FALSE(ClipSetMade("ContentTest.LazyOwn"));
+    World world;
+    GameObject* copy = world.Instantiate(*shared);
+    copy->SetActive(true);
+    Animator* animator = copy->GetComponent<Animator>();
+    ASSERT_NE(animator, nullptr);
+    EXPECT_TRUE(animator->HasState("idle"));
+    EXPECT_TRUE(ClipSetMade("ContentTest.LazyOwn"));
+
+    // Built as a load of the file at once builds it.
+    const GameObject* own = Resources::Load("ContentTest.LazyOwn");
+    ASSERT_NE(own, nullptr);
+    ASSERT_NE(own->GetComponent<ContentTestFields>(), nullptr);
+    EXPECT_EQ(own->GetComponent<ContentTestFields>()->speed, 3.0f);
+    ASSERT_EQ(own->children().size(), 1u);
+    EXPECT_EQ(own->children()[0]->name, "Child");
+    const TemplateInfo* info = Resources::Info("ContentTest.LazyOwn");
+    ASSERT_NE(info, nullptr);
+    EXPECT_TRUE(info->hasOwnClips);
+    EXPECT_EQ(info->file, (dir_ / "lazy.yaml").string());
+}
+
+TEST_F(ContentCheckFolderTest, ABuildsProblemsAreFoundByBuildingEverything) {
+    Write("broken.yaml", "template: ContentTest.LazyBroken\ncomponents: [NoSuchScript]\n");
+    EXPECT_TRUE(Resources::LoadAll(dir_.string()).empty());
+    // Other tests' templates may wait to be built too: only this folder's problems count here.
+    const auto fromHere = [this](std::vector<ContentError> all) {
+        std::vector<ContentError> here;
+        for (ContentError& e : all)
+            if (e.file.rfind(dir_.string(), 0) == 0) here.push_back(std::move(e));
+        return here;
+    };
+    const std::vector<ContentError> built = fromHere(Resources::BuildAll());
+    ASSERT_EQ(built.size(), 1u) << Describe(built);
+    EXPECT_EQ(built[0].file, (dir_ / "broken.yaml").string());
+    EXPECT_EQ(built[0].line, 2);
+    EXPECT_NE(built[0].message.find("unknown script class"), std::string::npos);
+    EXPECT_TRUE(fromHere(Resources::BuildAll()).empty());  // built once
+}
+
+// A template registered again after it was built: what was handed out stays alive, and its clip
+// set follows the new definition at once (a set must not outlive its template's replacement).
+TEST_F(ContentCheckFolderTest, ARegisteredAgainTemplateReplacesTheBuiltOneAndItsClipSet) {
+    Write("again.yaml", "template: ContentTest.LazyAgain\ncomponents: [ContentTestFields]\n"
+                        "clips:\n  idle: {frames: 6}\n");
+    Resources::LoadAll(dir_.string());
+    const GameObject* first = Resources::Load("ContentTest.LazyAgain");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(ClipLibrary::Find("ContentTest.LazyAgain"), nullptr);
+
+    Write("again.yaml", "template: ContentTest.LazyAgain\ncomponents: [ContentTestFields]\n"
+                        "clips:\n  idle: {frames: 12}\n  run: {frames: 3}\n");
+    Resources::LoadAll(dir_.string());
+    const std::vector<ClipPtr>* set = ClipLibrary::Find("ContentTest.LazyAgain");
+    ASSERT_NE(set, nullptr);
+    EXPECT_EQ(set->size(), 2u);
+    EXPECT_EQ(first->name, "ContentTest.LazyAgain");  // the earlier tree is still there
+    EXPECT_NE(Resources::Load("ContentTest.LazyAgain"), first);
+}
+
 TEST(ContentDirTest, EnvironmentNamesTheFolder) {
     const char* old = std::getenv("INKSTORM_CONTENT_DIR");
     std::string saved = old ? old : "";

@@ -78,7 +78,9 @@ protected:
 // ---- the template ---------------------------------------------------------------------------
 
 TEST_F(PlaceholderFighterTest, TheTemplateLoadsWithTheFighterItsOpponentAndEveryClipEventHandled) {
-    for (const engine::ContentError& problem : engine::Resources::LoadAll())
+    std::vector<engine::ContentError> problems = engine::Resources::LoadAll();
+    for (engine::ContentError& built : engine::Resources::BuildAll()) problems.push_back(std::move(built));
+    for (const engine::ContentError& problem : problems)
         if (problem.file.find("placeholder.yaml") != std::string::npos) ADD_FAILURE() << problem.ToString();
     const engine::GameObject* tpl = Template();
     ASSERT_NE(tpl, nullptr);

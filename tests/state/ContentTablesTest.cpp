@@ -22,7 +22,9 @@ const char* kPlaceholder = "占位角色";
 class ContentTablesTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        for (const engine::ContentError& e : engine::Resources::LoadAll())
+        std::vector<engine::ContentError> problems = engine::Resources::LoadAll();
+        for (engine::ContentError& built : engine::Resources::BuildAll()) problems.push_back(std::move(built));
+        for (const engine::ContentError& e : problems)
             if (e.file.find("fighters") != std::string::npos) ADD_FAILURE() << e.ToString();
     }
 };
