@@ -135,12 +135,16 @@ SdlTextCache::Text SdlTextCache::Get(const std::string& text, float pixelSize, b
     Rim baked = rim;
     baked.radius = std::round(rim.radius / scale * 8) / 8;
     const bool rimmed = baked.radius > 0;
-    std::string key = std::to_string(size) + '\x1f';
+    // The size, the rim (its radius in eighths, its colour) and the text, the numbers as raw bytes.
+    std::string key;
+    key.reserve(text.size() + 9);
+    key += {static_cast<char>(size & 0xFF), static_cast<char>(size >> 8)};
     if (rimmed) {
-        key += std::to_string(static_cast<int>(baked.radius * 8)) + (baked.white ? 'w' : 'k');
+        const int eighths = static_cast<int>(baked.radius * 8);
+        key += {'r', static_cast<char>(eighths & 0xFF), static_cast<char>(eighths >> 8), baked.white ? 'w' : 'k'};
         if (baked.white) key += {static_cast<char>(baked.r), static_cast<char>(baked.g), static_cast<char>(baked.b)};
-        key += '\x1e';
     }
+    key += '\x1f';
     key += text;
     if (auto it = index_.find(key); it != index_.end()) {
         entries_.splice(entries_.begin(), entries_, it->second);
