@@ -13,6 +13,7 @@
 #include "battle/镜头跟随脚本.h"
 #include "control/人机控制脚本.h"
 #include "control/控制服务.h"
+#include "engine/AudioDevice.h"
 #include "engine/AudioSource.h"
 #include "engine/Input.h"
 #include "engine/UIImage.h"
@@ -605,6 +606,12 @@ void 战斗通用事件::场景开始() {
         显示HUD面板(&显示UI脚本::敌方UI面板, false);
         战斗初始化in忍术擂台();
     }
+
+    // The opening show's sting, readied before the show plays it.
+    if (战斗UI管理脚本* panels = 战斗UI管理脚本::Instance.Get())
+        if (engine::GameObject* show = panels->过场展示.Get())
+            if (engine::AudioSource* sting = show->GetComponentInChildren<engine::AudioSource>(true))
+                engine::AudioDevice::Current().Preload(sting->clip);
 
     // The stage music, unless the player muted it.
     if (engine::GameObject* stage = 场景地图实例.Get(); stage && global->背景音量 != 0) {

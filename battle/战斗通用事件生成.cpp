@@ -19,6 +19,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/SoundPreload.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "fighter/Character.h"
@@ -117,6 +118,8 @@ Character* 实例化角色(engine::World& world, const engine::GameObject* 模�
         engine::Log::Error("战斗通用事件: no fighter template to spawn");
         return nullptr;
     }
+    // The fighter's sounds are readied over the opening frames, not where each first plays.
+    engine::PreloadSoundsOf(模板->name);
     engine::GameObject* object = world.Instantiate(*模板, 位置, {0, 0, 0});
     if (!object) return nullptr;
     object->SetActive(true);
@@ -168,19 +171,27 @@ struct 装备信息 {
     std::string 通灵图标;
 };
 
+// The template a scroll or summon row spawns: the one the table names, else the row's name.
+const std::string& 模板名(const 角色信息类& row) {
+    return row.图标绑定对象名称.empty() ? row.图标名称 : row.图标绑定对象名称;
+}
+
 装备信息 读取装备(const std::vector<int>& 阵容, int s) {
     装备信息 out;
     if (s < 0 || s > 2) {
         engine::Log::Warning("战斗通用事件: squad slot " + std::to_string(s) + " is outside 0..2, no scroll or summon");
         return out;
     }
+    // The scroll's and the summon's sounds are readied ahead, as the fighters' are.
     if (const 角色信息类* row = 行(&预制体池::秘卷池, 阵容项(阵容, s + 3), "scroll")) {
         out.秘卷 = row->图标名称;
         out.秘卷图标 = row->图标贴图;
+        engine::PreloadSoundsOf(模板名(*row));
     }
     if (const 角色信息类* row = 行(&预制体池::通灵池, 阵容项(阵容, s + 6), "summon")) {
         out.通灵 = row->图标名称;
         out.通灵图标 = row->图标贴图;
+        engine::PreloadSoundsOf(模板名(*row));
     }
     return out;
 }

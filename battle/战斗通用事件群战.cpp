@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/SoundPreload.h"
 #include "engine/Transform.h"
 #include "engine/UIText.h"
 #include "engine/World.h"
@@ -80,6 +81,7 @@ Character* 生成对象(engine::World& world, const engine::GameObject* 模板, 
         engine::Log::Warning("群雄大战: a wave names no template; nothing spawned");
         return nullptr;
     }
+    engine::PreloadSoundsOf(模板->name);
     engine::GameObject* object = world.Instantiate(*模板, 位置, {0, 0, 0});
     if (!object) return nullptr;
     object->SetActive(true);
@@ -158,6 +160,15 @@ void 战斗通用事件::角色生成in群战(const std::string& 归属) {
     const std::string S = 主 ? k己方 : k敌方;
     const std::vector<int>& L = 主 ? g->己方阵容 : g->敌方阵容;
 
+    if (主 && g->群战关卡选择 == kMelvrik战场) {
+        // The waves' fighters: their sounds are readied over the frames ahead, after the own side's.
+        for (const engine::GameObject* mob : {Melvrik预制体.Get(), 小Polvrin预制体.Get(), Orrisk预制体.Get(),
+                                              武士预制体.Get(), 魔像预制体.Get()})
+            if (mob) engine::PreloadSoundsOf(mob->name);
+    } else if (主 && g->群战关卡选择 == kVarreth入侵) {
+        for (const auto& mob : 群战Varreth入侵角色预制体)
+            if (const engine::GameObject* t = mob.Get()) engine::PreloadSoundsOf(t->name);
+    }
     if (显示UI脚本* hud = 界面()) hud->UI绑定(c, S);
     c->攻击状态 = "出场";
     播放(c, "出场");

@@ -21,6 +21,12 @@ public:
     virtual void Resume(int voice) = 0;
     // Advances the device's clock (unscaled seconds); called once per frame.
     virtual void Update(float seconds) = 0;
+    // Readies `clip`'s sound ahead of its first play (read from its file or made, and converted
+    // to the output's format), so that play costs no more than a later one; a device may do it
+    // over the frames that follow (Update). Silent and unknown clips are passed over without a word.
+    virtual void Preload(const std::string& clip) { (void)clip; }
+    // Whether Preload does anything here (a device that makes no sound has nothing to ready).
+    virtual bool Preloads() const { return false; }
 
     // The device everything plays through (a silent one until a platform installs its own).
     static AudioDevice& Current();

@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/eventloop.h>
+#endif
+
 #include "engine/ContentDir.h"
 #include "engine/Log.h"
 #include "engine/SoundClipLibrary.h"
@@ -13,6 +17,10 @@
 namespace engine {
 
 namespace {
+#ifdef __EMSCRIPTEN__
+SdlAudioDevice* preloadingDevice = nullptr;  // the device whose timer loop runs, while it lives
+#endif
+
 int MixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
@@ -57,6 +65,9 @@ SdlAudioDevice::SdlAudioDevice() {
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
+#ifdef __EMSCRIPTEN__
+    if (preloadingDevice == this) preloadingDevice = nullptr;
+#endif
     if (!opened_) return;
     Mix_HaltChannel(-1);
     Mix_SetPostMix(nullptr, nullptr);
@@ -107,6 +118,40 @@ Mix_Chunk* SdlAudioDevice::Load(const std::string& clip, bool loop) {
         Log::Warning("no sound file for clip " + clip + " (" + ContentDir::FilePath("audio/" + clip) +
                      ".wav or .ogg)" + (loop ? "" : " and no stand-in"));
     return nullptr;
+}
+
+void SdlAudioDevice::Preload(const std::string& clip) {
+    if (!opened_ || clip.empty() || chunks_.count(clip) || generated_.count(clip)) return;
+    if (!preloading_.insert(clip).second) return;
+    preloads_.push_back(clip);
+#ifdef __EMSCRIPTEN__
+    // Between the page's frames rather than inside them: a loop of timer tasks while clips wait.
+    if (preloads_.size() == 1 && preloadingDevice != this) {
+        preloadingDevice = this;
+        emscripten_set_timeout_loop(
+            [](double, void*) -> EM_BOOL {
+                if (preloadingDevice && preloadingDevice->ReadyPreloads()) return EM_TRUE;
+                preloadingDevice = nullptr;
+                return EM_FALSE;
+            },
+            1, nullptr);
+    }
+#endif
+}
+
+bool SdlAudioDevice::ReadyPreloads() {
+    if (preloads_.empty()) return false;
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const auto budget = static_cast<Uint64>(kPreloadSeconds * static_cast<double>(SDL_GetPerformanceFrequency()));
+    do {
+        const std::string clip = std::move(preloads_.front());
+        preloads_.pop_front();
+        preloading_.erase(clip);
+        // As Load readies it, without its warning: a clip with no sound stays silent when played.
+        if (!FileChunk(clip))
+            if (std::optional<SoundKind> kind = SoundClipLibrary::StandIn(clip)) Generated(clip, *kind);
+    } while (!preloads_.empty() && SDL_GetPerformanceCounter() - start < budget);
+    return !preloads_.empty();
 }
 
 int SdlAudioDevice::Play(const std::string& clip, float volume, bool loop) {
@@ -180,6 +225,9 @@ void SdlAudioDevice::Resume(int voice) {
 
 void SdlAudioDevice::Update(float seconds) {
     silent_.Update(seconds);
+#ifndef __EMSCRIPTEN__
+    ReadyPreloads();
+#endif
     for (auto it = voices_.begin(); it != voices_.end();)
         it = VoicePlays(it->second) ? std::next(it) : voices_.erase(it);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <map>
 #include <memory>
 #include <set>
@@ -24,9 +25,16 @@ namespace engine {
 // The mix never clips: every chunk is kept at AudioMix::kHeadroom of its level (a stand-in also
 // at its kind's SoundSynth::Level), and a SoftLimiter on the mixer's finished sum gives the level
 // back. The limiter runs on the audio thread only; the chunks are scaled before they first play.
+//
+// Preloaded clips are readied in the order given, a few at a time: as many as fit in
+// kPreloadSeconds, at least one, in each frame (Update), or in the browser in tasks of their own
+// between the page's frames (a timer loop), so a battle's sounds are loaded over its opening
+// instead of in the frames where they first play (a clip asked for before its turn is loaded when
+// it plays, as any other).
 class SdlAudioDevice : public AudioDevice {
 public:
     static constexpr int kChannels = 32;
+    static constexpr double kPreloadSeconds = 0.002;  // of a frame's time spent readying preloads
 
     SdlAudioDevice();
     ~SdlAudioDevice() override;
@@ -40,6 +48,10 @@ public:
     void Pause(int voice) override;
     void Resume(int voice) override;
     void Update(float seconds) override;
+    void Preload(const std::string& clip) override;
+    bool Preloads() const override { return opened_; }
+    // Clips preloaded but not readied yet.
+    size_t PreloadsWaiting() const { return preloads_.size(); }
 
     bool opened() const { return opened_; }
     // Whether the limiter sits on the mix (the output is 16-bit, as the device is opened).
@@ -56,6 +68,8 @@ private:
     Mix_Chunk* Load(const std::string& clip, bool loop);
     Mix_Chunk* Generated(const std::string& clip, SoundKind kind);
     bool VoicePlays(const Voice& voice) const;
+    // Readies preloaded clips for up to kPreloadSeconds (at least one); false once none wait.
+    bool ReadyPreloads();
 
     bool opened_ = false;
     std::map<std::string, Mix_Chunk*> chunks_;  // nullptr: no file
@@ -63,6 +77,8 @@ private:
     std::unique_ptr<SoftLimiter> limiter_;          // used by the audio thread once installed
     float headroom_ = 1;                            // of a chunk's level it is kept at
     std::set<std::string> warnedNoSound_;
+    std::deque<std::string> preloads_;  // waiting to be readied, first first
+    std::set<std::string> preloading_;  // the names in preloads_
     std::map<int, Voice> voices_;
     int nextVoice_ = 0;
     SilentAudioDevice silent_;

@@ -557,10 +557,16 @@ void SdlFrameRenderer::FillRect(const SDL_FRect& rect, SDL_Color color) {
 
 void SdlFrameRenderer::DrawText(const std::string& text, float pixelSize, Vec2 anchor, int align, Color color,
                                 bool shadow) {
-    SdlTextCache::Text t = texts_.Get(text, pixelSize, painting_);
+    DrawTextPicture(texts_.Get(text, pixelSize, painting_), pixelSize, anchor, align, color, shadow);
+}
+
+void SdlFrameRenderer::DrawTextPicture(const SdlTextCache::Text& t, float pixelSize, Vec2 anchor, int align, Color color,
+                                       bool shadow) {
     if (!t.texture) return;
     float w = t.width * t.scale, h = t.height * t.scale;
-    float left = align < 0 ? anchor.x : (align > 0 ? anchor.x - w : anchor.x - w / 2);
+    // Aligned by the text's own box; the picture reaches `pad` beyond it.
+    const float pad = t.pad * t.scale, boxW = w - 2 * pad;
+    float left = (align < 0 ? anchor.x : (align > 0 ? anchor.x - boxW : anchor.x - boxW / 2)) - pad;
     SDL_FRect dst{left, anchor.y - h / 2, w, h};
     if (painting_ && t.surface) {
         // Placed as the software renderer places a copy: each of x, y, w and h cut to a whole pixel,
@@ -568,11 +574,12 @@ void SdlFrameRenderer::DrawText(const std::string& text, float pixelSize, Vec2 a
         const int tw = t.PlacedWidth(), th = t.PlacedHeight();
         if (tw <= 0 || th <= 0) return;
         SDL_Surface* source = t.placed ? t.placed : t.surface;
-        // The text is white with its coverage in alpha: blended as that, tinted.
-        const bool asCoverage = source->w == tw && source->h == th && !SDL_MUSTLOCK(source) &&
-                                source->format->format == SDL_PIXELFORMAT_ARGB8888;
+        // A plain text is white with its coverage in alpha (blended as that, tinted); a rimmed one
+        // carries its colours (blended tinted).
+        const bool direct = source->w == tw && source->h == th && !SDL_MUSTLOCK(source) &&
+                            source->format->format == SDL_PIXELFORMAT_ARGB8888;
         SDL_Surface* canvas = drawing_->canvas;
-        if (!asCoverage) {
+        if (!direct) {
             const SDL_Rect clip{canvas_.clipLeft, canvas_.clipTop, canvas_.clipRight - canvas_.clipLeft,
                                 canvas_.clipBottom - canvas_.clipTop};
             SDL_SetClipRect(canvas, &clip);
@@ -580,9 +587,10 @@ void SdlFrameRenderer::DrawText(const std::string& text, float pixelSize, Vec2 a
         }
         auto copy = [&](float x, float y, SDL_Color c) {
             SDL_Rect to{static_cast<int>(x), static_cast<int>(y), tw, th};
-            if (asCoverage) {
-                software_fill::BlendCoverage(canvas_, to.x, to.y, static_cast<const uint32_t*>(source->pixels), tw, th,
-                                             source->pitch / 4, ToRgba8(c));
+            if (direct) {
+                const auto* pixels = static_cast<const uint32_t*>(source->pixels);
+                if (t.coverage) software_fill::BlendCoverage(canvas_, to.x, to.y, pixels, tw, th, source->pitch / 4, ToRgba8(c));
+                else software_fill::BlendTinted(canvas_, to.x, to.y, pixels, tw, th, source->pitch / 4, ToRgba8(c));
                 return;
             }
             SDL_SetSurfaceColorMod(source, c.r, c.g, c.b);
@@ -643,11 +651,17 @@ Color SdlFrameRenderer::TextRimColor(Color text) {
 
 void SdlFrameRenderer::DrawRimmedText(const std::string& text, float pixelSize, Vec2 anchor, int align, Color color) {
     if (text.empty() || color.a <= 0) return;
-    const Color rim = TextRimColor(color);
-    const float r = std::max(1.0f, std::round(pixelSize / 18));
-    static constexpr Vec2 kAround[8] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f}};
-    for (const Vec2& d : kAround) DrawText(text, pixelSize, anchor + d * r, align, rim, false);
-    DrawText(text, pixelSize, anchor, align, color, false);
+    SdlTextCache::Rim rim;
+    rim.radius = std::max(1.0f, std::round(pixelSize / 18));
+    rim.white = TextRimColor(color).r > 0.5f;
+    Color tint = color;
+    if (rim.white) {
+        // The text's colour is in the picture, beside the white rim.
+        const SDL_Color c = ToSdl(color);
+        rim.r = c.r, rim.g = c.g, rim.b = c.b;
+        tint = {1, 1, 1, color.a};
+    }
+    DrawTextPicture(texts_.Get(text, pixelSize, painting_, rim), pixelSize, anchor, align, tint, false);
 }
 
 // ---- screen passes ------------------------------------------------------------------------------

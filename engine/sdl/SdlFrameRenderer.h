@@ -119,8 +119,11 @@ private:
     // Text centred vertically on `anchor`; align -1 puts its left edge there, 0 its centre,
     // 1 its right edge (pixels, y down).
     void DrawText(const std::string& text, float pixelSize, Vec2 anchor, int align, Color color, bool shadow);
-    // DrawText over a rim of TextRimColor round every glyph.
+    // DrawText over a rim of TextRimColor round every glyph (the cache's rimmed picture, one copy).
     void DrawRimmedText(const std::string& text, float pixelSize, Vec2 anchor, int align, Color color);
+    // A picture of the text cache placed as DrawText places its text (its pad round the text's
+    // box), drawn tinted by `color`.
+    void DrawTextPicture(const SdlTextCache::Text& t, float pixelSize, Vec2 anchor, int align, Color color, bool shadow);
     void DrawPass(const ScreenPassDraw& pass, double seconds);
     void ApplyPixelPass(ScreenPassKind kind, float strength);
     void DrawUI(const std::vector<UIDraw>& items);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "engine/Log.h"
 
@@ -61,11 +62,90 @@ SdlTextCache::~SdlTextCache() {
     if (ttfStarted_) TTF_Quit();
 }
 
+int SdlTextCache::RimPad(const Rim& rim) { return rim.radius > 0 ? static_cast<int>(std::ceil(rim.radius)) + 1 : 0; }
+
+SDL_Surface* SdlTextCache::BakeRim(SDL_Surface* glyphs, const Rim& rim, int pad) {
+    if (!glyphs || glyphs->format->format != SDL_PIXELFORMAT_ARGB8888 || pad < 0) return nullptr;
+    const int w = glyphs->w, h = glyphs->h, outW = w + 2 * pad, outH = h + 2 * pad;
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, outW, outH, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!out) return nullptr;
+    const float r = std::clamp(rim.radius, 0.0f, static_cast<float>(std::max(pad - 1, 0)));
+    // The glyphs' coverage with a margin of nothing round the picture, wide enough for every shift.
+    const int margin = static_cast<int>(std::ceil(r)) + 2, stride = outW + 2 * margin;
+    std::vector<float> coverage(static_cast<size_t>(stride) * (outH + 2 * margin), 0.0f);
+    auto cell = [&](int x, int y) { return static_cast<size_t>(y + margin) * stride + (x + margin); };  // picture pixels
+    if (SDL_MUSTLOCK(glyphs)) SDL_LockSurface(glyphs);
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(glyphs->pixels) + y * glyphs->pitch);
+        float* to = &coverage[cell(pad, pad + y)];
+        for (int x = 0; x < w; ++x) to[x] = static_cast<float>(row[x] >> 24) / 255;
+    }
+    if (SDL_MUSTLOCK(glyphs)) SDL_UnlockSurface(glyphs);
+    // The rim's eight copies laid over each other: each the coverage shifted by (dx, dy), sampled
+    // between pixels as a smoothly scaled copy samples them (the same four weights everywhere).
+    std::vector<float> under(static_cast<size_t>(outW) * outH, 0.0f);
+    static constexpr float kAround[8][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f}};
+    for (const auto& d : kAround) {
+        const float sx = -d[0] * r, sy = -d[1] * r;  // where a pixel of the copy reads the glyphs
+        const float fx = std::floor(sx), fy = std::floor(sy);
+        const float u = sx - fx, v = sy - fy;
+        const float w00 = (1 - u) * (1 - v), w10 = u * (1 - v), w01 = (1 - u) * v, w11 = u * v;
+        const int ix = static_cast<int>(fx), iy = static_cast<int>(fy);
+        for (int y = 0; y < outH; ++y) {
+            const float* a = &coverage[cell(ix, y + iy)];
+            const float* b = a + stride;
+            float* o = &under[static_cast<size_t>(y) * outW];
+            for (int x = 0; x < outW; ++x) {
+                const float c = w00 * a[x] + w10 * a[x + 1] + w01 * b[x] + w11 * b[x + 1];
+                o[x] += c * (1 - o[x]);
+            }
+        }
+    }
+    const float text[3] = {rim.white ? rim.r / 255.0f : 1, rim.white ? rim.g / 255.0f : 1, rim.white ? rim.b / 255.0f : 1};
+    const float edge = rim.white ? 1.0f : 0.0f;
+    for (int y = 0; y < outH; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out->pixels) + y * out->pitch);
+        const float* glyph = &coverage[cell(0, y)];
+        const float* below = &under[static_cast<size_t>(y) * outW];
+        for (int x = 0; x < outW; ++x) {
+            const float t = glyph[x], rimShare = below[x] * (1 - t), alpha = t + rimShare;
+            uint32_t pixel = 0;
+            if (alpha > 0) {
+                auto channel = [&](float c) {
+                    return static_cast<uint32_t>(std::clamp((c * t + edge * rimShare) / alpha, 0.0f, 1.0f) * 255 + 0.5f);
+                };
+                pixel = static_cast<uint32_t>(alpha * 255 + 0.5f) << 24 | channel(text[0]) << 16 | channel(text[1]) << 8 |
+                        channel(text[2]);
+            }
+            row[x] = pixel;
+        }
+    }
+    return out;
+}
+
 SdlTextCache::Text SdlTextCache::Get(const std::string& text, float pixelSize, bool placed) {
+    return Get(text, pixelSize, placed, Rim{});
+}
+
+SdlTextCache::Text SdlTextCache::Get(const std::string& text, float pixelSize, bool placed, const Rim& rim) {
     if (!font_ || text.empty() || !(pixelSize > 0)) return {};
     int size = std::clamp(static_cast<int>(std::lround(pixelSize)), kMinPixelSize, kMaxPixelSize);
     float scale = pixelSize / static_cast<float>(size);
-    std::string key = std::to_string(size) + '\x1f' + text;
+    // A rim is kept in the texture's own pixels, to the eighth of one.
+    Rim baked = rim;
+    baked.radius = std::round(rim.radius / scale * 8) / 8;
+    const bool rimmed = baked.radius > 0;
+    // The size, the rim (its radius in eighths, its colour) and the text, the numbers as raw bytes.
+    std::string key;
+    key.reserve(text.size() + 9);
+    key += {static_cast<char>(size & 0xFF), static_cast<char>(size >> 8)};
+    if (rimmed) {
+        const int eighths = static_cast<int>(baked.radius * 8);
+        key += {'r', static_cast<char>(eighths & 0xFF), static_cast<char>(eighths >> 8), baked.white ? 'w' : 'k'};
+        if (baked.white) key += {static_cast<char>(baked.r), static_cast<char>(baked.g), static_cast<char>(baked.b)};
+    }
+    key += '\x1f';
+    key += text;
     if (auto it = index_.find(key); it != index_.end()) {
         entries_.splice(entries_.begin(), entries_, it->second);
         Text found = it->second->text;
@@ -81,6 +161,12 @@ SdlTextCache::Text SdlTextCache::Get(const std::string& text, float pixelSize, b
         fontSize_ = points;
     }
     SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font_, text.c_str(), SDL_Color{255, 255, 255, 255}, 0);
+    const int pad = rimmed ? RimPad(baked) : 0;
+    if (surface && rimmed) {
+        SDL_Surface* glyphs = surface;
+        surface = BakeRim(glyphs, baked, pad);
+        SDL_FreeSurface(glyphs);
+    }
     SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
     if (!texture) {
         Log::Warning("cannot render the text '" + text + "': " + (surface ? SDL_GetError() : TTF_GetError()));
@@ -90,7 +176,7 @@ SdlTextCache::Text SdlTextCache::Get(const std::string& text, float pixelSize, b
         return {};
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    Text made{texture, surface, nullptr, surface->w, surface->h, 1, ++made_};
+    Text made{texture, surface, nullptr, surface->w, surface->h, 1, ++made_, pad, !rimmed};
 
     entries_.push_front({key, made});
     index_[key] = entries_.begin();

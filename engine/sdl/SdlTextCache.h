@@ -17,6 +17,12 @@ namespace engine {
 // and tinted when drawn (texture colour and alpha modulation), so a text in several colours is one
 // texture. Textures are kept by (text, pixel size); the least recently used ones are dropped past
 // kMaxEntries.
+//
+// A rimmed text (a rim of one colour round every glyph, TextRim) is kept as one picture of its own
+// with the rim baked in, so it draws in one copy: the rim is the glyphs' coverage shifted by the
+// rim's radius in eight directions (sampled between pixels), laid under the glyphs. A black rim
+// leaves the text white, to be tinted as a plain text is; a white rim keeps the text's colour in
+// the picture (a tint cannot turn the rim white), and that is drawn untinted.
 class SdlTextCache {
 public:
 #ifdef __EMSCRIPTEN__
@@ -28,6 +34,14 @@ public:
     static constexpr int kMinPixelSize = 6;
     static constexpr int kMaxPixelSize = 256;
 
+    // The rim round a text's glyphs: `radius` pixels (none when 0 or less), black or white; a
+    // white rim's text is `color` (its alpha unused).
+    struct Rim {
+        float radius = 0;
+        bool white = false;
+        uint8_t r = 255, g = 255, b = 255;
+    };
+
     struct Text {
         SDL_Texture* texture = nullptr;  // owned by the cache; valid until the next Get
         SDL_Surface* surface = nullptr;  // the same pixels, for drawing in software; owned likewise
@@ -37,6 +51,8 @@ public:
         int width = 0, height = 0;       // pixels of the texture
         float scale = 1;                 // draw at this scale to reach the size asked for
         uint64_t id = 0;                 // names these pixels: no other entry, now or later, has it
+        int pad = 0;                     // pixels of rim round the text's own box on every side
+        bool coverage = true;            // white pixels with the coverage in alpha (false: a rimmed picture)
 
         // The whole pixels a software copy of the texture at `scale` covers.
         int PlacedWidth() const { return static_cast<int>(width * scale); }
@@ -54,6 +70,13 @@ public:
     // kMinPixelSize..kMaxPixelSize, with `scale` making up for the rounding and the clamp.
     // `placed` also readies Text::placed (kept for the size last asked of each text).
     Text Get(const std::string& text, float pixelSize, bool placed = false);
+    // With a rim: the rimmed picture, `pad` pixels larger on every side.
+    Text Get(const std::string& text, float pixelSize, bool placed, const Rim& rim);
+    // `glyphs` (white, coverage in alpha, ARGB8888) with `rim` baked round it, `pad` pixels larger
+    // on every side (straight alpha); nullptr when it cannot be made.
+    static SDL_Surface* BakeRim(SDL_Surface* glyphs, const Rim& rim, int pad);
+    // The pixels of rim a picture needs round its text for `rim`.
+    static int RimPad(const Rim& rim);
     size_t size() const { return entries_.size(); }
 
 private:

@@ -204,6 +204,29 @@ void BlendCoverage(PixelTarget& t, int x, int y, const uint32_t* coverage, int w
     }
 }
 
+void BlendTinted(PixelTarget& t, int x, int y, const uint32_t* picture, int w, int h, int pitch, Rgba8 tint) {
+    if (!t.pixels || !picture || tint.a == 0) return;
+    const int x0 = std::clamp(x, t.clipLeft, t.clipRight), x1 = static_cast<int>(std::clamp<int64_t>(int64_t{x} + w, x0, t.clipRight));
+    const int y0 = std::clamp(y, t.clipTop, t.clipBottom), y1 = static_cast<int>(std::clamp<int64_t>(int64_t{y} + h, y0, t.clipBottom));
+    auto scaled = [](uint32_t v, uint8_t by) { return static_cast<uint8_t>(DivideRounded(v * by + 128)); };
+    for (int row = y0; row < y1; ++row) {
+        const uint32_t* from = picture + static_cast<size_t>(row - y) * pitch + (x0 - x);
+        uint32_t* to = t.pixels + static_cast<size_t>(row) * t.pitch + x0;
+        uint32_t last = 0;  // a run of one colour (the glyphs' insides, the rim) reuses its painter
+        Painter painter;
+        for (int i = 0; i < x1 - x0; ++i) {
+            const uint32_t p = from[i];
+            if ((p >> 24) == 0) continue;
+            if (p != last) {
+                painter = Painter(Rgba8{scaled((p >> 16) & 0xFF, tint.r), scaled((p >> 8) & 0xFF, tint.g),
+                                        scaled(p & 0xFF, tint.b), scaled(p >> 24, tint.a)});
+                last = p;
+            }
+            to[i] = painter.opaque ? painter.packed : painter.Over(to[i]);
+        }
+    }
+}
+
 void FillConvex(PixelTarget& t, const Vec2* p, int count, Rgba8 colour) {
     if (count < 3) return;
     float top = p[0].y, bottom = p[0].y;

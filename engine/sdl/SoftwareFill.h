@@ -42,6 +42,10 @@ void FillRect(PixelTarget& target, float x, float y, float w, float h, Rgba8 col
 // with its upper-left corner at pixel (x, y): each pixel blended with `colour`, its alpha scaled by
 // the coverage there (white text, tinted).
 void BlendCoverage(PixelTarget& target, int x, int y, const uint32_t* coverage, int w, int h, int pitch, Rgba8 colour);
+// A picture (w x h 0xAARRGGBB words of straight alpha, `pitch` words a row) drawn with its
+// upper-left corner at pixel (x, y), each pixel's channels scaled by `tint`'s (tinted as a
+// texture's colour and alpha modulation tints it), then blended.
+void BlendTinted(PixelTarget& target, int x, int y, const uint32_t* picture, int w, int h, int pitch, Rgba8 tint);
 // Whether FillRect with that rectangle covers the whole clip rectangle.
 bool CoversClip(const PixelTarget& target, float x, float y, float w, float h);
 // A convex polygon of `count` corners in order around it (either way round); a repeated corner is fine.

@@ -592,3 +592,31 @@ TEST_F(SdlFrameRendererTest, AHudTextIsRimmedSoItReadsOnALightBackdrop) {
     ASSERT_GT(glyph, 20);
     EXPECT_GE(rimmed, glyph * 9 / 10);
 }
+
+// A dark text takes a white rim and keeps its own colour inside it, drawn as one picture: on a
+// black frame there are white rim pixels, pixels of the text's blue, and the blue lies inside the
+// white (beside it within the rim's reach).
+TEST_F(SdlFrameRendererTest, ADarkTextIsRimmedInWhiteAndKeepsItsColour) {
+    RenderList list = BlackFrame();
+    const Color blue{0.05f, 0.1f, 0.7f, 1};
+    list.ui = {TextItem({200, 300, 1520, 480}, "Ulrevin 名", 300, blue)};
+    Draw(list);
+    int white = 0, text = 0, inside = 0;
+    for (int y = 3; y < kSize - 3; ++y)
+        for (int x = 3; x < kSize - 3; ++x) {
+            const Color c = At(x, y);
+            if (c.r > 0.9f && c.g > 0.9f && c.b > 0.9f) ++white;
+            if (!(c.b > 0.6f && c.r < 0.15f && c.g < 0.2f)) continue;
+            ++text;
+            bool rimmed = false;
+            for (int dy = -3; dy <= 3 && !rimmed; ++dy)
+                for (int dx = -3; dx <= 3 && !rimmed; ++dx) {
+                    const Color n = At(x + dx, y + dy);
+                    rimmed = n.r > 0.9f && n.g > 0.9f && n.b > 0.9f;
+                }
+            if (rimmed) ++inside;
+        }
+    EXPECT_GT(white, 20);
+    ASSERT_GT(text, 5);
+    EXPECT_GE(inside, text * 9 / 10);
+}

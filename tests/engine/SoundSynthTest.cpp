@@ -319,5 +319,35 @@ TEST(SdlMixTest, APileOfHitsComesOutOfTheMixerWithoutClipping) {
     EXPECT_GT(peak, 32768 / 2);
 }
 
+// Preloaded clips are readied over the frames that follow, in turn, each once; a clip played or
+// readied already is not asked again, and clips with no sound are passed over without a word.
+TEST_F(SdlStandInTest, PreloadedClipsAreReadiedOverTheFramesThatFollow) {
+    for (const char* clip : {"SdlStandInTest.pre0", "SdlStandInTest.pre1", "SdlStandInTest.pre2", "SdlStandInTest.pre3"})
+        SoundClipLibrary::SetStandIn(clip, SoundKind::Whoosh);
+    SoundClipLibrary::Register("SdlStandInTest.preSilent", 0.5f);
+    LogCapture log;
+    EXPECT_TRUE(device_->Preloads());
+    device_->Play("SdlStandInTest.pre3", 1, false);
+    for (const char* clip : {"SdlStandInTest.pre0", "SdlStandInTest.pre1", "SdlStandInTest.pre0", "SdlStandInTest.pre2",
+                             "SdlStandInTest.pre3", "SdlStandInTest.preSilent", "SdlStandInTest.unknown", ""})
+        device_->Preload(clip);
+    EXPECT_EQ(device_->PreloadsWaiting(), 5u);  // the twice-named one once; the played one and "" not at all
+    int frames = 0;
+    while (device_->PreloadsWaiting() > 0 && frames < 10) {
+        const size_t before = device_->PreloadsWaiting();
+        device_->Update(1 / 60.0f);
+        EXPECT_LT(device_->PreloadsWaiting(), before) << "at least one a frame";
+        ++frames;
+    }
+    EXPECT_EQ(device_->PreloadsWaiting(), 0u);
+    for (const char* clip : {"SdlStandInTest.pre0", "SdlStandInTest.pre1", "SdlStandInTest.pre2"}) {
+        device_->Preload(clip);
+        EXPECT_EQ(device_->PreloadsWaiting(), 0u) << clip << " is ready";
+        EXPECT_NE(ChunkOf(device_->Play(clip, 1, false)), nullptr) << clip;
+    }
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+}
+
 }  // namespace
 }  // namespace engine
+

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/sdl/SdlTextCache.h"
 
@@ -41,5 +42,52 @@ TEST(SdlTextCacheTest, KeepsEachTextStretchedToTheWholePixelsItIsPlacedAt) {
         // Texts dropped from the cache take their stretched surfaces with them.
         for (size_t i = 0; i < SdlTextCache::kMaxEntries + 20; ++i) texts.Get(std::to_string(i), 9.6f, true);
         EXPECT_EQ(texts.size(), SdlTextCache::kMaxEntries);
+    }
+}
+
+namespace {
+uint32_t PixelAt(SDL_Surface* s, int x, int y) {
+    return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch)[x];
+}
+}  // namespace
+
+// A rimmed text is one picture: the glyphs over their coverage shifted by the rim's radius in eight
+// directions. One opaque glyph pixel, a rim of 2: the pixel keeps its colour, the four straight
+// shifts are solid rim, the diagonal ones (1.4 pixels off) partly covered, and nothing lies beyond.
+TEST(SdlTextCacheTest, ARimIsBakedRoundTheGlyphsInItsColour) {
+    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> glyph(
+        SDL_CreateRGBSurfaceWithFormat(0, 5, 5, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
+    ASSERT_NE(glyph, nullptr) << SDL_GetError();
+    SDL_FillRect(glyph.get(), nullptr, 0x00FFFFFF);
+    const SDL_Rect dot{2, 2, 1, 1};
+    SDL_FillRect(glyph.get(), &dot, 0xFFFFFFFF);
+    const struct {
+        bool white;
+        uint32_t text, rim;  // RGB
+    } cases[] = {{false, 0xFFFFFF, 0x000000}, {true, 0x1020C0, 0xFFFFFF}};
+    for (const auto& c : cases) {
+        SdlTextCache::Rim rim;
+        rim.radius = 2;
+        rim.white = c.white;
+        rim.r = (c.text >> 16) & 0xFF, rim.g = (c.text >> 8) & 0xFF, rim.b = c.text & 0xFF;
+        const int pad = SdlTextCache::RimPad(rim);
+        EXPECT_EQ(pad, 3);
+        const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> baked(SdlTextCache::BakeRim(glyph.get(), rim, pad),
+                                                                          SDL_FreeSurface);
+        ASSERT_NE(baked, nullptr);
+        ASSERT_EQ(baked->w, 11);
+        ASSERT_EQ(baked->h, 11);
+        const int mid = 5;
+        EXPECT_EQ(PixelAt(baked.get(), mid, mid), 0xFF000000 | c.text) << c.white;
+        for (const auto& [dx, dy] : {std::pair{2, 0}, {-2, 0}, {0, 2}, {0, -2}})
+            EXPECT_EQ(PixelAt(baked.get(), mid + dx, mid + dy), 0xFF000000 | c.rim) << dx << "," << dy;
+        for (const auto& [dx, dy] : {std::pair{1, 1}, {-1, 1}, {1, -1}, {-1, -1}}) {
+            const uint32_t p = PixelAt(baked.get(), mid + dx, mid + dy);
+            EXPECT_EQ(p & 0xFFFFFF, c.rim) << dx << "," << dy;
+            EXPECT_GT(p >> 24, 40u);
+            EXPECT_LT(p >> 24, 255u);
+        }
+        for (const auto& [x, y] : {std::pair{0, 0}, {10, 10}, {mid + 4, mid}, {mid, mid - 4}})
+            EXPECT_EQ(PixelAt(baked.get(), x, y) >> 24, 0u) << x << "," << y;
     }
 }
