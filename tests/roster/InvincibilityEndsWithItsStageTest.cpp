@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName);
 
 // Moves that go on in a later stage: the invincibility the first stage starts lasts through the
-// move and ends with its last stage, `last`, which the move must have reached.
+// move's later stages and ends with its last stage, `last`, which the move must have reached.
 class InvincibilityEndsWithItsMoveTest : public RosterDuelTest<Character> {
 protected:
     template <class Press>
@@ -65,15 +65,19 @@ protected:
         };
         ASSERT_TRUE(inMove());
         ASSERT_TRUE(arena.Until([&] { return own->是否无敌; }, 900)) << "the move never made the fighter untouchable";
+        const std::string first = own->攻击状态;
         std::string reached;
+        bool covered = true;  // untouchable in every frame of the later stages
         ASSERT_TRUE(arena.Hold(
             [&] {
                 reached = own->攻击状态;
+                if (reached != first) covered = covered && own->是否无敌;
                 press();
             },
             [&] { return !inMove(); }, 1800))
             << "the move never ended";
         ASSERT_EQ(reached, last);
+        EXPECT_TRUE(covered) << "open to hits before the move was over";
         arena.Frames(1);
         EXPECT_FALSE(own->是否无敌) << "still untouchable after " << last;
     }
