@@ -1,18 +1,24 @@
 // Timed vanishes and timed invincibility that belong to the stage that starts them.
 #pragma once
+#include <algorithm>
+#include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/Routine.h"
 #include "fighter/Character.h"
 
 namespace 阶段内消失细节 {
 
-// Waits until the timed layer is over or the fighter has left the stage; a layer still running
-// then is ended, so it is not taken a second time when its timer runs out. `要消失` says whether
-// the layer is a vanish (hidden and untouchable) or only untouchable.
-inline engine::Routine 随阶段结束(Character& c, std::string 阶段, bool 要消失) {
+// Waits until the timed layer is over or the fighter has left the stages `阶段` (the running
+// stage and any the move goes on in); a layer still running then is ended, so it is not taken a
+// second time when its timer runs out. `要消失` says whether the layer is a vanish (hidden and
+// untouchable) or only untouchable.
+inline engine::Routine 随阶段结束(Character& c, std::vector<std::string> 阶段, bool 要消失) {
     auto 仍在 = [&] { return 要消失 ? c.是否消失 : c.是否无敌; };
-    while (仍在() && c.攻击状态 == 阶段) co_await engine::NextFrame{};
+    auto 招内 = [&] { return std::find(阶段.begin(), 阶段.end(), c.攻击状态) != 阶段.end(); };
+    while (仍在() && 招内()) co_await engine::NextFrame{};
     if (!仍在() || !(c.无敌持续计时 > 0)) co_return;
     c.无敌持续计时 = 0;
     if (要消失)
@@ -28,12 +34,22 @@ inline engine::Routine 随阶段结束(Character& c, std::string 阶段, bool �
 // nothing can see or hit it.
 inline void 阶段内定时消失(Character& c, float time) {
     c.定时消失(time);
-    c.StartRoutine(阶段内消失细节::随阶段结束(c, c.攻击状态, true));
+    c.StartRoutine(阶段内消失细节::随阶段结束(c, {c.攻击状态}, true));
 }
 
 // Untouchable for at most `time` seconds, and never past the running stage, for the same reason:
 // a fighter back at "无" must be hittable again.
 inline void 阶段内定时无敌(Character& c, float time) {
     c.定时无敌(time);
-    c.StartRoutine(阶段内消失细节::随阶段结束(c, c.攻击状态, false));
+    c.StartRoutine(阶段内消失细节::随阶段结束(c, {c.攻击状态}, false));
+}
+
+// The same for a move that goes on from the running stage into the stages `后续阶段` (a missed
+// grab's recovery, the later stages an effect moves the fighter to): untouchable until the move's
+// last stage is over, and never past it.
+inline void 阶段内定时无敌(Character& c, float time, std::initializer_list<const char*> 后续阶段) {
+    std::vector<std::string> 阶段{c.攻击状态};
+    阶段.insert(阶段.end(), 后续阶段.begin(), 后续阶段.end());
+    c.定时无敌(time);
+    c.StartRoutine(阶段内消失细节::随阶段结束(c, std::move(阶段), false));
 }

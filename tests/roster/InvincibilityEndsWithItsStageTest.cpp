@@ -37,3 +37,77 @@ TEST_P(InvincibilityEndsWithItsStageTest, TheFighterCanBeHitAgainWhenTheStageEnd
 
 // Each group of moves adds its cases below as
 // INSTANTIATE_TEST_SUITE_P(<Group>, InvincibilityEndsWithItsStageTest, ::testing::Values(...), CaseName);
+
+namespace {
+
+INSTANTIATE_TEST_SUITE_P(
+    GroupA, InvincibilityEndsWithItsStageTest,
+    ::testing::Values(InvincibilityCase{"ArvostUltimate", "Arvost", "奥义", "奥义"},
+                      InvincibilityCase{"ArvostSkillOneOutOfSkillTwo", "Arvost", "二技能z1", "二技能z1"},
+                      InvincibilityCase{"TamrennUltimateCaught", "Tamrenn", "奥义", "奥义1"},
+                      InvincibilityCase{"TamrennStrongUltimateCaught", "Tamrenn", "奥义", "奥义2"},
+                      InvincibilityCase{"NerrathSkillTwoSlide", "Nerrath", "二技能2段", "二技能2段"},
+                      InvincibilityCase{"LessrinUltimate", "Lessrin", "奥义", "奥义"},
+                      InvincibilityCase{"MarvothEnhancedNormal", "Marvoth", "强化普攻", "强化普攻"}),
+    CaseName);
+
+// Moves that go on in a later stage: the invincibility the first stage starts lasts through the
+// move's later stages and ends with its last stage, `last`, which the move must have reached.
+class InvincibilityEndsWithItsMoveTest : public RosterDuelTest<Character> {
+protected:
+    template <class Press>
+    void ExpectTheInvincibilityEndsWithTheMove(std::initializer_list<const char*> stages, const std::string& last,
+                                               Press&& press) {
+        auto inMove = [&] {
+            for (const char* s : stages)
+                if (own->攻击状态 == s) return true;
+            return false;
+        };
+        ASSERT_TRUE(inMove());
+        ASSERT_TRUE(arena.Until([&] { return own->是否无敌; }, 900)) << "the move never made the fighter untouchable";
+        const std::string first = own->攻击状态;
+        std::string reached;
+        bool covered = true;  // untouchable in every frame of the later stages
+        ASSERT_TRUE(arena.Hold(
+            [&] {
+                reached = own->攻击状态;
+                if (reached != first) covered = covered && own->是否无敌;
+                press();
+            },
+            [&] { return !inMove(); }, 1800))
+            << "the move never ended";
+        ASSERT_EQ(reached, last);
+        EXPECT_TRUE(covered) << "open to hits before the move was over";
+        arena.Frames(1);
+        EXPECT_FALSE(own->是否无敌) << "still untouchable after " << last;
+    }
+};
+
+TEST_F(InvincibilityEndsWithItsMoveTest, TamrennsMissedUltimateEndsItWithItsCancel) {
+    for (const char* clip : {"奥义1", "奥义2"}) {
+        SCOPED_TRACE(clip);
+        ASSERT_NO_FATAL_FAILURE(SpawnIdleDuel("Tamrenn", 40));  // nobody in reach: the grab misses
+        own->攻击转阶段("奥义", clip, 0);
+        ExpectTheInvincibilityEndsWithTheMove({"奥义", "奥义取消"}, "奥义取消", [] {});
+    }
+}
+
+TEST_F(InvincibilityEndsWithItsMoveTest, NerrathsUltimateEndsItWithItsLastStage) {
+    // Without the second press the effect moves the fighter on to "奥义2"; with it, to "奥义3".
+    for (const bool second : {false, true}) {
+        SCOPED_TRACE(second ? "second press" : "one press");
+        ASSERT_NO_FATAL_FAILURE(SpawnIdleDuel("Nerrath", 3));
+        own->攻击转阶段("奥义", "奥义", 0);
+        ExpectTheInvincibilityEndsWithTheMove({"奥义", "奥义2", "奥义3"}, second ? "奥义3" : "奥义2", [&] {
+            if (second && In("奥义")) own->使用奥义();
+        });
+    }
+}
+
+TEST_F(InvincibilityEndsWithItsMoveTest, QuarriksMissedAirSkillOneEndsItWithItsStage) {
+    ASSERT_NO_FATAL_FAILURE(SpawnIdleDuel("Quarrik", 40));  // the grab misses; a catch goes on to another clip
+    own->攻击转阶段("空中一技能", "空中一技能", 0);
+    ExpectTheInvincibilityEndsWithTheMove({"空中一技能"}, "空中一技能", [] {});
+}
+
+}  // namespace

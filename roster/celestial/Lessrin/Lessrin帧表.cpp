@@ -8,6 +8,7 @@
 #include "fighter/抓取框行.h"
 #include "fighter/攻击框行.h"
 #include "roster/celestial/Lessrin/Lessrin.h"
+#include "roster/阶段内消失.h"
 
 namespace {
 
@@ -259,7 +260,7 @@ const 帧事件行<L> k帧表[] = {
     {"子技能空中", 500, [](L& l) { l.播放音效(33); }},
     {"子技能开盾", 1, [](L& l) { l.定时无敌(0.9f); }},
     {"子技能开盾", 500, [](L& l) { l.播放音效(20, 21); }},
-    {"奥义", 0, [](L& l) { l.定时无敌(7.9f); l.时停(6); l.滞空(50); }},
+    {"奥义", 0, [](L& l) { 阶段内定时无敌(l, 7.9f); l.时停(6); l.滞空(50); }},
     {"奥义", 1,
      [](L& l) {
          纯(l, 13, "Lessrin奥义背景", 0, 6, "不跟随", true);

@@ -7,6 +7,7 @@
 #include "fighter/抓取框行.h"
 #include "fighter/攻击框行.h"
 #include "roster/organisation/Marvoth/Marvoth.h"
+#include "roster/阶段内消失.h"
 #include "summon/秘卷通灵功能.h"
 
 namespace {
@@ -187,7 +188,7 @@ const 帧事件行<Marvoth> k帧表[] = {
      [](Marvoth& m) {
          m.播放音效(13);
          m.水平冲刺(5, 40, 25);
-         m.定时无敌(2);
+         阶段内定时无敌(m, 2);
          m.生成攻击框(k强化2);
          烟雾(m, 2);
      }},

@@ -10,6 +10,7 @@
 #include "fighter/抓取框行.h"
 #include "fighter/攻击框行.h"
 #include "roster/organisation/Quarrik/Quarrik.h"
+#include "roster/阶段内消失.h"
 
 namespace {
 
@@ -320,7 +321,7 @@ const 帧事件行<Quarrik> k帧表[] = {
              纯(q, 5, "落地1", 0, 0, "不跟");
          }
      }},
-    {"空中一技能", 7, [](Quarrik& q) { q.Jolvane1技能命中敌方 = nullptr; q.定时无敌(1.9f); }},
+    {"空中一技能", 7, [](Quarrik& q) { q.Jolvane1技能命中敌方 = nullptr; 阶段内定时无敌(q, 1.9f); }},
     {"空中一技能命中", 0,
      [](Quarrik& q) {
          q.播放音效(28);

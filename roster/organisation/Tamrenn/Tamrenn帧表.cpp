@@ -13,6 +13,7 @@
 #include "fighter/攻击框行.h"
 #include "fighter/纯特效脚本.h"
 #include "roster/organisation/Tamrenn/Tamrenn.h"
+#include "roster/阶段内消失.h"
 #include "state/RadialBlur.h"
 
 namespace {
@@ -245,7 +246,7 @@ void 奥义事件(Tamrenn& t, int frame, bool strong) {
     case 11: t.急停(); break;
     case 12: t.播放音效(23); break;
     case 13: t.播放音效(strong ? 25 : 24); break;
-    case 14: t.定时无敌(strong ? 7.5f : 5.5f); break;
+    case 14: 阶段内定时无敌(t, strong ? 7.5f : 5.5f, {"奥义取消"}); break;
     default: break;
     }
 }
