@@ -48,5 +48,6 @@ INSTANTIATE_TEST_SUITE_P(
                       InvincibilityCase{"RolvaneSkillTwoFirst", "Rolvane", "二技能1段", "二技能1段"},
                       InvincibilityCase{"GavrinnGoldenSeal", "Gavrinn", "一技能金身迅雷印", "一技能金身迅雷印"},
                       InvincibilityCase{"LenvaskSubSkill", "Lenvask", "子技能一", "子技能一"},
-                      InvincibilityCase{"JastrelSkillTwoFirst", "Jastrel", "二技能1段", "二技能1段"}),
+                      InvincibilityCase{"JastrelSkillTwoFirst", "Jastrel", "二技能1段", "二技能1段"},
+                      InvincibilityCase{"IlvoskSkillOneFirst", "Ilvosk", "一技能1段", "一技能1段"}),
     CaseName);
