@@ -146,6 +146,31 @@ TEST_F(IlvoskTest, TheMoveTourFiresEveryRowOfItsFrameTables) {
     ExpectEveryRowFired("Ilvosk技能通用表");
 }
 
+// The ultimate hides the fighter for 7 s while its object plays, longer than the fighter's clip:
+// the stage lasts the vanish, so the fighter is never free to act while nothing can see or hit it,
+// and the vanish is not cut short. Its object is still playing when the clip would have ended.
+TEST_F(IlvoskTest, TheUltimateStageLastsItsVanishWhileItsObjectPlays) {
+    Settle();
+    KeepFoe(8);
+    own->当前奥义点数 = 4;
+    own->使用奥义();
+    ASSERT_EQ(own->攻击状态, "奥义");
+    ASSERT_TRUE(arena.Until([&] { return own->是否消失; }, 60)) << "the ultimate never hid the fighter";
+    int hidden = 0;
+    while (own->是否消失 && hidden < 900) {
+        EXPECT_EQ(own->攻击状态, "奥义") << "free to act while hidden, " << hidden << " frames into the vanish";
+        if (own->攻击状态 != "奥义") break;
+        arena.Frames(1);
+        ++hidden;
+    }
+    EXPECT_GE(hidden, 7 * 60 - 2) << "the vanish was cut short";
+    EXPECT_LE(hidden, 7 * 60 + 2);
+    ASSERT_TRUE(arena.Until([&] { return own->攻击状态 != "奥义"; }, 10)) << "the stage outlasted the vanish";
+    EXPECT_FALSE(own->是否消失);
+    EXPECT_FALSE(own->是否无敌) << "still untouchable after the ultimate";
+    EXPECT_FALSE(own->是否动画停止) << "the fighter's clip was left held";
+}
+
 // The counter from the stance: the foe's strike starts "防反成功", disarms the watch, names the
 // attacker and counts one step of the five-step season achievement in a ladder battle.
 TEST_F(IlvoskTest, TheStanceCountersIntoItsSuccessAndCountsTheSeasonAchievement) {

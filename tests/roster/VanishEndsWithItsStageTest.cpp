@@ -36,6 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
                       VanishCase{"GavrinnUltimate", "Gavrinn", "奥义", "奥义"},
                       VanishCase{"HolmreckSkillOneFifth", "Holmreck", "一技能5", "一技能5段"},
                       VanishCase{"HolmreckUltimate", "Holmreck", "奥义", "奥义"},
+                      VanishCase{"IlvoskUltimate", "Ilvosk", "奥义", "奥义"},
                       VanishCase{"PrendalUltimate", "Prendal", "奥义", "奥义"},
                       VanishCase{"RolvaneUltimate", "Rolvane", "奥义", "奥义"},
                       VanishCase{"LorrandUltimate", "Lorrand", "奥义", "奥义"},

@@ -13,6 +13,7 @@
 #include "fighter/攻击框行.h"
 #include "roster/guest/Tervolt/Tervolt.h"
 #include "roster/guest/Tervolt/Tervolt特效脚本.h"
+#include "roster/阶段内消失.h"
 
 namespace {
 
@@ -251,7 +252,7 @@ const 帧事件行<T> k帧表[] = {
          t.一技能命中 = false;
          if (Tervolt特效脚本* orb = t.当前一技能球()) orb->特效转阶段("一技能特效", 10);
      }},
-    {"一技能2段", 2, [](T& t) { t.播放音效(40, 41); t.定时无敌(1.3f); }},
+    {"一技能2段", 2, [](T& t) { t.播放音效(40, 41); 阶段内定时无敌(t, 1.3f); }},
     {"一技能2段", 3, [](T& t) { t.生成攻击框(k一二a); }},
     {"一技能2段", 4, [](T& t) { t.生成攻击框(k一二b); }},
     {"一技能空中", 1, [](T& t) { t.播放音效(9); t.定时消失(0.35f); t.播放音效(28, 42); 相机(t, "背景闪黑"); t.一技能命中 = false; }},

@@ -2,9 +2,12 @@
 // the ultimate, the skills and the counter follow-ups, with their boxes.
 #include "battle/战斗通用事件.h"
 #include "battle/镜头效果.h"
+#include "engine/Animator.h"
 #include "engine/AudioSource.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/Routine.h"
+#include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "fighter/帧事件表.h"
@@ -12,6 +15,7 @@
 #include "fighter/攻击框行.h"
 #include "roster/marker/Ilvosk/Ilvosk.h"
 #include "roster/marker/Ilvosk/Ilvosk技能.h"
+#include "roster/阶段内消失.h"
 #include "state/RadialBlur.h"
 
 namespace {
@@ -28,6 +32,29 @@ constexpr 效 无{"暂无", 0, "受击动作"};
 constexpr 效 空{"", 0, "受击动作"};
 constexpr 类 暂(int n) { return {"暂无", n}; }
 constexpr 类 自0{"自定义", 0};
+
+// The ultimate hides the fighter for as long as its object plays, longer than the fighter's own
+// clip; a fighter back at "无" while hidden could act where nothing can see or hit it, so the stage
+// lasts the vanish: the clip holds before the event that ends the stage until the fighter shows
+// again, then plays out. A stage left some other way is not held.
+engine::Routine 奥义守候隐身(I& o) {
+    bool 停住 = false;
+    while (o.攻击状态 == "奥义" && o.是否消失) {
+        engine::Animator* a = o.角色动画.Get();
+        const engine::ClipPtr clip = a ? a->CurrentClip() : nullptr;
+        if (!停住 && clip && clip->name == "奥义" && !o.是否动画停止) {
+            const float 下帧 = a->NormalizedTime() * clip->length + engine::Time::deltaTime() * a->speed;
+            for (const engine::ClipEvent& e : clip->events)
+                if (e.function == "攻击结束" && 下帧 >= e.time) {
+                    o.动画停止();
+                    停住 = true;
+                    break;
+                }
+        }
+        co_await engine::NextFrame{};
+    }
+    if (停住 && o.是否动画停止) o.动画停止解除();
+}
 
 // A box row: the same reaction on all three states unless given, hit spark "自定义" 0 unless given.
 constexpr 行 R(const char* 跟随, const char* 说明, float 高, float 宽, float 深, float dx, float 持续, int 伤害, int 强度,
@@ -277,14 +304,19 @@ const 帧事件行<I> k帧表[] = {
          if (obj && f != 0 && obj->children().size() > 20 && obj->children()[20]->children().size() > 1)
              obj->children()[20]->children()[1]->transform()->localPosition = {11.6f, 3.7f, f > 0 ? -9.0f : 9.0f};
      }},
-    {"奥义", 3, [](I& o) { o.闪光(0, 0); o.定时消失(7); }},
+    {"奥义", 3,
+     [](I& o) {
+         o.闪光(0, 0);
+         o.定时消失(7);
+         o.StartRoutine(奥义守候隐身(o));
+     }},
     {"奥义", 4, [](I& o) { o.播放音效(14, 13); o.闪光(0, 0); 镜头恢复(); }},
     {"奥义", 5, [](I& o) { o.播放音效(35); }},
     // Skill one.
     {"一技能1段", 0, [](I& o) { o.起跳(3.5f, 18, 3); o.水平冲刺(1, -25, 14); 烟(o, "冲刺烟雾2"); }},
     {"一技能1段", 1, [](I& o) { o.滞空(3.5f); }},
     {"一技能1段", 2, [](I& o) { 长音(o, 11); }},
-    {"一技能1段", 3, [](I& o) { o.定时无敌(2.4f); o.开启滤镜(10); }},
+    {"一技能1段", 3, [](I& o) { 阶段内定时无敌(o, 2.4f); o.开启滤镜(10); }},
     {"一技能1段", 4, [](I& o) { 特写({身体(o).x + 10 * 朝向(o), 相机y(o), 0}, 20, 3.9f, 1, 18); }},
     {"一技能1段", 5,
      [](I& o) {
@@ -308,7 +340,7 @@ const 帧事件行<I> k帧表[] = {
          }
      }},
     {"一技能1段", 6, [](I& o) { o.滞空(3.5f); o.闪光(0, 0); }},
-    {"一技能1段", 7, [](I& o) { o.定时消失(2.5f); o.定时无敌(2.7f); }},
+    {"一技能1段", 7, [](I& o) { o.定时消失(2.5f); 阶段内定时无敌(o, 2.7f); }},
     {"一技能1段", 8, [](I& o) { 长音(o, 21); }},
     {"一技能1段", 9, [](I& o) { o.结束滤镜("Ilvosk滤镜2", 30); }},
     {"一技能1段", 10, [](I& o) { o.水平瞬移(6); o.闪光(0, 0); }},

@@ -8,6 +8,7 @@
 #include "fighter/攻击框行.h"
 #include "roster/organisation/Jastrel/Jastrel.h"
 #include "roster/organisation/Jastrel/Jastrel特效脚本.h"
+#include "roster/阶段内消失.h"
 
 namespace {
 
@@ -247,7 +248,7 @@ const 帧事件行<Jastrel> k帧表[] = {
          if (engine::GameObject* o = 特效(j, 2, "Jastrel2技能水潭", 0)) j.二技能水潭 = o->GetComponentInChildren<Jastrel特效脚本>(true);
      }},
     {"二技能1段", 8, [](Jastrel& j) { j.生成抓取框(k二8); }},
-    {"二技能1段", 9, [](Jastrel& j) { j.定时无敌(1.1f); j.生成攻击框(k二9); j.二技能是否可长按 = true; }},
+    {"二技能1段", 9, [](Jastrel& j) { 阶段内定时无敌(j, 1.1f); j.生成攻击框(k二9); j.二技能是否可长按 = true; }},
     {"二技能1段", 10, [](Jastrel& j) { j.二技能是否可长按 = false; }},
     {"二技能1段", 15, [](Jastrel& j) { j.播放音效(14, 15); }},
     {"二技能1段", 51, [](Jastrel& j) { if (j.强化形态 == "强者") j.四面瞬移(0, 0, 0.9f); }},

@@ -11,6 +11,7 @@
 #include "fighter/攻击框行.h"
 #include "roster/village/Cindrow/Cindrow.h"
 #include "roster/village/Cindrow/Cindrow蛤蟆脚本.h"
+#include "roster/阶段内消失.h"
 
 namespace {
 
@@ -267,7 +268,7 @@ const 帧行 k普攻帧表[] = {
      }},
     {"普攻5段", 1,
      [](Cindrow& c) {
-         c.定时无敌(0.5f);
+         阶段内定时无敌(c, 0.5f, {"普攻5段普"});
          c.生成烟雾("Cindrow消失烟");
      }},
     {"普攻5段", 2,
@@ -352,7 +353,7 @@ const 帧行 k普攻帧表[] = {
      }},
     {"普攻5段普", 1,
      [](Cindrow& c) {
-         c.定时无敌(0.8f);
+         阶段内定时无敌(c, 0.8f, {"普攻5段"});
          c.播放音效(28);
          c.生成烟雾("Cindrow消失烟");
          c.蛤蟆动作("蛤蟆退场");
