@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten/eventloop.h>
@@ -80,9 +82,27 @@ SdlAudioDevice::~SdlAudioDevice() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+bool SdlAudioDevice::MayHaveFile(const std::string& clip) {
+    const std::string folder = ContentDir::FilePath("audio");
+    if (!folderListed_ || folder != listedFolder_) {
+        listedFolder_ = folder;
+        folderListed_ = true;
+        audioFiles_.clear();
+        std::error_code error;
+        for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+            audioFiles_.insert(it->path().filename().string());
+    }
+    // A name into a subfolder is looked for as it is.
+    return clip.find('/') != std::string::npos || audioFiles_.count(clip + ".wav") || audioFiles_.count(clip + ".ogg");
+}
+
 Mix_Chunk* SdlAudioDevice::FileChunk(const std::string& clip) {
     if (auto it = chunks_.find(clip); it != chunks_.end()) return it->second;
     Mix_Chunk* chunk = nullptr;
+    if (!MayHaveFile(clip)) {
+        chunks_[clip] = nullptr;
+        return nullptr;
+    }
     const std::string base = ContentDir::FilePath("audio/" + clip);
     for (const char* extension : {".wav", ".ogg"}) {
         SDL_RWops* file = SDL_RWFromFile((base + extension).c_str(), "rb");

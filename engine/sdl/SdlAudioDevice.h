@@ -65,6 +65,9 @@ private:
         int silentVoice = -1;  // the voice of silent_ otherwise
     };
     Mix_Chunk* FileChunk(const std::string& clip);
+    // Whether the sound folder may hold a file for `clip` (listed once per folder: a clip the
+    // listing lacks is not looked for file by file).
+    bool MayHaveFile(const std::string& clip);
     Mix_Chunk* Load(const std::string& clip, bool loop);
     Mix_Chunk* Generated(const std::string& clip, SoundKind kind);
     bool VoicePlays(const Voice& voice) const;
@@ -77,6 +80,9 @@ private:
     std::unique_ptr<SoftLimiter> limiter_;          // used by the audio thread once installed
     float headroom_ = 1;                            // of a chunk's level it is kept at
     std::set<std::string> warnedNoSound_;
+    std::string listedFolder_;               // the sound folder audioFiles_ lists
+    bool folderListed_ = false;
+    std::set<std::string> audioFiles_;      // the names of its files
     std::deque<std::string> preloads_;  // waiting to be readied, first first
     std::set<std::string> preloading_;  // the names in preloads_
     std::map<int, Voice> voices_;

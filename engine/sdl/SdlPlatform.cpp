@@ -228,8 +228,14 @@ void SdlPlatform::Present(const RenderList& frame) {
         SDL_RenderCopy(renderer_, picture, nullptr, nullptr);
     }
     SDL_RenderPresent(renderer_);
-    const double wait =
-        PacingDelaySeconds(Application::targetFrameRate, WebHost::InBrowser() && vsynced_, WallClockSeconds() - lastPresent_);
+    const bool hostPaces = WebHost::InBrowser() && vsynced_;
+    if (Application::targetFrameRate <= 0 && hostPaces) {
+        // The host's frames set the pace: no wait, and no clock to read again (a call out of the
+        // page's code each time in a browser).
+        lastPresent_ = now;
+        return;
+    }
+    const double wait = PacingDelaySeconds(Application::targetFrameRate, hostPaces, WallClockSeconds() - lastPresent_);
     if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000));
     lastPresent_ = WallClockSeconds();
 }
