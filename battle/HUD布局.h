@@ -182,6 +182,10 @@ public:
     static constexpr float kCompactRowHeight = 230;
     // Upright, a team portrait's name stands beside it on a line this wide (status-row units).
     static constexpr float kUprightTagWidth = 300;
+    // Upright, the practice tools' row is this high (44.5 CSS px on a phone 844 CSS px high) and
+    // its buttons this far apart.
+    static constexpr float kUprightToolHeight = 57;
+    static constexpr float kUprightToolGap = 8;
 
     // The visible part of the reference canvas on a screen of `屏幕尺寸` pixels.
     static engine::Rect 可见画布(engine::Vec2 屏幕尺寸);
@@ -232,6 +236,17 @@ private:
     static bool 记下(摆放& k, engine::GameObject* o);
     static void 放下(摆放& k, engine::GameObject* o, engine::Vec2 position, engine::Vec3 scale);
     static void 还原(摆放& k, engine::GameObject* o);
+    // Upright, the practice tools stand as one row across the top of the field's band (the room
+    // below the field is the controls'); sideways they come back as laid out.
+    void 工具竖放(bool upright, engine::Rect visible);
+    struct 工具按键 {
+        engine::Ref<engine::GameObject> button;
+        engine::Vec2 position, size;
+        float font = 0;
+        bool placed = false;
+    };
+    std::vector<工具按键> tools_;
+    摆放 toolsPanel_;
     float css() const;
     // Upright without the own touch buttons: the pause button at the top middle of the room below
     // `top`; returns where the room below it starts.
