@@ -1130,6 +1130,8 @@ engine::Rect HUD可视区域::排成网格(按键行& rows, GameObject* panel, i
             const int slot = 网格位(icon->name);
             放下(it->second, icon, {kGridStep * static_cast<float>(slot % columns), -kGridStep * static_cast<float>(slot / columns)},
                  it->second.scale);
+            // Over the field, translucent like the own touch buttons.
+            if (auto* image = icon->GetComponent<UIImage>(); image && image->color.a > 0) image->color.a = HUD布局::kTouchAlpha;
             const float iconScale = std::max(std::fabs(it->second.scale.y), 1e-3f);
             图标名称布局(icon, false, std::max(HUD触控尺寸::kPhoneCaption, HUD触控尺寸::kMinCaptionCss / (iconScale * scale * cssPerUnit)));
         }
@@ -1147,7 +1149,10 @@ void HUD可视区域::还原按键行(按键行& rows, GameObject* panel, bool s
     还原(rows.panel, panel);
     for (auto& [icon, k] : rows.icons) {
         还原(k, icon.Get());
-        if (rows.grid && stillRows && icon) 图标名称布局(icon.Get(), true, HUD触控尺寸::kPhoneCaption);
+        if (!rows.grid || !icon) continue;
+        // Back in rows (the desktop's, opaque), or taken over by the phone layout, which sets its own.
+        if (auto* image = icon->GetComponent<UIImage>(); image && image->color.a > 0 && stillRows) image->color.a = 1;
+        if (stillRows) 图标名称布局(icon.Get(), true, HUD触控尺寸::kPhoneCaption);
     }
     rows.icons.clear();
     rows.grid = false;

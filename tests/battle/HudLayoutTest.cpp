@@ -393,8 +393,10 @@ TEST_P(HudPhoneRowsTest, BothSidesButtonsFitAThumbAtTheirEdges) {
                     EXPECT_GE(c.矩形.y, page.x * 9 / 16 - 0.5f) << c.名称 << " lies over the field";
                 }
             } else if (c.名称 != "暂停按钮") {
-                // The field's middle (a tenth of the width) stays clear.
+                // The field's middle (a tenth of the width) stays clear; the field shows through
+                // the buttons over it.
                 EXPECT_TRUE(c.矩形.x + c.矩形.width <= page.x * 0.45f || c.矩形.x >= page.x * 0.55f) << c.名称;
+                EXPECT_LE(c.颜色.a, HUD布局::kTouchAlpha + 0.01f) << c.名称 << " hides the field behind it";
             }
             for (size_t j = i + 1; j < list.size(); ++j) {
                 const auto& d = list[j];

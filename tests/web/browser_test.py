@@ -526,6 +526,9 @@ def check_sides(page, controls, width, height, what):
             fail(f"{what}: the touch control {name} {r} lies over the field", page)
         if not upright and name != "暂停按钮" and r[0] + r[2] > width * 0.45 and r[0] < width * 0.55:
             fail(f"{what}: the touch control {name} {r} stands in the field's middle", page)
+        colour = sides[name][1]
+        if not upright and name not in ("暂停按钮", "虚拟摇杆") and colour[3] > 200:
+            fail(f"{what}: the touch button {name} over the field is opaque (alpha {colour[3]})", page)
     names = sorted(sides)
     for i, a in enumerate(names):
         for b in names[i + 1:]:
