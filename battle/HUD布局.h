@@ -141,7 +141,16 @@ private:
 // layout's): the panel only moves and shrinks to fit. The landscape positions and scales of the
 // panel and the joystick are kept as they were laid out and come back when the screen turns; a
 // layout applied while upright becomes the one that comes back. The objects of 场地对象 follow the
-// field's band the same way.
+// field's band the same way. Upright the team portraits' names stand beside their boxes, and the
+// practice tools make one row across the top of the field's band.
+//
+// The panels of buttons in rows (the opposing one, shown in practice and for a second player, and
+// the own one in the desktop layout) stay as laid out on a wide desktop window. In the phone layout
+// each becomes a grid of translucent thumb-sized buttons: sideways below the status groups at its
+// side's edge (the opposing one beside the practice tools when the own touch buttons hold the
+// right), upright below the status rows side by side, or as a strip over the own touch buttons.
+// A desktop window taller than wide puts the rows, at their laid-out size, below the status rows
+// and the pause button. The stored layout is never written: these places are derived each frame.
 class HUD可视区域 : public engine::Component {
     ENGINE_COMPONENT(HUD可视区域)
 public:
