@@ -767,6 +767,7 @@ void HUD可视区域::适应() {
         if (upright) 名牌竖放(*o, scale);
         else 名牌还原(*o);
     }
+    工具竖放(upright, visible);
     // Below the status groups (sideways: their compact height at the top; upright: their rows).
     float top = visible.height - (upright ? drop : tallest);
     const bool touch = upright && 手机布局() && 摇杆 && 摇杆->activeSelf();
@@ -944,6 +945,62 @@ float HUD可视区域::暂停居中(float top) {
     return box.height > 0 ? box.y : top;
 }
 
+void HUD可视区域::工具竖放(bool upright, engine::Rect visible) {
+    GameObject* tools = 辅助面板.Get();
+    if (!tools) return;
+    if (!upright || !tools->activeInHierarchy()) {
+        for (工具按键& t : tools_) {
+            GameObject* b = t.button.Get();
+            auto* r = b ? b->GetComponent<engine::RectTransform>() : nullptr;
+            if (!r || !t.placed) continue;
+            r->anchoredPosition = t.position;
+            r->size = t.size;
+            if (auto* text = b->GetComponentInChildren<UIText>(true)) {
+                text->fontSize = t.font;
+                if (auto* tr = text->GetComponent<engine::RectTransform>()) tr->size = t.size;
+            }
+        }
+        tools_.clear();
+        还原(toolsPanel_, tools);
+        return;
+    }
+    std::vector<GameObject*> buttons;
+    for (engine::UIButton* b : tools->GetComponentsInChildren<engine::UIButton>(true)) buttons.push_back(b->gameObject());
+    if (buttons.empty() || !记下(toolsPanel_, tools)) return;
+    if (tools_.size() != buttons.size()) {
+        tools_.clear();
+        for (GameObject* b : buttons) {
+            auto* r = b->GetComponent<engine::RectTransform>();
+            auto* text = b->GetComponentInChildren<UIText>(true);
+            if (!r) continue;
+            tools_.push_back({b, r->anchoredPosition, r->size, text ? text->fontSize : 0, true});
+        }
+    }
+    const float m = kUprightMargin, g = kUprightToolGap;
+    const auto n = static_cast<float>(tools_.size());
+    const float width = (visible.width - 2 * m - (n - 1) * g) / n;
+    for (size_t i = 0; i < tools_.size(); ++i) {
+        工具按键& t = tools_[i];
+        GameObject* b = t.button.Get();
+        auto* r = b ? b->GetComponent<engine::RectTransform>() : nullptr;
+        if (!r) continue;
+        r->size = {width, kUprightToolHeight};
+        r->anchoredPosition = {static_cast<float>(i) * (width + g), 0};
+        if (auto* text = b->GetComponentInChildren<UIText>(true)) {
+            text->fontSize = HUD布局::适合字号(text->text, width * 0.85f, std::min(t.font, kUprightToolHeight * 0.5f));
+            if (auto* tr = text->GetComponent<engine::RectTransform>()) tr->size = r->size;
+        }
+    }
+    // The row's top-left corner at the band's top-left corner.
+    auto* rect = tools->GetComponent<engine::RectTransform>();
+    if (!rect) return;
+    放下(toolsPanel_, tools, rect->anchoredPosition, toolsPanel_.scale);
+    const engine::Rect box = 绘制外框(*tools);
+    if (box.width <= 0) return;
+    const Vec2 delta{visible.x + m - box.x, visible.height - m - (box.y + box.height)};
+    放下(toolsPanel_, tools, rect->anchoredPosition + delta, toolsPanel_.scale);
+}
+
 float HUD可视区域::css() const {
     const engine::World* w = world();
     if (!w) return 1;
@@ -1073,6 +1130,8 @@ engine::Rect HUD可视区域::排成网格(按键行& rows, GameObject* panel, i
             const int slot = 网格位(icon->name);
             放下(it->second, icon, {kGridStep * static_cast<float>(slot % columns), -kGridStep * static_cast<float>(slot / columns)},
                  it->second.scale);
+            // Over the field, translucent like the own touch buttons.
+            if (auto* image = icon->GetComponent<UIImage>(); image && image->color.a > 0) image->color.a = HUD布局::kTouchAlpha;
             const float iconScale = std::max(std::fabs(it->second.scale.y), 1e-3f);
             图标名称布局(icon, false, std::max(HUD触控尺寸::kPhoneCaption, HUD触控尺寸::kMinCaptionCss / (iconScale * scale * cssPerUnit)));
         }
@@ -1090,7 +1149,10 @@ void HUD可视区域::还原按键行(按键行& rows, GameObject* panel, bool s
     还原(rows.panel, panel);
     for (auto& [icon, k] : rows.icons) {
         还原(k, icon.Get());
-        if (rows.grid && stillRows && icon) 图标名称布局(icon.Get(), true, HUD触控尺寸::kPhoneCaption);
+        if (!rows.grid || !icon) continue;
+        // Back in rows (the desktop's, opaque), or taken over by the phone layout, which sets its own.
+        if (auto* image = icon->GetComponent<UIImage>(); image && image->color.a > 0 && stillRows) image->color.a = 1;
+        if (stillRows) 图标名称布局(icon.Get(), true, HUD触控尺寸::kPhoneCaption);
     }
     rows.icons.clear();
     rows.grid = false;

@@ -141,7 +141,16 @@ private:
 // layout's): the panel only moves and shrinks to fit. The landscape positions and scales of the
 // panel and the joystick are kept as they were laid out and come back when the screen turns; a
 // layout applied while upright becomes the one that comes back. The objects of 场地对象 follow the
-// field's band the same way.
+// field's band the same way. Upright the team portraits' names stand beside their boxes, and the
+// practice tools make one row across the top of the field's band.
+//
+// The panels of buttons in rows (the opposing one, shown in practice and for a second player, and
+// the own one in the desktop layout) stay as laid out on a wide desktop window. In the phone layout
+// each becomes a grid of translucent thumb-sized buttons: sideways below the status groups at its
+// side's edge (the opposing one beside the practice tools when the own touch buttons hold the
+// right), upright below the status rows side by side, or as a strip over the own touch buttons.
+// A desktop window taller than wide puts the rows, at their laid-out size, below the status rows
+// and the pause button. The stored layout is never written: these places are derived each frame.
 class HUD可视区域 : public engine::Component {
     ENGINE_COMPONENT(HUD可视区域)
 public:
@@ -182,6 +191,10 @@ public:
     static constexpr float kCompactRowHeight = 230;
     // Upright, a team portrait's name stands beside it on a line this wide (status-row units).
     static constexpr float kUprightTagWidth = 300;
+    // Upright, the practice tools' row is this high (44.5 CSS px on a phone 844 CSS px high) and
+    // its buttons this far apart.
+    static constexpr float kUprightToolHeight = 57;
+    static constexpr float kUprightToolGap = 8;
 
     // The visible part of the reference canvas on a screen of `屏幕尺寸` pixels.
     static engine::Rect 可见画布(engine::Vec2 屏幕尺寸);
@@ -232,6 +245,17 @@ private:
     static bool 记下(摆放& k, engine::GameObject* o);
     static void 放下(摆放& k, engine::GameObject* o, engine::Vec2 position, engine::Vec3 scale);
     static void 还原(摆放& k, engine::GameObject* o);
+    // Upright, the practice tools stand as one row across the top of the field's band (the room
+    // below the field is the controls'); sideways they come back as laid out.
+    void 工具竖放(bool upright, engine::Rect visible);
+    struct 工具按键 {
+        engine::Ref<engine::GameObject> button;
+        engine::Vec2 position, size;
+        float font = 0;
+        bool placed = false;
+    };
+    std::vector<工具按键> tools_;
+    摆放 toolsPanel_;
     float css() const;
     // Upright without the own touch buttons: the pause button at the top middle of the room below
     // `top`; returns where the room below it starts.

@@ -384,16 +384,23 @@ TEST_P(HudPhoneRowsTest, BothSidesButtonsFitAThumbAtTheirEdges) {
             EXPECT_LE(c.矩形.x + c.矩形.width, page.x + 0.5f) << c.名称;
             EXPECT_LE(c.矩形.y + c.矩形.height, page.y + 0.5f) << c.名称;
             const bool tool = std::find(tools.begin(), tools.end(), c.名称) != tools.end();
-            if (tool) continue;
+            if (tool && !held) continue;
             if (held) {
-                EXPECT_GE(c.矩形.y, page.x * 9 / 16 - 0.5f) << c.名称 << " lies over the field";
+                // The practice tools take the top of the field's band, everything else is below it.
+                if (tool) {
+                    EXPECT_LE(c.矩形.y + c.矩形.height, page.x * 9 / 16 * 0.3f) << c.名称 << " reaches into the field";
+                } else {
+                    EXPECT_GE(c.矩形.y, page.x * 9 / 16 - 0.5f) << c.名称 << " lies over the field";
+                }
             } else if (c.名称 != "暂停按钮") {
-                // The field's middle (a tenth of the width) stays clear.
+                // The field's middle (a tenth of the width) stays clear; the field shows through
+                // the buttons over it.
                 EXPECT_TRUE(c.矩形.x + c.矩形.width <= page.x * 0.45f || c.矩形.x >= page.x * 0.55f) << c.名称;
+                EXPECT_LE(c.颜色.a, HUD布局::kTouchAlpha + 0.01f) << c.名称 << " hides the field behind it";
             }
             for (size_t j = i + 1; j < list.size(); ++j) {
                 const auto& d = list[j];
-                if (std::find(tools.begin(), tools.end(), d.名称) != tools.end()) continue;
+                if (!held && std::find(tools.begin(), tools.end(), d.名称) != tools.end()) continue;
                 const Rect a{c.矩形.x, c.矩形.y, c.矩形.width, c.矩形.height}, b{d.矩形.x, d.矩形.y, d.矩形.width, d.矩形.height};
                 EXPECT_LE(OverlapArea(a, b), 1.0f) << c.名称 << " " << Describe(a) << " overlaps " << d.名称 << " " << Describe(b);
             }
@@ -430,12 +437,14 @@ TEST_P(HudPhoneRowsTest, BothSidesButtonsFitAThumbAtTheirEdges) {
         EXPECT_NEAR(again[i].矩形.y, first[i].矩形.y, 0.01f) << again[i].名称;
         EXPECT_NEAR(again[i].矩形.width, first[i].矩形.width, 0.01f) << again[i].名称;
     }
-    // Nothing the grids show overlaps something read, in either orientation (the practice tools
-    // aside: upright their column lies over the rows of the screen's middle).
+    // Nothing the grids show overlaps something read, in either orientation; upright nothing
+    // at all does (the practice tools stand in a row across the top of the field's band). Sideways
+    // the practice tools' column keeps its place at the left edge, where the joystick lies too.
     for (const engine::Vec2 screen : {sideways, upright}) {
         Controls(screen);
         for (const std::string& f : Faults(CollectInk(*world_), HUD可视区域::可见画布(screen)))
-            if (f.find("UI面板") != std::string::npos && f.find("辅助功能面板") == std::string::npos) ADD_FAILURE() << f;
+            if (screen.y > screen.x || (f.find("UI面板") != std::string::npos && f.find("辅助功能面板") == std::string::npos))
+                ADD_FAILURE() << f;
     }
 }
 

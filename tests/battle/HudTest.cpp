@@ -900,6 +900,7 @@ TEST_F(HudTest, TheOpposingGridGrowsFromItsRowsWhateverMovedIt) {
     global_->设备显示类型 = "电脑";
     opposing({1920, 1080});
     EXPECT_FLOAT_EQ(hud_->敌方UI面板->transform()->localScale.x, 0.45f);
+    EXPECT_FLOAT_EQ(hud_->敌方一技能图标->color.a, 1) << "the desktop rows are opaque";
     EXPECT_FLOAT_EQ(显示UI脚本::本地位置(hud_->敌方UI面板.Get()).x, hud_->初始敌方UI水平位置);
 }
 

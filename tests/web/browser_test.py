@@ -442,6 +442,14 @@ def turn(page, width, height, loaded=True):
     return len(page.console)
 
 
+def page_started(page):
+    """Waits for the phone page just opened to start; returns where its console lines begin (a line
+    the page before it wrote while the device changed may still come in after the opening)."""
+    if not page.wait_console(r"当前是手机平台", 60):
+        fail("the phone page did not start as a phone", page)
+    return max(i for i, line in enumerate(page.console) if "当前是手机平台" in line)
+
+
 def check_phone_layouts(page, base, screenshots):
     """A computer-against-computer battle on a phone at device scale 3: sideways, every control
     at a thumb's size and the buttons over the field translucent, with a fighter showing through
@@ -449,12 +457,11 @@ def check_phone_layouts(page, base, screenshots):
     sideways again, the same controls as before."""
     turn(page, 844, 390, loaded=False)
     page.open(base + "?own=Olvren&enemy=Ulrevin&computer-own&time=60&seed=9")
-    if not page.wait_console(r"当前是手机平台", 60):
-        fail("the phone page did not start as a phone", page)
+    start = page_started(page)
     check_canvas(page, 844, 390, 3, portrait=False)
-    sideways = wait_touch_controls(page, 0, lambda c: "暂停按钮" in c and "虚拟摇杆" in c)
+    sideways = wait_touch_controls(page, start, lambda c: "暂停按钮" in c and "虚拟摇杆" in c)
     time.sleep(1.5)
-    sideways = touch_controls(page) or sideways
+    sideways = touch_controls(page, start) or sideways
     check_controls(page, sideways, 844, 390, "phone sideways")
     # The buttons over the field: the ones above the floor, where a fighter can stand.
     over_field = {n: v for n, v in sideways.items() if n not in ("暂停按钮", "虚拟摇杆") and v[0][1] + v[0][3] < 390 * 0.8}
@@ -526,6 +533,9 @@ def check_sides(page, controls, width, height, what):
             fail(f"{what}: the touch control {name} {r} lies over the field", page)
         if not upright and name != "暂停按钮" and r[0] + r[2] > width * 0.45 and r[0] < width * 0.55:
             fail(f"{what}: the touch control {name} {r} stands in the field's middle", page)
+        colour = sides[name][1]
+        if not upright and name not in ("暂停按钮", "虚拟摇杆") and colour[3] > 200:
+            fail(f"{what}: the touch button {name} over the field is opaque (alpha {colour[3]})", page)
     names = sorted(sides)
     for i, a in enumerate(names):
         for b in names[i + 1:]:
@@ -545,13 +555,12 @@ def check_both_sides(page, base, screenshots, query, what, shot):
     sideways again as before."""
     turn(page, 844, 390, loaded=False)
     page.open(base + query)
-    if not page.wait_console(r"当前是手机平台", 60):
-        fail(f"{what}: the phone page did not start as a phone", page)
+    start = page_started(page)
     check_canvas(page, 844, 390, 3, portrait=False)
     shown = lambda c: sum(1 for n in c if n.startswith("敌方/")) >= 7
-    wait_touch_controls(page, 0, shown, 30)
+    wait_touch_controls(page, start, shown, 30)
     time.sleep(2)  # a two-player battle turns to its rows a moment in
-    sideways = touch_controls(page)
+    sideways = touch_controls(page, start)
     check_sides(page, sideways, 844, 390, f"{what} sideways")
     if screenshots:
         page.screenshot(os.path.join(screenshots, f"{shot}-sideways.png"))
