@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -68,8 +69,40 @@ bool ParseInt(std::string_view text, int& out) {
     });
 }
 
+// A plain decimal ("-12.5") of at most 7 digits and 10 after the point: its digits as an integer
+// and the power of ten to divide by are exact floats, so the one division rounds as strtof does.
+// False for any other text (signs, exponents, words), which strtof then reads.
+bool ParsePlainDecimal(std::string_view text, float& out) {
+    size_t i = 0;
+    const bool negative = !text.empty() && text[0] == '-';
+    if (negative) ++i;
+    uint32_t digits = 0;
+    int count = 0, after = -1;
+    bool any = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '.') {
+            if (after >= 0) return false;
+            after = 0;
+            continue;
+        }
+        if (c < '0' || c > '9') return false;
+        any = true;
+        if (digits != 0 || c != '0') ++count;  // leading zeros add no digit
+        if (count > 7) return false;
+        digits = digits * 10 + static_cast<uint32_t>(c - '0');
+        if (after >= 0 && ++after > 10) return false;
+    }
+    if (!any) return false;
+    static constexpr float kTens[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+    const float value = static_cast<float>(digits) / kTens[after > 0 ? after : 0];
+    out = negative ? -value : value;
+    return true;
+}
+
 bool ParseFloat(std::string_view text, float& out) {
     if (text.empty() || std::isspace(static_cast<unsigned char>(text[0]))) return false;
+    if (ParsePlainDecimal(text, out)) return true;
     return WithCString(text, [&](const char* c) {
         errno = 0;
         char* end = nullptr;

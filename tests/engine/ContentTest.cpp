@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -184,6 +185,31 @@ components:
     EXPECT_EQ(f.frames, (std::vector<int>{3, 5, 8}));
     EXPECT_EQ(f.names, (std::vector<std::string>{"一", "two"}));
     EXPECT_EQ(all[1]->tint, Color(0.5f, 0.25f, 1, 1));
+}
+
+// Numbers read as the C library reads them, bit for bit: short decimals, and the texts past
+// them (more digits, exponents, a sign, leading zeros, no digit before or after the point).
+TEST(ContentTest, NumbersReadAsTheCLibraryReadsThem) {
+    const std::vector<std::string> texts = {
+        "0.1",       "0.25",     "-1.5",       "3.14159",     "1.0000001",  "0.1234567", "9999999",
+        "16777217",  "12345678", "0.00000001", "0.0000000001", "0.00000000001", "1e-3",  "2.5E2",
+        ".5",        "5.",       "007",        "-0",          "-.75",       "+2",        "1.5000000",
+        "123.4567",  "0.3",      "3e38",       "1234567.8",   "0.0000001"};
+    std::string list;
+    for (const std::string& t : texts) list += (list.empty() ? "" : ", ") + t;
+    const std::vector<ContentError> errors = LoadTemplatesFromString(
+        "template: ContentTest.Numbers\ncomponents:\n  - ContentTestFields: {weights: [" + list + "]}\n",
+        "numbers.yaml");
+    ASSERT_TRUE(errors.empty()) << Describe(errors);
+    const GameObject* tpl = Resources::Load("ContentTest.Numbers");
+    ASSERT_NE(tpl, nullptr);
+    const std::vector<float>& read = tpl->GetComponent<ContentTestFields>()->weights;
+    ASSERT_EQ(read.size(), texts.size());
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const float expected = std::strtof(texts[i].c_str(), nullptr);
+        EXPECT_EQ(std::memcmp(&read[i], &expected, sizeof expected), 0)
+            << texts[i] << ": " << read[i] << " against " << expected;
+    }
 }
 
 TEST(ContentTest, ClipsBecomeTheTemplatesClipSetWithEventsInFrameOrder) {
