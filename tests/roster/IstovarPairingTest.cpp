@@ -16,7 +16,7 @@ namespace {
 const pairing::SampleBout kBouts[] = {
     {"Istovar", "Ulrevin", 0, "困难"},
     {"Istovar", "Olvren", 1, "一般"},
-    {"Istovar", "Tervolt", 2, "一般"},
+    {"Istovar", "Tervolt", 4, "一般"},
     {"Istovar", "Qovrin", 3, "困难"},
 };
 
