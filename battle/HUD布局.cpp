@@ -767,9 +767,9 @@ void HUD可视区域::适应() {
         if (upright) 名牌竖放(*o, scale);
         else 名牌还原(*o);
     }
-    工具竖放(upright, visible);
     // Below the status groups (sideways: their compact height at the top; upright: their rows).
     float top = visible.height - (upright ? drop : tallest);
+    工具竖放(upright, visible, top);
     const bool touch = upright && 手机布局() && 摇杆 && 摇杆->activeSelf();
     // Upright without the own touch buttons (rows only), the pause button heads the room.
     if (upright && !touch) top = 暂停居中(top);
@@ -945,10 +945,13 @@ float HUD可视区域::暂停居中(float top) {
     return box.height > 0 ? box.y : top;
 }
 
-void HUD可视区域::工具竖放(bool upright, engine::Rect visible) {
+void HUD可视区域::工具竖放(bool upright, engine::Rect visible, float top) {
     GameObject* tools = 辅助面板.Get();
     if (!tools) return;
-    if (!upright || !tools->activeInHierarchy()) {
+    // Sideways on a phone the joystick holds the lower-left corner, where the column would stand.
+    GameObject* stick = 摇杆.Get();
+    const bool sideways = !upright && 手机布局() && stick && stick->activeInHierarchy();
+    if (!(upright || sideways) || !tools->activeInHierarchy()) {
         for (工具按键& t : tools_) {
             GameObject* b = t.button.Get();
             auto* r = b ? b->GetComponent<engine::RectTransform>() : nullptr;
@@ -977,6 +980,10 @@ void HUD可视区域::工具竖放(bool upright, engine::Rect visible) {
         }
     }
     const float m = kUprightMargin, g = kUprightToolGap;
+    if (sideways) {
+        工具成格(*tools, visible, top, *stick);
+        return;
+    }
     const auto n = static_cast<float>(tools_.size());
     const float width = (visible.width - 2 * m - (n - 1) * g) / n;
     for (size_t i = 0; i < tools_.size(); ++i) {
@@ -999,6 +1006,39 @@ void HUD可视区域::工具竖放(bool upright, engine::Rect visible) {
     if (box.width <= 0) return;
     const Vec2 delta{visible.x + m - box.x, visible.height - m - (box.y + box.height)};
     放下(toolsPanel_, tools, rect->anchoredPosition + delta, toolsPanel_.scale);
+}
+
+void HUD可视区域::工具成格(GameObject& tools, engine::Rect visible, float top, GameObject& stick) {
+    // The buttons keep their height (the layer grows them to a thumb's size) and narrow to what
+    // their captions need, kSideToolColumns to a row, from the first one down.
+    const float g = kUprightToolGap;
+    for (size_t i = 0; i < tools_.size(); ++i) {
+        工具按键& t = tools_[i];
+        GameObject* b = t.button.Get();
+        auto* r = b ? b->GetComponent<engine::RectTransform>() : nullptr;
+        if (!r) continue;
+        const auto column = static_cast<float>(i % kSideToolColumns), row = static_cast<float>(i / kSideToolColumns);
+        r->size = {kSideToolWidth, t.size.y};
+        r->anchoredPosition = {kSideToolWidth / 2 + column * (kSideToolWidth + g), -row * (t.size.y + g)};
+        if (auto* text = b->GetComponentInChildren<UIText>(true)) {
+            text->fontSize = HUD布局::适合字号(text->text, kSideToolWidth * 0.85f, t.font);
+            if (auto* tr = text->GetComponent<engine::RectTransform>()) tr->size = r->size;
+        }
+    }
+    auto* rect = tools.GetComponent<engine::RectTransform>();
+    if (!rect) return;
+    放下(toolsPanel_, &tools, rect->anchoredPosition, toolsPanel_.scale);
+    const engine::Rect box = 绘制外框(tools);
+    if (box.width <= 0) return;
+    // Below the status groups at the left edge, above the joystick's pad; where the stored layout
+    // puts the pad higher than the grid reaches, the grid stands right of the pad instead.
+    const float m = kUprightMargin;
+    const engine::Rect pad = engine::RectTransform::CanvasRectOf(stick);
+    float left = visible.x + m;
+    const bool clearAbove = top - m - box.height >= pad.y + pad.height + m;
+    const bool clearBeside = left + box.width + m <= pad.x;
+    if (!clearAbove && !clearBeside) left = pad.x + pad.width + m;
+    放下(toolsPanel_, &tools, rect->anchoredPosition + Vec2{left - box.x, top - m - (box.y + box.height)}, toolsPanel_.scale);
 }
 
 float HUD可视区域::css() const {

@@ -142,7 +142,8 @@ private:
 // panel and the joystick are kept as they were laid out and come back when the screen turns; a
 // layout applied while upright becomes the one that comes back. The objects of 场地对象 follow the
 // field's band the same way. Upright the team portraits' names stand beside their boxes, and the
-// practice tools make one row across the top of the field's band.
+// practice tools make one row across the top of the field's band (sideways on a phone, a grid
+// above the joystick).
 //
 // The panels of buttons in rows (the opposing one, shown in practice and for a second player, and
 // the own one in the desktop layout) stay as laid out on a wide desktop window. In the phone layout
@@ -195,6 +196,10 @@ public:
     // its buttons this far apart.
     static constexpr float kUprightToolHeight = 57;
     static constexpr float kUprightToolGap = 8;
+    // Sideways on a phone, the practice tools stand in a grid of this many columns, each button this
+    // wide (tool-layer units: the caption "设置位置" fits it at the phone's caption font).
+    static constexpr int kSideToolColumns = 2;
+    static constexpr float kSideToolWidth = 96;
 
     // The visible part of the reference canvas on a screen of `屏幕尺寸` pixels.
     static engine::Rect 可见画布(engine::Vec2 屏幕尺寸);
@@ -246,8 +251,10 @@ private:
     static void 放下(摆放& k, engine::GameObject* o, engine::Vec2 position, engine::Vec3 scale);
     static void 还原(摆放& k, engine::GameObject* o);
     // Upright, the practice tools stand as one row across the top of the field's band (the room
-    // below the field is the controls'); sideways they come back as laid out.
-    void 工具竖放(bool upright, engine::Rect visible);
+    // below the field is the controls'); sideways on a phone they make a grid below `top` (the
+    // status groups) clear of the joystick; on a desktop window held wide they come back as laid out.
+    void 工具竖放(bool upright, engine::Rect visible, float top);
+    void 工具成格(engine::GameObject& tools, engine::Rect visible, float top, engine::GameObject& stick);
     struct 工具按键 {
         engine::Ref<engine::GameObject> button;
         engine::Vec2 position, size;

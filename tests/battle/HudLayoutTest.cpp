@@ -363,8 +363,8 @@ class HudPhoneRowsTest : public HudRowsTest {};
 class HudDesktopRowsTest : public HudRowsTest {};
 
 // On a phone every touchable control is at least 44 CSS px each way and on the screen, the
-// opposing side's buttons among them; no two of the sides' controls (buttons, joystick, pause)
-// overlap; sideways both sides stay out of the field's middle, each at its own edge when both are
+// opposing side's buttons and the practice tools among them; no two controls (buttons, joystick,
+// pause, tools) overlap, so a thumb on the joystick never lands on a tool; sideways both sides stay out of the field's middle, each at its own edge when both are
 // in rows; upright every control is below the field; turned back, the sideways layout returns.
 TEST_P(HudPhoneRowsTest, BothSidesButtonsFitAThumbAtTheirEdges) {
     StartMidFight(GetParam());
@@ -384,7 +384,6 @@ TEST_P(HudPhoneRowsTest, BothSidesButtonsFitAThumbAtTheirEdges) {
             EXPECT_LE(c.矩形.x + c.矩形.width, page.x + 0.5f) << c.名称;
             EXPECT_LE(c.矩形.y + c.矩形.height, page.y + 0.5f) << c.名称;
             const bool tool = std::find(tools.begin(), tools.end(), c.名称) != tools.end();
-            if (tool && !held) continue;
             if (held) {
                 // The practice tools take the top of the field's band, everything else is below it.
                 if (tool) {
@@ -396,11 +395,12 @@ TEST_P(HudPhoneRowsTest, BothSidesButtonsFitAThumbAtTheirEdges) {
                 // The field's middle (a tenth of the width) stays clear; the field shows through
                 // the buttons over it.
                 EXPECT_TRUE(c.矩形.x + c.矩形.width <= page.x * 0.45f || c.矩形.x >= page.x * 0.55f) << c.名称;
-                EXPECT_LE(c.颜色.a, HUD布局::kTouchAlpha + 0.01f) << c.名称 << " hides the field behind it";
+                if (!tool) {
+                    EXPECT_LE(c.颜色.a, HUD布局::kTouchAlpha + 0.01f) << c.名称 << " hides the field behind it";
+                }
             }
             for (size_t j = i + 1; j < list.size(); ++j) {
                 const auto& d = list[j];
-                if (!held && std::find(tools.begin(), tools.end(), d.名称) != tools.end()) continue;
                 const Rect a{c.矩形.x, c.矩形.y, c.矩形.width, c.矩形.height}, b{d.矩形.x, d.矩形.y, d.矩形.width, d.矩形.height};
                 EXPECT_LE(OverlapArea(a, b), 1.0f) << c.名称 << " " << Describe(a) << " overlaps " << d.名称 << " " << Describe(b);
             }
@@ -437,13 +437,13 @@ TEST_P(HudPhoneRowsTest, BothSidesButtonsFitAThumbAtTheirEdges) {
         EXPECT_NEAR(again[i].矩形.y, first[i].矩形.y, 0.01f) << again[i].名称;
         EXPECT_NEAR(again[i].矩形.width, first[i].矩形.width, 0.01f) << again[i].名称;
     }
-    // Nothing the grids show overlaps something read, in either orientation; upright nothing
-    // at all does (the practice tools stand in a row across the top of the field's band). Sideways
-    // the practice tools' column keeps its place at the left edge, where the joystick lies too.
+    // Nothing the grids and the practice tools show overlaps something read, in either
+    // orientation; upright nothing at all does (the practice tools stand in a row across the top of
+    // the field's band), sideways the tools stand in a grid above the joystick.
     for (const engine::Vec2 screen : {sideways, upright}) {
         Controls(screen);
         for (const std::string& f : Faults(CollectInk(*world_), HUD可视区域::可见画布(screen)))
-            if (screen.y > screen.x || (f.find("UI面板") != std::string::npos && f.find("辅助功能面板") == std::string::npos))
+            if (screen.y > screen.x || f.find("UI面板") != std::string::npos || f.find("辅助功能面板") != std::string::npos)
                 ADD_FAILURE() << f;
     }
 }
