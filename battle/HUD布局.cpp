@@ -14,6 +14,7 @@
 #include "control/手机普攻脚本.h"
 #include "control/手机操作布局.h"
 #include "control/手机点按脚本.h"
+#include "engine/Application.h"
 #include "engine/AnimationClip.h"
 #include "engine/Animator.h"
 #include "engine/AudioSource.h"
@@ -720,6 +721,8 @@ void HUD可视区域::Awake() {
 
 void HUD可视区域::Update() {
     Component::Update();
+    // The layout is only seen (and touched): a run that draws nothing keeps the one it started with.
+    if (engine::Application::drawsNothing) return;
     适应();
     报告控件();
 }

@@ -151,8 +151,11 @@ void 伤害跳字::Update() {
         避开其他跳字();
         return;
     }
-    engine::Transform* t = transform();
-    t->SetPosition(t->position() + 移动速度 * dt);
+    // Rising is only seen too.
+    if (!engine::Application::drawsNothing) {
+        engine::Transform* t = transform();
+        t->SetPosition(t->position() + 移动速度 * dt);
+    }
     留在场内();
     避开其他跳字();
     颜色.a -= 销毁速度 * dt;
@@ -164,6 +167,8 @@ void 伤害跳字::Update() {
 }
 
 void 伤害跳字::留在场内() {
+    // Only seen, like the giving way: a run that draws nothing leaves the number where it rose.
+    if (engine::Application::drawsNothing) return;
     const engine::TextMesh* text = 文本组件.Get();
     const float half = text ? text->size / 2 : 0;
     const float ceiling = 顶部上限() - half;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Application.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Fields.h"
 #include "engine/GameObject.h"
@@ -69,6 +70,8 @@ void 小怪血条脚本::Update() {
         world()->Destroy(gameObject());
         return;
     }
+    // The bar and its name are only seen: a run that draws nothing keeps them where they are.
+    if (engine::Application::drawsNothing) return;
     设置填充(mob->总血量 > 0 ? static_cast<float>(mob->当前血量) / static_cast<float>(mob->总血量) : 0);
     if (engine::Transform* bar = 位置.Get())
         if (engine::Transform* base = mob->底座位置.Get()) {

@@ -435,6 +435,8 @@ void 显示UI脚本::UI绑定(Character* 角色, const std::string& 归属) {
 }
 
 void 显示UI脚本::状态UI更新() {
+    // The bars, points and name only show the fighters' state.
+    if (engine::Application::drawsNothing) return;
     if (Character* c = 己方角色.Get()) 单侧状态更新(c, true);
     if (Character* c = 敌方角色.Get()) 单侧状态更新(c, false);
 }

@@ -83,12 +83,20 @@ Affine LocalMatrix(const Transform& t) {
     return r;
 }
 
-bool SameBits(Vec3 a, Vec3 b) {
-    uint32_t l[3], r[3];
-    std::memcpy(l, &a, sizeof l);
-    std::memcpy(r, &b, sizeof r);
-    return l[0] == r[0] && l[1] == r[1] && l[2] == r[2];
+// The bits where two vectors differ, folded into one word (0: the same bits): x and y as one
+// 64-bit word, z as a 32-bit one, so a check of several vectors is one test at the end.
+uint64_t BitsApart(const Vec3& a, const Vec3& b) {
+    static_assert(sizeof(Vec3) == 12);
+    uint64_t l, r;
+    uint32_t lz, rz;
+    std::memcpy(&l, &a, sizeof l);
+    std::memcpy(&r, &b, sizeof r);
+    std::memcpy(&lz, &a.z, sizeof lz);
+    std::memcpy(&rz, &b.z, sizeof rz);
+    return (l ^ r) | (lz ^ rz);
 }
+
+bool SameBits(const Vec3& a, const Vec3& b) { return BitsApart(a, b) == 0; }
 
 uint64_t g_lastBuild = 0;
 
@@ -103,8 +111,8 @@ struct TransformAccess {
         const Transform::WorldCache* parentCache = p ? &World(*p) : nullptr;
         const uint64_t parentBuild = parentCache ? parentCache->build : 0;
         if (cache.build != 0 && cache.parent == p && cache.parentBuild == parentBuild &&
-            SameBits(cache.position, t.localPosition) && SameBits(cache.euler, t.localEulerAngles) &&
-            SameBits(cache.scale, t.localScale))
+            (BitsApart(cache.position, t.localPosition) | BitsApart(cache.euler, t.localEulerAngles) |
+             BitsApart(cache.scale, t.localScale)) == 0)
             return cache;
         // A move leaves the turn and scale as they were: their part of the local matrix (sines,
         // cosines and snapping) is taken from the last build then.

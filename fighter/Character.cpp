@@ -528,11 +528,14 @@ void Character::浮空下落() {
 
     if (!是否时停) {
         if (!状态是(受击状态, "无")) {
-            浮空高度 = sprite->position().y - base->position().y;
+            // The base is the sprite's own transform or one above it: a sprite's move leaves an
+            // ancestor where it was, so its height is read once.
+            const float baseY = base->position().y;
+            浮空高度 = sprite->position().y - baseY;
             if (状态是(受击状态, "浮空")) {
                 下落速度 += 下落加速度 * dt;
                 sprite->localPosition.y += 下落速度 * dt;
-                if (sprite->position().y <= base->position().y && 下落速度 < 0) {
+                if (sprite->position().y <= (base == sprite ? base->position().y : baseY) && 下落速度 < 0) {
                     弹地速度 = 下落速度 * 0.4f;
                     下落速度 = 0;
                     sprite->SetPosition(base->position());

@@ -9,8 +9,30 @@
 namespace {
 constexpr std::string_view kCloneSuffix = "(Clone)";
 
-engine::GameObject* FindGroup(engine::World& world, const std::string& key) { return world.Find(key + "Pool"); }
+constexpr std::string_view kGroupSuffix = "Pool";
+
+// Whether `World::Find(key + "Pool")` would stop at `group`, given that no other object has the name.
+bool StillFound(const engine::GameObject& group, const std::string& key) {
+    const std::string_view name = group.name;
+    if (name.size() != key.size() + kGroupSuffix.size() || !name.starts_with(key) || !name.ends_with(kGroupSuffix))
+        return false;
+    for (const engine::GameObject* o = &group; o; o = o->parent())
+        if (!o->activeSelf() || o->destroyRequested()) return false;
+    return true;
+}
 }  // namespace
+
+engine::GameObject* ObjectPool::Group(engine::World& world, const std::string& key) {
+    auto cached = groups_.find(key);
+    if (cached != groups_.end()) {
+        engine::GameObject* group = cached->second.Get();
+        if (group && group->world() == &world && StillFound(*group, key)) return group;
+    }
+    engine::GameObject* group = world.Find(key + std::string(kGroupSuffix));
+    if (group) groups_[key] = group;
+    else if (cached != groups_.end()) groups_.erase(cached);
+    return group;
+}
 
 ObjectPool& ObjectPool::Instance() {
     static ObjectPool instance;
@@ -67,7 +89,7 @@ void ObjectPool::PushObject(engine::GameObject* object) {
                     [object](const engine::Ref<engine::GameObject>& entry) { return entry == object; }))
         return;  // already queued: a second push would hand the object out twice
     object->SetActive(false);
-    if (engine::GameObject* group = FindGroup(*object->world(), key))
+    if (engine::GameObject* group = Group(*object->world(), key))
         object->transform()->SetParent(group->transform(), true);
     queue.push_back(object);
 }
@@ -75,12 +97,13 @@ void ObjectPool::PushObject(engine::GameObject* object) {
 void ObjectPool::对象池初始化() {
     pool = nullptr;
     objectPool.clear();
+    groups_.clear();
 }
 
 void ObjectPool::PlaceInLayout(engine::GameObject& object, const std::string& key) {
     engine::World& world = *object.world();
     if (pool == nullptr || pool->world() != &world) pool = world.CreateObject("ObjectPool");
-    engine::GameObject* group = FindGroup(world, key);
+    engine::GameObject* group = Group(world, key);
     if (!group) group = world.CreateObject(key + "Pool", pool->transform());
     object.transform()->SetParent(group->transform(), true);
 }

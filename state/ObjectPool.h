@@ -39,6 +39,12 @@ public:
     static std::string KeyOf(std::string_view name);
 
 private:
+    // The group object of `key` in `world`: the one found last while it is still what
+    // `World::Find` would give (alive, named key + "Pool", active and not being destroyed up to
+    // its root), else looked up again. The groups are made only here, one per key, so no other
+    // object of the name comes before it.
+    engine::GameObject* Group(engine::World& world, const std::string& key);
+    std::map<std::string, engine::Ref<engine::GameObject>, std::less<>> groups_;
     // Puts a copy under the root "ObjectPool" / key + "Pool", creating them when missing.
     void PlaceInLayout(engine::GameObject& object, const std::string& key);
 };

@@ -125,6 +125,31 @@ TEST_F(ObjectPoolTest, AnObjectWithoutAGroupIsQueuedWhereItStands) {
     EXPECT_EQ(pool().GetObject(spark()), loose);
 }
 
+// The pool remembers a key's group between returns; a group switched off or being destroyed is
+// not one the scene would give, so what comes back then stays where it stands.
+TEST_F(ObjectPoolTest, AGroupSwitchedOffOrBeingDestroyedTakesNoReturnedObject) {
+    engine::GameObject* copy = pool().GetObject(spark());
+    engine::GameObject* group = copy->parent();
+    pool().PushObject(copy);
+    ASSERT_EQ(copy->parent(), group);
+
+    engine::GameObject* holder = world_.CreateObject("特效根");
+    group->SetActive(false);
+    engine::GameObject* loose = world_.Instantiate(*spark(), holder->transform());
+    pool().PushObject(loose);
+    EXPECT_EQ(loose->parent(), holder);
+
+    group->SetActive(true);
+    engine::GameObject* back = world_.Instantiate(*spark(), holder->transform());
+    pool().PushObject(back);
+    EXPECT_EQ(back->parent(), group);
+
+    world_.Destroy(group);
+    engine::GameObject* late = world_.Instantiate(*spark(), holder->transform());
+    pool().PushObject(late);
+    EXPECT_EQ(late->parent(), holder);
+}
+
 TEST_F(ObjectPoolTest, PushingAnObjectThatIsAlreadyQueuedIsIgnored) {
     engine::GameObject* a = pool().GetObject(spark());
     pool().PushObject(a);
