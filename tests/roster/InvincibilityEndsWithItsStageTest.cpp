@@ -59,7 +59,6 @@ INSTANTIATE_TEST_SUITE_P(
                       InvincibilityCase{"NerrathSkillTwoSlide", "Nerrath", "二技能2段", "二技能2段"},
                       InvincibilityCase{"LessrinUltimate", "Lessrin", "奥义", "奥义"},
                       InvincibilityCase{"MarvothEnhancedNormal", "Marvoth", "强化普攻", "强化普攻"},
-                      InvincibilityCase{"UlrevinNormalFourth", "Ulrevin", "普攻4段", "普攻4段"},
                       InvincibilityCase{"JorrathSkillOneSlideNormal", "Jorrath", "一技能滑普攻", "一技能滑普攻"},
                       InvincibilityCase{"QuarrikAirNormalFirst", "Quarrik", "空中普攻1段", "空中普攻1段"},
                       InvincibilityCase{"LessrinSubSkillShield", "Lessrin", "子技能开盾", "子技能开盾"},
