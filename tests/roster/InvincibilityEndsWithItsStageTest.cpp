@@ -58,7 +58,11 @@ INSTANTIATE_TEST_SUITE_P(
                       InvincibilityCase{"TamrennStrongUltimateCaught", "Tamrenn", "奥义", "奥义2"},
                       InvincibilityCase{"NerrathSkillTwoSlide", "Nerrath", "二技能2段", "二技能2段"},
                       InvincibilityCase{"LessrinUltimate", "Lessrin", "奥义", "奥义"},
-                      InvincibilityCase{"MarvothEnhancedNormal", "Marvoth", "强化普攻", "强化普攻"}),
+                      InvincibilityCase{"MarvothEnhancedNormal", "Marvoth", "强化普攻", "强化普攻"},
+                      InvincibilityCase{"JorrathSkillOneSlideNormal", "Jorrath", "一技能滑普攻", "一技能滑普攻"},
+                      InvincibilityCase{"QuarrikAirNormalFirst", "Quarrik", "空中普攻1段", "空中普攻1段"},
+                      InvincibilityCase{"LessrinSubSkillShield", "Lessrin", "子技能开盾", "子技能开盾"},
+                      InvincibilityCase{"JendrashSkillOneEnhanced", "Jendrash", "一技能强化", "一技能强化"}),
     CaseName);
 
 // Moves that go on in a later stage: the invincibility the first stage starts lasts through the

@@ -46,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
                       VanishCase{"QovrinSkillTwoSecond", "Qovrin", "二技能2段", "二技能2段"},
                       VanishCase{"YorrandParry", "Yorrand", "普攻防反", "普攻防反"},
                       VanishCase{"UmrathParry", "Umrath", "普攻防反", "普攻防反"},
-                      VanishCase{"MaskedGuardUltimate", "黑衣暗卫", "奥义", "奥义"}),
+                      VanishCase{"MaskedGuardUltimate", "黑衣暗卫", "奥义", "奥义"},
+                      VanishCase{"HeavenPathHellKingStrike", "六道天道", "阎王子技能", "阎王子技能"}),
     [](const ::testing::TestParamInfo<VanishCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -51,7 +51,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(WalkOutCase{"BralvinCombo", "Bralvin", "组合技1段", "组合技1段"},
                       WalkOutCase{"BralvinReleasedCombo", "Bralvin", "组合技强化", "组合技强化"},
                       WalkOutCase{"RolvaneComboOne", "Rolvane", "组合技一", "组合技一"},
-                      WalkOutCase{"HeavenPathRepelInTheAir", "六道天道", "二技能空中", "二技能空中"}),
+                      WalkOutCase{"HeavenPathRepelInTheAir", "六道天道", "二技能空中", "二技能空中"},
+                      WalkOutCase{"AbrevoNormalFourth", "Abrevo", "普攻4段", "普攻4段"},
+                      WalkOutCase{"FalstrenSkillTwoThird", "Falstren", "二技能3段", "二技能3段"}),
     [](const ::testing::TestParamInfo<WalkOutCase>& info) { return std::string(info.param.name); });
 
 // Cindrow's fifth normal stage goes on in the other form's fifth stage, which continues the clip at

@@ -9,6 +9,7 @@
 #include "fighter/抓取框行.h"
 #include "fighter/攻击框行.h"
 #include "roster/celestial/Jendrash/Jendrash.h"
+#include "roster/阶段内消失.h"
 #include "state/RadialBlur.h"
 
 namespace {
@@ -374,7 +375,7 @@ const 帧事件行<J> k帧表[] = {
      }},
     {"一技能长按", 5, [](J& j) { j.水平冲刺(3.5f, 28, 10); j.自身翻转(); }},
     {"一技能长按", 31, [](J& j) { j.变速解除(); j.生成抓取框(k25); j.纯特效("6a烟雾", true); }},
-    {"一技能强化", 1, [](J& j) { j.续飞(); j.播放音效(43); j.播放音效(44, 45); j.定时无敌(1); }},
+    {"一技能强化", 1, [](J& j) { j.续飞(); j.播放音效(43); j.播放音效(44, 45); 阶段内定时无敌(j, 1); }},
     {"一技能强化", 2,
      [](J& j) {
          行 r = k26;

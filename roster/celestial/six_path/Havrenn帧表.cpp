@@ -8,6 +8,7 @@
 #include "fighter/攻击框行.h"
 #include "roster/celestial/six_path/Havrenn.h"
 #include "roster/celestial/six_path/Havrenn帧工具.h"
+#include "roster/阶段内消失.h"
 
 using 道 = Havrenn::E_所属六道;
 
@@ -60,7 +61,7 @@ const 帧事件行<Havrenn> k共用帧表[] = {
      }},
     {"阎王子技能", 1, [](Havrenn& h) { h.落地(); h.急停(); h.特效对象(h.管理器特效(1), "地狱道攻击", 0); }},
     {"阎王子技能", 2, [](Havrenn& h) { h.血量回复(static_cast<int>(h.总血量 * 0.005f)); }},
-    {"阎王子技能", 11, [](Havrenn& h) { h.定时消失(1.7f); }},
+    {"阎王子技能", 11, [](Havrenn& h) { 阶段内定时消失(h, 1.7f); }},
 };
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "roster/organisation/Abrevo/Abrevo.h"
 #include "roster/organisation/Abrevo/Abrevo标记.h"
 #include "roster/organisation/Abrevo/Abrevo特效脚本.h"
+#include "roster/阶段内消失.h"
 
 namespace {
 
@@ -187,7 +188,7 @@ const 帧事件行<Abrevo> k帧表[] = {
          纯(a, 0, "Stavrin特效4a", 1, 0, {1.2f, 1}, "不跟随");
      }},
     {"普攻4段", 1, [](Abrevo& a) { a.起跳(5, -25, -20); }},
-    {"普攻4段", 2, [](Abrevo& a) { a.定时无敌(0.8f); }},
+    {"普攻4段", 2, [](Abrevo& a) { 阶段内定时无敌(a, 0.8f); }},
     {"普攻4段", 3, [](Abrevo& a) { 普攻4段追击(a); }},
     {"强化普攻1段", 0, [](Abrevo& a) { a.播放音效(44, 45); 特效(a, 7, "Stavrin强普1a", 11.5f); }},
     {"强化普攻1段", 1, [](Abrevo& a) { a.水平冲刺(0.3f, 20, 30); }},

@@ -20,6 +20,7 @@
 #include "battle/显示UI脚本.h"
 #include "roster/village/Jorrath/Jorrath.h"
 #include "roster/village/Jorrath/Jorrath特效.h"
+#include "roster/阶段内消失.h"
 
 namespace {
 
@@ -252,7 +253,7 @@ const 行 k帧表[] = {
          j.播放音效(11);
          j.播放音效(105, 31);
          j.水平冲刺(7.5f, 52, 20);
-         j.定时无敌(0.7f);
+         阶段内定时无敌(j, 0.7f);
      }},
     {"一技能滑普攻", 3, [](Jorrath& j) {
          const 位 p = 位置(j);
