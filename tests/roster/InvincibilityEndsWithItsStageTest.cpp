@@ -11,59 +11,40 @@
 // fighter can be hit again.
 namespace {
 
-struct InvincibilityCase {
-    const char* name;  // the case's name in the test list
-    const char* fighter;
-    const char* stage;
-    const char* clip;
-};
-
-void PrintTo(const InvincibilityCase& c, std::ostream* os) { *os << c.fighter << " " << c.stage; }
-
 class InvincibilityEndsWithItsStageTest : public RosterDuelTest<Character>,
-                                          public ::testing::WithParamInterface<InvincibilityCase> {};
+                                          public ::testing::WithParamInterface<StageCase> {};
 
 TEST_P(InvincibilityEndsWithItsStageTest, TheFighterCanBeHitAgainWhenTheStageEnds) {
-    const InvincibilityCase& c = GetParam();
+    const StageCase& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(SpawnIdleDuel(c.fighter, 3));
     own->攻击转阶段(c.stage, c.clip, 0);
     ExpectTheInvincibilityEndsWithItsStage(arena, *own, c.stage);
 }
 
-std::string CaseName(const ::testing::TestParamInfo<InvincibilityCase>& info) { return info.param.name; }
-
-}  // namespace
-
 INSTANTIATE_TEST_SUITE_P(
-    GroupB, InvincibilityEndsWithItsStageTest,
-    ::testing::Values(InvincibilityCase{"HeavenPathRepelSecond", "六道天道", "二技能2段", "二技能2段"},
-                      InvincibilityCase{"HeavenPathRepelThird", "六道天道", "二技能3段", "二技能3段"},
-                      InvincibilityCase{"HeavenPathRepelThirdInTheAir", "六道天道", "二技能3段空中", "二技能3段空中"},
-                      InvincibilityCase{"TervoltSkillOneSecond", "Tervolt", "一技能2段", "一技能2段"},
-                      InvincibilityCase{"LorrandNormalSixth", "Lorrand", "普攻6段", "普攻6段"},
-                      InvincibilityCase{"RolvaneSkillTwoFirst", "Rolvane", "二技能1段", "二技能1段"},
-                      InvincibilityCase{"GavrinnGoldenSeal", "Gavrinn", "一技能金身迅雷印", "一技能金身迅雷印"},
-                      InvincibilityCase{"LenvaskSubSkill", "Lenvask", "子技能一", "子技能一"},
-                      InvincibilityCase{"JastrelSkillTwoFirst", "Jastrel", "二技能1段", "二技能1段"},
-                      InvincibilityCase{"IlvoskSkillOneFirst", "Ilvosk", "一技能1段", "一技能1段"}),
-    CaseName);
-
-namespace {
-
-INSTANTIATE_TEST_SUITE_P(
-    GroupA, InvincibilityEndsWithItsStageTest,
-    ::testing::Values(InvincibilityCase{"ArvostUltimate", "Arvost", "奥义", "奥义"},
-                      InvincibilityCase{"ArvostSkillOneOutOfSkillTwo", "Arvost", "二技能z1", "二技能z1"},
-                      InvincibilityCase{"TamrennUltimateCaught", "Tamrenn", "奥义", "奥义1"},
-                      InvincibilityCase{"TamrennStrongUltimateCaught", "Tamrenn", "奥义", "奥义2"},
-                      InvincibilityCase{"NerrathSkillTwoSlide", "Nerrath", "二技能2段", "二技能2段"},
-                      InvincibilityCase{"LessrinUltimate", "Lessrin", "奥义", "奥义"},
-                      InvincibilityCase{"MarvothEnhancedNormal", "Marvoth", "强化普攻", "强化普攻"},
-                      InvincibilityCase{"JorrathSkillOneSlideNormal", "Jorrath", "一技能滑普攻", "一技能滑普攻"},
-                      InvincibilityCase{"QuarrikAirNormalFirst", "Quarrik", "空中普攻1段", "空中普攻1段"},
-                      InvincibilityCase{"LessrinSubSkillShield", "Lessrin", "子技能开盾", "子技能开盾"},
-                      InvincibilityCase{"JendrashSkillOneEnhanced", "Jendrash", "一技能强化", "一技能强化"}),
-    CaseName);
+    Moves, InvincibilityEndsWithItsStageTest,
+    ::testing::Values(StageCase{"ArvostUltimate", "Arvost", "奥义", "奥义"},
+                      StageCase{"ArvostSkillOneOutOfSkillTwo", "Arvost", "二技能z1", "二技能z1"},
+                      StageCase{"TamrennUltimateCaught", "Tamrenn", "奥义", "奥义1"},
+                      StageCase{"TamrennStrongUltimateCaught", "Tamrenn", "奥义", "奥义2"},
+                      StageCase{"NerrathSkillTwoSlide", "Nerrath", "二技能2段", "二技能2段"},
+                      StageCase{"LessrinUltimate", "Lessrin", "奥义", "奥义"},
+                      StageCase{"MarvothEnhancedNormal", "Marvoth", "强化普攻", "强化普攻"},
+                      StageCase{"JorrathSkillOneSlideNormal", "Jorrath", "一技能滑普攻", "一技能滑普攻"},
+                      StageCase{"QuarrikAirNormalFirst", "Quarrik", "空中普攻1段", "空中普攻1段"},
+                      StageCase{"LessrinSubSkillShield", "Lessrin", "子技能开盾", "子技能开盾"},
+                      StageCase{"JendrashSkillOneEnhanced", "Jendrash", "一技能强化", "一技能强化"},
+                      StageCase{"HeavenPathRepelSecond", "六道天道", "二技能2段", "二技能2段"},
+                      StageCase{"HeavenPathRepelThird", "六道天道", "二技能3段", "二技能3段"},
+                      StageCase{"HeavenPathRepelThirdInTheAir", "六道天道", "二技能3段空中", "二技能3段空中"},
+                      StageCase{"TervoltSkillOneSecond", "Tervolt", "一技能2段", "一技能2段"},
+                      StageCase{"LorrandNormalSixth", "Lorrand", "普攻6段", "普攻6段"},
+                      StageCase{"RolvaneSkillTwoFirst", "Rolvane", "二技能1段", "二技能1段"},
+                      StageCase{"GavrinnGoldenSeal", "Gavrinn", "一技能金身迅雷印", "一技能金身迅雷印"},
+                      StageCase{"LenvaskSubSkill", "Lenvask", "子技能一", "子技能一"},
+                      StageCase{"JastrelSkillTwoFirst", "Jastrel", "二技能1段", "二技能1段"},
+                      StageCase{"IlvoskSkillOneFirst", "Ilvosk", "一技能1段", "一技能1段"}),
+    StageCaseName);
 
 // Moves that go on in a later stage: the invincibility the first stage starts lasts through the
 // move's later stages and ends with its last stage, `last`, which the move must have reached.

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <initializer_list>
 #include <map>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -354,29 +355,42 @@ void ExpectArmourByClip(T& fighter, const char* stage, std::initializer_list<Arm
     }
 }
 
-// ---- a vanish and its stage -------------------------------------------------------------------
+// ---- a vanish or an invincibility and its stage ------------------------------------------------
 
-// The fighter, busy in `stage`, vanishes within `frames`; the frame after the stage has ended it
-// shows again and can be hit, whatever time the vanish was started with.
-inline void ExpectTheVanishEndsWithItsStage(RosterArena& arena, Character& fighter, const std::string& stage,
-                                            int frames = 900) {
+// A stage of a move played from its first frame, for the tables of timed layers that must end
+// with their stage.
+struct StageCase {
+    const char* name;  // the case's name in the test list
+    const char* fighter;
+    const char* stage;
+    const char* clip;
+};
+
+inline void PrintTo(const StageCase& c, std::ostream* os) { *os << c.fighter << " " << c.stage; }
+inline std::string StageCaseName(const ::testing::TestParamInfo<StageCase>& info) { return info.param.name; }
+
+// The fighter, busy in `stage`, takes its timed layer within `frames` (hidden when `hidden`, else
+// untouchable); the frame after the stage has ended it shows again and can be hit, whatever time
+// the layer was started with.
+inline void ExpectTheLayerEndsWithItsStage(RosterArena& arena, Character& fighter, const std::string& stage,
+                                           bool hidden, int frames = 900) {
     ASSERT_EQ(fighter.攻击状态, stage);
-    ASSERT_TRUE(arena.Until([&] { return fighter.是否消失; }, frames)) << stage << " never hid the fighter";
+    ASSERT_TRUE(arena.Until([&] { return hidden ? fighter.是否消失 : fighter.是否无敌; }, frames))
+        << stage << (hidden ? " never hid the fighter" : " never made the fighter untouchable");
     ASSERT_TRUE(arena.Until([&] { return fighter.攻击状态 != stage; }, frames)) << stage << " never ended";
     arena.Frames(1);
     EXPECT_FALSE(fighter.是否消失) << "still hidden after " << stage;
     EXPECT_FALSE(fighter.是否无敌) << "still untouchable after " << stage;
 }
 
-// The fighter, busy in `stage`, turns untouchable within `frames`; the frame after the stage has
-// ended it can be hit again, whatever time its invincibility was started with.
+inline void ExpectTheVanishEndsWithItsStage(RosterArena& arena, Character& fighter, const std::string& stage,
+                                            int frames = 900) {
+    ExpectTheLayerEndsWithItsStage(arena, fighter, stage, true, frames);
+}
+
 inline void ExpectTheInvincibilityEndsWithItsStage(RosterArena& arena, Character& fighter, const std::string& stage,
                                                    int frames = 900) {
-    ASSERT_EQ(fighter.攻击状态, stage);
-    ASSERT_TRUE(arena.Until([&] { return fighter.是否无敌; }, frames)) << stage << " never made the fighter untouchable";
-    ASSERT_TRUE(arena.Until([&] { return fighter.攻击状态 != stage; }, frames)) << stage << " never ended";
-    arena.Frames(1);
-    EXPECT_FALSE(fighter.是否无敌) << "still untouchable after " << stage;
+    ExpectTheLayerEndsWithItsStage(arena, fighter, stage, false, frames);
 }
 
 // ---- clip timelines ---------------------------------------------------------------------------

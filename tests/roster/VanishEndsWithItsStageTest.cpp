@@ -11,19 +11,10 @@
 // and can be hit.
 namespace {
 
-struct VanishCase {
-    const char* name;  // the case's name in the test list
-    const char* fighter;
-    const char* stage;
-    const char* clip;
-};
-
-void PrintTo(const VanishCase& c, std::ostream* os) { *os << c.fighter << " " << c.stage; }
-
-class VanishEndsWithItsStageTest : public RosterDuelTest<Character>, public ::testing::WithParamInterface<VanishCase> {};
+class VanishEndsWithItsStageTest : public RosterDuelTest<Character>, public ::testing::WithParamInterface<StageCase> {};
 
 TEST_P(VanishEndsWithItsStageTest, TheFighterShowsAgainWhenTheStageEnds) {
-    const VanishCase& c = GetParam();
+    const StageCase& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(SpawnIdleDuel(c.fighter, 3));
     own->攻击转阶段(c.stage, c.clip, 0);
     ExpectTheVanishEndsWithItsStage(arena, *own, c.stage);
@@ -31,23 +22,23 @@ TEST_P(VanishEndsWithItsStageTest, TheFighterShowsAgainWhenTheStageEnds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Moves, VanishEndsWithItsStageTest,
-    ::testing::Values(VanishCase{"WexholmSmallUltimate", "Wexholm", "小奥义2段", "小奥义2段"},
-                      VanishCase{"FalstrenUltimate", "Falstren", "奥义", "奥义"},
-                      VanishCase{"GavrinnUltimate", "Gavrinn", "奥义", "奥义"},
-                      VanishCase{"HolmreckSkillOneFifth", "Holmreck", "一技能5", "一技能5段"},
-                      VanishCase{"HolmreckUltimate", "Holmreck", "奥义", "奥义"},
-                      VanishCase{"IlvoskUltimate", "Ilvosk", "奥义", "奥义"},
-                      VanishCase{"PrendalUltimate", "Prendal", "奥义", "奥义"},
-                      VanishCase{"RolvaneUltimate", "Rolvane", "奥义", "奥义"},
-                      VanishCase{"LorrandUltimate", "Lorrand", "奥义", "奥义"},
-                      VanishCase{"DastrelBladeSwitch", "Dastrel", "切刀技", "切刀技"},
-                      VanishCase{"HellPathUltimate", "六道地狱道", "奥义", "奥义"},
-                      VanishCase{"AnimalPathUltimate", "六道畜生道", "奥义", "奥义"},
-                      VanishCase{"QovrinSkillTwoSecond", "Qovrin", "二技能2段", "二技能2段"},
-                      VanishCase{"YorrandParry", "Yorrand", "普攻防反", "普攻防反"},
-                      VanishCase{"UmrathParry", "Umrath", "普攻防反", "普攻防反"},
-                      VanishCase{"MaskedGuardUltimate", "黑衣暗卫", "奥义", "奥义"},
-                      VanishCase{"HeavenPathHellKingStrike", "六道天道", "阎王子技能", "阎王子技能"}),
-    [](const ::testing::TestParamInfo<VanishCase>& info) { return std::string(info.param.name); });
+    ::testing::Values(StageCase{"WexholmSmallUltimate", "Wexholm", "小奥义2段", "小奥义2段"},
+                      StageCase{"FalstrenUltimate", "Falstren", "奥义", "奥义"},
+                      StageCase{"GavrinnUltimate", "Gavrinn", "奥义", "奥义"},
+                      StageCase{"HolmreckSkillOneFifth", "Holmreck", "一技能5", "一技能5段"},
+                      StageCase{"HolmreckUltimate", "Holmreck", "奥义", "奥义"},
+                      StageCase{"IlvoskUltimate", "Ilvosk", "奥义", "奥义"},
+                      StageCase{"PrendalUltimate", "Prendal", "奥义", "奥义"},
+                      StageCase{"RolvaneUltimate", "Rolvane", "奥义", "奥义"},
+                      StageCase{"LorrandUltimate", "Lorrand", "奥义", "奥义"},
+                      StageCase{"DastrelBladeSwitch", "Dastrel", "切刀技", "切刀技"},
+                      StageCase{"HellPathUltimate", "六道地狱道", "奥义", "奥义"},
+                      StageCase{"AnimalPathUltimate", "六道畜生道", "奥义", "奥义"},
+                      StageCase{"QovrinSkillTwoSecond", "Qovrin", "二技能2段", "二技能2段"},
+                      StageCase{"YorrandParry", "Yorrand", "普攻防反", "普攻防反"},
+                      StageCase{"UmrathParry", "Umrath", "普攻防反", "普攻防反"},
+                      StageCase{"MaskedGuardUltimate", "黑衣暗卫", "奥义", "奥义"},
+                      StageCase{"HeavenPathHellKingStrike", "六道天道", "阎王子技能", "阎王子技能"}),
+    StageCaseName);
 
 }  // namespace

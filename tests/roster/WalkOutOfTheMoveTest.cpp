@@ -13,16 +13,7 @@
 // moves as soon as it may, so this is how its fighters leave them.
 namespace {
 
-struct WalkOutCase {
-    const char* name;  // the case's name in the test list
-    const char* fighter;
-    const char* stage;
-    const char* clip;
-};
-
-void PrintTo(const WalkOutCase& c, std::ostream* os) { *os << c.fighter << " " << c.stage; }
-
-class WalkOutOfTheMoveTest : public RosterDuelTest<Character>, public ::testing::WithParamInterface<WalkOutCase> {
+class WalkOutOfTheMoveTest : public RosterDuelTest<Character>, public ::testing::WithParamInterface<StageCase> {
 protected:
     // Walks sideways as soon as `stage` lets the fighter walk; the layer it started is still
     // running then, and the frame after the walk has ended the stage the fighter is seen and
@@ -40,7 +31,7 @@ protected:
 };
 
 TEST_P(WalkOutOfTheMoveTest, TheFighterIsSeenAndHittableOnceItWalksAway) {
-    const WalkOutCase& c = GetParam();
+    const StageCase& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(SpawnIdleDuel(c.fighter, 3));
     own->攻击转阶段(c.stage, c.clip, 0);
     WalkOutOf(c.stage);
@@ -48,13 +39,13 @@ TEST_P(WalkOutOfTheMoveTest, TheFighterIsSeenAndHittableOnceItWalksAway) {
 
 INSTANTIATE_TEST_SUITE_P(
     Moves, WalkOutOfTheMoveTest,
-    ::testing::Values(WalkOutCase{"BralvinCombo", "Bralvin", "组合技1段", "组合技1段"},
-                      WalkOutCase{"BralvinReleasedCombo", "Bralvin", "组合技强化", "组合技强化"},
-                      WalkOutCase{"RolvaneComboOne", "Rolvane", "组合技一", "组合技一"},
-                      WalkOutCase{"HeavenPathRepelInTheAir", "六道天道", "二技能空中", "二技能空中"},
-                      WalkOutCase{"AbrevoNormalFourth", "Abrevo", "普攻4段", "普攻4段"},
-                      WalkOutCase{"FalstrenSkillTwoThird", "Falstren", "二技能3段", "二技能3段"}),
-    [](const ::testing::TestParamInfo<WalkOutCase>& info) { return std::string(info.param.name); });
+    ::testing::Values(StageCase{"BralvinCombo", "Bralvin", "组合技1段", "组合技1段"},
+                      StageCase{"BralvinReleasedCombo", "Bralvin", "组合技强化", "组合技强化"},
+                      StageCase{"RolvaneComboOne", "Rolvane", "组合技一", "组合技一"},
+                      StageCase{"HeavenPathRepelInTheAir", "六道天道", "二技能空中", "二技能空中"},
+                      StageCase{"AbrevoNormalFourth", "Abrevo", "普攻4段", "普攻4段"},
+                      StageCase{"FalstrenSkillTwoThird", "Falstren", "二技能3段", "二技能3段"}),
+    StageCaseName);
 
 // Cindrow's fifth normal stage goes on in the other form's fifth stage, which continues the clip at
 // the same point: the invincibility of the stage it started in lasts through the switch, and ends

@@ -181,30 +181,19 @@ TEST_F(RankedRecordTest, PartialRecordsGetDefaultsAndEntriesWithoutIdAreSkipped)
 // it was is kept aside before anything replaces it.
 TEST_F(RankedRecordTest, ADamagedKeyNameIsNamedAndTheTextKeptAside) {
     struct Case {
-        const char* entry;
+        std::string text;
         const char* line;
     };
-    const Case cases[] = {
-        {R"({"roleId":"3","dbta":{"totalBattleCount":4,"winCount":3}})", "角色3的战绩有未知字段\"dbta\"，缺少字段\"data\""},
-        {R"({"roleId":"3","data":{"totalBattleCount":4,"winCoumt":3}})", "角色3的战绩有未知字段\"winCoumt\"，缺少字段\"winCount\""},
-        {R"({"roleId":"3","data":{"totalBattleCount":4,"winCount":3},"extra":1})", "角色3的战绩有未知字段\"extra\""},
+    // An entry of the list, in a record that is whole otherwise.
+    const auto entry = [](const char* e) {
+        return std::string(R"({"saveVersion":1.02,"roleBattleList":[)") + e +
+               R"(],"rankData":{"rankPoint":0,"winStreak":0},"achievementList":[]})";
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.entry);
-        const std::string text = std::string(R"({"saveVersion":1.02,"roleBattleList":[)") + c.entry +
-                                 R"(],"rankData":{"rankPoint":0,"winStreak":0},"achievementList":[]})";
-        Store().SetString(SaveManager::DAMAGED_SAVE_DATA_KEY, "");
-        Store().SetString(SaveManager::SAVE_DATA_KEY, text);
-        LogCapture capture;
-        CreateSaveManager();
-        EXPECT_TRUE(capture.Contains(LogLevel::Warning, c.line));
-        EXPECT_TRUE(capture.Contains(LogLevel::Error, "排位存档有1处内容无法读取"));
-        EXPECT_EQ(Store().GetString(SaveManager::DAMAGED_SAVE_DATA_KEY), text);
-        world_.DestroyImmediate(SaveManager::Instance->gameObject());
-    }
-
-    // The same at the record's root and in its rank: a damaged list name would lose every entry.
-    const Case roots[] = {
+    const Case cases[] = {
+        {entry(R"({"roleId":"3","dbta":{"totalBattleCount":4,"winCount":3}})"), "角色3的战绩有未知字段\"dbta\"，缺少字段\"data\""},
+        {entry(R"({"roleId":"3","data":{"totalBattleCount":4,"winCoumt":3}})"), "角色3的战绩有未知字段\"winCoumt\"，缺少字段\"winCount\""},
+        {entry(R"({"roleId":"3","data":{"totalBattleCount":4,"winCount":3},"extra":1})"), "角色3的战绩有未知字段\"extra\""},
+        // The same at the record's root and in its rank: a damaged list name would lose every entry.
         {R"({"saveVersion":1.02,"roleBattleLisv":[],"rankData":{"rankPoint":0,"winStreak":0},"achievementList":[]})",
          "排位存档有未知字段\"roleBattleLisv\"，缺少字段\"roleBattleList\""},
         {R"({"saveVersion":1.02,"roleBattleList":[],"rankData":{"rankPoint":0,"winStreak":0},"achievementList":[],"x":1})",
@@ -212,16 +201,15 @@ TEST_F(RankedRecordTest, ADamagedKeyNameIsNamedAndTheTextKeptAside) {
         {R"({"saveVersion":1.02,"roleBattleList":[],"rankData":{"rankPoimt":40,"winStreak":2},"achievementList":[]})",
          "排位存档的段位数据有未知字段\"rankPoimt\"，缺少字段\"rankPoint\""},
     };
-    for (const Case& c : roots) {
-        SCOPED_TRACE(c.entry);
-        const std::string text = c.entry;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
         Store().SetString(SaveManager::DAMAGED_SAVE_DATA_KEY, "");
-        Store().SetString(SaveManager::SAVE_DATA_KEY, text);
+        Store().SetString(SaveManager::SAVE_DATA_KEY, c.text);
         LogCapture capture;
         CreateSaveManager();
         EXPECT_TRUE(capture.Contains(LogLevel::Warning, c.line));
         EXPECT_TRUE(capture.Contains(LogLevel::Error, "排位存档有1处内容无法读取"));
-        EXPECT_EQ(Store().GetString(SaveManager::DAMAGED_SAVE_DATA_KEY), text);
+        EXPECT_EQ(Store().GetString(SaveManager::DAMAGED_SAVE_DATA_KEY), c.text);
         world_.DestroyImmediate(SaveManager::Instance->gameObject());
     }
 
