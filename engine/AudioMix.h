@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace engine {
 
@@ -16,6 +17,14 @@ struct AudioMix {
 
     // Multiplies 16-bit samples by `gain` in place (rounded, held inside the 16-bit range).
     static void Scale(int16_t* samples, size_t count, float gain);
+
+    // `count` mono samples at `fromRate` as `channels` interleaved channels at `toRate`, times
+    // `gain` (rounded, held inside the 16-bit range): the output's format, made in one pass. The
+    // samples between are those of a windowed sinc (four lobes of Lanczos' window), which holds
+    // back what lies above the lower rate's half; at the same rate the samples are only scaled.
+    // Nothing for no samples or a rate or channel count below one.
+    static std::vector<int16_t> Convert(const int16_t* mono, size_t count, int fromRate, int toRate, int channels,
+                                        float gain);
 };
 
 // The limiter on the mixed sum: interleaved 16-bit frames of `channels` samples, one gain for

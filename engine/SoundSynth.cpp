@@ -44,11 +44,26 @@ struct Oscillator {
     }
 };
 
-// Exponential sweep from `from` to `to` over t = 0..1.
-double Sweep(double from, double to, double t) { return from * std::pow(to / from, std::clamp(t, 0.0, 1.0)); }
+// A value that changes by one factor every sample: value_i = start * factor^i. An exponential
+// sweep or decay made so costs a multiplication per sample instead of a power.
+class Curve {
+public:
+    // From `from` at the first of `samples` samples towards `to` after the last.
+    static Curve Sweep(double from, double to, size_t samples) {
+        return {from, samples ? std::pow(to / from, 1.0 / static_cast<double>(samples)) : 1.0};
+    }
+    // From 1, down to about 1/1000 after `seconds`.
+    static Curve Decay(double seconds, int rate) { return {1.0, std::exp(-6.9 / (seconds * rate))}; }
+    double Next() {
+        const double now = value_;
+        value_ *= factor_;
+        return now;
+    }
 
-// Decays to about 1/1000 over `seconds`.
-double Decay(double time, double seconds) { return std::exp(-6.9 * time / seconds); }
+private:
+    Curve(double start, double factor) : value_(start), factor_(factor) {}
+    double value_, factor_;
+};
 
 // A tune of `notes` (Hz), each `noteSeconds` long, the last one held `lastSeconds`: square and
 // sine mixed, each note struck and fading.
@@ -58,9 +73,10 @@ void Tune(std::vector<double>& out, int rate, const double* notes, int count, do
     for (int n = 0; n < count; ++n) {
         const double length = n + 1 == count ? lastSeconds : noteSeconds;
         const size_t samples = static_cast<size_t>(length * rate);
+        Curve decay = Curve::Decay(length * 1.2, rate);
         for (size_t i = 0; i < samples && at < out.size(); ++i, ++at) {
             const double time = static_cast<double>(i) / rate;
-            const double envelope = std::min(1.0, time / 0.005) * Decay(time, length * 1.2);
+            const double envelope = std::min(1.0, time / 0.005) * decay.Next();
             out[at] += envelope * (0.3 * square.Square(notes[n], rate) + 0.5 * sine.Sine(notes[n], rate) +
                                    0.2 * octave.Sine(notes[n] * 2, rate));
         }
@@ -76,67 +92,79 @@ void Render(SoundKind kind, const SoundVoice& v, std::vector<double>& out, int r
     LowPass low, low2;
     Oscillator a, b1, c;
     switch (kind) {
-        case SoundKind::Hit:
+        case SoundKind::Hit: {
+            Curve crackDecay = Curve::Decay(0.05 * d, rate), thumpDecay = Curve::Decay(0.1 * d, rate);
+            Curve pitch = Curve::Sweep(240 * p, 100 * p, count);
             for (size_t i = 0; i < count; ++i) {
-                const double time = static_cast<double>(i) / rate, t = time / length;
-                const double crack = low.Step(noise.Next(), 0.4 + 0.6 * b) * Decay(time, 0.05 * d);
-                const double thump = a.Sine(Sweep(240 * p, 100 * p, t), rate) * Decay(time, 0.1 * d);
+                const double crack = low.Step(noise.Next(), 0.4 + 0.6 * b) * crackDecay.Next();
+                const double thump = a.Sine(pitch.Next(), rate) * thumpDecay.Next();
                 // Driven into a soft clip: a dense slap, not one spike.
                 out[i] = std::tanh(2.6 * ((0.7 + 0.8 * b) * crack + 0.6 * thump));
             }
             break;
-        case SoundKind::HeavyHit:
+        }
+        case SoundKind::HeavyHit: {
+            Curve rumbleDecay = Curve::Decay(0.3 * d, rate), boomDecay = Curve::Decay(0.34 * d, rate),
+                  crackDecay = Curve::Decay(0.025 * d, rate);
+            Curve pitch = Curve::Sweep(120 * p, 38 * p, count);
             for (size_t i = 0; i < count; ++i) {
-                const double time = static_cast<double>(i) / rate, t = time / length;
-                const double rumble = low.Step(noise.Next(), 0.06 + 0.12 * b) * Decay(time, 0.3 * d);
-                const double boom = a.Sine(Sweep(120 * p, 38 * p, t), rate) * Decay(time, 0.34 * d);
-                const double crack = noise.Next() * Decay(time, 0.025 * d);
+                const double rumble = low.Step(noise.Next(), 0.06 + 0.12 * b) * rumbleDecay.Next();
+                const double boom = a.Sine(pitch.Next(), rate) * boomDecay.Next();
+                const double crack = noise.Next() * crackDecay.Next();
                 out[i] = std::tanh(1.8 * (1.4 * rumble + boom + (0.2 + 0.6 * b) * crack));
             }
             break;
-        case SoundKind::Block:
+        }
+        case SoundKind::Block: {
+            Curve ringDecay = Curve::Decay(0.16 * d, rate), clackDecay = Curve::Decay(0.01 * d, rate);
             for (size_t i = 0; i < count; ++i) {
-                const double time = static_cast<double>(i) / rate;
                 const double ring = (0.5 * a.Sine(1220 * p, rate) + 0.35 * b1.Sine(1870 * p, rate) +
                                      0.25 * c.Square(2950 * p, rate)) *
-                                    Decay(time, 0.16 * d);
-                const double clack = noise.Next() * Decay(time, 0.01 * d);
+                                    ringDecay.Next();
+                const double clack = noise.Next() * clackDecay.Next();
                 out[i] = std::tanh(2.0 * (ring + (0.3 + 0.6 * b) * clack));
             }
             break;
-        case SoundKind::Whoosh:
+        }
+        case SoundKind::Whoosh: {
+            Curve band = Curve::Sweep(0.03, 0.2, count);
             for (size_t i = 0; i < count; ++i) {
-                const double time = static_cast<double>(i) / rate, t = time / length;
+                const double t = static_cast<double>(i) / count;
                 // Band of noise between two low-passes, its band sliding up, swelling then fading.
-                const double cut = std::min(0.9, Sweep(0.03, 0.2, t) * p * air);
+                const double cut = std::min(0.9, band.Next() * p * air);
                 const double n = noise.Next();
-                const double band = low.Step(n, cut) - low2.Step(n, cut * 0.25);
-                out[i] = band * std::pow(std::sin(kPi * t), 1.5);
+                const double swell = std::sin(kPi * t);
+                out[i] = (low.Step(n, cut) - low2.Step(n, cut * 0.25)) * swell * std::sqrt(swell);
             }
             break;
-        case SoundKind::Dash:
+        }
+        case SoundKind::Dash: {
+            Curve cut = Curve::Sweep(0.08, 0.5, count), pitch = Curve::Sweep(180 * p, 720 * p, count);
             for (size_t i = 0; i < count; ++i) {
-                const double time = static_cast<double>(i) / rate, t = time / length;
-                const double rush = low.Step(noise.Next(), std::min(0.9, Sweep(0.08, 0.5, t) * air));
-                const double rise = a.Sine(Sweep(180 * p, 720 * p, t), rate);
+                const double t = static_cast<double>(i) / count;
+                const double rush = low.Step(noise.Next(), std::min(0.9, cut.Next() * air));
+                const double rise = a.Sine(pitch.Next(), rate);
                 const double envelope = std::min(1.0, t / 0.25) * (1 - t);
                 out[i] = envelope * (0.8 * rush + 0.45 * rise);
             }
             break;
-        case SoundKind::Land:
+        }
+        case SoundKind::Land: {
+            Curve thudDecay = Curve::Decay(0.13 * d, rate), scuffDecay = Curve::Decay(0.07 * d, rate);
+            Curve pitch = Curve::Sweep(95 * p, 45 * p, count);
             for (size_t i = 0; i < count; ++i) {
-                const double time = static_cast<double>(i) / rate, t = time / length;
-                const double thud = a.Sine(Sweep(95 * p, 45 * p, t), rate) * Decay(time, 0.13 * d);
-                const double scuff = low.Step(noise.Next(), 0.04 + 0.08 * b) * Decay(time, 0.07 * d);
+                const double thud = a.Sine(pitch.Next(), rate) * thudDecay.Next();
+                const double scuff = low.Step(noise.Next(), 0.04 + 0.08 * b) * scuffDecay.Next();
                 out[i] = thud + 1.5 * scuff;
             }
             break;
-        case SoundKind::UiClick:
-            for (size_t i = 0; i < count; ++i) {
-                const double time = static_cast<double>(i) / rate;
-                out[i] = (0.7 * a.Square(1800 * p, rate) + 0.3 * b1.Sine(3600 * p, rate)) * Decay(time, 0.02 * d);
-            }
+        }
+        case SoundKind::UiClick: {
+            Curve decay = Curve::Decay(0.02 * d, rate);
+            for (size_t i = 0; i < count; ++i)
+                out[i] = (0.7 * a.Square(1800 * p, rate) + 0.3 * b1.Sine(3600 * p, rate)) * decay.Next();
             break;
+        }
         case SoundKind::StartSting: {
             const double notes[] = {523.25 * p, 659.25 * p, 783.99 * p};  // up a major chord
             Tune(out, rate, notes, 3, 0.14, length - 0.28);

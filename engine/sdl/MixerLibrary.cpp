@@ -20,10 +20,11 @@ MixerLibrary& Table() {
 
 bool MixerLibrary::Open() {
     static const bool filled = [] {
-        Table() = {&::Mix_Init,      &::Mix_Quit,       &::Mix_OpenAudio, &::Mix_CloseAudio,
-                   &::Mix_QuerySpec, &::Mix_AllocateChannels, &::Mix_SetPostMix, &::Mix_LoadWAV_RW,
-                   &::Mix_FreeChunk, &::Mix_PlayChannel, &::Mix_PlayChannelTimed, &::Mix_HaltChannel, &::Mix_Pause,
-                   &::Mix_Resume,    &::Mix_Volume,     &::Mix_Playing,   &::Mix_GetChunk};
+        Table() = {&::Mix_Init,          &::Mix_Quit,        &::Mix_OpenAudio,      &::Mix_CloseAudio,
+                   &::Mix_QuerySpec,     &::Mix_AllocateChannels, &::Mix_SetPostMix, &::Mix_LoadWAV_RW,
+                   &::Mix_QuickLoad_RAW, &::Mix_FreeChunk,   &::Mix_PlayChannel,    &::Mix_PlayChannelTimed,
+                   &::Mix_HaltChannel,   &::Mix_Pause,       &::Mix_Resume,         &::Mix_Volume,
+                   &::Mix_Playing,       &::Mix_GetChunk};
         return true;
     }();
     return filled;
@@ -57,6 +58,7 @@ bool Load() {
     take(t.AllocateChannels, "Mix_AllocateChannels");
     take(t.SetPostMix, "Mix_SetPostMix");
     take(t.LoadWAV_RW, "Mix_LoadWAV_RW");
+    take(t.QuickLoad_RAW, "Mix_QuickLoad_RAW");
     take(t.FreeChunk, "Mix_FreeChunk");
     take(t.PlayChannel, "Mix_PlayChannel");
     take(t.PlayChannelTimed, "Mix_PlayChannelTimed");

@@ -16,6 +16,7 @@ struct MixerLibrary {
     decltype(&::Mix_AllocateChannels) AllocateChannels;
     decltype(&::Mix_SetPostMix) SetPostMix;
     decltype(&::Mix_LoadWAV_RW) LoadWAV_RW;
+    decltype(&::Mix_QuickLoad_RAW) QuickLoad_RAW;
     decltype(&::Mix_FreeChunk) FreeChunk;
     decltype(&::Mix_PlayChannel) PlayChannel;
     decltype(&::Mix_PlayChannelTimed) PlayChannelTimed;
@@ -44,6 +45,7 @@ struct MixerLibrary {
 #define Mix_AllocateChannels (::engine::MixerLibrary::Functions().AllocateChannels)
 #define Mix_SetPostMix (::engine::MixerLibrary::Functions().SetPostMix)
 #define Mix_LoadWAV_RW (::engine::MixerLibrary::Functions().LoadWAV_RW)
+#define Mix_QuickLoad_RAW (::engine::MixerLibrary::Functions().QuickLoad_RAW)
 #define Mix_FreeChunk (::engine::MixerLibrary::Functions().FreeChunk)
 #define Mix_PlayChannel (::engine::MixerLibrary::Functions().PlayChannel)
 #define Mix_PlayChannelTimed (::engine::MixerLibrary::Functions().PlayChannelTimed)

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -58,6 +59,8 @@ SdlAudioDevice::SdlAudioDevice() {
     int frequency = 0, channels = 0;
     Uint16 format = 0;
     if (Mix_QuerySpec(&frequency, &format, &channels) && format == AUDIO_S16SYS) {
+        frequency_ = frequency;
+        outputChannels_ = channels;
         limiter_ = std::make_unique<SoftLimiter>(frequency, channels);
         headroom_ = AudioMix::kHeadroom;
         Mix_SetPostMix(LimitMix, limiter_.get());
@@ -119,10 +122,25 @@ Mix_Chunk* SdlAudioDevice::FileChunk(const std::string& clip) {
 Mix_Chunk* SdlAudioDevice::Generated(const std::string& clip, SoundKind kind) {
     if (auto it = generated_.find(clip); it != generated_.end()) return it->second;
     SynthClip sound = SoundSynth::Make(kind, SoundVoice::Of(clip));
-    AudioMix::Scale(sound.samples.data(), sound.samples.size(), SoundSynth::Level(kind) * headroom_);
-    const std::vector<uint8_t> wave = SoundSynth::WaveFile(sound);
-    // The mixer converts the samples to the device's format and keeps its own copy.
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wave.data(), static_cast<int>(wave.size())), 1);
+    const float gain = SoundSynth::Level(kind) * headroom_;
+    Mix_Chunk* chunk = nullptr;
+    if (frequency_ > 0 && outputChannels_ > 0) {
+        // Made in the output's own format, so the mixer plays the samples as they are.
+        const std::vector<int16_t> samples =
+            AudioMix::Convert(sound.samples.data(), sound.samples.size(), sound.sampleRate, frequency_, outputChannels_, gain);
+        const size_t bytes = samples.size() * sizeof(int16_t);
+        if (auto* buffer = static_cast<Uint8*>(bytes ? SDL_malloc(bytes) : nullptr)) {
+            std::memcpy(buffer, samples.data(), bytes);
+            chunk = Mix_QuickLoad_RAW(buffer, static_cast<Uint32>(bytes));
+            if (chunk) chunk->allocated = 1;  // Mix_FreeChunk frees the samples with it
+            else SDL_free(buffer);
+        }
+    } else {
+        AudioMix::Scale(sound.samples.data(), sound.samples.size(), gain);
+        const std::vector<uint8_t> wave = SoundSynth::WaveFile(sound);
+        // The mixer converts the samples to the device's format and keeps its own copy.
+        chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wave.data(), static_cast<int>(wave.size())), 1);
+    }
     if (!chunk) Log::Warning(std::string("cannot make the ") + SoundSynth::Name(kind) + " sound of " + clip + ": " + Mix_GetError());
     generated_[clip] = chunk;
     return chunk;

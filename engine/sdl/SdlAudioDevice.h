@@ -17,9 +17,10 @@ namespace engine {
 // Plays clips with SDL2_mixer. A clip `name` is the file <content dir>/audio/<name>.wav, or .ogg
 // (content dir: engine/ContentDir.h); files are loaded once and kept. A one-shot clip without a
 // file plays its stand-in (SoundClipLibrary::StandIn): the sound of its kind in the clip's own
-// voice (SoundVoice::Of its name), made when it first plays and kept. A clip with neither (one warning per name), a looping clip without a file
-// (music stays silent unless it has one), or every clip when no sound device opened, keeps its
-// clock silently like the headless player: it "plays" for the length SoundClipLibrary knows.
+// voice (SoundVoice::Of its name), made in the output's own format (AudioMix::Convert) when it
+// first plays, and kept. A clip with neither (one warning per name), a looping clip without a
+// file (music stays silent unless it has one), or every clip when no sound device opened, keeps
+// its clock silently like the headless player: it "plays" for the length SoundClipLibrary knows.
 // Pausing holds the mixer channel (or the silent clock) where it is.
 //
 // The mix never clips: every chunk is kept at AudioMix::kHeadroom of its level (a stand-in also
@@ -79,6 +80,7 @@ private:
     std::map<std::string, Mix_Chunk*> generated_;  // the stand-ins by clip, made when first played
     std::unique_ptr<SoftLimiter> limiter_;          // used by the audio thread once installed
     float headroom_ = 1;                            // of a chunk's level it is kept at
+    int frequency_ = 0, outputChannels_ = 0;        // the 16-bit output's, when it is 16-bit
     std::set<std::string> warnedNoSound_;
     std::string listedFolder_;               // the sound folder audioFiles_ lists
     bool folderListed_ = false;

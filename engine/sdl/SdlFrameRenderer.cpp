@@ -63,6 +63,9 @@ SdlFrameRenderer::SdlFrameRenderer(SDL_Renderer* renderer) : renderer_(renderer)
     softwareRenderer_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     softwareFills_ = softwareRenderer_;
     batchedShapes_ = !softwareRenderer_;
+    // A GPU renderer draws texts from the atlas of their surfaces; a text's own texture is made
+    // only for one the atlas cannot take.
+    texts_.MakeTexturesOnDemand(!softwareRenderer_);
     if (!targetsSupported_) Log::Warning("the SDL renderer cannot draw into textures: screen passes are off");
 }
 
@@ -562,7 +565,7 @@ void SdlFrameRenderer::DrawText(const std::string& text, float pixelSize, Vec2 a
 
 void SdlFrameRenderer::DrawTextPicture(const SdlTextCache::Text& t, float pixelSize, Vec2 anchor, int align, Color color,
                                        bool shadow) {
-    if (!t.texture) return;
+    if (!t.texture && !t.surface) return;
     float w = t.width * t.scale, h = t.height * t.scale;
     // Aligned by the text's own box; the picture reaches `pad` beyond it.
     const float pad = t.pad * t.scale, boxW = w - 2 * pad;
@@ -623,18 +626,20 @@ void SdlFrameRenderer::DrawTextPicture(const SdlTextCache::Text& t, float pixelS
             return;
         }
     }
+    SDL_Texture* texture = t.texture ? t.texture : texts_.TextureOf(t.id);
+    if (!texture) return;
     FlushShapes();
     if (shadow) {
         float offset = std::max(1.0f, pixelSize / 16);
         SDL_FRect behind{dst.x + offset, dst.y + offset, w, h};
-        SDL_SetTextureColorMod(t.texture, 0, 0, 0);
-        SDL_SetTextureAlphaMod(t.texture, ToByte(color.a * 0.8f));
-        SDL_RenderCopyF(renderer_, t.texture, nullptr, &behind);
+        SDL_SetTextureColorMod(texture, 0, 0, 0);
+        SDL_SetTextureAlphaMod(texture, ToByte(color.a * 0.8f));
+        SDL_RenderCopyF(renderer_, texture, nullptr, &behind);
     }
     SDL_Color c = ToSdl(color);
-    SDL_SetTextureColorMod(t.texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(t.texture, c.a);
-    SDL_RenderCopyF(renderer_, t.texture, nullptr, &dst);
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
 }
 
 Color SdlFrameRenderer::TextRimColor(Color text) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <vector>
 
@@ -20,19 +21,65 @@ SdlTextCache::SdlTextCache(SDL_Renderer* renderer) : renderer_(renderer) {
     ttfStarted_ = true;
     const char* env = std::getenv("INKSTORM_FONT");
     std::string path = env && *env ? env : kDefaultFont;
-    fontSize_ = 32;
-    font_ = TTF_OpenFontIndex(path.c_str(), fontSize_, 0);
-    if (!font_) {
+    // The font's file is read once; each size opens a face of its own on those bytes, so the
+    // glyphs rendered at one size stay cached while texts of another size are made.
+    if (SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb")) {
+        const Sint64 length = SDL_RWsize(file);
+        if (length > 0) {
+            fontData_.resize(static_cast<size_t>(length));
+            if (SDL_RWread(file, fontData_.data(), 1, fontData_.size()) != fontData_.size()) fontData_.clear();
+        }
+        SDL_RWclose(file);
+    }
+    constexpr int kMeasuredPoints = 32;
+    TTF_Font* measured = fontData_.empty() ? nullptr : FontAt(kMeasuredPoints);
+    if (!measured) {
+        fontData_.clear();
         Log::Warning("cannot open font " + path + ", no text will show: " + TTF_GetError());
         return;
     }
-    lineHeightPerPoint_ = std::max(0.5f, static_cast<float>(TTF_FontHeight(font_)) / fontSize_);
+    hasFont_ = true;
+    lineHeightPerPoint_ = std::max(0.5f, static_cast<float>(TTF_FontHeight(measured)) / kMeasuredPoints);
+}
+
+TTF_Font* SdlTextCache::FontAt(int points) {
+    if (auto it = fonts_.find(points); it != fonts_.end()) {
+        it->second.used = ++fontUses_;
+        return it->second.font;
+    }
+    TTF_Font* font = TTF_OpenFontIndexRW(SDL_RWFromConstMem(fontData_.data(), static_cast<int>(fontData_.size())), 1,
+                                         points, 0);
+    if (!font) return nullptr;
+    if (fonts_.size() >= kMaxFonts) {
+        auto oldest = std::min_element(fonts_.begin(), fonts_.end(),
+                                       [](const auto& a, const auto& b) { return a.second.used < b.second.used; });
+        TTF_CloseFont(oldest->second.font);
+        fonts_.erase(oldest);
+    }
+    fonts_[points] = {font, ++fontUses_};
+    return font;
 }
 
 void SdlTextCache::Free(Entry& e) {
-    SDL_DestroyTexture(e.text.texture);
+    if (e.text.texture) SDL_DestroyTexture(e.text.texture);
     SDL_FreeSurface(e.text.surface);
     if (e.placed) SDL_FreeSurface(e.placed);
+}
+
+bool SdlTextCache::Textured(Entry& e) {
+    if (e.text.texture) return true;
+    e.text.texture = SDL_CreateTextureFromSurface(renderer_, e.text.surface);
+    if (!e.text.texture) {
+        Log::Warning("cannot make the texture of the text '" + e.key.substr(e.key.find('\x1f') + 1) + "': " + SDL_GetError());
+        return false;
+    }
+    SDL_SetTextureBlendMode(e.text.texture, SDL_BLENDMODE_BLEND);
+    return true;
+}
+
+SDL_Texture* SdlTextCache::TextureOf(uint64_t id) {
+    auto it = byId_.find(id);
+    return it != byId_.end() && Textured(*it->second) ? it->second->text.texture : nullptr;
 }
 
 SDL_Surface* SdlTextCache::Placed(Entry& e, int w, int h) {
@@ -40,6 +87,7 @@ SDL_Surface* SdlTextCache::Placed(Entry& e, int w, int h) {
     if (w <= 0 || h <= 0) return nullptr;
     if (w == surface->w && h == surface->h) return surface;
     if (e.placed && e.placed->w == w && e.placed->h == h) return e.placed;
+    if (!Textured(e)) return nullptr;  // its scale mode tells how to stretch
     if (e.placed) SDL_FreeSurface(e.placed);
     e.placed = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, surface->format->format);
     if (!e.placed) return nullptr;
@@ -58,7 +106,7 @@ SDL_Surface* SdlTextCache::Placed(Entry& e, int w, int h) {
 
 SdlTextCache::~SdlTextCache() {
     for (Entry& e : entries_) Free(e);
-    if (font_) TTF_CloseFont(font_);
+    for (auto& [points, face] : fonts_) TTF_CloseFont(face.font);
     if (ttfStarted_) TTF_Quit();
 }
 
@@ -82,33 +130,52 @@ SDL_Surface* SdlTextCache::BakeRim(SDL_Surface* glyphs, const Rim& rim, int pad)
     }
     if (SDL_MUSTLOCK(glyphs)) SDL_UnlockSurface(glyphs);
     // The rim's eight copies laid over each other: each the coverage shifted by (dx, dy), sampled
-    // between pixels as a smoothly scaled copy samples them (the same four weights everywhere).
-    std::vector<float> under(static_cast<size_t>(outW) * outH, 0.0f);
+    // between pixels as a smoothly scaled copy samples them (the same four weights everywhere),
+    // then the glyphs over the rim, pixel by pixel in one pass.
     static constexpr float kAround[8][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f}};
-    for (const auto& d : kAround) {
-        const float sx = -d[0] * r, sy = -d[1] * r;  // where a pixel of the copy reads the glyphs
+    struct Shift {
+        float w00, w10, w01, w11;
+        std::ptrdiff_t offset;  // from a pixel's own cell to the top left one its copy reads
+    } shifts[8];
+    for (int k = 0; k < 8; ++k) {
+        const float sx = -kAround[k][0] * r, sy = -kAround[k][1] * r;  // where a pixel of the copy reads the glyphs
         const float fx = std::floor(sx), fy = std::floor(sy);
         const float u = sx - fx, v = sy - fy;
-        const float w00 = (1 - u) * (1 - v), w10 = u * (1 - v), w01 = (1 - u) * v, w11 = u * v;
-        const int ix = static_cast<int>(fx), iy = static_cast<int>(fy);
-        for (int y = 0; y < outH; ++y) {
-            const float* a = &coverage[cell(ix, y + iy)];
-            const float* b = a + stride;
-            float* o = &under[static_cast<size_t>(y) * outW];
-            for (int x = 0; x < outW; ++x) {
-                const float c = w00 * a[x] + w10 * a[x + 1] + w01 * b[x] + w11 * b[x + 1];
-                o[x] += c * (1 - o[x]);
-            }
-        }
+        shifts[k] = {(1 - u) * (1 - v), u * (1 - v), (1 - u) * v, u * v,
+                     static_cast<std::ptrdiff_t>(fy) * stride + static_cast<std::ptrdiff_t>(fx)};
     }
     const float text[3] = {rim.white ? rim.r / 255.0f : 1, rim.white ? rim.g / 255.0f : 1, rim.white ? rim.b / 255.0f : 1};
     const float edge = rim.white ? 1.0f : 0.0f;
+    // How many cells with coverage lie above and left of each cell (a summed-area table over the
+    // coverage grid), so that a pixel with none within reach of every shift is known empty.
+    const int rows = outH + 2 * margin, reach = static_cast<int>(std::ceil(r)) + 1;
+    std::vector<int> inked(static_cast<size_t>(rows + 1) * (stride + 1), 0);
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0, run = 0; x < stride; ++x) {
+            run += coverage[static_cast<size_t>(y) * stride + x] > 0;
+            inked[static_cast<size_t>(y + 1) * (stride + 1) + x + 1] = inked[static_cast<size_t>(y) * (stride + 1) + x + 1] + run;
+        }
+    auto inkNear = [&](int x, int y) {  // any coverage within `reach` cells of picture pixel (x, y)
+        const int x0 = std::max(0, x + margin - reach), x1 = std::min(stride, x + margin + reach + 1);
+        const int y0 = std::max(0, y + margin - reach), y1 = std::min(rows, y + margin + reach + 1);
+        auto at = [&](int cx, int cy) { return inked[static_cast<size_t>(cy) * (stride + 1) + cx]; };
+        return at(x1, y1) - at(x0, y1) - at(x1, y0) + at(x0, y0) > 0;
+    };
     for (int y = 0; y < outH; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out->pixels) + y * out->pitch);
         const float* glyph = &coverage[cell(0, y)];
-        const float* below = &under[static_cast<size_t>(y) * outW];
         for (int x = 0; x < outW; ++x) {
-            const float t = glyph[x], rimShare = below[x] * (1 - t), alpha = t + rimShare;
+            float under = 0;
+            // Inside a glyph the rim does not show; far from every glyph there is none.
+            if (glyph[x] < 1 && inkNear(x, y)) {
+                for (const Shift& s : shifts) {
+                    const float* a = glyph + x + s.offset;
+                    const float* b = a + stride;
+                    const float c = s.w00 * a[0] + s.w10 * a[1] + s.w01 * b[0] + s.w11 * b[1];
+                    under += c * (1 - under);
+                }
+            }
+            const float t = glyph[x], rimShare = under * (1 - t), alpha = t + rimShare;
             uint32_t pixel = 0;
             if (alpha > 0) {
                 auto channel = [&](float c) {
@@ -128,7 +195,7 @@ SdlTextCache::Text SdlTextCache::Get(const std::string& text, float pixelSize, b
 }
 
 SdlTextCache::Text SdlTextCache::Get(const std::string& text, float pixelSize, bool placed, const Rim& rim) {
-    if (!font_ || text.empty() || !(pixelSize > 0)) return {};
+    if (!hasFont_ || text.empty() || !(pixelSize > 0)) return {};
     int size = std::clamp(static_cast<int>(std::lround(pixelSize)), kMinPixelSize, kMaxPixelSize);
     float scale = pixelSize / static_cast<float>(size);
     // A rim is kept in the texture's own pixels, to the eighth of one.
@@ -150,43 +217,49 @@ SdlTextCache::Text SdlTextCache::Get(const std::string& text, float pixelSize, b
         entries_.splice(entries_.begin(), entries_, it->second);
         Text found = it->second->text;
         found.scale = scale;
-        if (placed) found.placed = Placed(*it->second, found.PlacedWidth(), found.PlacedHeight());
+        if (placed) {
+            found.placed = Placed(*it->second, found.PlacedWidth(), found.PlacedHeight());
+            found.texture = it->second->text.texture;
+        }
         return found;
     }
     if (failed_.count(key)) return {};
 
-    int points = std::max(1, static_cast<int>(std::lround(size / lineHeightPerPoint_)));
-    if (points != fontSize_) {
-        TTF_SetFontSize(font_, points);
-        fontSize_ = points;
-    }
-    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font_, text.c_str(), SDL_Color{255, 255, 255, 255}, 0);
+    const int points = std::max(1, static_cast<int>(std::lround(size / lineHeightPerPoint_)));
+    TTF_Font* font = FontAt(points);
+    SDL_Surface* surface =
+        font ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, 0) : nullptr;
     const int pad = rimmed ? RimPad(baked) : 0;
     if (surface && rimmed) {
         SDL_Surface* glyphs = surface;
         surface = BakeRim(glyphs, baked, pad);
         SDL_FreeSurface(glyphs);
     }
-    SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
-    if (!texture) {
+    SDL_Texture* texture = surface && !texturesOnDemand_ ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
+    if (!surface || (!texture && !texturesOnDemand_)) {
         Log::Warning("cannot render the text '" + text + "': " + (surface ? SDL_GetError() : TTF_GetError()));
         if (surface) SDL_FreeSurface(surface);
         if (failed_.size() > kMaxEntries) failed_.clear();
         failed_[key] = true;
         return {};
     }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     Text made{texture, surface, nullptr, surface->w, surface->h, 1, ++made_, pad, !rimmed};
 
     entries_.push_front({key, made});
     index_[key] = entries_.begin();
+    byId_[made.id] = entries_.begin();
     while (entries_.size() > kMaxEntries) {
         Free(entries_.back());
         index_.erase(entries_.back().key);
+        byId_.erase(entries_.back().text.id);
         entries_.pop_back();
     }
     made.scale = scale;
-    if (placed) made.placed = Placed(entries_.front(), made.PlacedWidth(), made.PlacedHeight());
+    if (placed) {
+        made.placed = Placed(entries_.front(), made.PlacedWidth(), made.PlacedHeight());
+        made.texture = entries_.front().text.texture;
+    }
     return made;
 }
 

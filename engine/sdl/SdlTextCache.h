@@ -1,8 +1,10 @@
 #pragma once
 #include <cstdint>
 #include <list>
+#include <map>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -31,6 +33,7 @@ public:
     static constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 #endif
     static constexpr size_t kMaxEntries = 384;
+    static constexpr size_t kMaxFonts = 24;  // sizes open at once, the least recently used closed
     static constexpr int kMinPixelSize = 6;
     static constexpr int kMaxPixelSize = 256;
 
@@ -43,7 +46,9 @@ public:
     };
 
     struct Text {
-        SDL_Texture* texture = nullptr;  // owned by the cache; valid until the next Get
+        // Owned by the cache; valid until the next Get. With textures made on demand, nullptr
+        // until TextureOf made it.
+        SDL_Texture* texture = nullptr;
         SDL_Surface* surface = nullptr;  // the same pixels, for drawing in software; owned likewise
         // With `placed` asked for: the surface at PlacedWidth() x PlacedHeight(), stretched as the
         // texture scales (the surface itself when the sizes agree); owned likewise, may be nullptr.
@@ -64,7 +69,13 @@ public:
     SdlTextCache(const SdlTextCache&) = delete;
     SdlTextCache& operator=(const SdlTextCache&) = delete;
 
-    bool HasFont() const { return font_ != nullptr; }
+    bool HasFont() const { return hasFont_; }
+    // Whether a new text gets its texture only when TextureOf asks for it: a renderer that draws
+    // its texts from an atlas of their surfaces needs one only for a text the atlas cannot take.
+    void MakeTexturesOnDemand(bool on) { texturesOnDemand_ = on; }
+    // The texture of the text `id` names (made now when it has none yet), or nullptr when that
+    // text is no longer kept or its texture cannot be made.
+    SDL_Texture* TextureOf(uint64_t id);
     // The text at a line height of `pixelSize` pixels (lines split at '\n'); an empty text, no
     // font or a failure give no texture. Sizes are rounded to whole pixels and clamped to
     // kMinPixelSize..kMaxPixelSize, with `scale` making up for the rounding and the clamp.
@@ -87,14 +98,26 @@ private:
     };
     // The entry's surface at w x h pixels.
     SDL_Surface* Placed(Entry& entry, int w, int h);
+    // Makes the entry's texture when it has none; false when it cannot be made (one warning).
+    bool Textured(Entry& entry);
     static void Free(Entry& entry);
+    // The font at `points`, opened on fontData_ when first asked for; nullptr when it cannot be.
+    TTF_Font* FontAt(int points);
+    struct Face {
+        TTF_Font* font = nullptr;
+        uint64_t used = 0;  // fontUses_ when last asked for
+    };
     SDL_Renderer* renderer_ = nullptr;
-    TTF_Font* font_ = nullptr;
+    std::vector<uint8_t> fontData_;  // the font file's bytes, read once; the faces read them
+    std::map<int, Face> fonts_;      // by point size
+    uint64_t fontUses_ = 0;
+    bool hasFont_ = false;
     bool ttfStarted_ = false;
-    int fontSize_ = 0;
     float lineHeightPerPoint_ = 1;  // the font's line height over its point size
     std::list<Entry> entries_;  // most recently used first
     std::unordered_map<std::string, std::list<Entry>::iterator> index_;
+    std::unordered_map<uint64_t, std::list<Entry>::iterator> byId_;
+    bool texturesOnDemand_ = false;
     std::unordered_map<std::string, bool> failed_;
     uint64_t made_ = 0;  // entries made so far
 };

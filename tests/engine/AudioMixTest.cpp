@@ -119,5 +119,62 @@ TEST(AudioMixTest, HitsAreClearlyLouderThanStepsAndSwings) {
     }
 }
 
+
+// A stand-in is made in the output's own format: a tone comes out at the output's rate as the same
+// tone, in every channel alike, at the gain asked for; what the output's rate cannot hold is cut
+// (going down); at the same rate the samples are only scaled.
+TEST(AudioMixTest, AConvertedToneIsTheSameToneAtTheOutputsRateInEveryChannel) {
+    constexpr double kPi = 3.14159265358979323846, kAmplitude = 16000;
+    const struct {
+        int from, to, channels;
+        double hz;
+        float gain;
+        bool kept;  // the tone lies below the lower rate's half
+    } cases[] = {
+        {22050, 48000, 2, 1000, 0.125f, true},  {22050, 44100, 1, 3000, 1, true},  {22050, 48000, 2, 7000, 0.5f, true},
+        {22050, 22050, 2, 1000, 0.5f, true},    {44100, 22050, 1, 1000, 1, true},  {48000, 16000, 1, 12000, 1, false},
+        {22050, 11025, 2, 8000, 1, false},
+    };
+    for (const auto& c : cases) {
+        const size_t count = static_cast<size_t>(c.from / 10);  // a tenth of a second
+        std::vector<int16_t> tone(count);
+        for (size_t i = 0; i < count; ++i)
+            tone[i] = static_cast<int16_t>(std::lround(kAmplitude * std::sin(2 * kPi * c.hz * i / c.from)));
+        const std::vector<int16_t> out = AudioMix::Convert(tone.data(), count, c.from, c.to, c.channels, c.gain);
+        const std::string what = std::to_string(c.from) + " to " + std::to_string(c.to) + ", " + std::to_string(c.hz) + " Hz";
+        const size_t frames = out.size() / c.channels;
+        ASSERT_EQ(frames, static_cast<size_t>(std::llround(static_cast<double>(count) * c.to / c.from))) << what;
+        ASSERT_EQ(out.size() % c.channels, 0u) << what;
+        double off = 0, level = 0;
+        const size_t edge = 16;  // the kernel's reach past either end reads silence
+        for (size_t j = edge; j + edge < frames; ++j) {
+            for (int ch = 1; ch < c.channels; ++ch) ASSERT_EQ(out[j * c.channels + ch], out[j * c.channels]) << what;
+            const double got = out[j * c.channels];
+            const double wanted = c.kept ? c.gain * kAmplitude * std::sin(2 * kPi * c.hz * j / c.to) : 0;
+            off += (got - wanted) * (got - wanted);
+            level += got * got;
+        }
+        const double n = static_cast<double>(frames - 2 * edge), full = c.gain * kAmplitude / std::sqrt(2.0);
+        if (c.from == c.to) {
+            for (size_t i = 0; i < count; ++i)
+                EXPECT_EQ(out[i * c.channels], static_cast<int16_t>(std::lround(tone[i] * c.gain))) << what;
+        } else if (c.kept) {
+            EXPECT_LT(std::sqrt(off / n), 0.02 * full) << what;  // the tone, nothing beside it
+        } else {
+            EXPECT_LT(std::sqrt(level / n), 0.05 * full) << what;  // the tone is gone
+        }
+    }
+    // Nothing to convert, or nowhere to: nothing.
+    const int16_t one[1] = {1000};
+    EXPECT_TRUE(AudioMix::Convert(one, 0, 22050, 48000, 2, 1).empty());
+    EXPECT_TRUE(AudioMix::Convert(nullptr, 1, 22050, 48000, 2, 1).empty());
+    EXPECT_TRUE(AudioMix::Convert(one, 1, 0, 48000, 2, 1).empty());
+    EXPECT_TRUE(AudioMix::Convert(one, 1, 22050, 48000, 0, 1).empty());
+    // Loud samples past the 16-bit range are held inside it.
+    const int16_t loud[2] = {30000, -30000};
+    const std::vector<int16_t> held = AudioMix::Convert(loud, 2, 22050, 22050, 1, 2);
+    EXPECT_EQ(held, (std::vector<int16_t>{32767, -32768}));
+}
+
 }  // namespace
 }  // namespace engine

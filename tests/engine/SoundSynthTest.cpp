@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/AudioMix.h"
 #include "engine/Log.h"
 #include "engine/SoundClipLibrary.h"
 #include "engine/SoundSynth.h"
@@ -317,6 +318,38 @@ TEST(SdlMixTest, APileOfHitsComesOutOfTheMixerWithoutClipping) {
     }
     EXPECT_EQ(full, 0);
     EXPECT_GT(peak, 32768 / 2);
+}
+
+// A stand-in is made in the output's own format, and sounds as the mixer's own conversion of its
+// samples sounds: as long, and sample for sample close to it (the two smooth between the samples a
+// little differently, near the top of what the synth's rate holds).
+TEST_F(SdlStandInTest, AStandInIsMadeInTheOutputsFormatAsTheMixerWouldConvertIt) {
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    ASSERT_TRUE(Mix_QuerySpec(&frequency, &format, &channels));
+    if (format != AUDIO_S16SYS) GTEST_SKIP() << "the output is not 16-bit";
+    for (const SoundKind kind : kAllSoundKinds) {
+        const std::string name = std::string("SdlStandInTest.") + SoundSynth::Name(kind);
+        SoundClipLibrary::SetStandIn(name, kind);
+        const Mix_Chunk* made = ChunkOf(device_->Play(name, 1, false));
+        ASSERT_NE(made, nullptr) << name;
+        SynthClip clip = SoundSynth::Make(kind, SoundVoice::Of(name));
+        AudioMix::Scale(clip.samples.data(), clip.samples.size(), SoundSynth::Level(kind) * AudioMix::kHeadroom);
+        const std::vector<uint8_t> wave = SoundSynth::WaveFile(clip);
+        Mix_Chunk* converted = Mix_LoadWAV_RW(SDL_RWFromConstMem(wave.data(), static_cast<int>(wave.size())), 1);
+        ASSERT_NE(converted, nullptr) << Mix_GetError();
+        const auto* a = reinterpret_cast<const int16_t*>(made->abuf);
+        const auto* b = reinterpret_cast<const int16_t*>(converted->abuf);
+        const size_t na = made->alen / 2, nb = converted->alen / 2;
+        EXPECT_NEAR(static_cast<double>(na), static_cast<double>(nb), 8.0 * channels) << name;
+        double off = 0, level = 0;
+        for (size_t i = 0; i < std::min(na, nb); ++i) {
+            off += (static_cast<double>(a[i]) - b[i]) * (static_cast<double>(a[i]) - b[i]);
+            level += static_cast<double>(b[i]) * b[i];
+        }
+        EXPECT_LT(std::sqrt(off / level), 0.03) << name;
+        Mix_FreeChunk(converted);
+    }
 }
 
 // Preloaded clips are readied over the frames that follow, in turn, each once; a clip played or

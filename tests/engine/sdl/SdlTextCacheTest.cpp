@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <utility>
@@ -11,15 +12,27 @@
 
 using namespace engine;
 
-TEST(SdlTextCacheTest, KeepsEachTextStretchedToTheWholePixelsItIsPlacedAt) {
-    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> target(
-        SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
-    ASSERT_NE(target, nullptr) << SDL_GetError();
-    const std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer(SDL_CreateSoftwareRenderer(target.get()),
-                                                                          SDL_DestroyRenderer);
-    ASSERT_NE(renderer, nullptr) << SDL_GetError();
+namespace {
+// A software renderer drawing into a small surface of its own.
+class SdlTextCacheTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_NE(target_, nullptr) << SDL_GetError();
+        renderer_.reset(SDL_CreateSoftwareRenderer(target_.get()));
+        ASSERT_NE(renderer_, nullptr) << SDL_GetError();
+    }
+    SDL_Renderer* renderer() const { return renderer_.get(); }
+
+private:
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> target_{
+        SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface};
+    std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer_{nullptr, SDL_DestroyRenderer};
+};
+}  // namespace
+
+TEST_F(SdlTextCacheTest, KeepsEachTextStretchedToTheWholePixelsItIsPlacedAt) {
     {
-        SdlTextCache texts(renderer.get());
+        SdlTextCache texts(renderer());
         if (!texts.HasFont()) GTEST_SKIP() << "no font";
         // Below the smallest size a text is rendered at, it is drawn smaller than rendered.
         const struct {
@@ -46,6 +59,63 @@ TEST(SdlTextCacheTest, KeepsEachTextStretchedToTheWholePixelsItIsPlacedAt) {
 }
 
 namespace {
+bool SamePixels(const SDL_Surface* a, const SDL_Surface* b) {
+    if (!a || !b || a->w != b->w || a->h != b->h) return false;
+    for (int y = 0; y < a->h; ++y)
+        if (std::memcmp(static_cast<const uint8_t*>(a->pixels) + y * a->pitch,
+                        static_cast<const uint8_t*>(b->pixels) + y * b->pitch, static_cast<size_t>(a->w) * 4) != 0)
+            return false;
+    return true;
+}
+}  // namespace
+
+// Each size has a face of its own, the least recently used closed past kMaxFonts: texts of many
+// sizes in turn, with sizes coming back after theirs was closed, come out as one cache that
+// renders only that text at that size makes them.
+TEST_F(SdlTextCacheTest, TextsOfManySizesInTurnComeOutAsEachAloneAtItsSize) {
+    SdlTextCache texts(renderer());
+    if (!texts.HasFont()) GTEST_SKIP() << "no font";
+    const int sizes = static_cast<int>(SdlTextCache::kMaxFonts) + 6;
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < sizes; ++i) {
+            const float size = static_cast<float>(10 + 2 * i);
+            const std::string text = "墨" + std::to_string(round * 100 + i) + (i % 2 ? " 风暴" : " ink");
+            const SdlTextCache::Text got = texts.Get(text, size, false, {round ? 1.5f : 0.0f});
+            SdlTextCache alone(renderer());
+            const SdlTextCache::Text expected = alone.Get(text, size, false, {round ? 1.5f : 0.0f});
+            ASSERT_NE(got.surface, nullptr) << text;
+            EXPECT_TRUE(SamePixels(got.surface, expected.surface)) << text << " at " << size;
+        }
+    }
+}
+
+// With textures made on demand (a renderer drawing texts from an atlas of their surfaces), a new
+// text comes as its surface alone; TextureOf makes its texture once, the next Get hands that on,
+// and a text dropped from the cache has none to give.
+TEST_F(SdlTextCacheTest, ATextureMadeOnDemandIsMadeOnceAndGoesWithItsText) {
+    SdlTextCache texts(renderer());
+    if (!texts.HasFont()) GTEST_SKIP() << "no font";
+    texts.MakeTexturesOnDemand(true);
+    const SdlTextCache::Text first = texts.Get("墨 12", 20, false, {2});
+    ASSERT_NE(first.surface, nullptr);
+    EXPECT_EQ(first.texture, nullptr);
+    SDL_Texture* made = texts.TextureOf(first.id);
+    ASSERT_NE(made, nullptr);
+    int w = 0, h = 0;
+    SDL_QueryTexture(made, nullptr, nullptr, &w, &h);
+    EXPECT_EQ(w, first.width);
+    EXPECT_EQ(h, first.height);
+    EXPECT_EQ(texts.TextureOf(first.id), made);
+    EXPECT_EQ(texts.Get("墨 12", 20, false, {2}).texture, made);
+    for (size_t i = 0; i < SdlTextCache::kMaxEntries; ++i) texts.Get(std::to_string(i), 12);
+    EXPECT_EQ(texts.TextureOf(first.id), nullptr);
+    // Asked for its placed surface, a text gets its texture too (its scale mode stretches it).
+    const SdlTextCache::Text placed = texts.Get("墨 34", 20.5f, true);
+    EXPECT_NE(placed.placed, nullptr);
+    EXPECT_NE(placed.texture, nullptr);
+}
+
+namespace {
 uint32_t PixelAt(SDL_Surface* s, int x, int y) {
     return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch)[x];
 }
@@ -54,7 +124,7 @@ uint32_t PixelAt(SDL_Surface* s, int x, int y) {
 // A rimmed text is one picture: the glyphs over their coverage shifted by the rim's radius in eight
 // directions. One opaque glyph pixel, a rim of 2: the pixel keeps its colour, the four straight
 // shifts are solid rim, the diagonal ones (1.4 pixels off) partly covered, and nothing lies beyond.
-TEST(SdlTextCacheTest, ARimIsBakedRoundTheGlyphsInItsColour) {
+TEST_F(SdlTextCacheTest, ARimIsBakedRoundTheGlyphsInItsColour) {
     const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> glyph(
         SDL_CreateRGBSurfaceWithFormat(0, 5, 5, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
     ASSERT_NE(glyph, nullptr) << SDL_GetError();
