@@ -25,6 +25,7 @@
 
 #include "BattleFixture.h"
 #include "BattleDriver.h"
+#include "HudTestTools.h"
 #include "battle/HUD布局.h"
 #include "battle/伤害跳字.h"
 #include "battle/启动参数.h"
@@ -429,14 +430,7 @@ TEST_P(HudPhoneRowsTest, BothSidesButtonsFitAThumbAtTheirEdges) {
         SCOPED_TRACE("upright");
         check(Controls(upright), upright);
     }
-    const auto again = Controls(sideways);
-    ASSERT_EQ(again.size(), first.size());
-    for (size_t i = 0; i < again.size(); ++i) {
-        EXPECT_EQ(again[i].名称, first[i].名称);
-        EXPECT_NEAR(again[i].矩形.x, first[i].矩形.x, 0.01f) << again[i].名称;
-        EXPECT_NEAR(again[i].矩形.y, first[i].矩形.y, 0.01f) << again[i].名称;
-        EXPECT_NEAR(again[i].矩形.width, first[i].矩形.width, 0.01f) << again[i].名称;
-    }
+    ExpectTheSameControls(Controls(sideways), first);
     // Nothing the grids and the practice tools show overlaps something read, in either
     // orientation; upright nothing at all does (the practice tools stand in a row across the top of
     // the field's band), sideways the tools stand in a grid above the joystick.

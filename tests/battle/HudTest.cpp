@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "BattleTestFighter.h"
+#include "HudTestTools.h"
 #include "battle/HUD布局.h"
 #include "battle/伤害跳字.h"
 #include "battle/战斗UI管理脚本.h"
@@ -804,14 +805,7 @@ TEST_F(HudTest, EveryTouchControlFitsAThumbSidewaysAndUpright) {
                           HUD触控尺寸::kMinCaptionCss - 0.01f);
         }
 
-        const auto after = controls(sideways);
-        ASSERT_EQ(after.size(), before.size());
-        for (size_t i = 0; i < after.size(); ++i) {
-            EXPECT_EQ(after[i].名称, before[i].名称);
-            EXPECT_NEAR(after[i].矩形.x, before[i].矩形.x, 0.01f) << after[i].名称;
-            EXPECT_NEAR(after[i].矩形.y, before[i].矩形.y, 0.01f) << after[i].名称;
-            EXPECT_NEAR(after[i].矩形.width, before[i].矩形.width, 0.01f) << after[i].名称;
-        }
+        ExpectTheSameControls(controls(sideways), before);
         EXPECT_EQ(global_->手机按键位置, storedPositions);
         EXPECT_EQ(global_->手机按键缩放, storedScales);
     }
