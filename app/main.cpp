@@ -44,6 +44,9 @@ namespace {
 
 constexpr int kDefaultScreenshotFrame = 60;
 constexpr float kFixedFrameSeconds = 1.0f / 60.0f;
+// The page's rehearsal gathers the picture of one frame in this many: each effect, number and bar
+// stays up for many more frames than that, so what prepares their pictures is still all called.
+constexpr int kRehearsalGatherEvery = 8;
 
 uint64_t SeedFromClock() {
     return static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
@@ -104,8 +107,11 @@ int Run(const LaunchOptions& options, uint64_t seed) {
     world.LoadScene(options.scene);
 
     if (options.headless) {
-        engine::Application::drawsNothing = true;
-        engine::NullPlatform platform;
+        // The page's rehearsal does what a drawn run does, the picture's own work included, and
+        // throws the pictures away: the code the page's frames call is the code it calls.
+        const bool rehearsal = engine::WebHost::Rehearsing();
+        engine::Application::drawsNothing = !rehearsal;
+        engine::NullPlatform platform(rehearsal ? kRehearsalGatherEvery : 0);
         engine::RunLoop(world, platform, options.frames.value_or(-1), kFixedFrameSeconds);
         return 0;
     }

@@ -25,17 +25,23 @@ public:
 
 // No window, no drawing: for tests, CI and --headless runs. PollEvents keeps the input's screen
 // size and says quit once RequestQuit was called; Present counts the frames it was handed (empty
-// lists: it draws nothing).
+// lists: it draws nothing). One made with `gatherEvery` N > 0 is handed the full list of every
+// Nth frame (the first included), gathered as for a window (every component prepares its
+// picture), and throws it away: with the run's picture-only work (Application::drawsNothing
+// false), a run that calls what a drawn one calls but the drawing, for a fraction of the cost.
 class NullPlatform : public Platform {
 public:
+    NullPlatform() = default;
+    explicit NullPlatform(int gatherEvery) : gatherEvery_(gatherEvery) {}
     bool PollEvents(InputState& input) override;
     void Present(const RenderList& frame) override;
-    bool DrawsFrames() const override { return false; }
+    bool DrawsFrames() const override { return gatherEvery_ > 0 && framesPresented_ % gatherEvery_ == 0; }
 
     void RequestQuit() { quitRequested_ = true; }
     int framesPresented() const { return framesPresented_; }
 
 private:
+    int gatherEvery_ = 0;
     bool quitRequested_ = false;
     int framesPresented_ = 0;
 };

@@ -51,8 +51,14 @@ EM_JS(void, inkstorm_persist_saves, (), {
     if (Module.inkstormPersist) Module.inkstormPersist();
 });
 
+EM_JS(int, inkstorm_rehearsing, (), {
+    return Module.inkstormRehearsal ? 1 : 0;
+});
+
 EM_JS(char*, inkstorm_query, (), {
-    var query = (typeof location !== "undefined" && location.search) ? location.search : "";
+    // (the page's rehearsal worker is handed the page's query)
+    var query = typeof Module.inkstormQuery === "string" ? Module.inkstormQuery
+              : (typeof location !== "undefined" && location.search) ? location.search : "";
     var size = lengthBytesUTF8(query) + 1;
     var out = _malloc(size);
     stringToUTF8(query, out, size);
@@ -66,6 +72,7 @@ float WebHost::PixelRatio() {
     return ratio > 0 ? static_cast<float>(ratio) : 1.0f;
 }
 void WebHost::PersistSaves() { inkstorm_persist_saves(); }
+bool WebHost::Rehearsing() { return inkstorm_rehearsing() != 0; }
 std::vector<std::string> WebHost::AddressArguments() {
     char* query = inkstorm_query();
     std::vector<std::string> out = ArgumentsFromQuery(query ? query : "");
@@ -79,6 +86,7 @@ bool WebHost::InBrowser() { return false; }
 bool WebHost::TouchFirst() { return false; }
 float WebHost::PixelRatio() { return 1; }
 void WebHost::PersistSaves() {}
+bool WebHost::Rehearsing() { return false; }
 std::vector<std::string> WebHost::AddressArguments() { return {}; }
 
 #endif

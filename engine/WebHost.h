@@ -18,6 +18,9 @@ public:
     // Copies the data folder to the browser's persistent storage soon (the page gathers the
     // requests of one frame into one copy). Called after every file the game writes there.
     static void PersistSaves();
+    // Whether this run is the page's rehearsal: its battle played again, unseen, in a worker of
+    // the page, so that the code it calls is compiled before the page's own battle calls it.
+    static bool Rehearsing();
     // The launcher's options from the page's address: "?mode=群雄大战&own=Olvren&phone-layout"
     // gives {"--mode", "群雄大战", "--own", "Olvren", "--phone-layout"} (values decoded).
     static std::vector<std::string> AddressArguments();

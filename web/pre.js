@@ -4,13 +4,20 @@
 // one frame make one copy). Standard output and errors go to the console, one line each.
 var Module = typeof Module !== 'undefined' ? Module : {};
 Module.preRun = Module.preRun || [];
+// The page's rehearsal (see the end of this file) runs this same script in a worker: it plays on a
+// scratch folder of its own and leaves the page's storage, lock and console alone.
+var inkstormRehearsal = !!Module.inkstormRehearsal;
 // One page at a time plays on the browser's storage: each writes the saves back whole, so a second
 // tab would write over what the first one won. The page holds a lock (the Web Locks API; where the
 // page is not in a secure context, a BroadcastChannel handshake) for as long as it lives, and a
 // second page refuses to start with one line on the page and in its console, as the desktop game
 // does on a data folder in use. A page that is closed or crashes lets go of the lock with it.
 Module.inkstormRefusal = 'inkstorm: the data folder /saves is in use by another copy of the game';
-Module.preRun.push(function () {
+if (inkstormRehearsal) Module.preRun.push(function () {
+  ENV.INKSTORM_DATA_DIR = '/rehearsal';
+  FS.mkdir('/rehearsal');
+});
+else Module.preRun.push(function () {
   addRunDependency('inkstorm-lock');
   function refuse() {
     Module.inkstormRefused = true;
@@ -71,13 +78,15 @@ Module.preRun.push(function () {
     });
   }
   Module.inkstormPersist = function () {
-    if (pending) return;
+    if (inkstormRehearsal || pending) return;
     pending = true;
     setTimeout(copy, 0);
   };
 })();
-Module.print = function (text) { console.log(text); };
-Module.printErr = function (text) { console.error(text); };
+if (!inkstormRehearsal) {
+  Module.print = function (text) { console.log(text); };
+  Module.printErr = function (text) { console.error(text); };
+}
 // Browsers start sound only after a touch, a click or a key: the sound device's audio context
 // resumes on the first of them (the SDL audio code calls this when it opens the device).
 function autoResumeAudioContext(context, elements) {
@@ -124,4 +133,114 @@ function autoResumeAudioContext(context, elements) {
     Module.inkstormFullscreenAsked = true;
   }
   document.addEventListener('touchend', enter, true);
+})();
+
+// The rehearsal. The browser compiles each function of the game's code the first time it is
+// called, on the thread that calls it, so a battle's first hit, grab, wave or fall would each wait
+// for a few functions to compile in the middle of a frame. Once the page has started, a worker
+// plays the page's battle again off screen, headless, computer against computer, for three
+// minutes of battle time (preparing the picture of some frames, drawing none), on the same
+// compiled module: the functions it calls are compiled on its thread, and the page finds them
+// compiled when its own battle gets there. The worker reads the content from the page's files,
+// writes only to a scratch folder of its own, and prints nothing; where workers cannot run, the
+// page plays as it did.
+(function () {
+  if (inkstormRehearsal || typeof document === 'undefined' || typeof Worker === 'undefined' ||
+      typeof WebAssembly === 'undefined') return;
+  var script = document.currentScript && document.currentScript.src;
+  if (!script) return;
+  var compiled = null;
+  // The module is compiled and instantiated here as the runtime would (streaming where the
+  // server allows it), so that the worker can be handed the same compiled module.
+  Module.instantiateWasm = function (imports, receiveInstance) {
+    var url = new URL('inkstorm.wasm', script).href;
+    function received(result) {
+      compiled = result.module;
+      receiveInstance(result.instance, result.module);
+    }
+    function fromBytes() {
+      return fetch(url, { credentials: 'same-origin' }).then(function (response) {
+        if (!response.ok) throw new Error('HTTP ' + response.status + ' for ' + url);
+        return response.arrayBuffer();
+      }).then(function (bytes) { return WebAssembly.instantiate(bytes, imports); });
+    }
+    var started = typeof WebAssembly.instantiateStreaming === 'function'
+        ? WebAssembly.instantiateStreaming(fetch(url, { credentials: 'same-origin' }), imports).catch(function (error) {
+            console.error('inkstorm: compiling the game as it downloads failed (' + error + '); compiling it whole');
+            return fromBytes();
+          })
+        : fromBytes();
+    started.then(received, function (error) {
+      console.error('inkstorm: the game\'s code did not load: ' + error);
+      if (Module.setStatus) Module.setStatus('inkstorm: the game\'s code did not load');
+    });
+    return {};  // the exports arrive through receiveInstance
+  };
+  // Every file the page's package put in its file system (the content and the font), as
+  // [path, bytes]; the mounted folders (the saves, the devices) are not the package's.
+  function packagedFiles() {
+    var out = [];
+    var skip = { '/dev': 1, '/proc': 1, '/tmp': 1, '/home': 1, '/saves': 1 };
+    (function walk(folder) {
+      FS.readdir(folder).forEach(function (name) {
+        if (name === '.' || name === '..') return;
+        var path = (folder === '/' ? '' : folder) + '/' + name;
+        if (skip[path]) return;
+        var mode = FS.stat(path).mode;
+        if (FS.isDir(mode)) walk(path);
+        else if (FS.isFile(mode)) out.push([path, FS.readFile(path)]);
+      });
+    })('/');
+    return out;
+  }
+  var worker = [
+    'onmessage = function (event) {',
+    '  var job = event.data;',
+    '  self.Module = {',
+    '    inkstormRehearsal: true,',
+    '    inkstormQuery: job.query,',
+    // Its result lines go back to the page (Module.inkstormRehearsalResult); nothing else is printed.
+    '    print: function (text) { if (/^result: /.test(text)) postMessage({ result: text }); },',
+    '    printErr: function () {},',
+    '    locateFile: function (name) { return new URL(name, job.script).href; },',
+    // The package arrives as the page's own files (below): what the loader reads is a blank.
+    '    getPreloadedPackage: function (name, size) { return new ArrayBuffer(size); },',
+    '    instantiateWasm: function (imports, receiveInstance) {',
+    '      WebAssembly.instantiate(job.module, imports).then(function (instance) { receiveInstance(instance, job.module); },',
+    '                                                       function () { close(); });',
+    '      return {};',
+    '    },',
+    '    onRuntimeInitialized: function () {',
+    '      job.files.forEach(function (file) { Module.FS.writeFile(file[0], file[1]); });',
+    '    },',
+    '    onAbort: function () { close(); },',
+    '    postRun: [function () { postMessage(\'rehearsed\'); close(); }]',
+    '  };',
+    '  try { importScripts(job.script); } catch (error) { close(); }',
+    '};'
+  ].join('\n');
+  function rehearse() {
+    if (Module.inkstormRefused || !compiled) return;
+    try {
+      var files = packagedFiles();
+      var url = URL.createObjectURL(new Blob([worker], { type: 'text/javascript' }));
+      var rehearsal = new Worker(url);
+      URL.revokeObjectURL(url);
+      rehearsal.onerror = function (event) { event.preventDefault(); rehearsal.terminate(); };
+      rehearsal.onmessage = function (event) {
+        if (event.data === 'rehearsed') Module.inkstormRehearsed = true;
+        else if (event.data && event.data.result && !Module.inkstormRehearsalResult)
+          Module.inkstormRehearsalResult = event.data.result;  // its first battle's
+      };
+      var query = (location.search ? location.search + '&' : '?') + 'computer-own&headless&frames=10800';
+      rehearsal.postMessage({ module: compiled, files: files, query: query, script: script },
+                            files.map(function (file) { return file[1].buffer; }));
+      Module.inkstormRehearsalStarted = true;
+    } catch (error) { /* the page plays without it */ }
+  }
+  var shellInitialized = Module.onRuntimeInitialized;
+  Module.onRuntimeInitialized = function () {
+    if (shellInitialized) shellInitialized();
+    setTimeout(rehearse, 0);  // after main() has started the page's battle
+  };
 })();

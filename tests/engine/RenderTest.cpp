@@ -64,6 +64,7 @@ public:
 // The headless platform, noting what each frame handed it.
 class CountingNullPlatform : public NullPlatform {
 public:
+    using NullPlatform::NullPlatform;
     std::vector<size_t> spritesPresented;
     void Present(const RenderList& frame) override {
         NullPlatform::Present(frame);
@@ -382,6 +383,18 @@ TEST(RenderPlatformTest, DrawHooksRunBeforeADrawnFrameAndNotInAHeadlessOne) {
     hook->SetEnabled(false);
     RenderCollector::Collect(world);
     EXPECT_EQ(hook->calls, 1) << "a disabled hook is left out";
+}
+
+TEST(RenderPlatformTest, AGatheringHeadlessPlatformIsHandedTheListOfEveryNthFrameAndDrawsNone) {
+    World world;
+    SpriteView* view = AddSprite(world, "figure");
+    auto* hook = view->gameObject()->AddComponent<PoseCounter>();
+    CountingNullPlatform gathering(3);
+    EXPECT_EQ(RunLoop(world, gathering, 7, kFrame), 7);
+    EXPECT_EQ(gathering.framesPresented(), 7);
+    EXPECT_EQ(gathering.spritesPresented, (std::vector<size_t>{1, 0, 0, 1, 0, 0, 1}))
+        << "the first frame and every third after it are gathered";
+    EXPECT_EQ(hook->calls, 3) << "the pictures of those frames were readied, and only theirs";
 }
 
 namespace {

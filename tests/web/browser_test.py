@@ -2,7 +2,9 @@
 """The browser build from outside: headless Chromium loads the page from localhost, plays a
 battle (computer against computer on a desktop-sized page; a player's battle by touch on a
 phone-sized page with touch emulation), reads the result lines the page writes to its console,
-reloads and finds the saves (the coins) of the first battle still there. On the phone-sized page
+checks that the page played each battle once more in its rehearsal worker (the same fighters)
+and that the saves it reloads are the page's own (the coins of the first battle still there).
+On the phone-sized page
 it also checks what a thumb gets: the canvas drawn at the device's pixel ratio, touch buttons of
 44 CSS px or more with captions of 12 CSS px or more, the first touch asking for full screen, and
 in a computer-against-computer phone battle (device scale 3), held sideways and upright, every
@@ -181,6 +183,25 @@ def read_saves(page):
     return {name: base64.b64decode(data) for name, data in files.items()}
 
 
+def fighters_of(result):
+    """The fighters a result line names, in its order."""
+    return re.findall(r"\| (\S+) hp=", result)
+
+
+def check_rehearsed(page, what, result):
+    """The page's battle was played once more in a worker, through to its end (the functions it
+    called compiled off the page's thread): the same fighters, from the page's own address. The
+    saves it wrote stayed in its own folder, which the reload below shows: the page's stored saves
+    come back as the page wrote them."""
+    if not page.wait_value("!!Module.inkstormRehearsed", lambda v: v, 30):
+        started = page.evaluate("!!Module.inkstormRehearsalStarted")
+        fail(f"the {what} page's rehearsal did not play through (started: {started})", page)
+    rehearsed = page.evaluate("Module.inkstormRehearsalResult || ''")
+    if fighters_of(rehearsed) != fighters_of(result):
+        fail(f"the {what} page's rehearsal played another battle: {rehearsed!r}", page)
+    print(f"{what}: rehearsed {rehearsed}")
+
+
 def fail(message, page=None):
     print("browser test: FAILED: " + message)
     if page:
@@ -223,6 +244,8 @@ def run(page, base, screenshots):
         if not result:
             fail("no result line from the desktop battle", page)
         print("desktop: " + result)
+        if attempt == 1:
+            check_rehearsed(page, "desktop", result)
         stored = page.wait_value("Module.inkstormSavesStored || 0", lambda v: v and v > 0, 20)
         if not stored:
             fail("the saves never reached the browser storage", page)
@@ -276,6 +299,7 @@ def run(page, base, screenshots):
     if not result:
         fail("no result line from the phone battle", page)
     print("phone: " + result)
+    check_rehearsed(page, "phone", result)
     if not own_attacks(result):
         fail("the touches did not make the own fighter attack: " + result, page)
     # Upright the canvas fills the window too; turned back, sideways again.
