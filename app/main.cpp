@@ -221,6 +221,7 @@ int main(int argc, char** argv) {
 
     uint64_t seed = options.seed.value_or(SeedFromClock());
     engine::Random::Seed(seed);
+    engine::WebHost::NoteSeed(std::to_string(seed));
 
     int status = Run(options, seed);
     // The scene is gone (its sources stopped their voices); now the sound device may close.

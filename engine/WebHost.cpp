@@ -55,6 +55,10 @@ EM_JS(int, inkstorm_rehearsing, (), {
     return Module.inkstormRehearsal ? 1 : 0;
 });
 
+EM_JS(void, inkstorm_note_seed, (const char* seed), {
+    Module.inkstormSeed = UTF8ToString(seed);
+});
+
 EM_JS(char*, inkstorm_query, (), {
     // (the page's rehearsal worker is handed the page's query)
     var query = typeof Module.inkstormQuery === "string" ? Module.inkstormQuery
@@ -73,6 +77,7 @@ float WebHost::PixelRatio() {
 }
 void WebHost::PersistSaves() { inkstorm_persist_saves(); }
 bool WebHost::Rehearsing() { return inkstorm_rehearsing() != 0; }
+void WebHost::NoteSeed(const std::string& seed) { inkstorm_note_seed(seed.c_str()); }
 std::vector<std::string> WebHost::AddressArguments() {
     char* query = inkstorm_query();
     std::vector<std::string> out = ArgumentsFromQuery(query ? query : "");
@@ -87,6 +92,7 @@ bool WebHost::TouchFirst() { return false; }
 float WebHost::PixelRatio() { return 1; }
 void WebHost::PersistSaves() {}
 bool WebHost::Rehearsing() { return false; }
+void WebHost::NoteSeed(const std::string&) {}
 std::vector<std::string> WebHost::AddressArguments() { return {}; }
 
 #endif

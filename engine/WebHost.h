@@ -21,6 +21,9 @@ public:
     // Whether this run is the page's rehearsal: its battle played again, unseen, in a worker of
     // the page, so that the code it calls is compiled before the page's own battle calls it.
     static bool Rehearsing();
+    // Tells the page the seed its battle was started with, so that its rehearsal plays the same
+    // battle when the address names none (the fighters a seed draws included).
+    static void NoteSeed(const std::string& seed);
     // The launcher's options from the page's address: "?mode=群雄大战&own=Olvren&phone-layout"
     // gives {"--mode", "群雄大战", "--own", "Olvren", "--phone-layout"} (values decoded).
     static std::vector<std::string> AddressArguments();

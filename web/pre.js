@@ -233,6 +233,9 @@ function autoResumeAudioContext(context, elements) {
           Module.inkstormRehearsalResult = event.data.result;  // its first battle's
       };
       var query = (location.search ? location.search + '&' : '?') + 'computer-own&headless&frames=10800';
+      // The page's battle started with the seed it noted: an address without one gets it too, so
+      // that the fighters the seed drew are the ones rehearsed.
+      if (Module.inkstormSeed && !/[?&]seed(=|&|$)/.test(location.search)) query += '&seed=' + Module.inkstormSeed;
       rehearsal.postMessage({ module: compiled, files: files, query: query, script: script },
                             files.map(function (file) { return file[1].buffer; }));
       Module.inkstormRehearsalStarted = true;

@@ -2,7 +2,8 @@
 """The browser build from outside: headless Chromium loads the page from localhost, plays a
 battle (computer against computer on a desktop-sized page; a player's battle by touch on a
 phone-sized page with touch emulation), reads the result lines the page writes to its console,
-checks that the page played each battle once more in its rehearsal worker (the same fighters)
+checks that the page played each battle once more in its rehearsal worker (the same fighters,
+also when the address names no seed and no opponent)
 and that the saves it reloads are the page's own (the coins of the first battle still there).
 On the phone-sized page
 it also checks what a thumb gets: the canvas drawn at the device's pixel ratio, touch buttons of
@@ -329,6 +330,15 @@ def run(page, base, screenshots):
     print("keys: " + result)
     if not own_attacks(result):
         fail("the keys did not make the own fighter attack: " + result, page)
+
+    # 5. An address without a seed or an opponent: the page draws both, and its rehearsal plays
+    #    the same battle (the page hands it the seed it drew).
+    page.open(base + "?own=Olvren&computer-own&time=15")
+    result = page.wait_console(r"^result: ", BATTLE_SECONDS)
+    if not result:
+        fail("no result line from the battle without a seed", page)
+    print("unseeded: " + result)
+    check_rehearsed(page, "unseeded", result)
     print("browser test: passed")
 
 
