@@ -43,7 +43,10 @@ Vec2 Canvas::ScreenToCanvas(Vec2 screen) const { return ScreenToCanvas(screen, S
 Vec2 Canvas::CanvasToScreen(Vec2 canvas) const { return CanvasToScreen(canvas, ScreenSizeOf(*this)); }
 
 std::vector<Canvas*> Canvas::ActiveCanvases(const World& world) {
-    std::vector<Canvas*> canvases = world.FindObjectsOfType<Canvas>();
+    // The world keeps its enabled canvases in creation order, as FindObjectsOfType<Canvas> finds them.
+    std::vector<Canvas*> canvases;
+    canvases.reserve(world.liveCanvases().size());
+    for (Component* c : world.liveCanvases()) canvases.push_back(static_cast<Canvas*>(c));
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     return canvases;

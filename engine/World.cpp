@@ -6,6 +6,7 @@
 
 #include "engine/Animator.h"
 #include "engine/Camera.h"
+#include "engine/Canvas.h"
 #include "engine/Log.h"
 #include "engine/Physics2DWorld.h"
 #include "engine/UIEventSystem.h"
@@ -98,7 +99,8 @@ void World::RegisterComponent(Component* component) {
     component->orderIndex_ = components_.size();
     components_.push_back(component);
     component->creation_ = nextCreation_++;
-    component->hooks_ = component->HookMask() | (dynamic_cast<Camera*>(component) ? kIsCamera : 0u);
+    component->hooks_ = component->HookMask() | (dynamic_cast<Camera*>(component) ? kIsCamera : 0u) |
+                        (dynamic_cast<Canvas*>(component) ? kIsCanvas : 0u);
     Relist(*component);
 }
 
@@ -113,6 +115,7 @@ void World::Relist(Component& c) {
         if ((c.hooks_ & kHookFixedUpdate) || startDue) want |= 1u << kFixedUpdateList;
         if ((c.hooks_ & kHookUpdate) || startDue) want |= 1u << kUpdateList;
         if (c.hooks_ & kIsCamera) want |= 1u << kCameraList;
+        if (c.hooks_ & kIsCanvas) want |= 1u << kCanvasList;
     }
     if (want == c.listed_) return;
     auto before = [](const Component* l, uint64_t creation) { return l->creation_ < creation; };

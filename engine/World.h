@@ -95,6 +95,8 @@ public:
     // The enabled cameras of active objects, in creation order (what FindObjectsOfType<Camera>
     // gives), kept up to date as they change.
     const std::vector<Component*>& liveCameras() const { return lists_[kCameraList].items; }
+    // The same for the enabled canvases (what FindObjectsOfType<Canvas> gives).
+    const std::vector<Component*>& liveCanvases() const { return lists_[kCanvasList].items; }
 
     Physics2DWorld& physics() { return *physics_; }
     UIEventSystem& ui() { return *ui_; }
@@ -131,12 +133,13 @@ private:
 
     // The live components (enabled, on an active object of this scene) that a pass visits, in
     // creation order: those whose class has the list's hook, and those whose Start is still due.
-    enum ListKind { kFixedUpdateList, kUpdateList, kCameraList, kListCount };
+    enum ListKind { kFixedUpdateList, kUpdateList, kCameraList, kCanvasList, kListCount };
     struct LiveList {
         std::vector<Component*> items;  // sorted by Component::creation_
         uint64_t changes = 0;           // grows with every insertion and removal
     };
     static constexpr unsigned kIsCamera = 1u << 16;  // beside the ComponentHooks in hooks_
+    static constexpr unsigned kIsCanvas = 1u << 17;
     // Puts the component into the lists it belongs in now and takes it out of the others.
     void Relist(Component& component);
     void Unlist(Component& component);

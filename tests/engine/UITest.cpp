@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -603,6 +604,54 @@ TEST(UILayoutTest, RectsFollowAnchorsPivotsParentsAndScale) {
     centred->anchoredPosition = place;
     EXPECT_FLOAT_EQ(centred->CanvasRect().Center().x, 560);
     EXPECT_FLOAT_EQ(centred->CanvasRect().Center().y, 270);
+}
+
+// The world keeps its enabled canvases as it goes; at every step they are the ones a search of
+// every component finds, in the same order.
+TEST(UIDrawTest, ActiveCanvasesAreTheOnesASearchFindsThroughEveryChange) {
+    World world;
+    auto canvas = [&](const std::string& name, int order, Transform* parent = nullptr) {
+        GameObject* o = world.CreateObject(name, parent);
+        o->AddComponent<Canvas>()->sortingOrder = order;
+        return o;
+    };
+    auto names = [](const std::vector<Canvas*>& canvases) {
+        std::vector<std::string> out;
+        for (const Canvas* c : canvases) out.push_back(c->gameObject()->name);
+        return out;
+    };
+    auto searched = [&] {
+        std::vector<Canvas*> found = world.FindObjectsOfType<Canvas>();
+        std::stable_sort(found.begin(), found.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+        return names(found);
+    };
+    GameObject* holder = world.CreateObject("holder");
+    GameObject* a = canvas("a", 1);
+    GameObject* b = canvas("b", 0, holder->transform());
+    GameObject* c = canvas("c", 1);
+    GameObject* d = nullptr;
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Step> steps = {
+        {"as made: by order, ties in creation order", [] {}, {"b", "a", "c"}},
+        {"a disabled", [&] { a->GetComponent<Canvas>()->SetEnabled(false); }, {"b", "c"}},
+        {"b's parent switched off", [&] { holder->SetActive(false); }, {"c"}},
+        {"a enabled again", [&] { a->GetComponent<Canvas>()->SetEnabled(true); }, {"a", "c"}},
+        {"a made under the switched-off parent", [&] { a->transform()->SetParent(holder->transform()); }, {"c"}},
+        {"the parent on again", [&] { holder->SetActive(true); }, {"b", "a", "c"}},
+        {"a newer one of the same order", [&] { d = canvas("d", 1); }, {"b", "a", "c", "d"}},
+        {"c destroyed", [&] { world.DestroyImmediate(c); }, {"b", "a", "d"}},
+        {"an order changed", [&] { d->GetComponent<Canvas>()->sortingOrder = -2; }, {"d", "b", "a"}},
+        {"b's canvas removed", [&] { world.Destroy(b->GetComponent<Canvas>()); world.Step(1.0f / 60); }, {"d", "a"}},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        EXPECT_EQ(names(Canvas::ActiveCanvases(world)), step.expected) << step.what;
+        EXPECT_EQ(searched(), step.expected) << step.what;
+    }
 }
 
 TEST(UIDrawTest, ActiveCanvasesDrawInSortingOrderParentsFirst) {
