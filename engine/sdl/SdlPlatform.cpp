@@ -49,6 +49,11 @@ bool SdlPlatform::Open() {
             return false;
         }
         subsystems_ = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+        // The renderer draws flat, so its GL context gets no depth or stencil buffer. In the page
+        // such a buffer is as large as the canvas (12 MB on a phone), and the browser counts it
+        // towards what starts its script engine's collections: with it, one came mid-battle.
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
         Uint32 windowFlags = SDL_WINDOW_RESIZABLE;
 #ifdef __EMSCRIPTEN__
         // The page's canvas holds a pixel per device pixel, not per CSS pixel (sharp on a phone).
