@@ -26,16 +26,18 @@ const std::array<float, kLobes * kSteps + 1>& Lanczos() {
     return table;
 }
 
-// Rounded half away from zero, held inside the 16-bit range.
+// Rounded half away from zero (as std::lround), held inside the 16-bit range. The half is added
+// in double, where it is exact for every float: in float, a value just below a half would round
+// up to the next whole number first.
 int16_t Rounded(float value) {
-    const float held = std::clamp(value, -32768.0f, 32767.0f);
-    return static_cast<int16_t>(held < 0 ? held - 0.5f : held + 0.5f);
+    const double held = std::clamp(value, -32768.0f, 32767.0f);
+    return static_cast<int16_t>(held < 0 ? held - 0.5 : held + 0.5);
 }
 }  // namespace
 
 void AudioMix::Scale(int16_t* samples, size_t count, float gain) {
     for (size_t i = 0; i < count; ++i)
-        samples[i] = static_cast<int16_t>(std::clamp(std::lround(samples[i] * gain), -32768L, 32767L));
+        samples[i] = Rounded(samples[i] * gain);
 }
 
 std::vector<int16_t> AudioMix::Convert(const int16_t* mono, size_t count, int fromRate, int toRate, int channels,

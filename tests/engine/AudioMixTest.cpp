@@ -176,5 +176,26 @@ TEST(AudioMixTest, AConvertedToneIsTheSameToneAtTheOutputsRateInEveryChannel) {
     EXPECT_EQ(held, (std::vector<int16_t>{32767, -32768}));
 }
 
+// Scaling and converting at the same rate round a sample as std::lround does: a half away from
+// zero, anything short of it down (in float, 0.49999997 + 0.5 would come out 1), and hold it
+// inside the 16-bit range.
+TEST(AudioMixTest, ScaledSamplesRoundAsLroundDoesAndStayInRange) {
+    const struct {
+        int16_t sample;
+        float gain;
+        int16_t rounded;
+    } cases[] = {
+        {1, 0.49999997f, 0}, {-1, 0.49999997f, 0}, {1, 0.5f, 1},      {-1, 0.5f, -1},       {3, 0.5f, 2},
+        {-3, 0.5f, -2},      {1000, 1.0f, 1000},   {30000, 2, 32767}, {-30000, 2, -32768},
+    };
+    for (const auto& c : cases) {
+        const std::string what = std::to_string(c.sample) + " x " + std::to_string(c.gain);
+        int16_t scaled = c.sample;
+        AudioMix::Scale(&scaled, 1, c.gain);
+        EXPECT_EQ(scaled, c.rounded) << what;
+        EXPECT_EQ(AudioMix::Convert(&c.sample, 1, 22050, 22050, 1, c.gain), std::vector<int16_t>{c.rounded}) << what;
+    }
+}
+
 }  // namespace
 }  // namespace engine
