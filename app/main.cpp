@@ -185,9 +185,18 @@ int main(int argc, char** argv) {
     // A run that plays holds its data folder until it ends: a second copy on the same folder would
     // write its saves over the first one's. --list reads no saves, so it neither claims the folder
     // nor writes the log of a copy that may be playing.
+    // A folder the run could write but not lock is refused as well: unlocked, a second copy would
+    // write over this one's saves unseen.
     if (!options.list) {
-        if (engine::DataFolder::ClaimForThisRun() == engine::DataFolder::Claim::InUse)
-            return Refuse(2, engine::DataFolder::InUseMessage(engine::DataFolder::Path()));
+        std::string lockProblem;
+        switch (engine::DataFolder::ClaimForThisRun(&lockProblem)) {
+            case engine::DataFolder::Claim::Taken:
+            case engine::DataFolder::Claim::Unwritable: break;
+            case engine::DataFolder::Claim::InUse:
+                return Refuse(2, engine::DataFolder::InUseMessage(engine::DataFolder::Path()));
+            case engine::DataFolder::Claim::Unlockable:
+                return Refuse(2, engine::DataFolder::UnlockableMessage(engine::DataFolder::Path(), lockProblem));
+        }
         std::string logPath = engine::DataFolder::Path() + "/inkstorm.log";
         if (!engine::Log::OpenFile(logPath)) engine::Log::Warning("cannot open the log file " + logPath);
     }

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -42,6 +43,32 @@ std::string ResolveFolder() {
     return "inkstorm-data";
 }
 
+// flock without waiting: 0 once held, otherwise the error (EWOULDBLOCK: another process holds it).
+int LockNow(int fd) {
+    int status = 0;
+    do status = flock(fd, LOCK_EX | LOCK_NB);
+    while (status != 0 && errno == EINTR);
+    return status == 0 ? 0 : errno;
+}
+
+// The lock file of a folder, opened for its lock only (a read is never made). Non-blocking and
+// never through a link, so a named pipe or a link in its place cannot hold the start up or lead
+// elsewhere; what is not a regular file is refused. -1 with the problem when it cannot be used.
+int OpenLockFile(const std::string& path, bool create, std::string& problem) {
+    const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | (create ? O_CREAT : 0), 0644);
+    if (fd < 0) {
+        problem = std::strerror(errno);
+        return -1;
+    }
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(fd);
+        problem = "not a regular file";
+        return -1;
+    }
+    return fd;
+}
+
 }  // namespace
 
 std::string DataFolder::Path() {
@@ -65,33 +92,67 @@ std::string DataFolder::FilePath(std::string_view name) {
 
 void DataFolder::SetOverride(const std::string& path) { Override() = WithoutTrailingSlash(path); }
 
-DataFolder::Claim DataFolder::ClaimForThisRun() {
-    static int held = -1;  // the locked folder, open for the rest of the run (closed by the exit)
+DataFolder::Claim DataFolder::ClaimForThisRun(std::string* problem) {
+    static int held = -1;  // the lock, open for the rest of the run (closed by the exit)
     if (held >= 0) return Claim::Taken;
     // In the browser the page takes the lock on its storage before the game starts (web/pre.js).
     if (WebHost::InBrowser()) return Claim::Taken;
     const std::string folder = Path();
+    const std::string lockFile = FilePath(kLockFile);
+    std::string why;
     const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) {
-        Log::Warning("Cannot lock the data folder " + folder + ": " + std::strerror(errno));
-        return Claim::Unlockable;
-    }
-    int status = 0;
-    do status = flock(fd, LOCK_EX | LOCK_NB);
-    while (status != 0 && errno == EINTR);
-    if (status != 0) {
-        const int error = errno;
+    if (fd >= 0) {
+        const int error = LockNow(fd);
+        if (error == 0) {
+            // A copy that cannot open the folder holds the lock file instead: it is held too.
+            std::string absent;
+            const int fileFd = OpenLockFile(lockFile, false, absent);
+            const int fileError = fileFd >= 0 ? LockNow(fileFd) : 0;
+            if (fileError != 0) close(fileFd);
+            if (fileError == EWOULDBLOCK) {
+                close(fd);
+                return Claim::InUse;
+            }
+            held = fd;  // the lock file's descriptor (when open and locked) stays open with it
+            return Claim::Taken;
+        }
         close(fd);
         if (error == EWOULDBLOCK) return Claim::InUse;
-        Log::Warning("Cannot lock the data folder " + folder + ": " + std::strerror(error));
-        return Claim::Unlockable;
+        why = std::string("the folder's lock: ") + std::strerror(error);
+    } else {
+        why = std::string("the folder: ") + std::strerror(errno);
     }
-    held = fd;
-    return Claim::Taken;
+    // The folder cannot be opened (it may be written but not listed) or locked: a file of the
+    // game's own in it carries the lock.
+    std::string fileProblem;
+    const int fileFd = OpenLockFile(lockFile, true, fileProblem);
+    if (fileFd >= 0) {
+        const int error = LockNow(fileFd);
+        if (error == 0) {
+            held = fileFd;
+            return Claim::Taken;
+        }
+        close(fileFd);
+        if (error == EWOULDBLOCK) return Claim::InUse;
+        fileProblem = std::string("its lock: ") + std::strerror(error);
+    }
+    why += std::string("; ") + kLockFile + ": " + fileProblem;
+    // A folder nothing can be written into loses nothing to a second copy: the run goes on and
+    // each save fails (and logs) on its own.
+    const bool writable = faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+    Log::Warning("Cannot lock the data folder " + folder + " (" + why + ")" +
+                 (writable ? "" : ": nothing can be written there either, so no save is kept"));
+    if (problem) *problem = why;
+    return writable ? Claim::Unlockable : Claim::Unwritable;
 }
 
 std::string DataFolder::InUseMessage(const std::string& folder) {
     return "the data folder " + folder + " is in use by another copy of the game";
+}
+
+std::string DataFolder::UnlockableMessage(const std::string& folder, const std::string& problem) {
+    return "the data folder " + folder + " cannot be locked (" + problem +
+           "), so another copy of the game could write over its saves";
 }
 
 }  // namespace engine

@@ -24,16 +24,26 @@ public:
     // Claims the data folder for this process, so that two copies of the game never read and
     // write one folder's saves at once. The lock is the system's own lock on the folder itself
     // (no file is added to it): it is held until the process ends, however it ends, so a copy
-    // that was killed never leaves a lock behind. Taken once per run; a later call answers again.
-    // In the browser the page holds a lock of its own on its storage, so this answers Taken.
+    // that was killed never leaves a lock behind. A folder the game may write but not open (mode
+    // 0300: it cannot be listed) is locked through a file of the game's own in it, kLockFile,
+    // made when missing and never removed; a copy that locks the folder itself holds that file's
+    // lock too when the file is there, so copies of either kind keep each other out. Taken once
+    // per run; a later call answers again. In the browser the page holds a lock of its own on its
+    // storage, so this answers Taken.
+    static constexpr const char* kLockFile = "inkstorm.lock";
     enum class Claim {
         Taken,       // this process holds the folder
         InUse,       // another process holds it
-        Unlockable,  // the folder cannot be locked here (logged): the run goes on without the lock
+        Unlockable,  // the folder can be written but not locked: a copy must not play on it
+        Unwritable,  // the folder can be neither locked nor written: nothing a run saves lands there
     };
-    static Claim ClaimForThisRun();
+    // `problem` (when given) receives what stood in the way for Unlockable and Unwritable, which
+    // are logged as warnings too.
+    static Claim ClaimForThisRun(std::string* problem = nullptr);
     // The line a copy that finds its data folder in use refuses to start with.
     static std::string InUseMessage(const std::string& folder);
+    // The line a copy refuses to start with on a folder it can write but not lock.
+    static std::string UnlockableMessage(const std::string& folder, const std::string& problem);
 };
 
 }  // namespace engine
