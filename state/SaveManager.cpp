@@ -1,5 +1,6 @@
 #include "state/SaveManager.h"
 
+#include <optional>
 
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -28,6 +29,27 @@ bool StoreString(std::string_view key, std::string_view text) {
     const bool saved = store.Save();
     store.SetAutoSave(true);
     return saved;
+}
+
+// Keeps a ranked record's text aside under the first free of DAMAGED_SAVE_DATA_KEY and that key
+// + "1" to "99", as a damaged file goes to the first free ".bad" name: an older copy is never
+// replaced. The key it went to, or nullopt (every key taken, or the store not written).
+std::optional<std::string> KeepDamagedRecord(std::string_view text) {
+    engine::KeyValueStore& store = engine::KeyValueStore::Default();
+    const std::string stem = SaveManager::DAMAGED_SAVE_DATA_KEY;
+    for (int n = 0; n <= SaveManager::kMaxDamagedCopyNumber; ++n) {
+        std::string key = n == 0 ? stem : stem + std::to_string(n);
+        if (store.GetRawText(key)) continue;
+        if (StoreString(key, text)) return key;
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// "原内容已保存到<key>", or that it could not be.
+std::string KeptAsideText(std::string_view text) {
+    if (std::optional<std::string> key = KeepDamagedRecord(text)) return "原内容已保存到" + *key;
+    return "原内容无法保存到" + std::string(SaveManager::DAMAGED_SAVE_DATA_KEY) + "或其后的空位";
 }
 
 }  // namespace
@@ -92,19 +114,11 @@ void SaveManager::LoadSaveData() {
     std::shared_ptr<GameSaveData> loaded = GameSaveData::FromJson(text, &faults);
     if (loaded && faults > 0) {
         // What was skipped is gone with the next save: the text as it was is kept first.
-        if (StoreString(DAMAGED_SAVE_DATA_KEY, text))
-            engine::Log::Error("排位存档有" + std::to_string(faults) + "处内容无法读取，原内容已保存到" +
-                               std::string(DAMAGED_SAVE_DATA_KEY));
-        else
-            engine::Log::Error("排位存档有" + std::to_string(faults) + "处内容无法读取，原内容无法保存到" +
-                               std::string(DAMAGED_SAVE_DATA_KEY));
+        engine::Log::Error("排位存档有" + std::to_string(faults) + "处内容无法读取，" + KeptAsideText(text));
     }
     if (!loaded) {
         // Kept aside so that the empty record that replaces it does not silently lose it.
-        if (StoreString(DAMAGED_SAVE_DATA_KEY, text))
-            engine::Log::Error("排位存档已损坏，原内容已保存到" + std::string(DAMAGED_SAVE_DATA_KEY));
-        else
-            engine::Log::Error("排位存档已损坏，原内容无法保存到" + std::string(DAMAGED_SAVE_DATA_KEY));
+        engine::Log::Error("排位存档已损坏，" + KeptAsideText(text));
         _currentSaveData = nullptr;
         return;
     }

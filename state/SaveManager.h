@@ -21,8 +21,11 @@ public:
     static engine::Ref<SaveManager> Instance;
     static constexpr float CURRENT_SAVE_VERSION = 1.02f;
     static constexpr const char* SAVE_DATA_KEY = "GameMainSaveData";
-    // Where a stored value that is not valid JSON is kept before an empty record replaces it.
+    // Where a stored value that is not valid JSON is kept before an empty record replaces it:
+    // this key, or when an older copy holds it, the first free of this key + "1" to "99" (an
+    // older copy is never replaced).
     static constexpr const char* DAMAGED_SAVE_DATA_KEY = "GameMainSaveData.bad";
+    static constexpr int kMaxDamagedCopyNumber = 99;
 
     // The record in memory; null until loaded or created.
     std::shared_ptr<GameSaveData> _currentSaveData;
@@ -34,8 +37,9 @@ public:
     // Loads the stored record into this instance: none stored gives a new empty record (stored at
     // once); another version is replaced by an empty record (stored at once); text that is not
     // valid JSON (or a stored value that is not a string at all) is logged, kept as it was stored
-    // under DAMAGED_SAVE_DATA_KEY and leaves this instance without a record. A record with entries
-    // or fields that cannot be read is loaded without them, its text kept under the same key first.
+    // under DAMAGED_SAVE_DATA_KEY (or the first free key after it) and leaves this instance
+    // without a record. A record with entries or fields that cannot be read is loaded without
+    // them, its text kept under such a key first.
     void LoadSaveData();
     // A new empty record of the current version, stored at once.
     void CreateNewEmptySave();

@@ -203,7 +203,7 @@ TEST_F(RankedRecordTest, ADamagedKeyNameIsNamedAndTheTextKeptAside) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        Store().SetString(SaveManager::DAMAGED_SAVE_DATA_KEY, "");
+        Store().DeleteKey(SaveManager::DAMAGED_SAVE_DATA_KEY);
         Store().SetString(SaveManager::SAVE_DATA_KEY, c.text);
         LogCapture capture;
         CreateSaveManager();
@@ -233,18 +233,76 @@ TEST_F(RankedRecordTest, DamagedRecordIsKeptAsideAndReplacedByAnEmptyOne) {
         "",
         R"({"saveVersion":1.02,"rankData":)" + std::string(70, '[') + std::string(70, ']') + "}",  // too deep
     };
-    for (const std::string& text : damaged) {
+    // Each one damaged in its turn: each is kept under the first free key, the older copies stay.
+    for (size_t n = 0; n < damaged.size(); ++n) {
+        const std::string& text = damaged[n];
         SCOPED_TRACE(text);
         Store().SetString(SaveManager::SAVE_DATA_KEY, text);
         LogCapture capture;
         SaveManager* manager = CreateSaveManager();
-        EXPECT_TRUE(capture.Contains(LogLevel::Error, "排位存档已损坏"));
+        const std::string key = std::string(SaveManager::DAMAGED_SAVE_DATA_KEY) + (n == 0 ? "" : std::to_string(n));
+        EXPECT_TRUE(capture.Contains(LogLevel::Error, "排位存档已损坏，原内容已保存到" + key));
         EXPECT_FALSE(manager->_currentSaveData);
-        EXPECT_EQ(Store().GetString(SaveManager::DAMAGED_SAVE_DATA_KEY), text);
+        EXPECT_EQ(Store().GetRawText(key), text);
+        for (size_t older = 0; older < n; ++older) {
+            const std::string olderKey =
+                std::string(SaveManager::DAMAGED_SAVE_DATA_KEY) + (older == 0 ? "" : std::to_string(older));
+            EXPECT_EQ(Store().GetRawText(olderKey), damaged[older]) << olderKey;
+        }
 
         EXPECT_EQ(SaveManager::GetRankData()->rankPoint, 0);
         EXPECT_TRUE(capture.Contains(LogLevel::Warning, "_currentSaveData 为空，自动新建存档"));
         EXPECT_EQ(StoredOnDisk(), kEmptyRecord);
+        world_.DestroyImmediate(manager->gameObject());
+    }
+}
+
+// An older kept copy is never replaced, on either path that keeps the text: a record that cannot be
+// read at all, and one read without what it could not read. The copy goes to the first free key
+// (a gap is filled), and with every key taken the line says it could not be kept.
+TEST_F(RankedRecordTest, AKeptCopyIsNeverReplacedByTheNextDamagedRecord) {
+    const std::string stem = SaveManager::DAMAGED_SAVE_DATA_KEY;
+    const std::string unreadable = "not json";
+    const std::string faulty = R"({"saveVersion":1.02,"roleBattleLisv":[],"rankData":{"rankPoint":0,"winStreak":0},)"
+                               R"("achievementList":[]})";
+    struct Case {
+        const char* name;
+        std::string text;
+        std::vector<std::string> taken;  // keys holding older copies
+        std::string expectedKey;         // empty: none free
+        const char* line;
+    };
+    std::vector<std::string> everyKey{stem};
+    for (int n = 1; n <= SaveManager::kMaxDamagedCopyNumber; ++n) everyKey.push_back(stem + std::to_string(n));
+    const Case cases[] = {
+        {"unreadable after one copy", unreadable, {stem}, stem + "1", "排位存档已损坏，原内容已保存到"},
+        {"unreadable fills the gap", unreadable, {stem, stem + "1", stem + "3"}, stem + "2", "排位存档已损坏，原内容已保存到"},
+        {"faulty after one copy", faulty, {stem}, stem + "1", "排位存档有1处内容无法读取，原内容已保存到"},
+        {"faulty after two copies", faulty, {stem, stem + "1"}, stem + "2", "排位存档有1处内容无法读取，原内容已保存到"},
+        {"unreadable, every key taken", unreadable, everyKey, "", "排位存档已损坏，原内容无法保存到"},
+        {"faulty, every key taken", faulty, everyKey, "", "排位存档有1处内容无法读取，原内容无法保存到"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Store().SetAutoSave(false);
+        Store().DeleteAll();
+        for (const std::string& key : c.taken) Store().SetString(key, "older copy in " + key);
+        Store().SetString(SaveManager::SAVE_DATA_KEY, c.text);
+        Store().Save();
+        Store().SetAutoSave(true);
+        LogCapture capture;
+        SaveManager* manager = CreateSaveManager();
+        EXPECT_TRUE(capture.Contains(LogLevel::Error, c.line + c.expectedKey));
+        for (const std::string& key : c.taken) {
+            EXPECT_EQ(Store().GetRawText(key), "older copy in " + key) << key;
+            engine::KeyValueStore reopened(folder_.In("prefs.json"));
+            EXPECT_EQ(reopened.GetRawText(key), "older copy in " + key) << key << " on disk";
+        }
+        if (!c.expectedKey.empty()) {
+            EXPECT_EQ(Store().GetRawText(c.expectedKey), c.text);
+            engine::KeyValueStore reopened(folder_.In("prefs.json"));
+            EXPECT_EQ(reopened.GetRawText(c.expectedKey), c.text) << "on disk";
+        }
         world_.DestroyImmediate(manager->gameObject());
     }
 }
