@@ -45,6 +45,9 @@ bool WriteSection(const Section& section, const std::string& jsonText) {
 // is read (ReadRecord), the names the record asked for.
 int gTypeFaults = 0;
 std::vector<std::string>* gAskedNames = nullptr;
+// While a section file is read, the key faults found inside the items of its lists, each named
+// with its field and item ("手机键位"[3]有未知字段"Q"，缺少字段"x").
+std::vector<std::string>* gItemKeyFaults = nullptr;
 
 void NoteAskedName(std::string_view name) {
     if (gAskedNames) gAskedNames->emplace_back(name);
@@ -120,12 +123,17 @@ std::shared_ptr<Record> ReadRecord(const Section& section) {
     auto record = std::make_shared<Record>();
     gTypeFaults = 0;
     std::vector<std::string> asked;
+    std::vector<std::string> itemKeyFaults;
     gAskedNames = &asked;
+    gItemKeyFaults = &itemKeyFaults;
     record->ReadJson(text->object);
     gAskedNames = nullptr;
+    gItemKeyFaults = nullptr;
     // A key the record does not know (a damaged name) is dropped by the next save, and a field it
-    // asks for but does not find takes its default: either way the file as it was is kept first.
-    const std::string keyFaults = SaveSystem::KeyFaults(text->object, asked);
+    // asks for but does not find takes its default (so does a key inside a list's item): either
+    // way the file as it was is kept first.
+    std::string keyFaults = SaveSystem::KeyFaults(text->object, asked);
+    for (const std::string& fault : itemKeyFaults) keyFaults += (keyFaults.empty() ? "" : "，") + fault;
     if (gTypeFaults > 0 || !keyFaults.empty()) {
         std::string path = SaveSystem::FilePath(section.file);
         std::string line = std::string(section.file);
@@ -271,7 +279,8 @@ void SaveSystem::ReadIfPresent(const json& object, std::string_view name, std::v
     for (size_t index = 0; index < found->size(); ++index) {
         const json& item = (*found)[index];
         engine::Vec2 position;
-        // A coordinate left out reads as 0, as the writer of the layout would have it.
+        // A coordinate left out reads as 0, as the writer of the layout would have it; a key that
+        // is not a coordinate (a damaged "x") or one left out is a key fault of the file.
         bool valid = item.is_object();
         if (valid && item.contains("x")) valid = engine::JsonToFloat(item["x"], position.x);
         if (valid && item.contains("y")) valid = engine::JsonToFloat(item["y"], position.y);
@@ -280,6 +289,12 @@ void SaveSystem::ReadIfPresent(const json& object, std::string_view name, std::v
                                  " should be a position {\"x\":number,\"y\":number}");
             ++gTypeFaults;
             return;
+        }
+        static const std::vector<std::string> kCoordinates{"x", "y"};
+        if (std::string keyFaults = KeyFaults(item, kCoordinates); !keyFaults.empty()) {
+            const std::string fault = "\"" + field + "\"[" + std::to_string(index) + "]" + keyFaults;
+            if (gItemKeyFaults) gItemKeyFaults->push_back(fault);
+            else engine::Log::Warning(fault);
         }
         list.push_back(position);
     }

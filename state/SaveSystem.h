@@ -29,7 +29,8 @@ class JsonWriter;
 // "<file>.bad" (or the next free name), so that the next save does not silently replace what the
 // player may want back. A file with a field of the wrong type gives its record with that field at
 // its default and keeps a copy under the same names, as does a file with a key the record does not
-// know (a damaged name) or without a field the record reads; the line names each such field. An
+// know (a damaged name) or without a field the record reads, down to the keys of each position
+// in a list of positions ({"x":..,"y":..}); the one line names each such field. An
 // older copy is never replaced. A file that cannot be read, moved or copied is left as it is and no
 // later save writes over it.
 class SaveSystem {

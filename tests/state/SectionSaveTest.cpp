@@ -554,6 +554,18 @@ TEST_F(SectionSaveTest, AnUnknownKeyOrAMissingFieldKeepsTheFileAsideAndNamesTheF
         {SaveSystem::kKeyLayoutFile, R"({"电脑按键":[1,2],"手机键位":[],"手机按键缩放":[],"后来":1})",
          "game_Key130.txt 有未知字段\"后来\"，已使用默认值",
          [] { return SaveSystem::读取键位存档()->电脑按键 == std::vector<int>{1, 2}; }},
+        // The same inside a position of the phone layout: a damaged "x" would read as 0 and the
+        // editor's next save would drop it.
+        {SaveSystem::kKeyLayoutFile,
+         R"({"电脑按键":[],"手机键位":[{"x":1,"y":2},{"Q":13.5,"y":-2.25}],"手机按键缩放":[]})",
+         "game_Key130.txt \"手机键位\"[1]有未知字段\"Q\"，缺少字段\"x\"，已使用默认值",
+         [] { return SaveSystem::读取键位存档()->手机键位 == std::vector<engine::Vec2>{{1, 2}, {0, -2.25f}}; }},
+        {SaveSystem::kKeyLayoutFile, R"({"电脑按键":[],"手机键位":[{"x":1,"y":2,"z":3}],"手机按键缩放":[]})",
+         "game_Key130.txt \"手机键位\"[0]有未知字段\"z\"，已使用默认值",
+         [] { return SaveSystem::读取键位存档()->手机键位 == std::vector<engine::Vec2>{{1, 2}}; }},
+        {SaveSystem::kKeyLayoutFile, R"({"电脑按键":[],"手机键位":[{"x":1},{"y":5}],"手机按键缩放":[],"后来":1})",
+         "game_Key130.txt 有未知字段\"后来\"，\"手机键位\"[0]缺少字段\"y\"，\"手机键位\"[1]缺少字段\"x\"，已使用默认值",
+         [] { return SaveSystem::读取键位存档()->手机键位 == std::vector<engine::Vec2>{{1, 0}, {0, 5}}; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
@@ -565,12 +577,15 @@ TEST_F(SectionSaveTest, AnUnknownKeyOrAMissingFieldKeepsTheFileAsideAndNamesTheF
             EXPECT_TRUE(c.readsDefault());
             EXPECT_TRUE(log.Contains(LogLevel::Error, c.line));
             EXPECT_TRUE(log.Contains(LogLevel::Error, std::string("已复制到 ") + c.file + ".bad"));
+            EXPECT_EQ(log.Count(LogLevel::Error), 1) << "one line for the file";
         }
         EXPECT_EQ(ReadBytes(path + ".bad"), bytes);
         // Read again (the next start, the file still as it was): a copy of its own, the first kept.
         c.readsDefault();
         EXPECT_EQ(ReadBytes(path + ".bad"), bytes);
         EXPECT_EQ(ReadBytes(path + ".bad1"), bytes);
+        fs::remove(path + ".bad");
+        fs::remove(path + ".bad1");
     }
 
     // What the game writes itself holds every field and nothing else: no copy, no line.
