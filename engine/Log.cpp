@@ -96,23 +96,34 @@ bool Log::OpenFile(const std::string& path) {
     sinks.filePath = path;
     sinks.fileBytes = 0;
     if (path.empty()) return true;
-    // A link is never written through (the file it names may be anything): it is moved aside and
-    // the log starts afresh. A named pipe in its place would block the open until something reads
-    // it, so it is left alone and no file is opened.
+    // A link is never written through: the file a symbolic link names may be anything, and a
+    // file of more than one name (a hard link) is also some other file of the player's. Either is
+    // moved aside and the log starts afresh. A named pipe in its place would block the open until
+    // something reads it, so it is left alone and no file is opened.
+    namespace fs = std::filesystem;
     std::error_code error;
+    const fs::file_status found = fs::symlink_status(path, error);
+    std::string linkKind;
+    if (fs::is_symlink(found)) {
+        linkKind = "a symbolic link";
+    } else if (fs::is_regular_file(found)) {
+        const std::uintmax_t names = fs::hard_link_count(path, error);
+        if (!error && names > 1) linkKind = "a hard link (one of " + std::to_string(names) + " names of a file)";
+    }
     std::optional<std::string> linkAside;
-    if (std::filesystem::is_symlink(std::filesystem::symlink_status(path, error))) {
+    if (!linkKind.empty()) {
         linkAside = MoveAside(path);
         if (!linkAside) {
-            Log::Warning("The log file " + path + " is a symbolic link that cannot be moved aside: no log file");
+            Log::Warning("The log file " + path + " is " + linkKind + " that cannot be moved aside: no log file");
             return false;
         }
     }
-    const std::filesystem::file_status status = std::filesystem::symlink_status(path, error);
-    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) return false;
+    const fs::file_status status = fs::symlink_status(path, error);
+    if (fs::exists(status) && !fs::is_regular_file(status)) return false;
     TrimLogFile(sinks);
     sinks.file.open(path, std::ios::app);
-    if (linkAside) Log::Warning("The log file " + path + " was a symbolic link: moved to " + *linkAside + ", the log starts afresh");
+    if (linkAside)
+        Log::Warning("The log file " + path + " was " + linkKind + ": moved to " + *linkAside + ", the log starts afresh");
     return sinks.file.is_open();
 }
 

@@ -22,9 +22,10 @@ public:
     static constexpr size_t kDefaultFileLimit = size_t{4} << 20;
 
     // Opens (appends to) the log file; an empty path closes it. Whenever the file grows past the
-    // limit it is cut to its newest lines, the last half of the limit. A symbolic link there is
-    // never written through: it is moved aside (MoveAside) and the log starts afresh. Anything
-    // else there that is not a regular file is not opened (false).
+    // limit it is cut to its newest lines, the last half of the limit. A link there (a symbolic
+    // link, or a file of more than one name: a hard link) is never written through: it is moved
+    // aside (MoveAside) and the log starts afresh. Anything else there that is not a regular file
+    // is not opened (false).
     static bool OpenFile(const std::string& path);
     static void SetFileLimit(size_t bytes);
     // Lines below this level are not written to stderr (they still reach file and captures).

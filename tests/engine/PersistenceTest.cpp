@@ -314,27 +314,57 @@ TEST_F(LogFileTest, ANamedPipeForTheLogFileIsNotOpened) {
     Log::OpenFile("");
 }
 
-// A link at the log's name is never written through: it is moved aside as it is (still naming its
-// file, which stays untouched) and the log starts as a fresh file of its own.
-TEST_F(LogFileTest, ASymbolicLinkForTheLogFileIsMovedAsideAndTheLogStartsAfresh) {
-    const std::string path = In("inkstorm.log");
-    const std::string other = In("someone-elses-file");
-    WriteRaw(other, "not the game's\n");
-    fs::create_symlink(other, path);
-    WriteRaw(path + ".bad", "an older copy");
-    {
-        LogCapture capture;
-        ASSERT_TRUE(Log::OpenFile(path));
-        Log::Info("a line of this run");
-        Log::OpenFile("");
-        EXPECT_TRUE(capture.Contains(LogLevel::Warning, "symbolic link: moved to " + path + ".bad1"));
+// A link at the log's name is never written through, a symbolic one or a hard one (the file has
+// another name, which is some other file of the player's): it is moved aside as it is (still
+// naming its file, which stays untouched) and the log starts as a fresh file of its own.
+TEST_F(LogFileTest, ALinkForTheLogFileIsMovedAsideAndTheLogStartsAfresh) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& other, const std::string& path)> link;
+        const char* line;
+        std::function<bool(const std::string& other, const std::string& aside)> stillTheLink;
+    };
+    const Case cases[] = {
+        {"symbolic link", [](const std::string& other, const std::string& path) { fs::create_symlink(other, path); },
+         "was a symbolic link: moved to ",
+         [](const std::string&, const std::string& aside) { return fs::is_symlink(aside); }},
+        {"hard link", [](const std::string& other, const std::string& path) { fs::create_hard_link(other, path); },
+         "was a hard link (one of 2 names of a file): moved to ",
+         [](const std::string& other, const std::string& aside) { return fs::equivalent(other, aside); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = In(std::string(c.name) + ".log");
+        const std::string other = In(std::string(c.name) + "-someone-elses-file");
+        WriteRaw(other, "not the game's\n");
+        c.link(other, path);
+        WriteRaw(path + ".bad", "an older copy");
+        {
+            LogCapture capture;
+            ASSERT_TRUE(Log::OpenFile(path));
+            Log::Info("a line of this run");
+            Log::OpenFile("");
+            EXPECT_TRUE(capture.Contains(LogLevel::Warning, c.line + path + ".bad1"));
+        }
+        EXPECT_EQ(ReadWholeFile(other), "not the game's\n");
+        EXPECT_FALSE(fs::is_symlink(path));
+        EXPECT_EQ(fs::hard_link_count(path), 1u);
+        EXPECT_TRUE(c.stillTheLink(other, path + ".bad1"));
+        EXPECT_EQ(ReadWholeFile(path + ".bad"), "an older copy");
+        const std::string log = ReadWholeFile(path).value_or("");
+        EXPECT_TRUE(log.find("[info] a line of this run\n") != std::string::npos) << log;
     }
-    EXPECT_EQ(ReadWholeFile(other), "not the game's\n");
-    EXPECT_FALSE(fs::is_symlink(path));
-    EXPECT_TRUE(fs::is_symlink(path + ".bad1"));
-    EXPECT_EQ(ReadWholeFile(path + ".bad"), "an older copy");
-    const std::string log = ReadWholeFile(path).value_or("");
-    EXPECT_TRUE(log.find("[info] a line of this run\n") != std::string::npos) << log;
+
+    // A log of its own (one name) is appended to as it is.
+    const std::string own = In("own.log");
+    WriteRaw(own, "[info] an earlier run\n");
+    LogCapture capture;
+    ASSERT_TRUE(Log::OpenFile(own));
+    Log::Info("this run");
+    Log::OpenFile("");
+    EXPECT_EQ(ReadWholeFile(own), "[info] an earlier run\n[info] this run\n");
+    EXPECT_FALSE(fs::exists(own + ".bad"));
+    EXPECT_FALSE(capture.Contains("moved to"));
 }
 
 using KeyValueStoreTest = PersistenceFolder;
