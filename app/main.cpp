@@ -32,6 +32,7 @@
 #include "engine/World.h"
 #include "engine/sdl/SdlAudioDevice.h"
 #include "engine/sdl/SdlPlatform.h"
+#include "state/SaveSystem.h"
 #include "state/全局管理脚本.h"
 #include "state/音效替身.h"
 #include "state/预制体池.h"
@@ -139,10 +140,19 @@ int Run(const LaunchOptions& options, uint64_t seed) {
 }
 
 // The controls for --help, from the key layout the global state reads (saved over the defaults).
+// The run only looks: a saved layout that is damaged stays as it is, the defaults stand where it is
+// damaged, and a note under the controls says so.
 std::string Controls() {
     engine::World world;
     auto* global = world.CreateObject("全局管理")->AddComponent<全局管理脚本>();
-    return 启动参数::操作说明(*global);
+    std::string controls = 启动参数::操作说明(*global);
+    for (const SaveSystem::LookedAtFault& fault : SaveSystem::LookedAtFaults()) {
+        if (!controls.empty() && controls.back() != '\n') controls += '\n';
+        controls += "  note: the saved key layout " + fault.file + ": " + fault.problem +
+                    "; the defaults are shown where it is damaged, and the file is left as it is (a start "
+                    "that plays keeps it aside as " + fault.file + SaveSystem::kDamagedSuffix + ")\n";
+    }
+    return controls;
 }
 
 // One line when the content folder is missing or holds nothing; empty when it is there.
@@ -172,6 +182,9 @@ int main(int argc, char** argv) {
         argv = addressArgv.data();
     }
     if (!Launcher::Parse(argc, argv, options)) return 2;
+    // --help and --list only read: they move, copy and write nothing in the data folder (nor make
+    // it), so they take no lock and may run beside a copy that plays.
+    if (options.help || options.list) engine::DataFolder::SetLookOnly(true);
     // Until the battle is written, log lines wait: a refusal below is the only line on stderr.
     engine::Log::HoldStderr();
     if (options.help) {

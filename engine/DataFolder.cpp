@@ -22,6 +22,11 @@ std::string& Override() {
     return path;
 }
 
+bool& LookOnlyFlag() {
+    static bool lookOnly = false;
+    return lookOnly;
+}
+
 std::string Environment(const char* name) {
     const char* value = std::getenv(name);
     return value ? std::string(value) : std::string();
@@ -74,7 +79,7 @@ int OpenLockFile(const std::string& path, bool create, std::string& problem) {
 std::string DataFolder::Path() {
     std::string folder = WithoutTrailingSlash(ResolveFolder());
     std::error_code error;
-    if (std::filesystem::is_directory(folder, error)) return folder;
+    if (LookOnlyFlag() || std::filesystem::is_directory(folder, error)) return folder;
     std::filesystem::create_directories(folder, error);
     if (error || !std::filesystem::is_directory(folder, error)) {
         Log::Error("Cannot create the data folder " + folder + ": " +
@@ -91,6 +96,10 @@ std::string DataFolder::FilePath(std::string_view name) {
 }
 
 void DataFolder::SetOverride(const std::string& path) { Override() = WithoutTrailingSlash(path); }
+
+void DataFolder::SetLookOnly(bool lookOnly) { LookOnlyFlag() = lookOnly; }
+
+bool DataFolder::LookOnly() { return LookOnlyFlag(); }
 
 DataFolder::Claim DataFolder::ClaimForThisRun(std::string* problem) {
     static int held = -1;  // the lock, open for the rest of the run (closed by the exit)

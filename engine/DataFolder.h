@@ -10,8 +10,8 @@ namespace engine {
 //   3. $XDG_DATA_HOME/inkstorm (an absolute path only, as the XDG rules ask),
 //   4. $HOME/.local/share/inkstorm,
 //   5. inkstorm-data in the working directory (no home at all).
-// Asking for the folder creates it when it is missing; a failure is logged and the path is still
-// returned, so the writes that follow fail (and log) on their own.
+// Asking for the folder creates it when it is missing (unless the run only looks); a failure is
+// logged and the path is still returned, so the writes that follow fail (and log) on their own.
 class DataFolder {
 public:
     // The folder, without a trailing slash.
@@ -20,6 +20,10 @@ public:
     static std::string FilePath(std::string_view name);
     // An empty path removes the override.
     static void SetOverride(const std::string& path);
+    // A run that only looks at the folder (--help, --list): Path() never creates it, and the
+    // readers of the saves leave every file as they find it (see SaveSystem).
+    static void SetLookOnly(bool lookOnly);
+    static bool LookOnly();
 
     // Claims the data folder for this process, so that two copies of the game never read and
     // write one folder's saves at once. The lock is the system's own lock on the folder itself

@@ -59,11 +59,29 @@ struct SectionText {
     json object;
 };
 
+// What a run that only looks found (see SaveSystem::LookedAtFaults).
+std::vector<SaveSystem::LookedAtFault>& LookedAt() {
+    static std::vector<SaveSystem::LookedAtFault> faults;
+    return faults;
+}
+
+bool LookingOnly() { return engine::DataFolder::LookOnly(); }
+
+void NoteLookedAt(const Section& section, std::string problem) {
+    if (LookingOnly()) LookedAt().push_back({section.file, std::move(problem)});
+}
+
 // Keeps a damaged file for the player under "<file>.bad" or, when an older copy is there, the next
-// free name; one that cannot be moved is left as it is and no save writes over it.
+// free name; one that cannot be moved is left as it is and no save writes over it. A run that only
+// looks leaves it where it is.
 void MoveDamagedAside(const Section& section, const std::string& path, const std::string& reason) {
-    std::optional<std::string> aside = engine::MoveAside(path, SaveSystem::kDamagedSuffix);
     std::string line = std::string(section.readFailed) + "：存档文件 " + section.file + " 已损坏（" + reason + "）";
+    if (LookingOnly()) {
+        NoteLookedAt(section, "已损坏（" + reason + "）");
+        engine::Log::Error(line + "，只查看，未移动！！");
+        return;
+    }
+    std::optional<std::string> aside = engine::MoveAside(path, SaveSystem::kDamagedSuffix);
     if (aside)
         line += "，已移至 " + fs::path(*aside).filename().string();
     else
@@ -77,6 +95,7 @@ std::optional<SectionText> ReadSection(const Section& section) {
     const bool exists = fs::exists(path, error);
     if (error) {
         // Not known to be missing: the player's file may be there behind a folder we cannot enter.
+        NoteLookedAt(section, "无法检查（" + error.message() + "）");
         engine::Log::Error(std::string(section.readFailed) + "：无法检查存档文件 " + section.file + "（" +
                            error.message() + "）！！");
         return std::nullopt;
@@ -92,11 +111,13 @@ std::optional<SectionText> ReadSection(const Section& section) {
             engine::Log::Info(std::string(section.readFailed) + "！！");
             return std::nullopt;
         case engine::ReadStatus::Folder:
+            NoteLookedAt(section, "无法读取（" + read.problem + "）");
             engine::Log::Error(std::string(section.readFailed) + "：无法读取存档文件 " + section.file + "（" +
                                read.problem + "）！！");
             return std::nullopt;
         case engine::ReadStatus::Failed:
             engine::HoldFromWriting(path);
+            NoteLookedAt(section, "无法读取（" + read.problem + "）");
             engine::Log::Error(std::string(section.readFailed) + "：无法读取存档文件 " + section.file + "（" +
                                read.problem + "），原文件保持不变且不会被覆盖！！");
             return std::nullopt;
@@ -136,14 +157,19 @@ std::shared_ptr<Record> ReadRecord(const Section& section) {
     for (const std::string& fault : itemKeyFaults) keyFaults += (keyFaults.empty() ? "" : "，") + fault;
     if (gTypeFaults > 0 || !keyFaults.empty()) {
         std::string path = SaveSystem::FilePath(section.file);
-        std::string line = std::string(section.file);
-        if (gTypeFaults > 0) line += " 有" + std::to_string(gTypeFaults) + "个字段类型不符";
-        if (!keyFaults.empty()) line += (gTypeFaults > 0 ? "，" : " ") + keyFaults;
-        line += "，已使用默认值";
-        if (std::optional<std::string> aside = engine::KeepCopyAside(path, text->bytes, SaveSystem::kDamagedSuffix))
+        std::string faults;
+        if (gTypeFaults > 0) faults = "有" + std::to_string(gTypeFaults) + "个字段类型不符";
+        if (!keyFaults.empty()) faults += (gTypeFaults > 0 ? "，" : "") + keyFaults;
+        std::string line = std::string(section.file) + " " + faults + "，已使用默认值";
+        if (LookingOnly()) {
+            NoteLookedAt(section, faults);
+            line += "，只查看，未复制";
+        } else if (std::optional<std::string> aside =
+                       engine::KeepCopyAside(path, text->bytes, SaveSystem::kDamagedSuffix)) {
             line += "，原文件已复制到 " + fs::path(*aside).filename().string();
-        else
+        } else {
             line += "，原文件无法复制，保持不变且不会被覆盖";
+        }
         engine::Log::Error(line + "！！");
     }
     engine::Log::Info(section.read);
@@ -159,6 +185,8 @@ void ReadFieldIfPresent(const json& object, std::string_view name, T& out) {
 }  // namespace
 
 std::string SaveSystem::FolderPath() { return engine::DataFolder::FilePath(kFolderName); }
+
+std::vector<SaveSystem::LookedAtFault> SaveSystem::LookedAtFaults() { return LookedAt(); }
 
 std::string SaveSystem::FilePath(std::string_view fileName) {
     return FolderPath() + "/" + std::string(fileName);

@@ -33,6 +33,10 @@ class JsonWriter;
 // in a list of positions ({"x":..,"y":..}); the one line names each such field. An
 // older copy is never replaced. A file that cannot be read, moved or copied is left as it is and no
 // later save writes over it.
+//
+// A run that only looks (engine::DataFolder::LookOnly, as --help) reads the same way but moves and
+// copies nothing: a damaged file stays as it is (its line says so), its record reads as null or
+// with the defaults where it is damaged, and the fault is noted for LookedAtFaults.
 class SaveSystem {
 public:
     static constexpr const char* kFolderName = "game_SaveData";
@@ -46,6 +50,15 @@ public:
     static constexpr size_t kMaxFileBytes = size_t{16} << 20;
     // Deepest nesting of arrays and objects a section's JSON may have.
     static constexpr int kMaxJsonDepth = 64;
+
+    // A section file a run that only looks found damaged or could not read: its name and what is
+    // wrong (as its log line puts it).
+    struct LookedAtFault {
+        std::string file;
+        std::string problem;
+    };
+    // Every such fault of this run, in the order found.
+    static std::vector<LookedAtFault> LookedAtFaults();
 
     // <data folder>/game_SaveData
     static std::string FolderPath();

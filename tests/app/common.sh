@@ -1,5 +1,6 @@
 # Shared by the shell tests of the game from outside (sourced): the executable from the first
-# argument, a scratch folder removed at exit, and fail, which counts a failure and says why.
+# argument, a scratch folder removed at exit, fail, which counts a failure and says why, and
+# section, which writes a save section file.
 set -u
 exe="$1"
 scratch="$(mktemp -d)"
@@ -9,4 +10,20 @@ failures=0
 fail() {
   echo "FAIL: $*"
   failures=$((failures + 1))
+}
+
+# section <file> <json>: writes a section file the way the game does (one string record).
+section() {
+  local path="$1" text="$2" n
+  n=$(printf %s "$text" | wc -c)
+  {
+    printf '\x00\x01\x00\x00\x00\xff\xff\xff\xff\x01\x00\x00\x00\x00\x00\x00\x00\x06\x01\x00\x00\x00'
+    while [ "$n" -ge 128 ]; do
+      printf "\\x$(printf %02x $(( (n & 127) | 128 )))"
+      n=$((n >> 7))
+    done
+    printf "\\x$(printf %02x "$n")"
+    printf %s "$text"
+    printf '\x0b'
+  } > "$path"
 }

@@ -8,22 +8,6 @@
 # Usage: hostile_saves.sh <inkstorm executable>
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-# section <file> <json>: writes a section file the way the game does (one string record).
-section() {
-  local path="$1" text="$2" n
-  n=$(printf %s "$text" | wc -c)
-  {
-    printf '\x00\x01\x00\x00\x00\xff\xff\xff\xff\x01\x00\x00\x00\x00\x00\x00\x00\x06\x01\x00\x00\x00'
-    while [ "$n" -ge 128 ]; do
-      printf "\\x$(printf %02x $(( (n & 127) | 128 )))"
-      n=$((n >> 7))
-    done
-    printf "\\x$(printf %02x "$n")"
-    printf %s "$text"
-    printf '\x0b'
-  } > "$path"
-}
-
 # written <case> <file>: remembers the section file as the case wrote it; kept <case> <file>: it was
 # kept aside as <file>.bad byte for byte.
 written() { cp "$scratch/$1/game_SaveData/$2" "$scratch/$1.$2"; }

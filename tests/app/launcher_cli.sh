@@ -74,6 +74,53 @@ for scene in $readme_scenes; do
   case "$help_scenes" in *"$scene"*) ;; *) fail "help's --scene lacks $scene (README names it)" ;; esac
 done
 
+# --help and --list only look at the data folder: whatever its saves hold, they move, copy and
+# write nothing there, nor make a folder that is missing; --help shows the key layout in force, the
+# defaults where the saved one is damaged, and says so under the controls.
+keys='[122,117,105,111,107,108,55,56,32,257,260,261,262,258,259,263,264,256]'
+prepare_damaged_layout() { printf 'garbage' > "$1/game_SaveData/game_Key130.txt"; }
+prepare_damaged_position() {
+  section "$1/game_SaveData/game_Key130.txt" \
+    "{\"电脑按键\":$keys,\"手机键位\":[{\"x\":-7.5,\"y\":1},{\"Q\":13.5,\"y\":-2.25}],\"手机按键缩放\":[1,1]}"
+}
+prepare_saved_layout() {
+  section "$1/game_SaveData/game_Key130.txt" \
+    "{\"电脑按键\":$keys,\"手机键位\":[{\"x\":-7.5,\"y\":1},{\"x\":13.5,\"y\":-2.25}],\"手机按键缩放\":[1,1]}"
+}
+prepare_no_folder() { rm -rf "$1"; }
+# What a folder holds: every entry with its kind and mode, every file's hash.
+folder_state() {
+  [ -e "$1" ] || { echo "no folder"; return; }
+  (cd "$1" && find . -printf '%y %m %p\n' | LC_ALL=C sort && find . -type f -exec sha256sum {} + | LC_ALL=C sort)
+}
+# <case> <what --help shows, "-" for each space> <what its note says, or - for no note>
+while read -r name shown note; do
+  shown="${shown//-/ }"
+  folder="$scratch/look-$name"
+  mkdir -p "$folder/game_SaveData"
+  "prepare_$name" "$folder"
+  before="$(folder_state "$folder")"
+  run "look-$name-help" env INKSTORM_DATA_DIR="$folder" "$exe" --help
+  run "look-$name-list" env INKSTORM_DATA_DIR="$folder" "$exe" --list
+  [ "$(folder_state "$folder")" = "$before" ] ||
+    fail "look-$name: --help or --list changed the data folder: $(diff <(echo "$before") <(folder_state "$folder"))"
+  for what in help list; do
+    [ "$(cat "$scratch/look-$name-$what.rc")" = 0 ] || fail "look-$name: --$what exit code $(cat "$scratch/look-$name-$what.rc")"
+  done
+  grep -qF -- "$shown" "$scratch/look-$name-help.out" || fail "look-$name: --help does not show '$shown'"
+  if [ "$note" = - ]; then
+    grep -qF "note:" "$scratch/look-$name-help.out" && fail "look-$name: --help notes a fault: $(grep -F note: "$scratch/look-$name-help.out")"
+  else
+    grep -qF -- "note: the saved key layout game_Key130.txt: $note" "$scratch/look-$name-help.out" ||
+      fail "look-$name: --help does not say the layout is damaged ('$note'): $(grep -F note: "$scratch/look-$name-help.out")"
+  fi
+done <<'CASES'
+damaged_layout normal-attack-J 已损坏
+damaged_position normal-attack-Z "手机键位"[1]有未知字段"Q"，缺少字段"x"
+saved_layout normal-attack-Z -
+no_folder normal-attack-J -
+CASES
+
 run battle "$exe" --headless --computer-own --own Ulrevin --enemy Olvren --seed 1
 [ "$(cat "$scratch/battle.rc")" = 0 ] || fail "battle: exit code $(cat "$scratch/battle.rc")"
 [ "$(wc -l < "$scratch/battle.out")" = 1 ] || fail "battle: stdout is not one line: $(cat "$scratch/battle.out")"

@@ -606,6 +606,50 @@ TEST_F(SectionSaveTest, AnUnknownKeyOrAMissingFieldKeepsTheFileAsideAndNamesTheF
         EXPECT_EQ(entry.path().extension(), ".txt") << entry.path();
 }
 
+// A run that only looks (the launcher's --help) reads what it can, moves and copies nothing, and
+// notes each fault for its caller to show; a data folder that is missing is not made.
+TEST_F(SectionSaveTest, ARunThatOnlyLooksLeavesEveryFileAsItFindsIt) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* problem;
+        std::optional<std::vector<int>> keys;  // what the record reads as; nullopt: no record
+    };
+    const Case cases[] = {
+        {"cut short", "garbage", "已损坏（", std::nullopt},
+        {"a field of the wrong type", SaveSystem::EncodeSectionFile(R"({"电脑按键":"J","手机键位":[],"手机按键缩放":[]})"),
+         "有1个字段类型不符", std::vector<int>{}},
+        {"a damaged position key",
+         SaveSystem::EncodeSectionFile(R"({"电脑按键":[122],"手机键位":[{"Q":1,"y":2}],"手机按键缩放":[]})"),
+         "\"手机键位\"[0]有未知字段\"Q\"，缺少字段\"x\"", std::vector<int>{122}},
+    };
+    const std::string path = SaveSystem::FilePath(SaveSystem::kKeyLayoutFile);
+    engine::DataFolder::SetLookOnly(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(path, c.bytes);
+        const size_t before = SaveSystem::LookedAtFaults().size();
+        LogCapture log;
+        std::shared_ptr<存档类键位> layout = SaveSystem::读取键位存档();
+        ASSERT_EQ(layout != nullptr, c.keys.has_value());
+        if (layout) {
+            EXPECT_EQ(layout->电脑按键, *c.keys);
+        }
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "只查看"));
+        const std::vector<SaveSystem::LookedAtFault> faults = SaveSystem::LookedAtFaults();
+        ASSERT_EQ(faults.size(), before + 1);
+        EXPECT_EQ(faults.back().file, SaveSystem::kKeyLayoutFile);
+        EXPECT_NE(faults.back().problem.find(c.problem), std::string::npos) << faults.back().problem;
+        EXPECT_EQ(ReadBytes(path), c.bytes);
+        for (const auto& entry : fs::directory_iterator(SaveSystem::FolderPath()))
+            EXPECT_EQ(entry.path().filename(), SaveSystem::kKeyLayoutFile) << "a file was kept aside";
+    }
+    fs::remove_all(folder_.path());
+    EXPECT_EQ(SaveSystem::读取键位存档(), nullptr);
+    EXPECT_FALSE(fs::exists(folder_.path())) << "the missing data folder was made";
+    engine::DataFolder::SetLookOnly(false);
+}
+
 // A file whose existence cannot be checked (here a link that points at itself) may still hold the
 // player's save: it is an error, not the quiet line of a missing file, and nothing replaces it.
 TEST_F(SectionSaveTest, ASectionFileThatCannotBeCheckedIsAnError) {
