@@ -349,7 +349,7 @@ function autoResumeAudioContext(context, elements) {
     '};'
   ].join('\n');
   function rehearse() {
-    if (Module.inkstormRefused || !compiled) return;
+    if (Module.inkstormRefused || Module.inkstormStopped || !compiled) return;  // no battle to rehearse
     try {
       var files = packagedFiles();
       var url = URL.createObjectURL(new Blob([worker], { type: 'text/javascript' }));

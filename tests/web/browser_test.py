@@ -335,12 +335,17 @@ def check_sound(page, what):
     print(f"{what}: heard: {summary}")
 
 
+def shown(text):
+    """A line as the terminal can show it (a page's line may hold broken UTF-16)."""
+    return text.encode("utf-8", "backslashreplace").decode("utf-8")
+
+
 def fail(message, page=None):
-    print("browser test: FAILED: " + message)
+    print(shown("browser test: FAILED: " + message))
     if page:
         print("  console (last 30 lines):")
         for line in page.console[-30:]:
-            print("    " + line)
+            print(shown("    " + line))
     sys.exit(1)
 
 

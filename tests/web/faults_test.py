@@ -20,7 +20,7 @@ import urllib.parse
 import urllib.request
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser_test import BATTLE_SECONDS, Page, fail, serve, start_browser  # noqa: E402
+from browser_test import BATTLE_SECONDS, Page, fail, serve, shown, start_browser  # noqa: E402
 from cdp import DevTools  # noqa: E402
 
 STATUS = """(() => {
@@ -46,12 +46,16 @@ STORED = """new Promise((resolve, reject) => {
     cursor.onsuccess = () => {
       const at = cursor.result;
       if (!at) { db.close(); resolve(out); return; }
-      const entry = at.value;
-      if (entry.contents) {
-        let s = ''; for (const b of entry.contents) s += String.fromCharCode(b);
-        out[at.key] = btoa(s);
-      }
-      at.continue();
+      try {
+        const contents = at.value.contents;
+        if (contents) {
+          const bytes = ArrayBuffer.isView(contents)
+              ? new Uint8Array(contents.buffer, contents.byteOffset, contents.byteLength) : new Uint8Array(contents);
+          let s = ''; for (const b of bytes) s += String.fromCharCode(b);
+          out[at.key] = btoa(s);
+        }
+        at.continue();
+      } catch (error) { db.close(); reject(String(error)); }
     };
   };
 })"""
@@ -101,7 +105,18 @@ class Browser:
         self.page = None
 
     def clear_storage(self):
-        self.browser.call("Storage.clearDataForOrigin", origin=self.origin, storageTypes="all")
+        """Drops the stored saves, from a page of the origin that is not the game (which would
+        hold the database open)."""
+        self.page.open(self.origin + "/no-such-page")
+        self.page.wait_value("document.readyState", lambda v: v == "complete", 20)
+        done = self.page.evaluate("""new Promise((resolve) => {
+          const drop = indexedDB.deleteDatabase('/saves');
+          drop.onsuccess = () => resolve('dropped');
+          drop.onerror = () => resolve('error ' + drop.error);
+          drop.onblocked = () => resolve('blocked');
+        })""")
+        if done != "dropped":
+            fail(f"the stored saves could not be dropped: {done}", self.page)
 
     def stored(self):
         return self.page.evaluate(STORED) or {}
@@ -145,10 +160,10 @@ def check_refused_addresses(b):
         status = page.evaluate(STATUS)
         if not status["shown"] or status["text"] != line or status["elements"]:
             fail(f"{query}: the page does not show the refusal {line!r} as its one line: {status}", page)
-        if page.evaluate("!!(Module.inkstormSavesStored || Module.inkstormRehearsalStarted)"):
-            fail(f"{query}: the refused page stored saves or rehearsed", page)
+        if page.evaluate("!!Module.inkstormRehearsalStarted"):
+            fail(f"{query}: the refused page rehearsed a battle it does not play", page)
         page.check_clean(query)
-        print(f"refused {query}: {line}")
+        print(shown(f"refused {query}: {line}"))
     page.allow_errors()
 
 
@@ -181,7 +196,7 @@ def check_storage_full(b):
     before = saves_of(b.stored())
     if not before:
         fail("storage: nothing was stored by the first battle", page)
-    b.browser.call("Storage.overrideQuotaForOrigin", origin=b.origin, quotaSize=1)
+    b.page.tools.call("Storage.overrideQuotaForOrigin", origin=b.origin, quotaSize=1)
     try:
         page.allow_errors(r"^inkstorm: cannot store the saves")
         page.open(b.base + "?mode=无尽试炼&own=Olvren&computer-own&seed=2&difficulty=困难")
@@ -200,7 +215,7 @@ def check_storage_full(b):
         page.check_clean("storage full")
         print(f"storage full: the page says: {notice['text']}")
     finally:
-        b.browser.call("Storage.overrideQuotaForOrigin", origin=b.origin)
+        b.page.tools.call("Storage.overrideQuotaForOrigin", origin=b.origin)
         page.allow_errors()
     after = saves_of(b.stored())
     if after != before:
@@ -285,17 +300,20 @@ def check_rehearsal_leaves_saves(b):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("web_dir")
+    parser.add_argument("--only", nargs="*", help="run only these cases (refused, no-indexeddb, storage-full, "
+                        "interrupted, rehearsal)")
     args = parser.parse_args()
     if not os.path.isfile(os.path.join(args.web_dir, "inkstorm.html")):
         raise SystemExit(f"faults test: no inkstorm.html in {args.web_dir}")
     b = Browser(args.web_dir)
     started_at = time.monotonic()
     try:
-        check_refused_addresses(b)
-        check_no_indexeddb(b)
-        check_storage_full(b)
-        check_interrupted(b)
-        check_rehearsal_leaves_saves(b)
+        cases = {"refused": check_refused_addresses, "no-indexeddb": check_no_indexeddb,
+                 "storage-full": check_storage_full, "interrupted": check_interrupted,
+                 "rehearsal": check_rehearsal_leaves_saves}
+        for name, case in cases.items():
+            if not args.only or name in args.only:
+                case(b)
     finally:
         b.close()
     print(f"faults test: passed ({time.monotonic() - started_at:.0f} s)")

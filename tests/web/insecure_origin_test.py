@@ -119,7 +119,6 @@ def main():
         browser = DevTools(ws)
         target_id, page = tab(browser, ws)
         page.tools.call("Emulation.setDeviceMetricsOverride", width=1280, height=720, deviceScaleFactor=1, mobile=False)
-        check_bytes(page, base)
         context = page.evaluate("({secure: isSecureContext, locks: !!navigator.locks, channel: typeof BroadcastChannel})")
         if context["secure"] or context["locks"]:
             fail(f"the page at {host} is a secure context: {context}", page)
@@ -138,6 +137,8 @@ def main():
         url = base + "?mode=无尽试炼&own=Olvren&computer-own&seed=1"
         for gap in (0, 0.1):
             check_two_tabs(browser, ws, url, gap, "insecure origin")
+        target_id, page = tab(browser, ws)
+        check_bytes(page, base)
     finally:
         process.kill()
         server.shutdown()
