@@ -1,7 +1,8 @@
 // Runs before the game starts in the page. The saves live in the browser's IndexedDB: the data
 // folder /saves is mounted from it and filled before main() runs, and every file the game writes
 // there is copied back (Module.inkstormPersist, called by the game after each write; the writes of
-// one frame make one copy). Standard output and errors go to the console, one line each.
+// one frame make one copy). Standard output and errors go to the console, one line each (the
+// game's log lines at their level: information, warning, error).
 var Module = typeof Module !== 'undefined' ? Module : {};
 Module.preRun = Module.preRun || [];
 // The page's rehearsal (see the end of this file) runs this same script in a worker: it plays on a
@@ -9,10 +10,70 @@ Module.preRun = Module.preRun || [];
 var inkstormRehearsal = !!Module.inkstormRehearsal;
 // One page at a time plays on the browser's storage: each writes the saves back whole, so a second
 // tab would write over what the first one won. The page holds a lock (the Web Locks API; where the
-// page is not in a secure context, a BroadcastChannel handshake) for as long as it lives, and a
-// second page refuses to start with one line on the page and in its console, as the desktop game
-// does on a data folder in use. A page that is closed or crashes lets go of the lock with it.
+// page is not in a secure context, a claim over a BroadcastChannel: see claimOverChannel) for as
+// long as it lives, and a second page refuses to start with one line on the page and in its
+// console, as the desktop game does on a data folder in use. A page that is closed or crashes lets
+// go of the lock with it.
 Module.inkstormRefusal = 'inkstorm: the data folder /saves is in use by another copy of the game';
+Module.inkstormAloneUnknown = 'inkstorm: this browser cannot make sure that no other tab of the game plays on the same saves';
+Module.inkstormNoStorage = 'inkstorm: this browser gives the page no storage: the saves last only until the page is closed';
+Module.inkstormNotStored = 'inkstorm: cannot store the saves in the browser storage';
+// A line on the page over the game (and in the console), for what the player should know while
+// playing: the saves not stored, a second tab not ruled out. `key` names what it is about, so that
+// a later line about the same replaces it and clear(key) takes it away.
+Module.inkstormNotices = Module.inkstormNotices || [];
+Module.inkstormNotice = function (key, text, asError) {
+  if (text) {
+    Module.inkstormNotices.push(text);
+    (asError ? console.error : console.warn)(text);
+  }
+  if (typeof document === 'undefined') return;
+  var notice = document.getElementById('notice');
+  if (!notice) return;
+  if (!text && notice.getAttribute('data-key') !== key) return;
+  notice.setAttribute('data-key', text ? key : '');
+  notice.textContent = text || '';
+  notice.style.display = text ? 'block' : 'none';
+};
+// The claim where the page has no Web Locks. Each page that starts announces itself with a
+// ticket (when it started, then a random draw) and listens for a settling time; a page that plays
+// answers every announcement at once. At the end of its settling time a page refuses when a page
+// that plays answered, or when another page announced a lower ticket (that page started first
+// and plays, or refuses because a page already plays); else it plays, and says so to all. A page
+// still settling answers a later page's announcement with its own, since the later page was not
+// listening when it was first made. So two
+// pages that start together, however close, agree which one plays: the lower ticket. A page going
+// away (a reload, a closed tab) stops answering first, so the page after it may play.
+var inkstormSettleMs = 500;
+function claimOverChannel(channel, onClaimed, onRefused, settleMs) {
+  var ticket = [Date.now(), Math.random()];
+  var playing = false;
+  var beaten = false;
+  var gone = false;
+  function lower(a, b) { return a[0] < b[0] || (a[0] === b[0] && a[1] < b[1]); }
+  channel.onmessage = function (event) {
+    var message = event.data || {};
+    if (message.inkstorm === 'ask') {
+      if (playing) channel.postMessage({ inkstorm: 'plays' });
+      else if (beaten || !Array.isArray(message.ticket)) return;
+      else if (!lower(ticket, message.ticket)) beaten = true;
+      // A page that started later may not have heard this one (it was not listening yet).
+      else channel.postMessage({ inkstorm: 'ask', ticket: ticket });
+    } else if (message.inkstorm === 'plays' && !playing) {
+      beaten = true;
+    }
+  };
+  channel.postMessage({ inkstorm: 'ask', ticket: ticket });
+  setTimeout(function () {
+    if (gone) return;
+    if (beaten) { channel.close(); onRefused(); return; }
+    playing = true;
+    channel.postMessage({ inkstorm: 'plays' });
+    onClaimed();
+  }, settleMs);
+  return function leave() { gone = true; playing = false; channel.onmessage = null; channel.close(); };
+}
+Module.inkstormClaimOverChannel = claimOverChannel;
 if (inkstormRehearsal) Module.preRun.push(function () {
   ENV.INKSTORM_DATA_DIR = '/rehearsal';
   FS.mkdir('/rehearsal');
@@ -37,45 +98,96 @@ else Module.preRun.push(function () {
       return new Promise(function () {});  // held until the page goes
     }).catch(refuse);
   } else if (typeof BroadcastChannel !== 'undefined') {
-    var channel = new BroadcastChannel('inkstorm-saves');
-    var mine = false;
-    var answered = false;
-    channel.onmessage = function (event) {
-      if (event.data === 'who plays?' && mine) channel.postMessage('I play');
-      if (event.data === 'I play' && !mine) answered = true;
-    };
-    channel.postMessage('who plays?');
-    setTimeout(function () {
-      if (answered) { refuse(); channel.close(); return; }
-      mine = true;
-      claimed();
-    }, 300);
+    var leave = claimOverChannel(new BroadcastChannel('inkstorm-saves'), claimed, refuse, inkstormSettleMs);
+    if (typeof addEventListener === 'function') addEventListener('pagehide', leave);
   } else {
+    Module.inkstormNotice('alone', Module.inkstormAloneUnknown);
     claimed();
   }
   ENV.INKSTORM_DATA_DIR = '/saves';
   FS.mkdir('/saves');
-  FS.mount(IDBFS, {}, '/saves');
+  // Where the browser has no IndexedDB (or refuses it to the page) the saves stay in the page's
+  // memory and the game plays; the page says they are not kept.
+  var stores = false;
+  try { stores = typeof indexedDB !== 'undefined' && !!indexedDB; } catch (error) { /* refused */ }
+  if (!stores) {
+    Module.inkstormNotice('storage', Module.inkstormNoStorage);
+    return;
+  }
+  inkstormWatchCopies();
+  var saves = FS.mount(IDBFS, {}, '/saves').mount;
+  Module.inkstormSavesMount = saves;
   addRunDependency('inkstorm-saves');
-  FS.syncfs(true, function (error) {
-    if (error) console.error('inkstorm: cannot read the saves from the browser storage: ' + error);
+  IDBFS.syncfs(saves, true, function (error) {
+    if (error) {
+      Module.inkstormSavesMount = null;  // nothing is stored over what could not be read
+      Module.inkstormNotice('storage', Module.inkstormNoStorage + ' (' + error + ')', true);
+    }
     removeRunDependency('inkstorm-saves');
   });
 });
+// IDBFS calls a copy back when its transaction completes, but not when it is aborted (a full
+// quota aborts it): each transaction it opens is watched here, and an abort ends the copy as
+// failed. A transaction aborted changes nothing, so what was stored before stays as it was.
+var inkstormCopyWatch = null;
+function inkstormWatchCopies() {
+  var getDB = IDBFS.getDB;
+  IDBFS.getDB = function (name, callback) {
+    getDB(name, function (error, db) {
+      if (db && !db.inkstormWatched) {
+        db.inkstormWatched = true;
+        var transaction = db.transaction;
+        db.transaction = function () {
+          var opened = transaction.apply(db, arguments);
+          if (inkstormCopyWatch) inkstormCopyWatch(opened);
+          return opened;
+        };
+      }
+      callback(error, db);
+    });
+  };
+}
 (function () {
   var pending = false;
   var running = false;
   var again = false;
+  // A copy that has not called back by then is taken for one that never will (the browser's
+  // storage stuck): it is reported, and the next save copies again.
+  var stuckMs = 20000;
   function copy() {
     pending = false;
     if (running) { again = true; return; }
+    if (!Module.inkstormSavesMount) return;
     running = true;
-    FS.syncfs(false, function (error) {
+    var finished = false;
+    var timer = null;
+    function finish(error) {
+      if (finished) return;
+      finished = true;
       running = false;
-      if (error) console.error('inkstorm: cannot store the saves in the browser storage: ' + error);
-      else Module.inkstormSavesStored = (Module.inkstormSavesStored || 0) + 1;
+      inkstormCopyWatch = null;
+      clearTimeout(timer);
+      if (error) {
+        Module.inkstormSavesFailed = (Module.inkstormSavesFailed || 0) + 1;
+        Module.inkstormNotice('storage', Module.inkstormNotStored + ' (' + error + '); the next save tries again', true);
+      } else {
+        Module.inkstormSavesStored = (Module.inkstormSavesStored || 0) + 1;
+        Module.inkstormNotice('storage', '');
+      }
       if (again) { again = false; copy(); }
-    });
+    }
+    inkstormCopyWatch = function (transaction) {
+      transaction.addEventListener('abort', function () {
+        var error = transaction.error;
+        finish((error && (error.name || error.message)) || 'the copy was aborted');
+      });
+    };
+    timer = setTimeout(function () { finish('the copy did not finish'); }, stuckMs);
+    try {
+      IDBFS.syncfs(Module.inkstormSavesMount, false, function (error) { finish(error); });
+    } catch (error) {
+      finish(error);
+    }
   }
   Module.inkstormPersist = function () {
     if (inkstormRehearsal || pending) return;
@@ -84,8 +196,25 @@ else Module.preRun.push(function () {
   };
 })();
 if (!inkstormRehearsal) {
+  var inkstormLastError = '';
   Module.print = function (text) { console.log(text); };
-  Module.printErr = function (text) { console.error(text); };
+  // The game's log lines carry their level: the console gets each at its own.
+  Module.printErr = function (text) {
+    if (/^\[info\] /.test(text)) { console.log(text); return; }
+    if (/^\[warning\] /.test(text)) { console.warn(text); return; }
+    inkstormLastError = text;
+    console.error(text);
+  };
+  // The game's main returned a failure (an address it refuses, a page it cannot draw on): its
+  // one line, the last it wrote to errors, stays on the page as well as in the console.
+  Module.quit = function (status, toThrow) {
+    if (status !== 0 && !Module.inkstormRefused) {
+      Module.inkstormStopped = inkstormLastError || 'inkstorm: the game stopped (status ' + status + ')';
+      if (Module.setStatus) Module.setStatus(Module.inkstormStopped);
+      Module.setStatus = function () {};
+    }
+    throw toThrow;
+  };
 }
 // Browsers start sound only after a touch, a click or a key: the sound device's audio context
 // resumes on the first of them (the SDL audio code calls this when it opens the device).
@@ -220,7 +349,7 @@ function autoResumeAudioContext(context, elements) {
     '};'
   ].join('\n');
   function rehearse() {
-    if (Module.inkstormRefused || !compiled) return;
+    if (Module.inkstormRefused || Module.inkstormStopped || !compiled) return;  // no battle to rehearse
     try {
       var files = packagedFiles();
       var url = URL.createObjectURL(new Blob([worker], { type: 'text/javascript' }));

@@ -53,13 +53,13 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
-def start_browser(profile, gpu=False):
+def start_browser(profile, gpu=False, extra=()):
     browser = shutil.which("chromium") or shutil.which("chromium-browser") or shutil.which("google-chrome")
     if not browser:
         raise SystemExit("browser test: no chromium on this machine")
     process = subprocess.Popen(
         [browser, "--headless=new", "--no-sandbox", "--disable-dev-shm-usage", "--no-first-run", "--mute-audio",
-         *([] if gpu else ["--disable-gpu"]),
+         *([] if gpu else ["--disable-gpu"]), *extra,
          "--remote-debugging-port=0", "--remote-allow-origins=*", f"--user-data-dir={profile}",
          "--window-size=1280,720", "about:blank"],
         stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
@@ -83,25 +83,109 @@ def page_socket(browser_ws):
     raise SystemExit("browser test: no page in the browser")
 
 
+# Put into every document before its own scripts: a tap on what the page's audio node writes.
+# SDL's web audio fills a script processor's output buffer in its onaudioprocess handler; the
+# handler set on any such node is wrapped so that, after it has run, the peak of each block it
+# wrote is noted (window.__inkAudio.peaks, full scale 1) and the samples at full scale counted.
+AUDIO_TAP = r"""
+(() => {
+  if (typeof ScriptProcessorNode === 'undefined' || typeof AudioContext === 'undefined') return;
+  const tap = window.__inkAudio = {blocks: 0, peaks: [], clipped: 0, thrown: 0};
+  const property = Object.getOwnPropertyDescriptor(ScriptProcessorNode.prototype, 'onaudioprocess');
+  const make = AudioContext.prototype.createScriptProcessor;
+  AudioContext.prototype.createScriptProcessor = function (...args) {
+    const node = make.apply(this, args);
+    let handler = null;
+    Object.defineProperty(node, 'onaudioprocess', {
+      configurable: true,
+      get() { return handler; },
+      set(given) {
+        handler = given;
+        property.set.call(node, typeof given !== 'function' ? given : function (event) {
+          try { given.call(this, event); } catch (error) { tap.thrown++; throw error; }
+          let peak = 0;
+          const out = event.outputBuffer;
+          for (let c = 0; c < out.numberOfChannels; c++) {
+            const data = out.getChannelData(c);
+            for (let i = 0; i < data.length; i++) {
+              const v = Math.abs(data[i]);
+              if (v > peak) peak = v;
+              if (v >= 0.999) tap.clipped++;
+            }
+          }
+          tap.blocks++;
+          if (tap.peaks.length < 60000) tap.peaks.push(peak);
+        });
+      },
+    });
+    return node;
+  };
+})();
+"""
+
+
 class Page:
     def __init__(self, ws_url):
         self.tools = DevTools(ws_url)
         self.tools.call("Page.enable")
         self.tools.call("Runtime.enable")
+        self.tools.call("Page.addScriptToEvaluateOnNewDocument", source=AUDIO_TAP)
+        # The page's workers (its rehearsal) are attached as they start, paused until their own
+        # console and exceptions are followed too.
+        self.tools.call("Target.setAutoAttach", autoAttach=True, waitForDebuggerOnStart=True, flatten=True)
         self.console = []
+        self.errors = []  # uncaught exceptions and console.error lines, of the page and its workers
+        self.allowed = []  # patterns of error lines the case at hand expects
+
+    def allow_errors(self, *patterns):
+        """The error lines the next case expects (a refusal, a store that fails): only those."""
+        self.allowed = [re.compile(p) for p in patterns]
 
     def _collect(self):
-        keep = []
-        for event in self.tools.events:
-            if event["method"] == "Runtime.consoleAPICalled":
-                text = " ".join(str(a.get("value", a.get("description", ""))) for a in event["params"]["args"])
-                self.console.append(text)
-            elif event["method"] == "Runtime.exceptionThrown":
-                details = event["params"]["exceptionDetails"]
-                self.console.append("exception: " + details.get("exception", {}).get("description", details.get("text", "")))
-            else:
-                keep.append(event)
-        self.tools.events = keep
+        while True:
+            keep, attached = [], []
+            for event in self.tools.events:
+                method, params = event["method"], event.get("params", {})
+                where = "worker: " if event.get("sessionId") else ""
+                if method == "Runtime.consoleAPICalled":
+                    text = " ".join(str(a.get("value", a.get("description", ""))) for a in params["args"])
+                    if not where:
+                        self.console.append(text)
+                    if params.get("type") == "error":
+                        self._error(where + text)
+                elif method == "Runtime.exceptionThrown":
+                    details = params["exceptionDetails"]
+                    text = "exception: " + details.get("exception", {}).get("description", details.get("text", ""))
+                    if not where:
+                        self.console.append(text)
+                    self._error(where + text)
+                elif method == "Target.attachedToTarget":
+                    attached.append(params["sessionId"])
+                elif event.get("sessionId"):
+                    pass  # a worker's other events
+                else:
+                    keep.append(event)
+            self.tools.events = keep
+            if not attached:
+                return
+            for session in attached:
+                try:
+                    self.tools.call("Runtime.enable", session=session)
+                    self.tools.call("Runtime.runIfWaitingForDebugger", session=session)
+                except (RuntimeError, ConnectionError):
+                    pass  # the worker ended meanwhile
+
+    def _error(self, text):
+        if not any(p.search(text) for p in self.allowed):
+            self.errors.append(text)
+
+    def check_clean(self, what):
+        """No uncaught exception and no console.error on the page or in its workers but the ones
+        the case expects."""
+        self._collect()
+        if self.errors:
+            shown = "\n    ".join(self.errors[:10])
+            fail(f"{what}: the page had {len(self.errors)} uncaught exceptions or error lines:\n    {shown}", self)
 
     def evaluate(self, expression):
         result = self.tools.call("Runtime.evaluate", expression=expression, returnByValue=True, awaitPromise=True)
@@ -114,6 +198,13 @@ class Page:
         self.console.clear()
         self.tools.call("Page.navigate", url=url)
         self._collect()
+
+    def settle(self, seconds):
+        """Lets the page run for a while, gathering its console meanwhile."""
+        end = time.monotonic() + seconds
+        while time.monotonic() < end:
+            self.tools.wait_event(lambda e: False, min(0.5, max(0.01, end - time.monotonic())))
+            self._collect()
 
     def wait_console(self, pattern, timeout):
         end = time.monotonic() + timeout
@@ -203,12 +294,58 @@ def check_rehearsed(page, what, result):
     print(f"{what}: rehearsed {rehearsed}")
 
 
+AUDIO_LEVELS = """(() => {
+  const tap = window.__inkAudio;
+  const context = Module.SDL2 && Module.SDL2.audioContext;
+  if (!tap) return null;
+  const sounding = tap.peaks.filter((p) => p > 0.002).sort((a, b) => a - b);
+  const at = (q) => sounding.length ? sounding[Math.min(sounding.length - 1, Math.floor(q * sounding.length))] : 0;
+  return {state: context ? context.state : 'none', rate: context ? context.sampleRate : 0,
+          blocks: tap.blocks, sounding: sounding.length, clipped: tap.clipped, thrown: tap.thrown,
+          loudest: at(1), loud: at(0.98), quiet: at(0.1), middle: at(0.5)};
+})()"""
+
+
+def start_sound(page):
+    """Sound starts at the first key, click or touch: a key of no use to the game."""
+    page.key("keyDown", "F8", "F8", 119)  # (a modifier key alone does not count as a press)
+    page.key("keyUp", "F8", "F8", 119)
+
+
+def check_sound(page, what):
+    """The battle was heard: SDL's audio callback ran, without an exception, and what it wrote to
+    the page's audio output carries sound, the loud blocks (hits) well above the quiet ones (steps,
+    swings) and no sample at full scale (the mix's limiter keeps it under)."""
+    levels = page.evaluate(AUDIO_LEVELS)
+    if not levels:
+        fail(f"{what}: the page has no audio output to listen to", page)
+    summary = (f"{levels['blocks']} blocks at {levels['rate']} Hz, {levels['sounding']} with sound; block peaks "
+               f"quiet {levels['quiet']:.3f}, middle {levels['middle']:.3f}, loud {levels['loud']:.3f}, "
+               f"loudest {levels['loudest']:.3f}; {levels['clipped']} samples at full scale")
+    if levels["thrown"]:
+        fail(f"{what}: the audio callback threw {levels['thrown']} times ({summary})", page)
+    if levels["state"] != "running" or not levels["blocks"]:
+        fail(f"{what}: the audio output never ran (its context {levels['state']}; {summary})", page)
+    if levels["sounding"] < 20 or levels["loudest"] < 0.1:
+        fail(f"{what}: the battle was silent: {summary}", page)
+    if levels["clipped"]:
+        fail(f"{what}: the mix clipped: {summary}", page)
+    if levels["loud"] < 3 * levels["quiet"]:
+        fail(f"{what}: the loud sounds are not well above the quiet ones: {summary}", page)
+    print(f"{what}: heard: {summary}")
+
+
+def shown(text):
+    """A line as the terminal can show it (a page's line may hold broken UTF-16)."""
+    return text.encode("utf-8", "backslashreplace").decode("utf-8")
+
+
 def fail(message, page=None):
-    print("browser test: FAILED: " + message)
+    print(shown("browser test: FAILED: " + message))
     if page:
         print("  console (last 30 lines):")
         for line in page.console[-30:]:
-            print("    " + line)
+            print(shown("    " + line))
     sys.exit(1)
 
 
@@ -241,12 +378,15 @@ def run(page, base, screenshots):
         page.open(base + f"?mode=无尽试炼&own=Olvren&computer-own&seed={attempt}&difficulty=困难")
         if not page.wait_console(r"当前是PC平台", 60):
             fail("the desktop page did not start as a desktop", page)
+        start_sound(page)
         result = page.wait_console(r"^result: ", BATTLE_SECONDS)
         if not result:
             fail("no result line from the desktop battle", page)
         print("desktop: " + result)
         if attempt == 1:
             check_rehearsed(page, "desktop", result)
+            check_sound(page, "desktop")
+        page.check_clean("the desktop battle")
         stored = page.wait_value("Module.inkstormSavesStored || 0", lambda v: v and v > 0, 20)
         if not stored:
             fail("the saves never reached the browser storage", page)
@@ -278,6 +418,7 @@ def run(page, base, screenshots):
         if again.get(name) != data:
             fail(f"{name} is not the same after the reload", page)
     print(f"reload: the saves are there, coins {coins_in(again[basic[0]])}")
+    page.check_clean("the reload")
 
     # 3. A phone-sized page with touch emulation: the phone layout, played by touch and keys.
     page.tools.call("Emulation.setDeviceMetricsOverride", width=844, height=390, deviceScaleFactor=2, mobile=True,
@@ -301,6 +442,8 @@ def run(page, base, screenshots):
         fail("no result line from the phone battle", page)
     print("phone: " + result)
     check_rehearsed(page, "phone", result)
+    check_sound(page, "phone")
+    page.check_clean("the phone battle")
     if not own_attacks(result):
         fail("the touches did not make the own fighter attack: " + result, page)
     # Upright the canvas fills the window too; turned back, sideways again.
@@ -314,6 +457,7 @@ def run(page, base, screenshots):
     check_both_sides(page, base, screenshots, "?mode=演练模式&own=Olvren&enemy=Ulrevin&seed=3", "practice", "web-practice")
     check_both_sides(page, base, screenshots, "?sub=玩家单人&two-player&own=Olvren&enemy=Ulrevin&time=60&seed=4",
                      "two players", "web-two-players")
+    page.check_clean("the phone layouts")
 
     # 4. The desktop page again, played with the keyboard.
     page.tools.call("Emulation.setTouchEmulationEnabled", enabled=False)
@@ -330,6 +474,7 @@ def run(page, base, screenshots):
     print("keys: " + result)
     if not own_attacks(result):
         fail("the keys did not make the own fighter attack: " + result, page)
+    page.check_clean("the keyboard battle")
 
     # 5. An address without a seed or an opponent: the page draws both, and its rehearsal plays
     #    the same battle (the page hands it the seed it drew).
@@ -339,6 +484,7 @@ def run(page, base, screenshots):
         fail("no result line from the battle without a seed", page)
     print("unseeded: " + result)
     check_rehearsed(page, "unseeded", result)
+    page.check_clean("the battle without a seed")
     print("browser test: passed")
 
 

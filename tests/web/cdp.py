@@ -68,11 +68,15 @@ class DevTools:
                 if b0 & 0x80:
                     return json.loads(data.decode())
 
-    def call(self, method, **params):
-        """Sends one command and returns its result; events that arrive meanwhile are kept."""
+    def call(self, method, session=None, **params):
+        """Sends one command (to an attached target's `session`, e.g. a worker's, when given) and
+        returns its result; events that arrive meanwhile are kept."""
         self.next_id += 1
         mine = self.next_id
-        self._send_frame(json.dumps({"id": mine, "method": method, "params": params}).encode())
+        message = {"id": mine, "method": method, "params": params}
+        if session:
+            message["sessionId"] = session
+        self._send_frame(json.dumps(message).encode())
         while True:
             message = self._read_message()
             if message.get("id") == mine:

@@ -1,16 +1,19 @@
 #!/usr/bin/env python3
 """Two tabs of the browser build on one storage: while the first plays, a second tab of the page
 refuses to start with one line on its page (and in its console), the line the desktop game gives
-on a data folder in use; once the first tab is closed, the second one starts on a reload.
+on a data folder in use; once the first tab is closed, the second one starts on a reload. Two
+tabs opened together (0 and 100 ms apart): exactly one plays, the other refuses.
 
     tests/web/second_tab_test.py BUILD_WEB_DIR [--screenshots DIR]
 """
 import argparse
 import json
 import os
+import re
 import shutil
 import sys
 import tempfile
+import threading
 import time
 import urllib.parse
 import urllib.request
@@ -22,6 +25,58 @@ from cdp import DevTools  # noqa: E402
 REFUSAL = "inkstorm: the data folder /saves is in use by another copy of the game"
 STATUS = "document.getElementById('status').textContent"
 STATUS_SHOWN = "getComputedStyle(document.getElementById('status')).display"
+
+
+def tab(browser, ws):
+    target_id = browser.call("Target.createTarget", url="about:blank")["targetId"]
+    port = urllib.parse.urlparse(ws).port
+    for target in json.load(urllib.request.urlopen(f"http://127.0.0.1:{port}/json/list")):
+        if target.get("id") == target_id:
+            return target_id, Page(target["webSocketDebuggerUrl"])
+    raise SystemExit("second tab test: the new tab is not in the browser's list")
+
+
+def check_two_tabs(browser, ws, url, gap, where):
+    """Two tabs of the page opened `gap` seconds apart on one storage: one plays, one refuses."""
+    tabs = [tab(browser, ws), tab(browser, ws)]
+    for _, page in tabs:
+        page.allow_errors("^" + re.escape(REFUSAL) + "$")
+    opened = []
+
+    def go(i):
+        tabs[i][1].tools.call("Page.navigate", url=url)
+        opened.append(i)
+
+    first = threading.Thread(target=go, args=(0,))
+    first.start()
+    if gap:
+        time.sleep(gap)
+    go(1)
+    first.join()
+    outcomes = []
+    for _, page in tabs:
+        def decided(value):
+            return value in ("plays", "refused")
+        outcome = page.wait_value(
+            "Module.inkstormRefused ? 'refused' : (Module.calledRun ? 'plays' : 'waits')", decided, 90)
+        outcomes.append(outcome)
+    plays = [page for (_, page), o in zip(tabs, outcomes) if o == "plays"]
+    refused = [page for (_, page), o in zip(tabs, outcomes) if o == "refused"]
+    if len(plays) != 1 or len(refused) != 1:
+        fail(f"two tabs {gap * 1000:.0f} ms apart: {outcomes} (one should play, one refuse)", tabs[0][1])
+    status = refused[0].evaluate("document.getElementById('status').textContent")
+    if status != REFUSAL:
+        fail(f"two tabs {gap * 1000:.0f} ms apart: the refused tab shows {status!r}", refused[0])
+    if not plays[0].wait_console(r"inkstorm: scene ", 60):
+        fail(f"two tabs {gap * 1000:.0f} ms apart: the tab that plays did not start its battle", plays[0])
+    time.sleep(1)
+    if plays[0].evaluate("!!Module.inkstormRefused"):
+        fail(f"two tabs {gap * 1000:.0f} ms apart: the tab that played was refused after all", plays[0])
+    for _, page in tabs:
+        page.check_clean(f"two tabs {gap * 1000:.0f} ms apart")
+    for target_id, _ in tabs:
+        browser.call("Target.closeTarget", targetId=target_id)
+    print(f"{where}: two tabs {gap * 1000:.0f} ms apart: one plays, the other shows the refusal")
 
 
 def page_for(browser_ws, target_id):
@@ -74,6 +129,9 @@ def main():
         if not second.wait_console(r"当前是PC平台", 60):
             fail("the second tab did not start once the first was closed", second)
         print("second tab: started once the first tab was closed")
+        browser.call("Target.closeTarget", targetId=second_id)
+        for gap in (0, 0.1):
+            check_two_tabs(browser, browser_ws, url, gap, "second tab")
     finally:
         process.kill()
         server.shutdown()
