@@ -77,7 +77,8 @@ void Label(engine::GameObject* parent, const std::string& name, engine::Vec2 pos
 
 void Button(engine::GameObject* parent, const std::string& name, engine::Vec2 position, const std::string& caption,
             std::function<void()> action) {
-    engine::GameObject* o = Widget(parent, name, position, {420, 110});
+    // 140 canvas units: 48 CSS px on a phone page 375 CSS px high, a thumb's size.
+    engine::GameObject* o = Widget(parent, name, position, {420, 140});
     o->AddComponent<engine::UIImage>()->color = {0.2f, 0.4f, 0.7f, 1};
     Label(o, "文字", {0, 0}, caption, 44);
     o->AddComponent<engine::UIButton>()->AddClickListener(std::move(action));
@@ -100,7 +101,7 @@ void BuildMenu(engine::World& world, const std::string& title) {
     engine::GameObject* canvas = Screen(world, title);
     Label(canvas, "说明", {0, 170}, "菜单尚未制作：可以再打一场同样的战斗，或者退出", 36);
     Button(canvas, "再来一局", {0, 0}, "再来一局", PlayAgain);
-    Button(canvas, "退出游戏", {0, -150}, "退出游戏", Quit);
+    Button(canvas, "退出游戏", {0, -180}, "退出游戏", Quit);
     canvas->AddComponent<菜单按键>();
 }
 

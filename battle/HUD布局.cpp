@@ -216,7 +216,7 @@ struct 状态控件 {
     auto x = [dir](float v) { return v * dir; };
 
     w.头像 = 图片控件(group, "角色头像", {ax, 1}, {x(100), -100}, {150, 150}, "头像", kPortrait);
-    w.名称 = 文字控件(group, "角色名称", {ax, 1}, {x(100), -196}, {220, 40}, "", 30);
+    w.名称 = 文字控件(group, "角色名称", {ax, 1}, {x(100), -197}, {220, 46}, "", 36);
     // The team portraits 110 apart, so that the names printed on them (up to eight letters) stay apart.
     w.头像2 = 图片控件(group, "角色头像2", {ax, 1}, {x(55), -260}, {70, 70}, "", kPortrait);
     w.头像3 = 图片控件(group, "角色头像3", {ax, 1}, {x(165), -260}, {70, 70}, "", kPortrait);
@@ -1249,6 +1249,7 @@ void HUD可视区域::名牌竖放(GameObject& group, float scale) {
         p.tag->size = {kUprightTagWidth, std::max(kTeamBox / 2, least + 8)};
         p.text->alignment = dir > 0 ? -1 : 1;
         p.text->fontSize = HUD布局::适合字号(p.text->text, kUprightTagWidth * 0.95f, std::max(24.0f, least));
+        p.text->SetEnabled(true);
     }
 }
 
@@ -1261,6 +1262,10 @@ void HUD可视区域::名牌还原(GameObject& group) {
         p.tag->size = {kTeamBox, kTeamBox / 2};
         p.text->alignment = 0;
         p.text->fontSize = HUD布局::适合字号(p.text->text, kTeamBox * 0.95f, 24);
+        // A name too small to read on this screen is left out: the box shows the fighter's head.
+        const float least = HUD触控尺寸::kMinCaptionCss /
+                            std::max(std::fabs(engine::RectTransform::CanvasScaleOf(group).y) * css(), 1e-3f);
+        p.text->SetEnabled(p.text->fontSize >= least - 0.01f);
     }
 }
 
@@ -1279,16 +1284,16 @@ void HUD可视区域::名牌还原(GameObject& group) {
         图片(card, "", {0.22f, 0.2f, 0.3f, 0.95f}, true);
         chest->按钮列表[static_cast<size_t>(i)] = card->AddComponent<engine::UIButton>();
         chest->名称文本列表[static_cast<size_t>(i)] = 文字控件(card, "名称", {0.5f, 1}, {0, -70}, {340, 70}, "", 48, kYellow);
-        chest->描述文本列表[static_cast<size_t>(i)] = 文字控件(card, "描述", {0.5f, 0.5f}, {0, -30}, {340, 60}, "", 32);
+        chest->描述文本列表[static_cast<size_t>(i)] = 文字控件(card, "描述", {0.5f, 0.5f}, {0, -30}, {340, 60}, "", 40);
     }
     chest->名称文本列表[3] = 文字控件(panel, "宝箱标题", {0.5f, 0.5f}, {0, 330}, {800, 90}, "", 64);
-    GameObject* refresh = 控件(panel, "刷新", {0.5f, 0.5f}, {0, -300}, {300, 90});
+    GameObject* refresh = 控件(panel, "刷新", {0.5f, 0.5f}, {0, -290}, {320, 150});
     图片(refresh, "", {0.2f, 0.45f, 0.8f, 1}, true);
     chest->按钮列表[3] = refresh->AddComponent<engine::UIButton>();
-    文字(refresh->CreateChild("文字"), "刷新（3金币）", 36);
-    chest->描述文本列表[3] = 文字控件(panel, "刷新提示", {0.5f, 0.5f}, {0, -380}, {600, 50}, "", 32);
-    文字控件(panel, "金币", {0.5f, 0.5f}, {480, -300}, {160, 60}, "金币：", 40, kYellow, 1);
-    chest->金币数量文本 = 文字控件(panel, "金币数量", {0.5f, 0.5f}, {640, -300}, {160, 60}, "0", 40, kYellow, -1);
+    文字(refresh->CreateChild("文字"), "刷新（3金币）", 40);
+    chest->描述文本列表[3] = 文字控件(panel, "刷新提示", {0.5f, 0.5f}, {0, -400}, {600, 50}, "", 40);
+    文字控件(panel, "金币", {0.5f, 0.5f}, {330, -290}, {160, 60}, "金币：", 40, kYellow, 1);
+    chest->金币数量文本 = 文字控件(panel, "金币数量", {0.5f, 0.5f}, {490, -290}, {160, 60}, "0", 40, kYellow, -1);
     panel->SetActive(false);
     return chest;
 }

@@ -241,7 +241,7 @@ private:
     static float 行高(const engine::GameObject& group);
     // Upright, each team portrait's name stands beside it at 12 CSS px or more; sideways on it.
     void 名牌竖放(engine::GameObject& group, float scale);
-    static void 名牌还原(engine::GameObject& group);
+    void 名牌还原(engine::GameObject& group);
     void 放到场地(bool upright, engine::Rect field);
     void 让出结算(bool upright);
     void 报告控件();

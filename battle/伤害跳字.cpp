@@ -84,7 +84,7 @@ engine::Bounds2D 伤害跳字::文字框(engine::Vec2 中心, size_t 字数, flo
 }
 
 engine::Vec2 伤害跳字::避让位置(engine::Vec2 起点, engine::Vec2 半, const std::vector<engine::Bounds2D>& 占用,
-                                float 上限) {
+                                float 上限, float 左, float 右) {
     auto clearAt = [&](engine::Vec2 c) {
         const engine::Bounds2D box{c - 半, c + 半};
         return std::none_of(占用.begin(), 占用.end(), [&](const engine::Bounds2D& b) { return box.Overlaps(b); });
@@ -102,11 +102,18 @@ engine::Vec2 伤害跳字::避让位置(engine::Vec2 起点, engine::Vec2 半, c
         c.y = top;
         if (c.y + 半.y > 上限) break;
     }
-    // Aside, at the start's height (or under the band).
-    const float y = std::min(起点.y, 上限 - 半.y);
-    for (size_t step = 1; step <= 2 * 占用.size() + 2; ++step) {
-        const float dx = 2 * 半.x * static_cast<float>((step + 1) / 2) * (step % 2 == 1 ? 1.0f : -1.0f);
-        if (clearAt({起点.x + dx, y})) return {起点.x + dx, y};
+    // Aside, at the start's height (or under the band), then a row lower each time, nearest first;
+    // never past the sides.
+    const float y0 = std::min(起点.y, 上限 - 半.y);
+    const size_t reach = 2 * 占用.size() + 2;
+    for (size_t row = 0; row <= 占用.size(); ++row) {
+        const float y = y0 - 2 * 半.y * static_cast<float>(row);
+        for (size_t step = row == 0 ? 1 : 0; step <= reach; ++step) {
+            const float dx = 2 * 半.x * static_cast<float>((step + 1) / 2) * (step % 2 == 1 ? 1.0f : -1.0f);
+            const float x = 起点.x + dx;
+            if (x - 半.x < 左 - 1e-4f || x + 半.x > 右 + 1e-4f) continue;
+            if (clearAt({x, y})) return {x, y};
+        }
     }
     return 起点;
 }
@@ -119,27 +126,44 @@ float 伤害跳字::顶部上限() const {
     return camera->transform()->position().y + size - 2 * size * 顶部HUD占比;
 }
 
+bool 伤害跳字::视野(float& 左, float& 右) const {
+    const engine::World* w = world();
+    const engine::Camera* camera = w ? engine::Camera::FirstActive(*w) : nullptr;
+    if (!camera) return false;
+    const engine::Rect field = engine::Camera::FieldArea(camera->ScreenSize());
+    const float halfView = field.height > 0 ? camera->orthographicSize * field.width / field.height : 0;
+    const float centre = camera->transform()->position().x;
+    左 = centre - halfView;
+    右 = centre + halfView;
+    return halfView > 0;
+}
+
 void 伤害跳字::避开其他跳字() {
     // Where a number stands is only seen; a run that draws nothing leaves it where it rose.
     if (engine::Application::drawsNothing) return;
-    const engine::TextMesh* text = 文本组件.Get();
     const engine::World* w = world();
-    if (!text || !w) return;
-    // A number gives way to those that started before it, so each one moves at most once.
+    if (!w) return;
+    // Every number of the world that shows, in the order they started: each gives way to those
+    // that started before it, wherever it stands now, so whichever moved last in a frame (rose, or
+    // was held inside the view) stands clear of every other once the frame is done.
+    std::vector<伤害跳字*> shown;
+    for (伤害跳字* n : 在场())
+        if (n->world() == w && n->文本组件.Get() && n->颜色.a > 0 && n->isActiveAndEnabled()) shown.push_back(n);
+    std::sort(shown.begin(), shown.end(), [](const 伤害跳字* a, const 伤害跳字* b) { return a->序号_ < b->序号_; });
+    float 左 = -std::numeric_limits<float>::infinity(), 右 = std::numeric_limits<float>::infinity();
+    视野(左, 右);
+    const float 上限 = 顶部上限();
     std::vector<engine::Bounds2D> taken;
-    for (const 伤害跳字* other : 在场()) {
-        const engine::TextMesh* t = other->文本组件.Get();
-        if (other == this || other->world() != w || other->序号_ >= 序号_ || !t || other->颜色.a <= 0 ||
-            !other->isActiveAndEnabled())
-            continue;
-        taken.push_back(文字框(other->transform()->position().xy(), t->text.size(), t->size));
+    for (伤害跳字* n : shown) {
+        const engine::TextMesh* text = n->文本组件.Get();
+        engine::Transform* t = n->transform();
+        const engine::Vec3 p = t->position();
+        const engine::Bounds2D box = 文字框(p.xy(), text->text.size(), text->size);
+        const engine::Vec2 half = (box.max - box.min) * 0.5f;
+        const engine::Vec2 at = taken.empty() ? p.xy() : 避让位置(p.xy(), half, taken, 上限, 左, 右);
+        if (at != p.xy()) t->SetPosition({at.x, at.y, p.z});
+        taken.push_back({at - half, at + half});
     }
-    if (taken.empty()) return;
-    engine::Transform* self = transform();
-    const engine::Vec3 p = self->position();
-    const engine::Bounds2D box = 文字框(p.xy(), text->text.size(), text->size);
-    const engine::Vec2 at = 避让位置(p.xy(), (box.max - box.min) * 0.5f, taken, 顶部上限());
-    self->SetPosition({at.x, at.y, p.z});
 }
 
 void 伤害跳字::Update() {
@@ -176,14 +200,10 @@ void 伤害跳字::留在场内() {
     engine::Vec3 p = t->position();
     if (p.y > ceiling) p.y = ceiling;
     // Nor past the sides of the view, where it would be cut.
-    const engine::World* w = world();
-    const engine::Camera* camera = w ? engine::Camera::FirstActive(*w) : nullptr;
-    if (camera && text) {
-        const engine::Rect field = engine::Camera::FieldArea(camera->ScreenSize());
-        const float halfView = field.height > 0 ? camera->orthographicSize * field.width / field.height : 0;
+    float 左 = 0, 右 = 0;
+    if (text && 视野(左, 右)) {
         const float halfText = 文字框({0, 0}, text->text.size(), text->size).max.x;
-        const float centre = camera->transform()->position().x;
-        if (halfView > halfText) p.x = std::clamp(p.x, centre - halfView + halfText, centre + halfView - halfText);
+        if (右 - 左 > 2 * halfText) p.x = std::clamp(p.x, 左 + halfText, 右 - halfText);
     }
     if (p != t->position()) t->SetPosition(p);
 }

@@ -18,8 +18,9 @@ class TextMesh;
 // camera's view that the bars and the pause button take (顶部HUD占比 of the view's height); and it
 // never stands past the sides of that view, where it would be cut. A number that would stand over
 // one that started before it and still shows (as it starts, as it stands, as it rises, under that
-// band) moves up (or, under the band, aside) until it stands clear, so two never print over each
-// other. Only where the number is drawn moves: nothing of the
+// band) moves up (or, under the band, aside, never past the view's sides) until it stands clear;
+// after each number's step every shown one is placed again in the order they started, so two never
+// print over each other, a heal over a hit or a hit over a heal no more than two hits. Only where the number is drawn moves: nothing of the
 // battle reads it.
 class 伤害跳字 : public engine::Component {
     ENGINE_COMPONENT(伤害跳字)
@@ -66,14 +67,16 @@ public:
     // Where a box of half extents `半` that starts centred on `起点` stands clear of every box of
     // `占用`: the start itself when it is clear, else the lowest clear place straight above it
     // whose top stays under `上限`, else the nearest clear place to either side at the start's
-    // height (or under `上限`).
+    // height (or under `上限`), else a row lower, each between `左` and `右`.
     static engine::Vec2 避让位置(engine::Vec2 起点, engine::Vec2 半, const std::vector<engine::Bounds2D>& 占用,
-                                 float 上限);
+                                 float 上限, float 左 = -1e30f, float 右 = 1e30f);
 
 private:
     void 显示(int 数值, int 预设, int 字号);
     void 避开其他跳字();
     float 顶部上限() const;
+    // The main camera's view from side to side (false: no camera).
+    bool 视野(float& 左, float& 右) const;
     // The numbers shown in any world, and the order this one started in among them.
     static std::vector<伤害跳字*>& 在场();
     uint64_t 序号_ = 0;

@@ -18,6 +18,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/UIButton.h"
+#include "engine/UIDragArea.h"
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
 #include "engine/World.h"
@@ -42,6 +43,10 @@ constexpr const char* k选人界面 = "选人界面";
 constexpr const char* k战斗加载场景 = "战斗加载场景";
 constexpr float k无限火力间隔 = 0.2f;
 constexpr int k复活价格 = 10;
+// Where the war's wave box and the endless floor box hang from the top middle, as laid out.
+constexpr float kModeBoxY = -265;
+// The war chest's cards, its coins and its margins take this width.
+constexpr float kChestWidth = 1280;
 
 全局管理脚本* 全局() { return 全局管理脚本::Instance.Get(); }
 
@@ -104,7 +109,7 @@ constexpr float kResultButtonStep = 240;
 
 // A row wider than the screen shows (an upright phone) is cut into rows that fit, stacked
 // upwards from the panel's line, kResultRowStep apart.
-constexpr float kResultRowStep = 100;
+constexpr float kResultRowStep = 150;
 
 void 结束按钮排列(const engine::GameObject* panel, const std::vector<engine::Ref<engine::UIButton>>& buttons) {
     if (!panel || !panel->activeSelf()) return;
@@ -192,6 +197,9 @@ void 战斗UI管理脚本::Update() {
     Component::Update();
     if (Instance.Get() != this) return;
     结束按钮排列(战斗结束面板.Get(), 战斗结束按钮);
+    跟随文字();
+    模式框让位();
+    面板让位();
     const 全局管理脚本* g = 全局();
     const std::optional<玩法> mode = g ? g->玩法模式.模式() : std::nullopt;
 
@@ -213,6 +221,151 @@ void 战斗UI管理脚本::Update() {
         }
     }
     if (engine::Input::GetKeyDown('v')) 切换设备();
+}
+
+// ---- panels over the HUD ----
+
+namespace {
+
+// The drawn extent of an object's shown images and texts (canvas units); empty when it draws none.
+bool 绘制范围(const engine::GameObject& o, engine::Rect& out) {
+    bool any = false;
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    auto add = [&](const engine::Rect& r) {
+        if (r.width <= 0 || r.height <= 0) return;
+        if (!any) x0 = r.x, y0 = r.y, x1 = r.x + r.width, y1 = r.y + r.height;
+        x0 = std::min(x0, r.x), y0 = std::min(y0, r.y), x1 = std::max(x1, r.x + r.width), y1 = std::max(y1, r.y + r.height);
+        any = true;
+    };
+    for (const engine::UIImage* image : o.GetComponentsInChildren<engine::UIImage>(false))
+        if (image->isActiveAndEnabled() && image->color.a > 0.01f) add(image->CanvasRect());
+    for (const engine::UIText* text : o.GetComponentsInChildren<engine::UIText>(false))
+        if (text->isActiveAndEnabled() && text->text.find_first_not_of(' ') != std::string::npos) add(text->CanvasRect());
+    out = {x0, y0, x1 - x0, y1 - y0};
+    return any;
+}
+
+bool 相交(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+bool 有触控(const engine::GameObject& o) {
+    return !o.GetComponentsInChildren<engine::UIButton>(false).empty() ||
+           !o.GetComponentsInChildren<engine::UIDragArea>(false).empty();
+}
+
+}  // namespace
+
+void 战斗UI管理脚本::面板让位() {
+    engine::GameObject* self = gameObject();
+    engine::GameObject* area = self ? self->parent() : nullptr;
+    if (!area) return;
+    // The war chest's three cards fit the width the screen shows (an upright phone's band).
+    if (const 战斗通用事件* d = 战斗通用事件::Instance.Get())
+        if (engine::GameObject* chest = d->群战宝箱面板.Get()) {
+            const engine::Rect room = engine::RectTransform::CanvasRectOf(*area);
+            const float scale = std::clamp(room.width / kChestWidth, 0.1f, 1.0f);
+            chest->transform()->localScale = {scale, scale, 1};
+            // Its backdrop still covers what the screen shows.
+            if (auto* rect = chest->GetComponent<engine::RectTransform>()) rect->size = {room.width / scale, room.height / scale};
+        }
+    // The panel that is up, if any: the pause panel, the war chest, else the result panel with the
+    // result show above it.
+    std::vector<engine::GameObject*> up;
+    if (engine::GameObject* p = 暂停面板.Get(); p && p->activeInHierarchy()) up.push_back(p);
+    const 战斗通用事件* director = 战斗通用事件::Instance.Get();
+    if (engine::GameObject* chest = director ? director->群战宝箱面板.Get() : nullptr; chest && chest->activeInHierarchy())
+        up.push_back(chest);
+    if (up.empty())
+        if (engine::GameObject* end = 战斗结束面板.Get(); end && end->activeInHierarchy()) {
+            up.push_back(end);
+            for (engine::GameObject* o : {奖励结算面板.Get(), 过场展示.Get()})
+                if (o && o->activeInHierarchy()) up.push_back(o);
+            for (const auto& portrait : {结算头像1, 结算头像2, 结算头像3})
+                if (portrait && portrait->gameObject()->activeInHierarchy()) up.push_back(portrait->gameObject());
+        }
+    if (up.empty()) {
+        for (const auto& ref : 让位对象_)
+            if (engine::GameObject* o = ref.Get()) o->SetActive(true);
+        让位对象_.clear();
+        return;
+    }
+    std::vector<engine::Rect> covered;
+    for (engine::GameObject* p : up)
+        if (engine::Rect r; 绘制范围(*p, r)) covered.push_back(r);
+    auto isUp = [&](const engine::GameObject* o) {
+        for (const engine::GameObject* p : up)
+            for (const engine::GameObject* a = p; a; a = a->parent())
+                if (a == o) return true;
+        return false;
+    };
+    auto holdsUp = [&](const engine::GameObject* o) {
+        for (const engine::GameObject* p : up)
+            for (const engine::GameObject* a = p; a; a = a->parent())
+                if (a == o) return true;
+        return false;
+    };
+    // The groups of the HUD: the visible area's children, and this panel's own children (the pause
+    // button with the mode label, the practice tools). A group that holds a panel that is up is
+    // looked into instead.
+    std::vector<engine::GameObject*> groups;
+    for (engine::GameObject* g : {area, self})
+        for (const auto& child : g->children()) {
+            engine::GameObject* o = child.get();
+            if (o == self || isUp(o) || holdsUp(o) || !o->activeSelf()) continue;
+            groups.push_back(o);
+        }
+    for (engine::GameObject* o : groups) {
+        bool hide = 有触控(*o);
+        if (!hide)
+            if (engine::Rect r; 绘制范围(*o, r))
+                for (const engine::Rect& c : covered) hide = hide || 相交(r, c);
+        if (!hide) continue;
+        o->SetActive(false);
+        让位对象_.emplace_back(o);
+    }
+}
+
+void 战斗UI管理脚本::跟随文字() {
+    // The pause button's caption is its picture's word, printed as a text of its own (white on
+    // the button's colour, at a caption's size) instead of the picture's name.
+    if (engine::UIImage* image = 暂停按钮img.Get()) {
+        image->label = " ";
+        if (auto* caption = image->gameObject()->GetComponentInChildren<engine::UIText>(true)) caption->text = image->sprite;
+    }
+    for (const auto& portrait : {结算头像1, 结算头像2, 结算头像3}) {
+        engine::UIImage* image = portrait.Get();
+        if (!image) continue;
+        image->label = " ";
+        if (auto* name = image->gameObject()->GetComponentInChildren<engine::UIText>(true)) {
+            name->text = image->sprite;
+            if (auto* rect = name->GetComponent<engine::RectTransform>())
+                name->fontSize = HUD布局::适合字号(name->text, rect->size.x, 36);
+        }
+    }
+}
+
+void 战斗UI管理脚本::模式框让位() {
+    const engine::UIText* label = 玩法模式文本.Get();
+    const 战斗通用事件* director = 战斗通用事件::Instance.Get();
+    if (!label || !director || !label->isActiveAndEnabled()) return;
+    const engine::Rect mode = label->CanvasRect();
+    // The mode label's printed line, a little below it.
+    const float bottom = mode.y + (mode.height - label->Draw().fontSize) / 2 - 8;
+    for (engine::GameObject* box : {director->群战模式面板.Get(), director->无尽层数面板.Get()}) {
+        if (!box) continue;
+        auto* rect = box->GetComponent<engine::RectTransform>();
+        const engine::GameObject* parent = box->parent();
+        if (!rect || !parent) continue;
+        const engine::Rect room = engine::RectTransform::CanvasRectOf(*parent);
+        const float scale = std::max(std::fabs(engine::RectTransform::CanvasScaleOf(*box).y), 1e-3f);
+        // Anchored at the top middle: its top at most where the label's line ends, never higher
+        // than it was laid out.
+        const float top = room.y + room.height;
+        if (top - bottom > 400) continue;  // upright the label stands below the field
+        const float wanted = -(top - bottom) / 1 - rect->size.y * scale / 2;
+        rect->anchoredPosition.y = std::min(kModeBoxY, wanted);
+    }
 }
 
 // ---- scene changes and time ----
@@ -463,14 +616,18 @@ void 战斗UI管理脚本::设置按钮文字颜色(engine::UIButton* button, fl
     tools->SetActive(false);
 
     // The pause panel grows as a whole on a small screen, so its buttons reach a thumb's size.
-    engine::GameObject* pausePanel = 面板(root, "暂停面板", {0, 0}, {700, 640}, {0, 0, 0, 0.75f});
+    // Its buttons are a thumb high on a phone as laid out (130 canvas units: 45 CSS px on a page
+    // 375 CSS px high).
+    // Narrow enough for the band an upright phone shows.
+    engine::GameObject* pausePanel = 面板(root, "暂停面板", {0, 0}, {480, 860}, {0, 0, 0, 0.75f});
     pausePanel->AddComponent<HUD触控尺寸>();
     panels->暂停面板 = pausePanel;
-    文字(pausePanel, "标题", {0, 240}, {600, 80}, "暂停", 56);
-    panels->继续按钮 = 按钮(pausePanel, "继续按钮", {0, 110}, "继续");
-    panels->选人按钮 = 按钮(pausePanel, "选人按钮", {0, 0}, "选人");
-    panels->退出按钮 = 按钮(pausePanel, "退出按钮", {0, -110}, "退出");
-    panels->切换设备按钮 = 按钮(pausePanel, "切换设备按钮", {0, -220}, "切换设备");
+    文字(pausePanel, "标题", {0, 345}, {460, 80}, "暂停", 56);
+    const engine::Vec2 pauseButton{300, 130};
+    panels->继续按钮 = 按钮(pausePanel, "继续按钮", {0, 195}, "继续", pauseButton);
+    panels->选人按钮 = 按钮(pausePanel, "选人按钮", {0, 45}, "选人", pauseButton);
+    panels->退出按钮 = 按钮(pausePanel, "退出按钮", {0, -105}, "退出", pauseButton);
+    panels->切换设备按钮 = 按钮(pausePanel, "切换设备按钮", {0, -255}, "切换设备", pauseButton);
     pausePanel->SetActive(false);
 
     // The result, from the top: the banner (the scene's result show), the portraits, the reward
@@ -483,7 +640,7 @@ void 战斗UI管理脚本::设置按钮文字颜色(engine::UIButton* button, fl
     const char* endNames[4] = {"再战按钮", "退出按钮", "复活按钮", "继续按钮"};
     const char* endCaptions[4] = {"再战", "退出", "复活（10金币）", "继续"};
     for (int i = 0; i < 4; ++i) {
-        engine::UIButton* b = 按钮(endLayer, endNames[i], {-360.0f + kResultButtonStep * i, 0}, endCaptions[i], {220, 76});
+        engine::UIButton* b = 按钮(endLayer, endNames[i], {-360.0f + kResultButtonStep * i, 0}, endCaptions[i], {220, 130});
         b->gameObject()->SetActive(false);
         panels->战斗结束按钮.push_back(b);
     }
@@ -497,7 +654,7 @@ void 战斗UI管理脚本::设置按钮文字颜色(engine::UIButton* button, fl
     engine::GameObject* rewardPanel = 面板(root, "奖励结算面板", {0, -250}, {440, 170}, {0, 0, 0, 0.6f});
     panels->奖励结算面板 = rewardPanel;
     panels->奖励结算文本 = 文字(rewardPanel, "奖励结算文本", {0, 25}, {420, 100}, "", 40);
-    panels->奖励说明文本 = 文字(rewardPanel, "奖励说明文本", {0, -60}, {420, 36}, "", 26);
+    panels->奖励说明文本 = 文字(rewardPanel, "奖励说明文本", {0, -60}, {420, 44}, "", 36);
     rewardPanel->SetActive(false);
 
     engine::Ref<engine::UIImage>* portraits[3] = {&panels->结算头像1, &panels->结算头像2, &panels->结算头像3};
@@ -505,6 +662,8 @@ void 战斗UI管理脚本::设置按钮文字颜色(engine::UIButton* button, fl
         engine::GameObject* o = 面板(root, "结算头像" + std::to_string(i + 1), {-170.0f + 170.0f * i, -90}, {150, 150},
                                      engine::Color::White());
         *portraits[i] = o->GetComponent<engine::UIImage>();
+        // The fighter's name below the picture (跟随文字 writes it).
+        文字(o, "名称", {0, -53}, {165, 44}, "", 36);
         o->SetActive(false);
     }
     return panels;

@@ -104,5 +104,14 @@ private:
     // 退出 and 强制退出 share this after their own step.
     void 清空对战阵容并回主界面();
     void 连接按钮();
+    // While a panel is up (pause, the war chest, the result), the HUD steps back: the touch
+    // controls and every group of the HUD that lies under the panel hide, and come back when it
+    // closes. The pause button's caption and the result portraits' names follow their pictures.
+    void 面板让位();
+    void 跟随文字();
+    // Hangs the war's wave box and the endless floor box below the mode label, which grows with
+    // the pause button on a small screen.
+    void 模式框让位();
+    std::vector<engine::Ref<engine::GameObject>> 让位对象_;
     static void 设置按钮文字颜色(engine::UIButton* button, float r, float g, float b);
 };

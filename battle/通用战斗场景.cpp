@@ -9,6 +9,7 @@
 #include "battle/战斗玩法宝箱脚本.h"
 #include "battle/战斗通用事件.h"
 #include "battle/显示UI脚本.h"
+#include "fighter/场上物件绘制.h"
 #include "fighter/贴图存储脚本.h"
 #include "battle/镜头跟随脚本.h"
 #include "engine/AnimationClip.h"
@@ -117,6 +118,8 @@ void Build通用战斗场景(engine::World& world) {
     cameraObject->AddComponent<镜头跟随脚本>();
 
     world.CreateObject("音频管理")->AddComponent<音频管理脚本>();
+    // Before the figures and effects draw, the sprites nothing draws are given a drawing.
+    world.CreateObject("场上物件绘制")->AddComponent<场上物件绘制>();
     // The scroll and summon service is summon/'s, made by its class name as content would.
     if (engine::ComponentRegistry::Has("秘卷通灵功能"))
         world.CreateObject("秘卷通灵功能")->AddComponent(engine::ComponentRegistry::Create("秘卷通灵功能"));

@@ -1,5 +1,6 @@
 #include "control/按键修改.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -10,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/Transform.h"
 #include "engine/UIImage.h"
+#include "engine/WebHost.h"
 #include "engine/World.h"
 #include "state/SaveSystem.h"
 #include "state/存档类键位.h"
@@ -87,8 +89,43 @@ void 按键修改::Start() {
 
 void 按键修改::Update() {
     Component::Update();
-    if (按键 != nullptr && 按键->activeInHierarchy()) 更新放缩();
+    if (按键 != nullptr && 按键->activeInHierarchy()) {
+        更新放缩();
+        按键层尺寸();
+    }
     if (按键1 != nullptr && 按键1->activeInHierarchy()) 捕获按键();
+}
+
+void 按键修改::按键层尺寸() {
+    engine::GameObject* layer = 按键层.Get();
+    const engine::World* w = world();
+    if (!layer || !w) return;
+    const float ratio = 像素比 > 0 ? 像素比 : engine::WebHost::PixelRatio();
+    const float css = engine::Canvas::ScaleFor(w->input.screenSize) / (ratio > 0 ? ratio : 1);
+    const float now = std::max(layer->transform()->localScale.x, 1e-3f);
+    const engine::Rect corner = engine::RectTransform::CanvasRectOf(*layer);
+    const engine::Vec2 origin{corner.x, corner.y};
+    // In the layer's own units (as at scale 1): the smallest button and how far the buttons reach
+    // left of and above the corner.
+    float smallest = 0, left = 0, up = 0;
+    for (size_t i = 0; i < 位置对应.size(); ++i) {
+        const engine::RectTransform* image = 位置对应[i].Get();
+        if (!image || !image->gameObject()->activeInHierarchy()) continue;
+        bool below = false;
+        for (const engine::GameObject* o = image->gameObject(); o && !below; o = o->parent()) below = o == layer;
+        if (!below) continue;
+        const engine::Rect r = image->CanvasRect();
+        const float side = std::min(r.width, r.height) / now;
+        smallest = smallest == 0 ? side : std::min(smallest, side);
+        left = std::max(left, (origin.x - r.x) / now);
+        up = std::max(up, (r.y + r.height - origin.y) / now);
+    }
+    float scale = 1;
+    if (smallest > 0 && css > 0) scale = std::max(1.0f, kMinButtonCss / (smallest * css));
+    scale = std::min(scale, kMaxLayerScale);
+    if (left > 0) scale = std::min(scale, std::max(1.0f, origin.x / left));
+    if (up > 0) scale = std::min(scale, std::max(1.0f, (kLayerTop - origin.y) / up));
+    layer->transform()->localScale = {scale, scale, 1};
 }
 
 void 按键修改::更新放缩() {

@@ -53,6 +53,16 @@ public:
     engine::Ref<engine::UIText> 放缩显示2;     // its scale
     engine::Ref<engine::UISlider> 放缩调整;    // value = scale - 0.5
     std::vector<engine::Ref<engine::RectTransform>> 位置对应;  // the draggable control images
+    // The layer of the nine buttons (every control but the joystick), at the own panel's corner.
+    // On a phone it grows about that corner, as the battle grows its buttons, so that the smallest
+    // button is at least kMinButtonCss CSS px across, as far as the buttons stay on the canvas below
+    // the panel's top row; the stored positions and scales are the same at any size.
+    engine::Ref<engine::GameObject> 按键层;
+    static constexpr float kMinButtonCss = 44;
+    static constexpr float kMaxLayerScale = 3;
+    static constexpr float kLayerTop = 860;  // canvas units from the bottom: the top row is above
+    // Device pixels per CSS pixel; 0 asks the page (engine::WebHost::PixelRatio).
+    float 像素比 = 0;
 
     std::vector<int> 默认;  // default keys (scene setting)
     std::vector<engine::Vec2> 位置;
@@ -96,6 +106,7 @@ public:
 
 private:
     void 更新放缩();
+    void 按键层尺寸();
     void 捕获按键();
     // Puts every control image where 位置 and 缩放 say.
     void 摆放控件();

@@ -29,6 +29,10 @@ const Color kSaveButton{0.2f, 0.62f, 0.36f, 1};
 const Color kResetButton{0.7f, 0.42f, 0.18f, 1};
 const Color kDarkText{0.08f, 0.09f, 0.12f, 1};
 const Color kHintText{0.72f, 0.75f, 0.82f, 1};
+// A touchable control is at least this high and a text at least this large (canvas units): 44 and
+// 12 CSS px on a phone page 375 CSS px high, where a canvas unit is 375 / 1080 CSS px.
+constexpr float kTouch = 130;
+constexpr float kSmallText = 36;
 
 // One control of the phone layout: its name (shown on the image and in the scale label), its
 // default spot in the frame of the own button panel, its image size and colour.
@@ -119,30 +123,35 @@ GameObject* BuildLayoutPanel(GameObject* canvas, 按键修改& editor, engine::R
     AddLabel(panel, "标题", {0, 480}, {800, 80}, "按键布局", 56);
     editor.放缩显示1 = AddLabel(panel, "放缩显示1", {-640, 410}, {360, 60}, "放缩", 40);
     editor.放缩显示2 = AddLabel(panel, "放缩显示2", {-640, 345}, {360, 60}, "放缩大小", 40);
-    GameObject* sliderObject = AddWidget(panel, "放缩调整", {-170, 375}, {560, 44});
+    GameObject* sliderObject = AddWidget(panel, "放缩调整", {-170, 375}, {560, kTouch});
     auto* slider = sliderObject->AddComponent<engine::UISlider>();
+    slider->handleWidth = kTouch;
     slider->minValue = 0;
     slider->maxValue = 1;
     slider->backgroundColor = {0.3f, 0.32f, 0.4f, 1};
     editor.放缩调整 = slider;
-    AddLabel(panel, "滑条最小", {-470, 320}, {120, 40}, "50%", 28, kHintText);
-    AddLabel(panel, "滑条最大", {130, 320}, {120, 40}, "150%", 28, kHintText);
+    AddLabel(panel, "滑条最小", {-520, 375}, {120, 40}, "50%", kSmallText, kHintText);
+    AddLabel(panel, "滑条最大", {180, 375}, {120, 40}, "150%", kSmallText, kHintText);
 
-    AddButton(panel, "重置", {360, 375}, {180, 90}, "重置", kResetButton, [ref] {
+    AddButton(panel, "重置", {360, 375}, {180, kTouch}, "重置", kResetButton, [ref] {
         if (ref) ref->重置();
     });
-    AddButton(panel, "保存", {570, 375}, {180, 90}, "保存", kSaveButton, [ref] {
+    AddButton(panel, "保存", {570, 375}, {180, kTouch}, "保存", kSaveButton, [ref] {
         if (ref) ref->保存();
     });
-    AddButton(panel, "关闭", {780, 375}, {180, 90}, "关闭", kButton, [ref] {
+    AddButton(panel, "关闭", {780, 375}, {180, kTouch}, "关闭", kButton, [ref] {
         if (ref) ref->关();
     });
-    AddLabel(panel, "说明", {0, 250}, {1600, 50}, "拖动按键改变位置；点中一个按键后拖动滑条改变大小", 32, kHintText);
+    AddLabel(panel, "说明", {-300, 265}, {1300, 50}, "拖动按键改变位置；点中一个按键后拖动滑条改变大小", kSmallText, kHintText);
 
     GameObject* area = AddWidget(panel, "按键区", kControlPanelOrigin, {0, 0}, {1, 0});
+    // The buttons on a layer of their own, grown on a phone about the corner; the joystick beside.
+    GameObject* layer = AddWidget(area, "按键层", {0, 0}, {0, 0});
+    editor.按键层 = layer;
     for (size_t i = 0; i < kControls.size(); ++i) {
         const ControlPlace& place = kControls[i];
-        GameObject* spot = AddWidget(area, std::string(place.name) + "位置", place.spot, {place.size, place.size});
+        GameObject* holder = std::string(place.name) == "摇杆" ? area : layer;
+        GameObject* spot = AddWidget(holder, std::string(place.name) + "位置", place.spot, {place.size, place.size});
         GameObject* image = AddWidget(spot, place.name, {0, 0}, {place.size, place.size});
         AddImage(image, place.color);
         AddLabel(image, "名称", {0, 0}, {place.size + 40, 40}, place.name, place.size >= 200 ? 44 : 30, kDarkText);
@@ -165,35 +174,37 @@ GameObject* BuildLayoutPanel(GameObject* canvas, 按键修改& editor, engine::R
 GameObject* BuildKeyPanel(GameObject* canvas, engine::Ref<按键修改> ref) {
     GameObject* panel = AddFullPanel(canvas, "按键1", kPanel);
 
-    GameObject* rows = AddWidget(panel, "按键列表", {-150, -40}, {900, 740});
+    // The nine rows in two columns, each row a thumb high.
+    GameObject* rows = AddWidget(panel, "按键列表", {-300, -40}, {1300, 740});
     for (size_t i = 0; i < kKeyRows.size(); ++i) {
         int index = static_cast<int>(i);
+        const float column = static_cast<float>(i / 5), line = static_cast<float>(i % 5);
         GameObject* row = AddWidget(rows, std::string("按键行") + std::to_string(i + 1),
-                                    {0, 320.0f - 80.0f * static_cast<float>(i)}, {860, 66});
+                                    {-325 + 650 * column, 290 - 145 * line}, {620, kTouch});
         AddImage(row, Color::White());
-        AddLabel(row, "动作", {-210, 0}, {380, 60}, kKeyRows[i], 36, kDarkText, -1);
-        AddLabel(row, "按键名", {210, 0}, {380, 60}, "", 36, kDarkText, 1);
+        AddLabel(row, "动作", {-140, 0}, {300, 60}, kKeyRows[i], 36, kDarkText, -1);
+        AddLabel(row, "按键名", {140, 0}, {300, 60}, "", 36, kDarkText, 1);
         row->AddComponent<engine::UIButton>()->AddClickListener([ref, index] {
             if (ref) ref->选择修改_(index);
         });
     }
-    AddLabel(panel, "说明", {-150, 400}, {1200, 50}, "点击一行（变为黄色）后按下新的按键；再点一次取消", 32, kHintText);
-    AddLabel(panel, "玩家", {-150, 475}, {600, 80}, "1P玩家", 56);
+    AddLabel(panel, "说明", {-300, 400}, {1200, 50}, "点击一行（变为黄色）后按下新的按键；再点一次取消", kSmallText, kHintText);
+    AddLabel(panel, "玩家", {-300, 475}, {600, 80}, "1P玩家", 56);
 
     const float x = 620;
-    AddButton(panel, "切换玩家", {x, 250}, {300, 100}, "切换玩家", kButton, [ref] {
+    AddButton(panel, "切换玩家", {x, 290}, {300, kTouch}, "切换玩家", kButton, [ref] {
         if (ref) ref->切换选择方();
     });
-    AddButton(panel, "重置本方", {x, 120}, {300, 100}, "重置本方", kResetButton, [ref] {
+    AddButton(panel, "重置本方", {x, 145}, {300, kTouch}, "重置本方", kResetButton, [ref] {
         if (ref) ref->重置1();
     });
-    AddButton(panel, "全部重置", {x, -10}, {300, 100}, "全部重置", kResetButton, [ref] {
+    AddButton(panel, "全部重置", {x, 0}, {300, kTouch}, "全部重置", kResetButton, [ref] {
         if (ref) ref->重置2();
     });
-    AddButton(panel, "保存", {x, -140}, {300, 100}, "保存", kSaveButton, [ref] {
+    AddButton(panel, "保存", {x, -145}, {300, kTouch}, "保存", kSaveButton, [ref] {
         if (ref) ref->保存();
     });
-    AddButton(panel, "关闭", {x, -270}, {300, 100}, "关闭", kButton, [ref] {
+    AddButton(panel, "关闭", {x, -290}, {300, kTouch}, "关闭", kButton, [ref] {
         if (ref) ref->关1();
     });
     return panel;
@@ -229,7 +240,7 @@ void Build按键修改Scene(engine::World& world) {
     AddButton(canvas, "键盘按键按钮", {280, 0}, {440, 150}, "键盘按键", kButton, [ref] {
         if (ref) ref->开1();
     });
-    editor->返回按钮 = AddButton(canvas, "返回按钮", {150, -80}, {220, 100}, "返回", kButton, [ref] {
+    editor->返回按钮 = AddButton(canvas, "返回按钮", {150, -90}, {220, kTouch}, "返回", kButton, [ref] {
         if (ref) ref->返回主界面();
     }, {0, 1});
 

@@ -226,6 +226,51 @@ TEST_F(DamageNumberTest, ARisingNumberPassesAStandingOneWithoutPrintingOverIt) {
     }
 }
 
+// A crowd of every kind of number (hits on either side, critical or not, and heals, which start a
+// little off their spot) at a few spots under the band of the HUD, started over several frames:
+// after every frame, none prints over another, whichever started first and whichever gave way.
+TEST_F(DamageNumberTest, EveryKindOfNumberKeepsApartFromEveryOtherInACrowd) {
+    auto* camera = world_.CreateObject("Main Camera")->AddComponent<engine::Camera>();
+    camera->orthographicSize = 5;
+    camera->transform()->localPosition = {0, 0, -10};
+    world_.input.screenSize = {1280, 720};
+    engine::Random::Seed(3);
+    // A fight in a crowd: every few frames a hit or a heal on one of four fighters standing close
+    // together under the band (a pooled number is taken again once it has faded, so the numbers'
+    // objects come back in another order than the one they started in).
+    const engine::Vec2 fighters[] = {{-2, 1.2f}, {-1.2f, 0.8f}, {-0.6f, 1.4f}, {0.4f, 1.0f}};
+    for (int frame = 0; frame < 600; ++frame) {
+        if (frame % 3 == 0) {
+            const int kind = engine::Random::Range(0, 4);
+            const engine::Vec2 at = fighters[engine::Random::Range(0, 4)];
+            const int value = engine::Random::Range(50, 140);
+            if (kind == 3) director_->生成恢复跳字(value, at);
+            else director_->生成伤害跳字(value, at, kind == 2 ? "己方" : "敌方", kind == 1);
+        }
+        world_.Step(kFrame);
+        std::vector<const 伤害跳字*> shown;
+        for (const 伤害跳字* n : world_.FindObjectsOfType<伤害跳字>())
+            if (n->颜色.a > 0) shown.push_back(n);
+        const float halfView = 5.0f * 16 / 9;
+        for (const 伤害跳字* n : shown) {
+            const engine::Bounds2D box =
+                伤害跳字::文字框(n->transform()->position().xy(), n->文本组件->text.size(), n->文本组件->size);
+            EXPECT_TRUE(box.min.x >= -halfView - 1e-3f && box.max.x <= halfView + 1e-3f)
+                << "frame " << frame << ": " << n->文本组件->text << " leaves the view at x " << box.min.x;
+        }
+        for (size_t a = 0; a < shown.size(); ++a)
+            for (size_t b = a + 1; b < shown.size(); ++b) {
+                const engine::Bounds2D A = 伤害跳字::文字框(shown[a]->transform()->position().xy(),
+                                                            shown[a]->文本组件->text.size(), shown[a]->文本组件->size);
+                const engine::Bounds2D B = 伤害跳字::文字框(shown[b]->transform()->position().xy(),
+                                                            shown[b]->文本组件->text.size(), shown[b]->文本组件->size);
+                EXPECT_FALSE(A.Overlaps(B)) << "frame " << frame << ": " << shown[a]->文本组件->text << " at ("
+                                            << A.min.x << ", " << A.min.y << ") and " << shown[b]->文本组件->text
+                                            << " at (" << B.min.x << ", " << B.min.y << ")";
+            }
+    }
+}
+
 // Where a number goes: the start when it is clear, else just above what is in the way, else aside
 // when above would run into the band under the HUD.
 TEST(DamageNumberPlaceTest, ANumberMovesUpOrAsideOnlyAsFarAsItMust) {

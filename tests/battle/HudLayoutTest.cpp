@@ -13,6 +13,8 @@
 // image below the drawn widget that holds the text (an icon's overlay under its number). Two texts
 // never overlap.
 #include <algorithm>
+#include <cctype>
+#include <iterator>
 #include <cmath>
 #include <memory>
 #include <ostream>
@@ -26,10 +28,12 @@
 #include "BattleFixture.h"
 #include "BattleDriver.h"
 #include "HudTestTools.h"
+#include "tests/support/PhoneSizes.h"
 #include "battle/HUD布局.h"
 #include "battle/伤害跳字.h"
 #include "battle/启动参数.h"
 #include "battle/战斗UI管理脚本.h"
+#include "battle/战斗玩法宝箱脚本.h"
 #include "battle/战斗通用事件.h"
 #include "battle/显示UI脚本.h"
 #include "battle/通用战斗场景.h"
@@ -201,6 +205,7 @@ struct LayoutCase {
     const char* device;  // 电脑 or 手机
     engine::Vec2 screen;
     bool twoPlayers = false;
+    float ratio = 0;  // device pixels per CSS pixel given to the HUD (0: the page's, 1 natively)
 };
 
 void PrintTo(const LayoutCase& c, std::ostream* out) { *out << c.label; }
@@ -230,6 +235,10 @@ protected:
         g_->设备显示类型 = c.device;
         world_->input.screenSize = c.screen;
         world_->LoadScene(k通用战斗场景);
+        if (c.ratio > 0) {
+            for (auto* s : world_->FindObjectsOfType<HUD触控尺寸>(true)) s->像素比 = c.ratio;
+            for (auto* s : world_->FindObjectsOfType<HUD可视区域>(true)) s->像素比 = c.ratio;
+        }
         ASSERT_TRUE(driver_.RunUntil([&] { return driver_.Running(); }, 60 * 8));
         driver_.Run(1);
         显示UI脚本* hud = 显示UI脚本::Instance.Get();
@@ -248,6 +257,18 @@ protected:
         world_->Step(BattleDriver::kFrame);
         hud->冷却UI更新("己方");
         hud->冷却UI更新("敌方");
+    }
+
+    // Presses the pause button and runs `frames` frames; the battle's panels (nullptr: none).
+    战斗UI管理脚本* PressPause(int frames) {
+        战斗UI管理脚本* panels = driver_.Panels();
+        if (!panels || !panels->暂停按钮) {
+            ADD_FAILURE() << "no pause button";
+            return nullptr;
+        }
+        panels->暂停按钮->Click();
+        driver_.Run(frames);
+        return panels;
     }
 
     void ExpectNoFaults(const char* moment) {
@@ -313,11 +334,8 @@ TEST_P(HudLayoutTest, TheResultPanelIsCentredAndClear) {
                                                                             << " to " << right;
 
     // The pause button stays closed now: its panel would open under the result banner.
-    战斗UI管理脚本* panels = driver_.Panels();
+    战斗UI管理脚本* panels = PressPause(1);
     ASSERT_NE(panels, nullptr);
-    ASSERT_NE(panels->暂停按钮, nullptr);
-    panels->暂停按钮->Click();
-    driver_.Run(1);
     EXPECT_FALSE(panels->是否暂停);
     EXPECT_FALSE(panels->暂停面板->activeSelf());
     EXPECT_EQ(world_->time.timeScale, 1);
@@ -513,6 +531,101 @@ const LayoutCase kArenaLayouts[] = {
     {"arena_desktop", "忍术擂台", "", "电脑", {1920, 1080}},
     {"arena_phone_wide", "忍术擂台", "", "手机", {2400, 1080}},
 };
+
+// Every mode's HUD on the page sizes of a phone, at their device scales: mid-fight, with the pause
+// panel up, and (the war) with the chest panel up, and with the result panel up, no text prints
+// over another or over an image it does not belong to, every touchable control is a thumb across
+// and every text is readable. While a panel is up the touch controls step back.
+class HudPhonePageTest : public HudLayoutTest {
+protected:
+    void ExpectReadable(const char* moment) {
+        // A squad's next bout builds its HUD again: it is told the page's device scale too.
+        for (auto* s : world_->FindObjectsOfType<HUD触控尺寸>(true)) s->像素比 = GetParam().ratio;
+        for (auto* s : world_->FindObjectsOfType<HUD可视区域>(true)) s->像素比 = GetParam().ratio;
+        driver_.Run(2);
+        ExpectNoFaults(moment);
+        const LayoutCase& c = GetParam();
+        for (const std::string& f : SmallOnAPhone(*world_, c.screen, c.ratio)) ADD_FAILURE() << moment << ": " << f;
+    }
+    // The touch controls that still show.
+    std::vector<std::string> TouchShown() {
+        std::vector<std::string> out;
+        for (const auto& control : HUD触控尺寸::触控控件列表(*world_, GetParam().ratio)) out.push_back(control.名称);
+        return out;
+    }
+};
+
+TEST_P(HudPhonePageTest, EveryPanelReadsAndFitsAThumb) {
+    StartMidFight(GetParam());
+    driver_.Run(2);
+    ExpectReadable("mid-fight");
+
+    战斗UI管理脚本* panels = PressPause(2);
+    ASSERT_NE(panels, nullptr);
+    ASSERT_TRUE(panels->是否暂停);
+    ExpectReadable("pause panel");
+    for (const std::string& name : TouchShown())
+        if (name != "继续按钮" && name != "选人按钮" && name != "退出按钮" && name != "切换设备按钮")
+            ADD_FAILURE() << "pause panel: " << name << " shows beside the panel";
+    panels->继续();
+    driver_.Run(2);
+
+    战斗通用事件* d = driver_.D();
+    ASSERT_NE(d, nullptr);
+    const bool war = std::string(GetParam().mode) == "群雄大战";
+    if (war) {
+        d->当前层数 = 10;
+        d->群雄大战宝箱奖励(10);
+        driver_.Run(3);
+        ExpectReadable("chest panel");
+        engine::GameObject* chest = d->群战宝箱面板.Get();
+        ASSERT_NE(chest, nullptr);
+        chest->GetComponent<战斗玩法宝箱脚本>()->宝箱选择(0);
+        driver_.Run(1);
+    }
+
+    if (std::string(GetParam().mode) == "演练模式") return;  // practice has no result
+    driver_.strikeFoe = true;
+    if (Character* foe = g_->敌方角色实例.Get()) foe->当前血量 = 0;
+    if (war)
+        if (Character* own = g_->己方角色实例.Get()) own->当前血量 = 0;
+    ASSERT_TRUE(driver_.RunUntil([&] { return driver_.ResultPanelShown(); }, 60 * 90));
+    driver_.Run(3);
+    ExpectReadable("result panel");
+    for (const std::string& name : TouchShown())
+        if (name.find("按钮") == std::string::npos || name == "暂停按钮")
+            ADD_FAILURE() << "result panel: " << name << " shows beside the panel";
+}
+
+std::vector<LayoutCase> PhonePageCases() {
+    struct Mode {
+        const char* label;
+        const char* mode;
+        const char* sub;
+        bool twoPlayers;
+    };
+    const Mode modes[] = {
+        {"versus", "忍术对战", "人机单人", false}, {"squad", "忍术对战", "人机小队", false},
+        {"two_players", "忍术对战", "玩家单人", true}, {"war", "群雄大战", "", false},
+        {"endless", "无尽试炼", "", false}, {"arena", "忍术擂台", "", false},
+        {"practice", "演练模式", "", false}, {"boss", "强者挑战", "", false},
+    };
+    static std::vector<std::string> labels;
+    std::vector<LayoutCase> out;
+    labels.reserve(std::size(modes) * std::size(kPhonePages));
+    for (const Mode& m : modes)
+        for (const PhonePage& page : kPhonePages) {
+            std::string label = std::string(m.label) + "_" + page.name;
+            for (char& ch : label)
+                if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+            labels.push_back(label);
+            out.push_back({labels.back().c_str(), m.mode, m.sub, "手机", page.Screen(), m.twoPlayers, page.ratio});
+        }
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(PhonePages, HudPhonePageTest, ::testing::ValuesIn(PhonePageCases()),
+                         [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.label); });
 
 INSTANTIATE_TEST_SUITE_P(Rows, HudPhoneRowsTest, ::testing::ValuesIn(kPhoneRows),
                          [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.label); });

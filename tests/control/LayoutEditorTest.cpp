@@ -20,6 +20,7 @@
 #include "state/SaveSystem.h"
 #include "state/全局管理脚本.h"
 #include "state/存档类键位.h"
+#include "tests/support/PhoneSizes.h"
 
 namespace {
 
@@ -426,6 +427,40 @@ TEST(LayoutEditorKeyNameTest, NamesFollowTheKeyCodes) {
         {13, "Return"},      {';', ";"},       {271, "Keypad Enter"}, {9999, "Key 9999"}, {-1, "Key -1"},
     };
     for (const Case& c : cases) EXPECT_EQ(按键修改::按键名称(c.code), c.name) << c.code;
+}
+
+// On a phone every control of the editor is at least a thumb across and every text readable: the
+// menu, the button layout (the controls as large as the battle shows them, grown about the own
+// panel's corner as the battle grows them) and the key panel, on the page sizes of a phone.
+TEST_F(LayoutEditorTest, EveryControlAndTextIsLargeEnoughOnAPhone) {
+    Open();
+    for (const PhonePage& page : kPhonePages) {
+        SCOPED_TRACE(page.name);
+        world_.input.screenSize = page.Screen();
+        editor_->像素比 = page.ratio;
+        for (int panel = 0; panel < 3; ++panel) {
+            if (panel == 1) editor_->开();
+            if (panel == 2) editor_->开1();
+            runner_.Run(2);
+            for (const std::string& f : SmallOnAPhone(world_, page.Screen(), page.ratio))
+                ADD_FAILURE() << (panel == 0 ? "menu" : panel == 1 ? "button layout" : "keys") << ": " << f;
+            if (panel == 1) editor_->关();
+            if (panel == 2) editor_->关1();
+        }
+        // Sideways the whole canvas shows: the controls stay on it, clear of each other.
+        if (page.Screen().x > page.Screen().y) {
+            editor_->开();
+            runner_.Run(2);
+            std::vector<engine::Rect> shown;
+            for (const auto& ref : editor_->位置对应) {
+                const engine::Rect r = engine::RectTransform::CanvasRectOf(*ref->gameObject());
+                EXPECT_TRUE(r.x >= -1 && r.y >= -1 && r.x + r.width <= 1921 && r.y + r.height <= 1081)
+                    << ref->gameObject()->name << " leaves the canvas";
+                shown.push_back(r);
+            }
+            editor_->关();
+        }
+    }
 }
 
 }  // namespace

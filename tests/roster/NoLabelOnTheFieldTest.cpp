@@ -1,0 +1,92 @@
+// What a battle draws on the field is art, never a name: a sprite that no drawer takes over prints
+// its label (or its object's name) in a box, which a player reads as a leftover. Every template of
+// the content is made in a running battle and drawn: no drawn sprite carries a label.
+#include <set>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/RenderCollector.h"
+#include "engine/SpriteView.h"
+#include "fighter/角色图形.h"
+#include "tests/roster/LauncherBattleFixture.h"
+
+namespace {
+
+std::string PathOf(const engine::GameObject* o) {
+    std::string out;
+    for (; o; o = o->parent()) out = "/" + o->name + out;
+    return out;
+}
+
+bool Blank(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
+
+class NoLabelOnTheFieldTest : public LauncherBattleTest {
+protected:
+    // The drawn frame's sprites that print a label, by the path of their object.
+    std::set<std::string> Labelled() {
+        std::set<std::string> out;
+        const engine::RenderList list = engine::RenderCollector::Collect(*world_);
+        for (const engine::SpriteDraw& d : list.sprites)
+            if (!Blank(d.label) && d.shape != engine::ShapeKind::Outline && d.color.a > 0.01f) out.insert("'" + d.label + "'");
+        if (out.empty()) return out;
+        for (const engine::SpriteView* view : world_->FindObjectsOfType<engine::SpriteView>())
+            if (view->isActiveAndEnabled() && view->sketch.empty() && !Blank(view->DisplayLabel()))
+                out.insert(PathOf(view->gameObject()) + " '" + view->DisplayLabel() + "'");
+        return out;
+    }
+    void StartVersus(const char* own, const char* enemy) {
+        engine::Random::Seed(4);
+        启动参数 options;
+        options.玩法模式 = "忍术对战";
+        options.己方阵容 = own;
+        options.敌方阵容 = enemy;
+        options.人机难度 = "困难";
+        Start(options);
+        for (int i = 0; i < 60 * 10 && !(D() && D()->是否战斗状态); ++i) world_->Step(kFrame);
+        ASSERT_TRUE(D() && D()->是否战斗状态);
+    }
+};
+
+// Each template (but the smoke scene's own, which shows the engine's placeholder art by name), made
+// on the field of a running battle and drawn.
+TEST_F(NoLabelOnTheFieldTest, NoTemplateDrawsItsLabelInABattle) {
+    StartVersus("Fravolk::忍犬", "Kolvrin::忍犬");
+    for (const std::string& s : Labelled()) ADD_FAILURE() << "before any template: " << s;
+    int made = 0;
+    for (const std::string& name : engine::Resources::Names()) {
+        if (name.rfind("Smoke", 0) == 0) continue;
+        const engine::GameObject* templ = engine::Resources::Load(name);
+        if (!templ) continue;
+        engine::GameObject* copy = world_->Instantiate(*templ, {0, 0, 0}, {0, 0, 0});
+        copy->SetActive(true);
+        ++made;
+        world_->Step(kFrame);
+        for (const std::string& s : Labelled()) ADD_FAILURE() << name << ": " << s;
+        engine::Destroy(copy);
+        world_->Step(kFrame);
+    }
+    EXPECT_GT(made, 100);
+}
+
+// A fighter's body sprite that lost its figure (a copy of a fighter made without it) is drawn as a
+// figure again, not as a box with the fighter's name.
+TEST_F(NoLabelOnTheFieldTest, ABodyWithoutItsFigureIsDrawnAsAFigure) {
+    StartVersus("Fravolk::忍犬", "Kolvrin::忍犬");
+    Character* foe = g_->敌方角色实例.Get();
+    ASSERT_NE(foe, nullptr);
+    engine::SpriteView* body = foe->角色贴图.Get();
+    ASSERT_NE(body, nullptr);
+    ASSERT_EQ(body->label, "Kolvrin");
+    engine::Destroy(body->gameObject()->GetComponent<角色图形>());
+    body->sketch.clear();
+    world_->Step(kFrame);
+    for (int frame = 0; frame < 3; ++frame) {
+        for (const std::string& s : Labelled()) ADD_FAILURE() << "frame " << frame << ": " << s;
+        world_->Step(kFrame);
+    }
+    EXPECT_NE(body->gameObject()->GetComponent<角色图形>(), nullptr);
+    EXPECT_GT(body->sketch.size(), 10u) << "the figure's parts";
+}
+
+}  // namespace
