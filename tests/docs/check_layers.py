@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Checks that the battle modes' names are written only in their table (state/玩法模式.h): the
+"""Checks that the battle modes' and sub-modes' names are written only in their tables (state/玩法模式.h): the
 code compares the typed mode, so a misspelt mode does not compile. (That no folder includes one
 above it, or a library its CMake file does not declare, is a rule of the build itself:
 cmake/check_includes.py, run before each library compiles.)
@@ -39,7 +39,7 @@ def main():
     root = os.path.abspath(sys.argv[1])
     problems = []
     with open(os.path.join(root, MODE_TABLE), encoding="utf-8") as f:
-        modes = re.findall(r'\{玩法::\w+, "([^"]+)"\}', f.read())
+        modes = re.findall(r'\{玩法(?:细分)?::\w+, "([^"]+)"\}', f.read())
     if len(modes) < 2:
         problems.append("%s: no mode table found" % MODE_TABLE)
     literal = re.compile('"(%s)"' % "|".join(re.escape(m) for m in modes))
