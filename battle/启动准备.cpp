@@ -6,6 +6,7 @@
 #include "battle/战斗UI管理脚本.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "fighter/命中记录.h"
 #include "state/SaveManager.h"
 #include "state/全局管理脚本.h"
 #include "state/存档读档脚本.h"
@@ -22,6 +23,7 @@ void 按排位记录(全局管理脚本& global) {
 }  // namespace
 
 bool 启动准备::开始(engine::World& world, const 启动参数& battle, std::string& error, bool 进入战斗) {
+    命中记录::开始();
     创建常驻对象(world);
     // Refused options store nothing: the ladder points go in once the battle is written.
     if (!写入战斗(battle, error, 进入战斗)) return false;

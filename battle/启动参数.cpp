@@ -92,7 +92,9 @@ int 随机角色(const 角色信息SO& fighters, bool 不含六道集结 = false
     return -1;
 }
 
-bool 团队模式(const std::string& sub) { return sub == "人机小队" || sub == "玩家小队" || sub == "无尽小队"; }
+bool 团队模式(std::optional<玩法细分> sub) {
+    return sub == 玩法细分::人机小队 || sub == 玩法细分::玩家小队 || sub == 玩法细分::无尽小队;
+}
 
 // Reads one lineup option into nine entries.
 bool 读取阵容(const std::string& text, const char* option, bool team, bool 不含六道集结, const 预制体池& tables,
@@ -156,7 +158,7 @@ std::string 名称(const 角色信息SO& table, int row) {
 const std::vector<std::string>& 启动参数::玩法模式列表() {
     static const std::vector<std::string> modes = [] {
         std::vector<std::string> names;
-        for (const 玩法名称& row : k玩法表) names.emplace_back(row.名称);
+        for (const auto& row : k玩法表) names.emplace_back(row.名称);
         return names;
     }();
     return modes;
@@ -164,9 +166,15 @@ const std::vector<std::string>& 启动参数::玩法模式列表() {
 
 std::vector<std::string> 启动参数::细分列表(const std::string& 模式) {
     const std::optional<玩法> mode = 解析玩法(模式);
-    if (mode == 玩法::忍术对战) return {"人机单人", "人机小队", "人机强者", "玩家单人", "玩家小队", "玩家强者"};
-    if (mode == 玩法::测试模式 || mode == 玩法::无尽试炼) return {"", "无尽小队"};
-    return {""};
+    std::vector<std::string> subs;
+    if (mode == 玩法::忍术对战) {
+        for (const auto& row : k玩法细分表)
+            if (row.值 != 玩法细分::无尽小队) subs.emplace_back(row.名称);
+        return subs;
+    }
+    subs.emplace_back();
+    if (mode == 玩法::测试模式 || mode == 玩法::无尽试炼) subs.emplace_back(细分名(玩法细分::无尽小队));
+    return subs;
 }
 
 const std::vector<std::string>& 启动参数::人机难度列表() {
@@ -213,14 +221,15 @@ bool 启动参数::写入(全局管理脚本& g, const 预制体池& tables, std
     }
     const 玩法 模式 = *解析玩法(玩法模式);
     std::string sub = 玩法模式细分;
-    if (sub.empty() && 模式 == 玩法::忍术对战) sub = 双人 ? "玩家单人" : "人机单人";
+    if (sub.empty() && 模式 == 玩法::忍术对战) sub = 细分名(双人 ? 玩法细分::玩家单人 : 玩法细分::人机单人);
     const std::vector<std::string> subs = 细分列表(玩法模式);
     if (!包含(subs, sub)) {
         error = "--sub: '" + sub + "' does not go with " + 玩法模式 + " (allowed: " + 连接(subs) + ")";
         return false;
     }
-    const bool playerVersus = 模式 == 玩法::忍术对战 && sub.rfind("玩家", 0) == 0;
-    const bool computerVersus = 模式 == 玩法::忍术对战 && sub.rfind("人机", 0) == 0;
+    const std::optional<玩法细分> 细分 = 解析细分(sub);
+    const bool playerVersus = 模式 == 玩法::忍术对战 && 细分 && 是玩家对战(*细分);
+    const bool computerVersus = 模式 == 玩法::忍术对战 && 细分 && !是玩家对战(*细分);
     if (双人 && !playerVersus && 模式 != 玩法::群雄大战) {
         error = "--two-player: only for 忍术对战 (玩家单人, 玩家小队, 玩家强者) and 群雄大战";
         return false;
@@ -283,7 +292,7 @@ bool 启动参数::写入(全局管理脚本& g, const 预制体池& tables, std
         error = "--stake: a whole number of coins from 0";
         return false;
     }
-    if (天梯积分 && !(模式 == 玩法::忍术对战 && sub == "人机小队")) {
+    if (天梯积分 && !(模式 == 玩法::忍术对战 && 细分 == 玩法细分::人机小队)) {
         error = "--ladder-points: only for a ranked 忍术对战 人机小队 battle";
         return false;
     }
@@ -315,12 +324,12 @@ bool 启动参数::写入(全局管理脚本& g, const 预制体池& tables, std
     }
 
     // ---- lineups ----
-    const bool team = 团队模式(sub);
+    const bool team = 团队模式(细分);
     std::vector<int> own, enemy;
     // The six-path team is not offered in the endless squad mode and the two-player war.
-    const bool 不含六道集结 = sub == "无尽小队" || (模式 == 玩法::群雄大战 && 双人);
+    const bool 不含六道集结 = 细分 == 玩法细分::无尽小队 || (模式 == 玩法::群雄大战 && 双人);
     if (!读取阵容(己方阵容, "--own", team, 不含六道集结, tables, own, error)) return false;
-    if (!读取阵容(敌方阵容, "--enemy", team && sub != "无尽小队", 不含六道集结, tables, enemy, error)) return false;
+    if (!读取阵容(敌方阵容, "--enemy", team && 细分 != 玩法细分::无尽小队, 不含六道集结, tables, enemy, error)) return false;
     if (own[0] < 0 || enemy[0] < 0) {
         error = "--own/--enemy: the fighter table has no fighter with a template";
         return false;
@@ -351,7 +360,7 @@ bool 启动参数::写入(全局管理脚本& g, const 预制体池& tables, std
 
     // ---- write ----
     g.玩法模式 = 模式;
-    g.玩法模式细分 = sub;
+    g.玩法模式细分 = 玩法细分值::解析(sub);
     g.是否小队模式 = 模式 == 玩法::忍术对战 && team;
     g.是否有2p选人 = playerVersus || (模式 == 玩法::群雄大战 && 双人);
     g.是否对战人机 = computerVersus;

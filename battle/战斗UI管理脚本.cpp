@@ -158,7 +158,7 @@ void 战斗UI管理脚本::Start() {
     if (engine::UIText* label = 玩法模式文本.Get()) {
         const 全局管理脚本* g = 全局();
         std::string text = g ? g->玩法模式.文本() : std::string();
-        if (g && g->玩法模式 == 玩法::忍术对战 && (g->玩法模式细分 == "人机强者" || g->玩法模式细分 == "玩家强者"))
+        if (g && g->玩法模式 == 玩法::忍术对战 && (g->玩法模式细分 == 玩法细分::人机强者 || g->玩法模式细分 == 玩法细分::玩家强者))
             text = "强者对战";
         label->text = text;
     }
@@ -419,7 +419,7 @@ void 战斗UI管理脚本::选人() {
 
 void 战斗UI管理脚本::清空对战阵容并回主界面() {
     全局管理脚本* g = 全局();
-    if (g && g->玩法模式 == 玩法::忍术对战 && (g->玩法模式细分 == "玩家小队" || g->玩法模式细分 == "玩家单人")) {
+    if (g && g->玩法模式 == 玩法::忍术对战 && (g->玩法模式细分 == 玩法细分::玩家小队 || g->玩法模式细分 == 玩法细分::玩家单人)) {
         g->己方阵容.assign(9, 0);
         g->敌方阵容.assign(9, 0);
     }
@@ -436,7 +436,7 @@ void 战斗UI管理脚本::强制退出() {
     // seconds between the last bout's end and the settlement. Once settled, leaving records nothing.
     const 战斗通用事件* director = 战斗通用事件::Instance.Get();
     const bool settled = director && director->排位已结算;
-    if (g && w && g->是否计算积分 && g->玩法模式 == 玩法::忍术对战 && g->玩法模式细分 == "人机小队" &&
+    if (g && w && g->是否计算积分 && g->玩法模式 == 玩法::忍术对战 && g->玩法模式细分 == 玩法细分::人机小队 &&
         w->activeSceneName() == k战斗场景 && !settled) {
         BattleResultRecorder::BattleSettle(std::to_string(阵容项(g->己方阵容, 0)),
                                            std::to_string(阵容项(g->己方阵容, 1)),
@@ -488,7 +488,7 @@ void 战斗UI管理脚本::再战() {
         return;
     }
     if (mode == 玩法::忍术对战) {
-        if (!g->是否计算积分 || g->玩法模式细分 != "人机小队") {
+        if (!g->是否计算积分 || g->玩法模式细分 != 玩法细分::人机小队) {
             载入场景(k选人界面);
             return;
         }

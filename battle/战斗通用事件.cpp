@@ -97,10 +97,10 @@ bool 模式是(玩法 模式) {
     return global && global->玩法模式 == 模式;
 }
 
-bool 细分是(std::initializer_list<const char*> 细分) {
+bool 细分是(std::initializer_list<玩法细分> 细分) {
     const 全局管理脚本* global = 全局状态();
     if (!global) return false;
-    for (const char* s : 细分)
+    for (玩法细分 s : 细分)
         if (global->玩法模式细分 == s) return true;
     return false;
 }
@@ -540,7 +540,7 @@ void 战斗通用事件::场景开始() {
             显示辅助功能面板(true);
         }
         显示HUD面板(&显示UI脚本::敌方UI面板, true);
-        if (模式 == 玩法::测试模式 && global->玩法模式细分 == "无尽小队") {
+        if (模式 == 玩法::测试模式 && global->玩法模式细分 == 玩法细分::无尽小队) {
             角色生成in无尽小队();
         } else {
             角色生成(k己方);
@@ -549,25 +549,25 @@ void 战斗通用事件::场景开始() {
         战斗倒计时 = 999;
         是否战斗状态 = true;
     } else if (模式 == 玩法::忍术对战) {
-        if (细分是({"玩家单人", "玩家小队"})) {
+        if (细分是({玩法细分::玩家单人, 玩法细分::玩家小队})) {
             加载地图("地图（擂台）");
             地图x轴边缘 = {-18, 18};
             重设镜头范围(10.5f, 18, 5, 5);
             设置镜头大小(*world(), 10.5f);
             显示辅助功能面板(false);
             显示HUD面板(&显示UI脚本::敌方UI面板, true);
-        } else if (细分是({"人机单人", "人机小队"})) {
+        } else if (细分是({玩法细分::人机单人, 玩法细分::人机小队})) {
             加载地图(随机地图名称(engine::Random::Range(0, 11)));
             地图x轴边缘 = {-18, 18};
             显示辅助功能面板(false);
             显示HUD面板(&显示UI脚本::敌方UI面板, false);
-        } else if (细分是({"玩家强者"})) {
+        } else if (细分是({玩法细分::玩家强者})) {
             加载地图("地图（强者）");
             地图x轴边缘 = {-18, 18};
             重设镜头范围(10.5f, 18, 5, 5);
             显示辅助功能面板(false);
             显示HUD面板(&显示UI脚本::敌方UI面板, true);
-        } else if (细分是({"人机强者"})) {
+        } else if (细分是({玩法细分::人机强者})) {
             加载地图("地图（强者）");
             地图x轴边缘 = {-18, 18};
             显示辅助功能面板(false);
@@ -673,10 +673,10 @@ engine::Routine 战斗通用事件::对战开始序列() {
     engine::Ref<战斗通用事件> self = this;
     co_await TimeDelayer::TimeDelay(0.2f);
     if (self == nullptr || !全局状态()) co_return;
-    if (细分是({"玩家单人", "玩家小队", "玩家强者"})) 图标显示模式("电脑");
+    if (细分是({玩法细分::玩家单人, 玩法细分::玩家小队, 玩法细分::玩家强者})) 图标显示模式("电脑");
     co_await TimeDelayer::TimeDelay(0.3f);
     if (self == nullptr || !全局状态()) co_return;
-    if (细分是({"人机强者", "玩家强者"})) {
+    if (细分是({玩法细分::人机强者, 玩法细分::玩家强者})) {
         角色生成in强者对战(k己方);
         角色生成in强者对战(k敌方);
     } else {
@@ -691,9 +691,9 @@ engine::Routine 战斗通用事件::对战开始序列() {
     co_await TimeDelayer::TimeDelay(2);
     if (self == nullptr || !全局状态()) co_return;
     const 全局管理脚本* global = 全局状态();
-    战斗倒计时 = (global->是否计算积分 && global->玩法模式细分 == "人机小队") ? 60 : global->对战玩法战斗时间;
+    战斗倒计时 = (global->是否计算积分 && global->玩法模式细分 == 玩法细分::人机小队) ? 60 : global->对战玩法战斗时间;
     是否战斗状态 = true;
-    if (细分是({"人机单人", "人机小队", "人机强者"})) 启用敌方人机();
+    if (细分是({玩法细分::人机单人, 玩法细分::人机小队, 玩法细分::人机强者})) 启用敌方人机();
 }
 
 engine::Routine 战斗通用事件::强者挑战开始序列() {
@@ -767,7 +767,7 @@ engine::Routine 战斗通用事件::无尽试炼开始序列() {
     engine::Ref<战斗通用事件> self = this;
     co_await TimeDelayer::TimeDelay(0.3f);
     if (self == nullptr || !全局状态()) co_return;
-    if (全局状态()->玩法模式细分 == "无尽小队") {
+    if (全局状态()->玩法模式细分 == 玩法细分::无尽小队) {
         角色生成in无尽小队();
     } else {
         角色生成in无尽(k己方);
@@ -839,7 +839,7 @@ void 战斗通用事件::按键检测() {
     };
     const std::vector<int>& keys = global->电脑按键;
     auto 按住 = [&keys](int i) { return i < static_cast<int>(keys.size()) && engine::Input::GetKey(keys[i]); };
-    const bool 无尽小队 = global->玩法模式 == 玩法::无尽试炼 && global->玩法模式细分 == "无尽小队";
+    const bool 无尽小队 = global->玩法模式 == 玩法::无尽试炼 && global->玩法模式细分 == 玩法细分::无尽小队;
 
     // One side's nine actions from the keys at 起点 .. 起点 + 8. The fighter is looked up again
     // for every action: one may end it or switch the squad member.
@@ -1013,7 +1013,7 @@ void 战斗通用事件::视野缩放(float 缩放倍数, float 缩放恢复时�
 
 namespace {
 // Two human players share the screen: every close-up keeps the wide limits.
-bool 双人对战() { return 模式是(玩法::忍术对战) && 细分是({"玩家单人", "玩家小队"}); }
+bool 双人对战() { return 模式是(玩法::忍术对战) && 细分是({玩法细分::玩家单人, 玩法细分::玩家小队}); }
 }  // namespace
 
 void 战斗通用事件::镜头特写(engine::Vec3 位置, float 速度, float 时间, float 缩放倍数, float 缩放速度) {

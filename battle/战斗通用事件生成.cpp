@@ -374,7 +374,7 @@ void 战斗通用事件::角色生成in对战(const std::string& 归属) {
     进场(c, 归属);
     if (己方) {
         c->是否主控 = true;
-    } else if (g->是否计算积分 && g->玩法模式细分 == "人机小队") {
+    } else if (g->是否计算积分 && g->玩法模式细分 == 玩法细分::人机小队) {
         // The ranked team battle picks the opponent from the ladder points.
         const int p = g->当前积分;
         设置难度(c, p < 300   ? E_人机难度::一般

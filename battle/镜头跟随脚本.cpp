@@ -73,7 +73,7 @@ bool 镜头跟随脚本::是否锁定镜头范围() {
     if (!global) return false;
     if (global->玩法模式 == 玩法::群雄大战 && global->是否有2p选人) return true;
     if (global->玩法模式 == 玩法::忍术擂台) return true;
-    return global->玩法模式 == 玩法::忍术对战 && global->玩法模式细分.find("玩家") != std::string::npos;
+    return global->玩法模式 == 玩法::忍术对战 && global->玩法模式细分.模式() && 是玩家对战(*global->玩法模式细分.模式());
 }
 
 void 镜头跟随脚本::重设镜头范围(float 镜头大小, float x1, float y1, float y2) {

@@ -74,7 +74,7 @@ void BM_VersusBattle99s(benchmark::State& state) {
     engine::ScratchDataFolder data("bench-versus");
     启动参数 options;
     options.玩法模式 = std::string(玩法名(玩法::忍术对战));
-    options.玩法模式细分 = "人机单人";
+    options.玩法模式细分 = std::string(细分名(玩法细分::人机单人));
     options.战斗时间 = 99;
     float battleSeconds = 0;
     int frames = 0;

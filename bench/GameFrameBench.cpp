@@ -90,7 +90,7 @@ struct GameRun {
 启动参数 Versus99s() {
     启动参数 battle;
     battle.玩法模式 = std::string(玩法名(玩法::忍术对战));
-    battle.玩法模式细分 = "人机单人";
+    battle.玩法模式细分 = std::string(细分名(玩法细分::人机单人));
     battle.战斗时间 = 99;
     return battle;
 }

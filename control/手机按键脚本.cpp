@@ -54,7 +54,7 @@ bool 手机按键脚本::指针按住(const engine::World* world, int pointerId)
 
 bool 手机按键脚本::是否无尽小队() {
     全局管理脚本* global = 全局管理脚本::Instance.Get();
-    return global && global->玩法模式 == 玩法::无尽试炼 && global->玩法模式细分 == "无尽小队";
+    return global && global->玩法模式 == 玩法::无尽试炼 && global->玩法模式细分 == 玩法细分::无尽小队;
 }
 
 // ---- the button -------------------------------------------------------------------------------

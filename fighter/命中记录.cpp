@@ -16,21 +16,23 @@ struct 关闭 {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
 
-// The trace file, opened at the first hit; null when the variable is unset or the file cannot be
-// written (a trace is a diagnosis, so the battle goes on without it).
-std::FILE* 文件() {
-    static const std::unique_ptr<std::FILE, 关闭> file = [] {
-        const char* path = std::getenv("INKSTORM_HIT_TRACE");
-        return std::unique_ptr<std::FILE, 关闭>(path && *path ? std::fopen(path, "w") : nullptr);
-    }();
-    return file.get();
+// The trace file opened by 开始; null when the variable was unset or the file cannot be written (a
+// trace is a diagnosis, so the battle goes on without it).
+std::unique_ptr<std::FILE, 关闭>& 文件() {
+    static std::unique_ptr<std::FILE, 关闭> file;
+    return file;
 }
 
 }  // namespace
 
+void 命中记录::开始() {
+    const char* path = std::getenv("INKSTORM_HIT_TRACE");
+    文件().reset(path && *path ? std::fopen(path, "w") : nullptr);
+}
+
 void 命中记录::记录(const Character& 攻击方, const 攻击特效脚本* 特效, const Character& 目标, const std::string& 说明,
                     int 伤害) {
-    std::FILE* f = 文件();
+    std::FILE* f = 文件().get();
     if (!f) return;
     std::string clip = 攻击方.当前片段名();
     if (const engine::Animator* animator = 特效 ? 特效->特效动画.Get() : nullptr) clip.append("/").append(animator->CurrentStateName());

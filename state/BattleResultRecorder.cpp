@@ -41,7 +41,7 @@ void BattleResultRecorder::BattleSettle(const std::string& roleId1, const std::s
 void BattleResultRecorder::AddSeasonAchievementProgress(const std::string& achievementKey, int addProgress,
                                                         int targetTotalProgress) {
     全局管理脚本* global = 全局管理脚本::Instance.Get();
-    if (!global || global->玩法模式 != 玩法::忍术对战 || !global->是否计算积分 || global->玩法模式细分 != "人机小队") {
+    if (!global || global->玩法模式 != 玩法::忍术对战 || !global->是否计算积分 || global->玩法模式细分 != 玩法细分::人机小队) {
         return;
     }
     SaveManager::CheckInstance();

@@ -62,15 +62,25 @@ void 全局管理脚本::OnApplicationQuit() { SetScreenSleepTimeout(kSystemSlee
 
 void 全局管理脚本::SetScreenSleepTimeout(int timeout) { screenSleepTimeout = timeout; }
 
+namespace {
+
+// Content and saves hold a mode's name: it is parsed when the text read differs from the one kept.
+template <class 枚举>
+void 名称字段(engine::FieldVisitor& visitor, const char* 字段, 名称值<枚举>& 值) {
+    std::string text = 值.文本();
+    visitor.Field(字段, text);
+    if (text != 值.文本()) 值 = 名称值<枚举>::解析(text);
+}
+
+}  // namespace
+
 void 全局管理脚本::VisitFields(engine::FieldVisitor& visitor) {
     Component::VisitFields(visitor);
     visitor.Field("是否小队模式", 是否小队模式);
     visitor.Field("是否有2p选人", 是否有2p选人);
     visitor.Field("是否对战人机", 是否对战人机);
-    std::string 模式 = 玩法模式.文本();  // content and saves hold the name; the mode is parsed once here
-    visitor.Field("玩法模式", 模式);
-    玩法模式 = 模式;
-    visitor.Field("玩法模式细分", 玩法模式细分);
+    名称字段(visitor, "玩法模式", 玩法模式);
+    名称字段(visitor, "玩法模式细分", 玩法模式细分);
     visitor.Field("己方阵容", 己方阵容);
     visitor.Field("敌方阵容", 敌方阵容);
     visitor.Field("演练模式地图序号", 演练模式地图序号);

@@ -53,7 +53,7 @@ public:
     bool 是否有2p选人 = true;
     bool 是否对战人机 = false;
     玩法模式值 玩法模式{玩法::演练模式};
-    std::string 玩法模式细分;  // empty: none
+    玩法细分值 玩法模式细分;  // empty: none
 
     // Lineups and the current fight. The chosen objects are usually templates.
     engine::Ref<const engine::GameObject> 己方登场角色;

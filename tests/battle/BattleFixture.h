@@ -94,7 +94,7 @@ protected:
         ObjectPool::Instance().对象池初始化();
         存档读档脚本::存档实例玩法 = std::make_shared<存档类玩法>(存档读档脚本::DefaultPlayRecord());
         g_ = world_.CreateObject("全局管理脚本")->AddComponent<全局管理脚本>();
-        g_->玩法模式 = "暂无";  // the scene start runs no mode branch
+        g_->玩法模式 = 玩法模式值::解析("暂无");  // the scene start runs no mode branch
         d_ = world_.CreateObject("战斗通用事件")->AddComponent<战斗通用事件>();
         world_.Step(1.0f / 60.0f);
     }

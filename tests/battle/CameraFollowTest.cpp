@@ -31,7 +31,7 @@ protected:
         fighter_ = BattleTestFighter::Make(world_, "己方");
         follow_->镜头绑定(fighter_.root);
         // A mode the director's scene set-up does not know: no stage, no spawns.
-        global_->玩法模式 = "镜头测试";
+        global_->玩法模式 = 玩法模式值::解析("镜头测试");
         world_.Step(kFrame);
         director_->地图x轴边缘 = {-15, 15};
         follow_->transform()->localPosition = {0, 2, -10};
@@ -152,8 +152,8 @@ TEST_F(CameraFollowTest, RangeOperationsAreHeldDuringTwoHumanBattles) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(std::string(k.mode) + "/" + k.subMode);
-        global_->玩法模式 = k.mode;
-        global_->玩法模式细分 = k.subMode;
+        global_->玩法模式 = 玩法模式值::解析(k.mode);
+        global_->玩法模式细分 = 玩法细分值::解析(k.subMode);
         global_->是否有2p选人 = k.twoPlayers;
         follow_->镜头设置恢复();  // outside the fight it always applies
         director_->是否战斗状态 = true;

@@ -25,7 +25,7 @@ protected:
     void SetUp() override {
         world_.MakeCurrent();
         global_ = world_.CreateObject("全局管理")->AddComponent<全局管理脚本>();
-        global_->玩法模式 = "镜头测试";
+        global_->玩法模式 = 玩法模式值::解析("镜头测试");
         global_->是否屏幕抖动 = true;
         cameraObject_ = world_.CreateObject("Main Camera");
         camera_ = cameraObject_->AddComponent<engine::Camera>();
@@ -197,8 +197,8 @@ TEST_F(CameraCloseUpTest, CloseUpsSetTheFollowAndAZoomOfTheSameLength) {
         {"忍术擂台", "", 2, false, 0, 0},           {"群雄大战", "", 1, false, 0, 0},
     };
     for (const Case& c : cases) {
-        global_->玩法模式 = c.mode;
-        global_->玩法模式细分 = c.sub;
+        global_->玩法模式 = 玩法模式值::解析(c.mode);
+        global_->玩法模式细分 = 玩法细分值::解析(c.sub);
         follow_->是否镜头特写 = false;
         follow_->镜头特写x限制 = follow_->镜头特写y限制 = -1;
         director_->是否视角缩放 = false;
@@ -221,7 +221,7 @@ TEST_F(CameraCloseUpTest, CloseUpsSetTheFollowAndAZoomOfTheSameLength) {
 }
 
 TEST_F(CameraCloseUpTest, ZoomAndRestoreActInEveryMode) {
-    global_->玩法模式 = "群雄大战";
+    global_->玩法模式 = 玩法::群雄大战;
     director_->视野缩放(1.2f, 3);
     EXPECT_TRUE(director_->是否视角缩放);
     EXPECT_EQ(director_->视角缩放速度, 10);

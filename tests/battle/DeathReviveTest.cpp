@@ -40,7 +40,7 @@ protected:
 
     // A versus battle with both live instances; the own one's killer rows.
     void Versus() {
-        g_->玩法模式 = "忍术对战";
+        g_->玩法模式 = 玩法::忍术对战;
         own_ = BattleTestFighter::Make(world_, "己方", {-5, -2, 0});
         foe_ = BattleTestFighter::Make(world_, "敌方", {5, -2, 0}, 1.5f, true);
         g_->己方角色实例 = own_.character;
@@ -88,7 +88,7 @@ protected:
         foe_tpl_ = FighterTemplate("练习敌方");
         g_->己方登场角色 = own_tpl_.get();
         g_->敌方登场角色 = foe_tpl_.get();
-        g_->玩法模式 = "演练模式";
+        g_->玩法模式 = 玩法::演练模式;
         d_->角色生成("己方");
         d_->角色生成("敌方");
         d_->是否战斗状态 = true;
@@ -132,7 +132,7 @@ TEST_F(DeathRevivePracticeTest, RevivalWaitsInGameTime) {
 }
 
 TEST_F(DeathRevivePracticeTest, TestModeRevivesToo) {
-    g_->玩法模式 = "测试模式";
+    g_->玩法模式 = 玩法::测试模式;
     g_->敌方角色实例->当前血量 = 0;
     world_.Step(kFrame);
     Run(4.1f);
@@ -234,7 +234,7 @@ TEST_F(DeathReviveTest, OtherDeathsDoNothingHere) {
 }
 
 TEST_F(DeathReviveTest, EmptyInstancesAreTolerated) {
-    g_->玩法模式 = "强者挑战";
+    g_->玩法模式 = 玩法::强者挑战;
     d_->是否战斗状态 = true;
     BattleTestFighter f = BattleTestFighter::Make(world_, "敌方");
     d_->角色死亡结算(f.character);
@@ -358,7 +358,7 @@ protected:
     void SetUp() override {
         DeathReviveTest::SetUp();
         service_ = world_.CreateObject("秘卷通灵功能")->AddComponent<秘卷通灵功能>();
-        g_->玩法模式 = "忍术擂台";
+        g_->玩法模式 = 玩法::忍术擂台;
         for (int i = 0; i < 2; ++i) {
             own_side_.push_back(BattleTestFighter::Make(world_, "己方", {-7.0f - 8 * i, -2, 0}));
             foe_side_.push_back(BattleTestFighter::Make(world_, "敌方", {7.0f + 8 * i, -2, 0}));

@@ -56,7 +56,7 @@ protected:
     void SetUp() override {
         world_.MakeCurrent();
         global_ = world_.CreateObject("全局管理")->AddComponent<全局管理脚本>();
-        global_->玩法模式 = "循环测试";
+        global_->玩法模式 = 玩法模式值::解析("循环测试");
         global_->是否屏幕抖动 = true;
         camera_ = world_.CreateObject("Main Camera")->AddComponent<engine::Camera>();
         camera_->orthographicSize = 8;
@@ -228,8 +228,8 @@ TEST_F(DirectorLoopTest, EndlessSquadKeysSwitchMembersInsteadOfUsingScrollOrSumm
         int expected;
     };
     for (const Case& c : {Case{"无尽试炼", "无尽小队", 0}, Case{"测试模式", "无尽小队", 1}, Case{"无尽试炼", "无尽单人", 1}}) {
-        global_->玩法模式 = c.mode;
-        global_->玩法模式细分 = c.sub;
+        global_->玩法模式 = 玩法模式值::解析(c.mode);
+        global_->玩法模式细分 = 玩法细分值::解析(c.sub);
         own->次数 = {};
         const uint64_t at = runner_.framesRun() + 1;
         runner_.script.HoldKey(global_->电脑按键[4], at, at + 1);
@@ -280,7 +280,7 @@ TEST_F(DirectorLoopTest, KeysWithNoBoundFighterDoNothing) {
 }
 
 TEST_F(DirectorLoopTest, TabPausesTheTestModeAndAltStepsOneFixedStep) {
-    global_->玩法模式 = "测试模式";
+    global_->玩法模式 = 玩法::测试模式;
     runner_.script.TapKey(engine::KeyCode::Tab, runner_.framesRun() + 1);
     runner_.Run(1);
     EXPECT_TRUE(global_->是否tab时停);
@@ -310,14 +310,14 @@ TEST_F(DirectorLoopTest, TabPausesTheTestModeAndAltStepsOneFixedStep) {
     EXPECT_EQ(engine::Time::timeScale(), 1);
 
     // Outside the test mode Tab does nothing.
-    global_->玩法模式 = "演练模式";
+    global_->玩法模式 = 玩法::演练模式;
     runner_.script.TapKey(engine::KeyCode::Tab, runner_.framesRun() + 1);
     runner_.Run(1);
     EXPECT_FALSE(global_->是否tab时停);
 }
 
 TEST_F(DirectorLoopTest, WarClocksHoldInATimeStopAndStopAtTheEnd) {
-    global_->玩法模式 = "群雄大战";
+    global_->玩法模式 = 玩法::群雄大战;
     director_->群雄大战刷怪倒计时 = 10;
     director_->战斗时停 = true;
     director_->时停计时 = 100;
@@ -337,7 +337,7 @@ TEST_F(DirectorLoopTest, WarClocksHoldInATimeStopAndStopAtTheEnd) {
 }
 
 TEST_F(DirectorLoopTest, WarBlessingClockWrapsAfterTwentyFiveSecondsWithNoFighter) {
-    global_->玩法模式 = "群雄大战";
+    global_->玩法模式 = 玩法::群雄大战;
     global_->己方角色实例 = nullptr;  // a missing fighter is skipped
     runner_.Run(25 * 60 + 2);
     EXPECT_LT(director_->群战祝福计时, 0.1f);
@@ -349,7 +349,7 @@ TEST_F(DirectorLoopTest, GauntletBossRagesOnceBelowThirtyPercent) {
         int gain;
     };
     for (const Case& c : {Case{"普通", 1}, Case{"困难", 2}}) {
-        global_->玩法模式 = "强者挑战";
+        global_->玩法模式 = 玩法::强者挑战;
         global_->强者挑战难度 = c.difficulty;
         director_->强者敌方是否回豆 = false;
         按键计数角色* boss = 计数角色(world_, "敌方");
@@ -369,7 +369,7 @@ TEST_F(DirectorLoopTest, GauntletBossRagesOnceBelowThirtyPercent) {
 }
 
 TEST_F(DirectorLoopTest, TestModeHotkeyShowsTheSplash) {
-    global_->玩法模式 = "测试模式";
+    global_->玩法模式 = 玩法::测试模式;
     const uint64_t at = runner_.framesRun() + 1;
     runner_.script.HoldKey('t', at, at + 1);
     runner_.Run(1);

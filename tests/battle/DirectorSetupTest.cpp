@@ -130,8 +130,8 @@ class DirectorSetupModeTest : public DirectorSetupTest, public ::testing::WithPa
 
 TEST_P(DirectorSetupModeTest, StageEdgesCameraAndPanels) {
     const SetupCase& c = GetParam();
-    global_->玩法模式 = c.mode;
-    global_->玩法模式细分 = c.sub;
+    global_->玩法模式 = 玩法模式值::解析(c.mode);
+    global_->玩法模式细分 = 玩法细分值::解析(c.sub);
     global_->群战关卡选择 = c.war;
     global_->演练模式地图序号 = c.practiceMap;
     Start();
@@ -195,7 +195,7 @@ TEST_F(DirectorSetupTest, RandomStageTableGivesTheDuellingGroundTwice) {
 }
 
 TEST_F(DirectorSetupTest, PracticeDuellingGroundIndexIsStoredAsZero) {
-    global_->玩法模式 = "演练模式";
+    global_->玩法模式 = 玩法::演练模式;
     global_->演练模式地图序号 = 8;
     Start();
     EXPECT_EQ(global_->演练模式地图序号, 0);
@@ -204,7 +204,7 @@ TEST_F(DirectorSetupTest, PracticeDuellingGroundIndexIsStoredAsZero) {
 class DirectorSetupAtOnceTest : public DirectorSetupTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(DirectorSetupAtOnceTest, PracticeAndTestSpawnAtOnceWithNoTimeLimit) {
-    global_->玩法模式 = GetParam();
+    global_->玩法模式 = 玩法模式值::解析(GetParam());
     Start();
     EXPECT_TRUE(director_->是否战斗状态);
     EXPECT_EQ(director_->战斗倒计时, 999);
@@ -218,7 +218,7 @@ TEST_F(DirectorSetupTest, EndlessPanelShowsTheFloor) {
     auto play = std::make_shared<存档类玩法>();
     play->无尽试炼当前层 = 37;
     存档读档脚本::存档实例玩法 = play;
-    global_->玩法模式 = "无尽试炼";
+    global_->玩法模式 = 玩法::无尽试炼;
     Start();
     ASSERT_TRUE(Active(director_->无尽层数面板));
     auto* text = director_->无尽层数面板->GetComponentInChildren<engine::UIText>(true);
@@ -227,7 +227,7 @@ TEST_F(DirectorSetupTest, EndlessPanelShowsTheFloor) {
 }
 
 TEST_F(DirectorSetupTest, WarPanelShownAndTwoPlayersShowTheOpposingPanels) {
-    global_->玩法模式 = "群雄大战";
+    global_->玩法模式 = 玩法::群雄大战;
     global_->群战是否双人挑战 = true;
     Start();
     EXPECT_TRUE(Active(director_->群战模式面板));
@@ -240,8 +240,8 @@ TEST_F(DirectorSetupTest, SceneStartClearsTheLiveInstancesOfAnEarlierBattle) {
     Character* stale = old->AddComponent<Character>();
     global_->己方角色实例 = stale;
     global_->敌方角色实例 = stale;
-    global_->玩法模式 = "忍术对战";
-    global_->玩法模式细分 = "人机单人";
+    global_->玩法模式 = 玩法::忍术对战;
+    global_->玩法模式细分 = 玩法细分::人机单人;
     Start();
     EXPECT_EQ(global_->己方角色实例, nullptr);
     EXPECT_EQ(global_->敌方角色实例, nullptr);
@@ -249,8 +249,8 @@ TEST_F(DirectorSetupTest, SceneStartClearsTheLiveInstancesOfAnEarlierBattle) {
 
 TEST_F(DirectorSetupTest, SceneStartResetsTheTimeScaleAndDestructionRestoresIt) {
     engine::Time::SetTimeScale(0.25f);
-    global_->玩法模式 = "忍术对战";
-    global_->玩法模式细分 = "人机单人";
+    global_->玩法模式 = 玩法::忍术对战;
+    global_->玩法模式细分 = 玩法细分::人机单人;
     Start();
     EXPECT_EQ(engine::Time::timeScale(), 1);
     engine::Time::SetTimeScale(0);
@@ -264,7 +264,7 @@ class DirectorStageMusicTest : public DirectorSetupTest, public ::testing::WithP
 
 TEST_P(DirectorStageMusicTest, StageMusicFollowsTheBackgroundVolume) {
     const float volume = GetParam();
-    global_->玩法模式 = "强者挑战";
+    global_->玩法模式 = 玩法::强者挑战;
     global_->背景音量 = volume;
     Start();
     engine::GameObject* stage = director_->场景地图实例.Get();
@@ -288,8 +288,8 @@ class DirectorVersusSequenceTest : public DirectorSetupTest, public ::testing::W
 
 TEST_P(DirectorVersusSequenceTest, SpawnShowThenFight) {
     const VersusCase& c = GetParam();
-    global_->玩法模式 = "忍术对战";
-    global_->玩法模式细分 = c.sub;
+    global_->玩法模式 = 玩法::忍术对战;
+    global_->玩法模式细分 = 玩法细分值::解析(c.sub);
     global_->是否计算积分 = c.ranked;
     global_->对战玩法战斗时间 = c.battleTime;
     Start();
@@ -322,7 +322,7 @@ INSTANTIATE_TEST_SUITE_P(SubModes, DirectorVersusSequenceTest,
                                            VersusCase{"人机强者", false, 60, 60, true}));
 
 TEST_F(DirectorSetupTest, ArenaSequenceEnablesEveryComputerOpponent) {
-    global_->玩法模式 = "忍术擂台";
+    global_->玩法模式 = 玩法::忍术擂台;
     Start();
     auto* stray = world_.CreateObject("场上人机")->AddComponent<人机控制脚本>();
     RunUntil(4.45f);
@@ -338,7 +338,7 @@ class DirectorTimedSequenceTest : public DirectorSetupTest, public ::testing::Wi
 
 TEST_P(DirectorTimedSequenceTest, GauntletAndEndlessSequencesGiveThreeHundredSeconds) {
     const std::string mode = GetParam();
-    global_->玩法模式 = mode;
+    global_->玩法模式 = 玩法模式值::解析(mode);
     Start();
     RunUntil(4.25f);  // 0.3 + 2 + 2 s
     EXPECT_FALSE(director_->是否战斗状态);
@@ -355,7 +355,7 @@ TEST_P(DirectorTimedSequenceTest, GauntletAndEndlessSequencesGiveThreeHundredSec
 INSTANTIATE_TEST_SUITE_P(Modes, DirectorTimedSequenceTest, ::testing::Values("强者挑战", "无尽试炼"));
 
 TEST_F(DirectorSetupTest, WarSequenceStartsTheWaveClockAfterThreeSeconds) {
-    global_->玩法模式 = "群雄大战";
+    global_->玩法模式 = 玩法::群雄大战;
     global_->群战关卡选择 = "Varreth入侵";
     Start();
     RunUntil(2.95f);
@@ -370,8 +370,8 @@ TEST_F(DirectorSetupTest, WarSequenceStartsTheWaveClockAfterThreeSeconds) {
 
 TEST_F(DirectorSetupTest, StartSequenceEndsWithItsScene) {
     engine::World::RegisterScene("DirectorSetupTest空场景", [](engine::World&) {});
-    global_->玩法模式 = "忍术对战";
-    global_->玩法模式细分 = "人机单人";
+    global_->玩法模式 = 玩法::忍术对战;
+    global_->玩法模式细分 = 玩法细分::人机单人;
     Start();
     RunUntil(0.3f);
     world_.LoadScene("DirectorSetupTest空场景");
@@ -397,8 +397,8 @@ TEST_F(DirectorSetupTest, StageContentLoadsCleanAndEveryNamedStageExists) {
 
 TEST_F(DirectorSetupTest, AVersusSceneRunsToTheFightWithoutErrors) {
     engine::LogCapture log;
-    global_->玩法模式 = "忍术对战";
-    global_->玩法模式细分 = "人机单人";
+    global_->玩法模式 = 玩法::忍术对战;
+    global_->玩法模式细分 = 玩法细分::人机单人;
     global_->对战玩法战斗时间 = 60;
     Start();
     RunUntil(6);
@@ -407,8 +407,8 @@ TEST_F(DirectorSetupTest, AVersusSceneRunsToTheFightWithoutErrors) {
 }
 
 TEST_F(DirectorSetupTest, DebugLabelIsTakenFromThePoolAndBoundToItsFighter) {
-    global_->玩法模式 = "忍术对战";
-    global_->玩法模式细分 = "人机单人";
+    global_->玩法模式 = 玩法::忍术对战;
+    global_->玩法模式细分 = 玩法细分::人机单人;
     Start();
     engine::GameObject* root = world_.Instantiate(*own_, engine::Vec3{}, engine::Vec3{});
     Character* fighter = root->GetComponentInChildren<Character>(true);

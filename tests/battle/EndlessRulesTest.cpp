@@ -61,7 +61,7 @@ protected:
         存档读档脚本::存档实例玩法 = record_;
 
         global_ = world_.CreateObject("全局管理脚本")->AddComponent<全局管理脚本>();
-        global_->玩法模式 = "无尽试炼";
+        global_->玩法模式 = 玩法::无尽试炼;
         hud_ = world_.CreateObject("显示UI脚本")->AddComponent<显示UI脚本>();
         caption_ = world_.CreateObject("字幕")->AddComponent<engine::UIText>();
         hud_->字幕显示文本 = caption_;
@@ -81,9 +81,9 @@ protected:
 
         // The director's scene start runs in the first frame; with a mode outside its table it
         // sets nothing up and leaves the two fighters bound.
-        global_->玩法模式 = "未选择";
+        global_->玩法模式 = 玩法模式值::解析("未选择");
         world_.Step(1.0f / 60);
-        global_->玩法模式 = "无尽试炼";
+        global_->玩法模式 = 玩法::无尽试炼;
         global_->己方角色实例 = own_;
         global_->敌方角色实例 = foe_;
         director_->是否战斗状态 = true;
@@ -331,7 +331,7 @@ TEST_F(EndlessRulesTest, LastStandThenBloodFuryEachOncePerFloor) {
 TEST_F(EndlessRulesTest, DamageReflectionOutsideTheSquad) {
     for (const char* sub : {"无尽单人", "无尽小队"}) {
         SCOPED_TRACE(sub);
-        global_->玩法模式细分 = sub;
+        global_->玩法模式细分 = 玩法细分值::解析(sub);
         Blessings({}, {}, {{6, 2}});
         director_->无尽反甲计时 = 0;
         director_->无尽反甲血量记录 = 0;

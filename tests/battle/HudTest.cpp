@@ -350,7 +350,7 @@ TEST_F(HudTest, SubtitlesClearWhenTheirTimeRunsOut) {
 }
 
 TEST_F(HudTest, TheOwnEmoteTogglesStrongModeInPractice) {
-    global_->玩法模式 = "演练模式";
+    global_->玩法模式 = 玩法::演练模式;
     global_->是否设置强者 = false;
     hud_->己方表情();
     world_.Step(kFrame);
@@ -367,7 +367,7 @@ TEST_F(HudTest, TheOwnEmoteTogglesStrongModeInPractice) {
     EXPECT_EQ(hud_->字幕显示文本->text, "");
 
     // Outside the practice and test modes the emote only plays.
-    global_->玩法模式 = "忍术对战";
+    global_->玩法模式 = 玩法::忍术对战;
     hud_->己方表情();
     EXPECT_FALSE(global_->是否设置强者);
     hud_->敌方表情();

@@ -49,7 +49,7 @@ TEST_F(LauncherStateTest, NoOptionsIsAVersusBattleAgainstTheComputer) {
     global->己方对战继承信息 = 全局管理脚本::对战继承信息{0.3f, 5, 0, "x"};
     ASSERT_TRUE(Write(启动参数{})) << error;
     EXPECT_EQ(global->玩法模式.文本(), "忍术对战");
-    EXPECT_EQ(global->玩法模式细分, "人机单人");
+    EXPECT_TRUE(global->玩法模式细分 == 玩法细分::人机单人);
     EXPECT_FALSE(global->是否有2p选人);
     EXPECT_TRUE(global->是否对战人机);
     EXPECT_FALSE(global->是否小队模式);
@@ -119,7 +119,7 @@ TEST_F(LauncherStateTest, TeamModesFillThreeMembersAndTwoPlayerModesPickASecondP
         options.双人 = c.twoPlayer;
         options.己方阵容 = c.team ? "Ulrevin,Dastrel" : "Ulrevin";
         ASSERT_TRUE(Write(options)) << error;
-        EXPECT_EQ(global->玩法模式细分, c.sub);
+        EXPECT_EQ(global->玩法模式细分.文本(), c.sub);
         EXPECT_EQ(global->是否小队模式, c.team);
         EXPECT_EQ(global->是否有2p选人, c.secondPlayer);
         EXPECT_EQ(global->是否对战人机, c.computer);
@@ -137,7 +137,7 @@ TEST_F(LauncherStateTest, TeamModesFillThreeMembersAndTwoPlayerModesPickASecondP
     启动参数 twoPlayer;
     twoPlayer.双人 = true;
     ASSERT_TRUE(Write(twoPlayer)) << error;
-    EXPECT_EQ(global->玩法模式细分, "玩家单人");
+    EXPECT_TRUE(global->玩法模式细分 == 玩法细分::玩家单人);
     EXPECT_TRUE(global->是否有2p选人);
 }
 
@@ -297,7 +297,7 @@ TEST_F(LauncherStateTest, BadOptionsAreRefusedWithWhatIsAllowedAndWriteNothing) 
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        global->玩法模式 = "untouched";
+        global->玩法模式 = 玩法模式值::解析("untouched");
         EXPECT_FALSE(Write(c.options));
         EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
         EXPECT_EQ(error.find('\n'), std::string::npos) << "one line";

@@ -110,8 +110,8 @@ protected:
         for (const char* name : {"战斗加载场景", "选人界面", "主界面"})
             engine::World::RegisterScene(name, [](engine::World&) {});
         g = world.CreateObject("全局管理")->AddComponent<全局管理脚本>();
-        g->玩法模式 = "演练模式";
-        g->玩法模式细分.clear();
+        g->玩法模式 = 玩法::演练模式;
+        g->玩法模式细分 = 玩法细分值{};
         g->设备显示类型 = "电脑";
     }
 
@@ -271,15 +271,15 @@ TEST_F(PanelsTest, ModeLabelNamesTheStrongVersusAndOtherwiseTheMode) {
     for (const Case& c : {Case{"忍术对战", "人机强者", "强者对战"}, Case{"忍术对战", "玩家强者", "强者对战"},
                           Case{"忍术对战", "人机单人", "忍术对战"}, Case{"无尽试炼", "", "无尽试炼"}}) {
         SCOPED_TRACE(c.sub);
-        g->玩法模式 = c.mode;
-        g->玩法模式细分 = c.sub;
+        g->玩法模式 = 玩法模式值::解析(c.mode);
+        g->玩法模式细分 = 玩法细分值::解析(c.sub);
         Load();
         EXPECT_EQ(P()->玩法模式文本->text, c.label);
     }
 }
 
 TEST_F(PanelsTest, TestModeKeys) {
-    g->玩法模式 = "测试模式";
+    g->玩法模式 = 玩法::测试模式;
     Load();
     engine::HeadlessRunner runner(world);
     Own()->当前血量 = 10;
@@ -309,7 +309,7 @@ TEST_F(PanelsTest, TestModeKeys) {
     EXPECT_EQ(world.activeSceneName(), kPanelScene);
 
     // Outside the test mode these keys do nothing.
-    g->玩法模式 = "演练模式";
+    g->玩法模式 = 玩法::演练模式;
     Load();
     engine::HeadlessRunner practice(world);
     practice.script.TapKey('n', 1);
@@ -331,8 +331,8 @@ TEST_F(PanelsTest, ResultButtonsLeaveForTheStandInScenes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.mode) + " button " + std::to_string(c.button));
-        g->玩法模式 = c.mode;
-        g->玩法模式细分 = c.sub;
+        g->玩法模式 = 玩法模式值::解析(c.mode);
+        g->玩法模式细分 = 玩法细分值::解析(c.sub);
         Load();
         const engine::Ref<战斗UI管理脚本> before = P();  // a handle: a reload may reuse the address
         world.time.timeScale = 0;
@@ -351,12 +351,12 @@ TEST_F(PanelsTest, ResultButtonsLeaveForTheStandInScenes) {
 }
 
 TEST_F(PanelsTest, SelectDoesNothingInTheArenaAndOtherwiseOpensTheSelectScreen) {
-    g->玩法模式 = "忍术擂台";
+    g->玩法模式 = 玩法::忍术擂台;
     Load();
     Press(P()->选人按钮);
     EXPECT_EQ(world.activeSceneName(), kPanelScene);
 
-    g->玩法模式 = "忍术对战";
+    g->玩法模式 = 玩法::忍术对战;
     Load();
     Press(P()->暂停按钮);
     Press(P()->选人按钮);
@@ -368,8 +368,8 @@ TEST_F(PanelsTest, QuittingATwoPlayerVersusLeavesBothLineupsAsNineZeros) {
     for (const char* sub : {"玩家单人", "玩家小队", "人机单人"}) {
         for (int viaPause = 0; viaPause < 2; ++viaPause) {
             SCOPED_TRACE(std::string(sub) + (viaPause ? " from the pause panel" : " from the result panel"));
-            g->玩法模式 = "忍术对战";
-            g->玩法模式细分 = sub;
+            g->玩法模式 = 玩法::忍术对战;
+            g->玩法模式细分 = 玩法细分值::解析(sub);
             g->己方阵容 = {1, 2, 4, 3, 3, 3, 5, 5, 5};
             g->敌方阵容 = {8, 9, 10, 1, 1, 1, 2, 2, 2};
             Load();
@@ -386,7 +386,7 @@ TEST_F(PanelsTest, QuittingATwoPlayerVersusLeavesBothLineupsAsNineZeros) {
 }
 
 TEST_F(PanelsTest, EndlessReviveSellsAFreshStartForTenCoins) {
-    g->玩法模式 = "无尽试炼";
+    g->玩法模式 = 玩法::无尽试炼;
     存档读档脚本::存档实例玩法->无尽当前血量比例 = 0.2f;
     存档读档脚本::存档实例玩法->无尽当前奥义点 = 1;
 
@@ -406,7 +406,7 @@ TEST_F(PanelsTest, EndlessReviveSellsAFreshStartForTenCoins) {
     EXPECT_EQ(存档读档脚本::存档实例玩法->无尽当前奥义点, 4);
 
     // Another mode sells nothing.
-    g->玩法模式 = "演练模式";
+    g->玩法模式 = 玩法::演练模式;
     g->金币数量 = 50;
     Load();
     Press(P()->战斗结束按钮[2]);
@@ -433,8 +433,8 @@ TEST_F(PanelsTest, RankedStakesFollowPointsAndStreak) {
 }
 
 TEST_F(PanelsTest, RankedRematchSetsTheStakesAndDrawsARandomOpposingLineup) {
-    g->玩法模式 = "忍术对战";
-    g->玩法模式细分 = "人机小队";
+    g->玩法模式 = 玩法::忍术对战;
+    g->玩法模式细分 = 玩法细分::人机小队;
     g->是否计算积分 = true;
     g->敌方阵容 = {0, 0, 0};
     SaveManager::SetRankPoint(1000);
@@ -474,8 +474,8 @@ protected:
 
         g = world.CreateObject("全局管理")->AddComponent<全局管理脚本>();
         pool = AddFighterRoster(world, 2, templates);
-        g->玩法模式 = "忍术对战";
-        g->玩法模式细分 = "人机单人";
+        g->玩法模式 = 玩法::忍术对战;
+        g->玩法模式细分 = 玩法细分::人机单人;
         g->己方阵容 = {0, -1, -1, -1, -1, -1, -1, -1, -1};
         g->敌方阵容 = {1, -1, -1, -1, -1, -1, -1, -1, -1};
         g->双方当前登场位 = {0, 0};
@@ -618,7 +618,7 @@ TEST_F(PanelsScenarioTest, TheResultBannerShowsItsWordOnScreen) {
 }
 
 TEST_F(PanelsScenarioTest, ForcedQuitOfARankedBattleRecordsALossOnlyWhileUnsettled) {
-    g->玩法模式细分 = "人机小队";
+    g->玩法模式细分 = 玩法细分::人机小队;
     g->是否小队模式 = true;
     g->是否计算积分 = true;
     g->失败积分惩罚 = 30;

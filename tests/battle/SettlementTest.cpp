@@ -49,7 +49,7 @@ protected:
         存档读档脚本::存档实例玩法 = std::make_shared<存档类玩法>(存档读档脚本::DefaultPlayRecord());
         存档读档脚本::存档实例基本 = std::make_shared<存档类基本>();
         g_ = world_->CreateObject("全局管理脚本")->AddComponent<全局管理脚本>();
-        g_->玩法模式 = "暂无";  // the scene start runs no mode branch
+        g_->玩法模式 = 玩法模式值::解析("暂无");  // the scene start runs no mode branch
         g_->金币数量 = 0;
         d_ = world_->CreateObject("战斗通用事件")->AddComponent<战斗通用事件>();
         world_->Step(kFrame);
@@ -126,7 +126,7 @@ TEST_F(SettlementTest, TheEndStopsEveryComputerOpponentAndRestoresTheTimeScale) 
 
 TEST_F(SettlementTest, MissingInstancesStillEndTheBattle) {
     d_->是否战斗状态 = true;
-    g_->玩法模式 = "忍术对战";
+    g_->玩法模式 = 玩法::忍术对战;
     d_->战斗结束();
     EXPECT_EQ(d_->战斗结果, "平局");
     Run(3);
@@ -136,7 +136,7 @@ TEST_F(SettlementTest, MissingInstancesStillEndTheBattle) {
 // ---- a battle ends once -------------------------------------------------------------------------
 
 TEST_F(SettlementTest, EveryEndSequenceRunsOncePaysOnceAndSavesOnce) {
-    g_->玩法模式 = "无尽试炼";
+    g_->玩法模式 = 玩法::无尽试炼;
     存档读档脚本::存档实例玩法->无尽试炼当前层 = 12;
     Fighters(8000, 10000, 0, 10000);
     d_->战斗结束();
@@ -160,7 +160,7 @@ TEST_F(SettlementTest, WarAndArenaEndsRunOnce) {
         SCOPED_TRACE(mode);
         d_->战斗结果.clear();
         g_->金币数量 = 0;
-        g_->玩法模式 = mode;
+        g_->玩法模式 = 玩法模式值::解析(mode);
         g_->群战关卡选择 = "Melvrik战场";
         g_->忍术擂台金币奖励 = 40;
         g_->忍术擂台助威方 = 0;
@@ -184,7 +184,7 @@ TEST_F(SettlementTest, WarAndArenaEndsRunOnce) {
 }
 
 TEST_F(SettlementTest, ThePanelComesThreeSecondsAfterTheWarEnd) {
-    g_->玩法模式 = "群雄大战";
+    g_->玩法模式 = 玩法::群雄大战;
     g_->群战关卡选择 = "Melvrik战场";
     d_->当前层数 = 10;
     d_->群战玩法战斗结束("失败");
@@ -195,7 +195,7 @@ TEST_F(SettlementTest, ThePanelComesThreeSecondsAfterTheWarEnd) {
 }
 
 TEST_F(SettlementTest, TheEndSequencesRunInWallClockTimeWhilePaused) {
-    g_->玩法模式 = "群雄大战";
+    g_->玩法模式 = 玩法::群雄大战;
     g_->群战关卡选择 = "Melvrik战场";
     d_->当前层数 = 10;
     d_->群战玩法战斗结束("失败");
@@ -215,7 +215,7 @@ TEST_F(SettlementTest, EndlessWinsPayByFloorAndStoreTheNextFloor) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.floor);
         Reset();
-        g_->玩法模式 = "无尽试炼";
+        g_->玩法模式 = 玩法::无尽试炼;
         存档类玩法& play = *存档读档脚本::存档实例玩法;
         play.无尽试炼当前层 = c.floor;
         play.无尽试炼最高层 = 100;
@@ -240,7 +240,7 @@ TEST_F(SettlementTest, EndlessWinsPayByFloorAndStoreTheNextFloor) {
 }
 
 TEST_F(SettlementTest, EndlessWinWithNoHealthLeftKeepsASliver) {
-    g_->玩法模式 = "无尽试炼";
+    g_->玩法模式 = 玩法::无尽试炼;
     d_->战斗结果 = "胜利";
     Fighters(0, 10000, 0, 10000);
     d_->结束面板();
@@ -248,7 +248,7 @@ TEST_F(SettlementTest, EndlessWinWithNoHealthLeftKeepsASliver) {
 }
 
 TEST_F(SettlementTest, EndlessLossPaysNothingAndKeepsTheFloor) {
-    g_->玩法模式 = "无尽试炼";
+    g_->玩法模式 = 玩法::无尽试炼;
     存档读档脚本::存档实例玩法->无尽试炼当前层 = 30;
     d_->战斗结果 = "失败";
     Fighters(0, 10000, 100, 10000);
@@ -275,7 +275,7 @@ TEST_F(SettlementTest, WarCoinsFollowWavesKillsAndTheHealthFactor) {
         {"Varreth入侵", "胜利", 7, 6, 2, 2, 90},      // (18 + 12 + 15) × 2
         {"其他关卡", "胜利", 50, 9, 9, 1, 0},
     };
-    g_->玩法模式 = "群雄大战";
+    g_->玩法模式 = 玩法::群雄大战;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.stage) + " " + std::to_string(c.wave));
         g_->金币数量 = 0;
@@ -307,7 +307,7 @@ TEST_F(SettlementTest, GauntletScoresAndCoins) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.difficulty) + " " + std::to_string(c.score));
         Reset();
-        g_->玩法模式 = "强者挑战";
+        g_->玩法模式 = 玩法::强者挑战;
         g_->强者挑战目标序号 = 4;
         存档读档脚本::存档实例玩法->强者挑战最高分.assign(42, 0);
         g_->金币数量 = 0;
@@ -322,7 +322,7 @@ TEST_F(SettlementTest, GauntletScoresAndCoins) {
 }
 
 TEST_F(SettlementTest, GauntletKeepsAHigherBestButStillPays) {
-    g_->玩法模式 = "强者挑战";
+    g_->玩法模式 = 玩法::强者挑战;
     g_->强者挑战难度 = "普通";
     g_->强者挑战目标序号 = 2;
     存档读档脚本::存档实例玩法->强者挑战最高分.assign(42, 0);
@@ -336,7 +336,7 @@ TEST_F(SettlementTest, GauntletKeepsAHigherBestButStillPays) {
 }
 
 TEST_F(SettlementTest, GauntletTargetOutsideTheScoreListIsLoggedAndPays) {
-    g_->玩法模式 = "强者挑战";
+    g_->玩法模式 = 玩法::强者挑战;
     g_->强者挑战难度 = "普通";
     存档读档脚本::存档实例玩法->强者挑战最高分.assign(3, 0);
     Fighters(8000, 10000, 0, 15000);
@@ -361,7 +361,7 @@ TEST_F(SettlementTest, ArenaPaysOnlyAWinningBet) {
         int coins;
     };
     const Case cases[] = {{"胜利", 0, 40}, {"失败", 1, 40}, {"胜利", 1, 0}, {"失败", 0, 0}};
-    g_->玩法模式 = "忍术擂台";
+    g_->玩法模式 = 玩法::忍术擂台;
     g_->忍术擂台金币奖励 = 40;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.result) + std::to_string(c.backed));
@@ -376,7 +376,7 @@ TEST_F(SettlementTest, ArenaPaysOnlyAWinningBet) {
 TEST_F(SettlementTest, VersusAndPracticePayNothingButSaveTheBase) {
     for (const char* mode : {"忍术对战", "演练模式", "测试模式"}) {
         SCOPED_TRACE(mode);
-        g_->玩法模式 = mode;
+        g_->玩法模式 = 玩法模式值::解析(mode);
         g_->金币数量 = 7;
         d_->战斗结果 = "胜利";
         d_->结束面板();
@@ -402,8 +402,8 @@ protected:
             row.图标绑定对象 = templates_.back().get();
             pool_->忍者池.角色信息.push_back(row);
         }
-        g_->玩法模式 = "忍术对战";
-        g_->玩法模式细分 = "人机小队";
+        g_->玩法模式 = 玩法::忍术对战;
+        g_->玩法模式细分 = 玩法细分::人机小队;
         g_->是否小队模式 = true;
         g_->己方阵容 = {0, 1, 2, 0, 0, 0, 0, 0, 0};
         g_->敌方阵容 = {3, 4, 5, 0, 0, 0, 0, 0, 0};
@@ -596,7 +596,7 @@ TEST_F(SettlementPanelTest, ButtonsAndTextByMode) {
         Reset();
         ASSERT_NE(panels_, nullptr);
         ASSERT_EQ(panels_->战斗结束按钮.size(), 4u);
-        g_->玩法模式 = c.mode;
+        g_->玩法模式 = 玩法模式值::解析(c.mode);
         g_->群战关卡选择 = "Melvrik战场";
         g_->忍术擂台助威方 = 1;
         Fighters(10000, 10000, 0, 10000);
@@ -653,7 +653,7 @@ TEST_F(SettlementPanelTest, BannerShowsTheOutcomeFromThePlayersSide) {
         }
         banner->AddComponent<贴图存储脚本>()->贴图 = {"零", "一", "二", "胜图", "败图", "平图"};
         panels_->过场展示 = banner;
-        g_->玩法模式 = c.mode;
+        g_->玩法模式 = 玩法模式值::解析(c.mode);
         g_->忍术擂台助威方 = c.backed;
         const std::string end = c.end;
         if (end == "通用") {
@@ -688,8 +688,8 @@ protected:
 
         g_ = world_.CreateObject("全局管理")->AddComponent<全局管理脚本>();
         pool_ = AddFighterRoster(world_, 6, templates_);
-        g_->玩法模式 = "忍术对战";
-        g_->玩法模式细分 = "人机小队";
+        g_->玩法模式 = 玩法::忍术对战;
+        g_->玩法模式细分 = 玩法细分::人机小队;
         g_->是否小队模式 = true;
         g_->是否计算积分 = true;
         g_->获胜积分奖励 = 30;
@@ -820,8 +820,8 @@ TEST_F(SettlementScenarioTest, RankedRematchStakesForNoPointsAndNoStreak) {
 }
 
 TEST_F(SettlementScenarioTest, WarOnTheForestStageLostAtWaveTenPaysSixCoins) {
-    g_->玩法模式 = "群雄大战";
-    g_->玩法模式细分.clear();
+    g_->玩法模式 = 玩法::群雄大战;
+    g_->玩法模式细分 = 玩法细分值{};
     g_->是否小队模式 = false;
     g_->群战关卡选择 = "Melvrik战场";
     g_->群战敌人血量倍率 = 1;

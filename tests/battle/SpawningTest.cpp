@@ -107,7 +107,7 @@ protected:
 
         // The director's scene start runs in the first frame; with a mode outside its table it
         // sets nothing up, so each test calls the spawners itself.
-        global_->玩法模式 = "未选择";
+        global_->玩法模式 = 玩法模式值::解析("未选择");
         Run(1);
     }
 
@@ -130,7 +130,7 @@ protected:
 // ---- test and practice ------------------------------------------------------------------------
 
 TEST_F(SpawningTest, PracticeSpawnsBothSidesAndWritesTheLiveInstances) {
-    global_->玩法模式 = "演练模式";
+    global_->玩法模式 = 玩法::演练模式;
     director_->角色生成("己方");
     director_->角色生成("敌方");
     Run(1);
@@ -177,7 +177,7 @@ TEST_F(SpawningTest, StrongFormFollowsTheModeAndSide) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.mode) + (c.strong ? " strong" : ""));
-        global_->玩法模式 = c.mode;
+        global_->玩法模式 = 玩法模式值::解析(c.mode);
         global_->是否设置强者 = c.strong;
         director_->角色生成("己方");
         director_->角色生成("敌方");
@@ -187,7 +187,7 @@ TEST_F(SpawningTest, StrongFormFollowsTheModeAndSide) {
 }
 
 TEST_F(SpawningTest, PracticeOpponentStartsUnderComputerControlWhenThePanelSaysSo) {
-    global_->玩法模式 = "演练模式";
+    global_->玩法模式 = 玩法::演练模式;
     auto* panels = world_.CreateObject("战斗UI管理脚本")->AddComponent<战斗UI管理脚本>();
     for (bool on : {false, true}) {
         SCOPED_TRACE(on);
@@ -198,7 +198,7 @@ TEST_F(SpawningTest, PracticeOpponentStartsUnderComputerControlWhenThePanelSaysS
 }
 
 TEST_F(SpawningTest, UnknownSideSpawnsNothing) {
-    global_->玩法模式 = "测试模式";
+    global_->玩法模式 = 玩法::测试模式;
     for (const char* side : {"友方", ""}) {
         director_->角色生成(side);
         director_->角色生成in对战(side);
@@ -213,7 +213,7 @@ TEST_F(SpawningTest, UnknownSideSpawnsNothing) {
 // ---- versus and squad bouts ---------------------------------------------------------------------
 
 TEST_F(SpawningTest, VersusScalesHealthAndAppliesTheCarryOver) {
-    global_->玩法模式 = "忍术对战";
+    global_->玩法模式 = 玩法::忍术对战;
     global_->对战玩法血量倍率 = 1.5f;
     global_->己方对战继承信息 = 全局管理脚本::对战继承信息{0.5f, 0, 3, "暂无"};
     global_->敌方对战继承信息 = 全局管理脚本::对战继承信息{1, 0, 1, "暂无"};
@@ -243,7 +243,7 @@ TEST_F(SpawningTest, VersusScalesHealthAndAppliesTheCarryOver) {
 // Health that a multiplier would push past the int range saturates at the ceiling; a vanishing
 // multiplier (or one that is not a number) still spawns the fighter with 1.
 TEST_F(SpawningTest, VersusHealthMultiplierSaturatesBetweenOneAndTheCeiling) {
-    global_->玩法模式 = "忍术对战";
+    global_->玩法模式 = 玩法::忍术对战;
     struct Case {
         const char* sub;
         float multiplier;
@@ -259,7 +259,7 @@ TEST_F(SpawningTest, VersusHealthMultiplierSaturatesBetweenOneAndTheCeiling) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.sub) + " " + std::to_string(c.multiplier));
-        global_->玩法模式细分 = c.sub;
+        global_->玩法模式细分 = 玩法细分值::解析(c.sub);
         global_->对战玩法血量倍率 = c.multiplier;
         if (std::string(c.sub) == "人机强者") director_->角色生成in强者对战("己方");
         else director_->角色生成in对战("己方");
@@ -272,8 +272,8 @@ TEST_F(SpawningTest, VersusHealthMultiplierSaturatesBetweenOneAndTheCeiling) {
 // The second bout of a squad battle: the next member of each side comes in with what the
 // previous bout left in the carry-over records, and equips its own lineup slot.
 TEST_F(SpawningTest, SquadBoutCarriesHealthAndPointsIntoTheNextMember) {
-    global_->玩法模式 = "忍术对战";
-    global_->玩法模式细分 = "人机小队";
+    global_->玩法模式 = 玩法::忍术对战;
+    global_->玩法模式细分 = 玩法细分::人机小队;
     global_->是否小队模式 = true;
     director_->角色生成in对战("己方");
     director_->角色生成in对战("敌方");
@@ -308,8 +308,8 @@ TEST_F(SpawningTest, SquadBoutCarriesHealthAndPointsIntoTheNextMember) {
 }
 
 TEST_F(SpawningTest, RankedTeamBattlePicksTheOpponentFromTheLadderPoints) {
-    global_->玩法模式 = "忍术对战";
-    global_->玩法模式细分 = "人机小队";
+    global_->玩法模式 = 玩法::忍术对战;
+    global_->玩法模式细分 = 玩法细分::人机小队;
     global_->是否计算积分 = true;
     global_->对战玩法人机难度 = E_人机难度::简单;
     const std::pair<int, E_人机难度> cases[] = {
@@ -329,8 +329,8 @@ TEST_F(SpawningTest, RankedTeamBattlePicksTheOpponentFromTheLadderPoints) {
 }
 
 TEST_F(SpawningTest, StrongVersusIgnoresTheCarriedHealth) {
-    global_->玩法模式 = "忍术对战";
-    global_->玩法模式细分 = "人机强者";
+    global_->玩法模式 = 玩法::忍术对战;
+    global_->玩法模式细分 = 玩法细分::人机强者;
     global_->对战玩法血量倍率 = 1;
     global_->己方对战继承信息 = 全局管理脚本::对战继承信息{0.3f, 0, 4, "暂无"};
     global_->对战玩法人机难度 = E_人机难度::一般;
@@ -357,7 +357,7 @@ TEST_F(SpawningTest, StrongVersusIgnoresTheCarriedHealth) {
 // ---- the gauntlet boss ----------------------------------------------------------------------------
 
 TEST_F(SpawningTest, GauntletBossByDifficulty) {
-    global_->玩法模式 = "强者挑战";
+    global_->玩法模式 = 玩法::强者挑战;
     global_->双方当前登场位 = {0, 1};
     struct Case {
         const char* level;
@@ -400,7 +400,7 @@ TEST_F(SpawningTest, ArenaSpotsAreTwoDistinctSpotsCoveringEveryPair) {
 }
 
 TEST_F(SpawningTest, ArenaSpawnsFourComputerFightersOutsideTheHud) {
-    global_->玩法模式 = "忍术擂台";
+    global_->玩法模式 = 玩法::忍术擂台;
     global_->忍术擂台阵容信息 = {3, 4, 5, 6};
     for (int 难度 : {0, 1}) {
         SCOPED_TRACE(难度);
@@ -445,7 +445,7 @@ TEST_F(SpawningTest, ArenaSpawnsFourComputerFightersOutsideTheHud) {
 // ---- delayed computer control --------------------------------------------------------------------
 
 TEST_F(SpawningTest, ComputerControlStartsAfterItsDelayOfGameTime) {
-    global_->玩法模式 = "测试模式";
+    global_->玩法模式 = 玩法::测试模式;
     director_->角色生成("敌方");
     人机控制脚本* ai = AiOf(Foe());
     ASSERT_NE(ai, nullptr);
@@ -476,7 +476,7 @@ TEST_F(SpawningTest, ComputerControlOnAnObjectWithoutOneEndsQuietly) {
 
 TEST_F(SpawningTest, SquadSlotOfMinusOneIsLoggedAndLeavesNoScrollOrSummon) {
     engine::LogCapture log;
-    global_->玩法模式 = "忍术对战";
+    global_->玩法模式 = 玩法::忍术对战;
     global_->双方当前登场位 = {-1, 7};
     director_->角色生成in对战("己方");
     director_->角色生成in对战("敌方");
@@ -492,7 +492,7 @@ TEST_F(SpawningTest, SquadSlotOfMinusOneIsLoggedAndLeavesNoScrollOrSummon) {
 
 TEST_F(SpawningTest, EmptyOrShortLineupEntriesEquipNothing) {
     engine::LogCapture log;
-    global_->玩法模式 = "演练模式";
+    global_->玩法模式 = 玩法::演练模式;
     global_->己方阵容 = {0, 1, 2, -1, 4, 5, 99, 7, 8};  // no scroll, a summon index past the table
     global_->敌方阵容 = {1};                           // too short for any scroll or summon
     director_->角色生成("己方");
@@ -522,7 +522,7 @@ TEST_F(SpawningTest, MissingTemplatesAreLoggedAndSpawnNothing) {
         global_->敌方登场角色 = c.tpl;
         global_->己方角色实例 = nullptr;
         global_->敌方角色实例 = nullptr;
-        global_->玩法模式 = "测试模式";
+        global_->玩法模式 = 玩法::测试模式;
         director_->角色生成("己方");
         director_->角色生成("敌方");
         director_->角色生成in对战("己方");
@@ -567,7 +567,7 @@ protected:
         saved_ = 存档读档脚本::存档实例玩法;
         record_ = std::make_shared<存档类玩法>(存档读档脚本::DefaultPlayRecord());
         存档读档脚本::存档实例玩法 = record_;
-        global_->玩法模式 = "无尽试炼";
+        global_->玩法模式 = 玩法::无尽试炼;
     }
     void TearDown() override { 存档读档脚本::存档实例玩法 = saved_; }
 

@@ -48,7 +48,7 @@ protected:
         g_->己方登场角色 = templates_[5].get();
         g_->敌方登场角色 = templates_[6].get();
 
-        g_->玩法模式 = "群雄大战";
+        g_->玩法模式 = 玩法::群雄大战;
         g_->群战关卡选择 = "Melvrik战场";
         d_->是否战斗状态 = true;
     }

@@ -48,7 +48,7 @@ protected:
     void SetUp() override {
         LoadContentOnce();
         global_ = world_.CreateObject("全局管理脚本")->AddComponent<全局管理脚本>();
-        global_->玩法模式 = "部件测试";
+        global_->玩法模式 = 玩法模式值::解析("部件测试");
         director_ = world_.CreateObject("战斗通用事件")->AddComponent<战斗通用事件>();
     }
 
@@ -230,13 +230,13 @@ protected:
     void SetUp() override {
         WidgetTest::SetUp();
         engine::Random::Seed(7);
-        global_->玩法模式 = "宝箱测试";  // a mode the director's scene set-up leaves alone
+        global_->玩法模式 = 玩法模式值::解析("宝箱测试");  // a mode the director's scene set-up leaves alone
         hud_ = HUD布局::创建战斗HUD(world_);
         chest_ = HUD布局::创建宝箱面板(hud_->gameObject());
         player_ = BattleTestFighter::Make(world_, "己方");
         second_ = BattleTestFighter::Make(world_, "敌方");
         world_.Step(kFrame);
-        global_->玩法模式 = "群雄大战";
+        global_->玩法模式 = 玩法::群雄大战;
         global_->己方角色实例 = player_.character;
         global_->敌方角色实例 = second_.character;
         // The war waves show the panel, stop the fight and open the chest.
@@ -271,7 +271,7 @@ TEST_F(WidgetChestTest, OpeningRollsThreeLabelledOptions) {
     }
     // Outside the war and endless modes the title is set but nothing is rolled.
     chest_->是否初始化 = false;
-    global_->玩法模式 = "忍术对战";
+    global_->玩法模式 = 玩法::忍术对战;
     chest_->初始化("小宝箱");
     EXPECT_FALSE(chest_->是否初始化);
 }

@@ -82,7 +82,7 @@ protected:
     void SetUp() override {
         world.input.screenSize = {1920, 1080};
         global = world.CreateObject("全局管理")->AddComponent<全局管理脚本>();
-        global->玩法模式 = "按键测试";
+        global->玩法模式 = 玩法模式值::解析("按键测试");
         director = world.CreateObject("战斗通用事件")->AddComponent<战斗通用事件>();
         world.Step(1.0f / 60);  // the director's scene start
         ASSERT_FALSE(director->是否战斗状态) << "a mode with no set-up opens no battle";
@@ -370,8 +370,8 @@ TEST_F(TouchButtonTest, InTheEndlessSquadTheScrollAndSummonButtonsSwitchMembers)
     WatchSquadSwitches();
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.mode << " " << c.subMode << " " << c.icon << " row " << c.row);
-        global->玩法模式 = c.mode;
-        global->玩法模式细分 = c.subMode;
+        global->玩法模式 = 玩法模式值::解析(c.mode);
+        global->玩法模式细分 = 玩法细分值::解析(c.subMode);
         own->调用次数.clear();
         enemy->调用次数.clear();
         切人记录.clear();
@@ -387,8 +387,8 @@ TEST_F(TouchButtonTest, InTheEndlessSquadTheScrollAndSummonButtonsSwitchMembers)
 
 TEST_F(TouchButtonTest, TheTapScrollButtonUsesTheScrollEvenInTheEndlessSquad) {
     WatchSquadSwitches();
-    global->玩法模式 = "无尽试炼";
-    global->玩法模式细分 = "无尽小队";
+    global->玩法模式 = 玩法::无尽试炼;
+    global->玩法模式细分 = 玩法细分::无尽小队;
     手机点按脚本* tap = 手机操作布局::添加点按(world.Find("己方秘卷图标"), "己方", 5);
     world.Find("己方秘卷图标")->GetComponent<手机按键脚本>()->SetEnabled(false);
     ASSERT_NE(tap, nullptr);
@@ -402,8 +402,8 @@ TEST_F(TouchButtonTest, TheTapScrollButtonUsesTheScrollEvenInTheEndlessSquad) {
 TEST_F(TouchButtonTest, TheSquadSwitchGoesToTheScrollServiceByDefault) {
     // With the service's own switches in place the button leaves the fighter's scroll alone, with
     // or without a service in the scene.
-    global->玩法模式 = "无尽试炼";
-    global->玩法模式细分 = "无尽小队";
+    global->玩法模式 = 玩法::无尽试炼;
+    global->玩法模式细分 = 玩法细分::无尽小队;
     HoldFinger(0, IconCentre("秘卷", kOwnRow), 1, 4);
     runner.Run(5);
     world.CreateObject("秘卷通灵功能")->AddComponent<秘卷通灵功能>();

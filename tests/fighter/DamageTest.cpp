@@ -139,7 +139,7 @@ TEST_F(DamageTest, PracticeWithCriticalHitsOffNeverCrits) {
     };
     for (const Case& c : {Case{"演练模式", true, false}, Case{"演练模式", false, true}, Case{"忍术对战", true, true}}) {
         SCOPED_TRACE(std::string(c.mode) + (c.critsOff ? " off" : " on"));
-        global->玩法模式 = c.mode;
+        global->玩法模式 = 玩法模式值::解析(c.mode);
         global->是否练习场关闭暴击 = c.critsOff;
         for (int hit = 0; hit < 40; ++hit) {
             TestFighter* target = 生成("敌方", 0);

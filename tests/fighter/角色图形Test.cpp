@@ -493,7 +493,7 @@ TEST_F(FigureComponentTest, ABandRoundTheBaseRingMarksTheSide) {
 // and their size in the rules stay as the template has them.
 TEST_F(FigureComponentTest, WarMobsOfOneTemplateDrawSlightlyDifferentButKeepTheirBoxes) {
     全局管理脚本* g = world_.CreateObject("全局管理")->AddComponent<全局管理脚本>();
-    g->玩法模式 = "群雄大战";
+    g->玩法模式 = 玩法::群雄大战;
     std::vector<Character*> mobs;
     for (int i = 0; i < 6; ++i) {
         Character* c = Spawn("占位角色", static_cast<float>(i));
@@ -520,7 +520,7 @@ TEST_F(FigureComponentTest, WarMobsOfOneTemplateDrawSlightlyDifferentButKeepThei
     EXPECT_GT(lightest - darkest, 0.03f);
 
     // Outside the war the copies look alike.
-    g->玩法模式 = "演练模式";
+    g->玩法模式 = 玩法::演练模式;
     Character* a = Spawn("占位角色", 10);
     Character* b = Spawn("占位角色", 12);
     a->角色归属 = b->角色归属 = "敌方";

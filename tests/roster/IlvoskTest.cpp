@@ -176,8 +176,8 @@ TEST_F(IlvoskTest, TheUltimateStageLastsItsVanishWhileItsObjectPlays) {
 TEST_F(IlvoskTest, TheStanceCountersIntoItsSuccessAndCountsTheSeasonAchievement) {
     engine::GameObject* g = arena.world.CreateObject("全局管理脚本");
     全局管理脚本* global = g->AddComponent<全局管理脚本>();
-    global->玩法模式 = "忍术对战";
-    global->玩法模式细分 = "人机小队";
+    global->玩法模式 = 玩法::忍术对战;
+    global->玩法模式细分 = 玩法细分::人机小队;
     global->是否计算积分 = true;
     SaveManager::ResetAllAchievement();
     ASSERT_TRUE(Counter());
@@ -300,8 +300,8 @@ TEST_F(IlvoskTest, TheKunaiDashPicksUpAndStopsWhenHit) {
 TEST_F(IlvoskTest, TheTwentyFifthPickupGrantsItsAchievementOnce) {
     engine::GameObject* g = arena.world.CreateObject("全局管理脚本");
     全局管理脚本* global = g->AddComponent<全局管理脚本>();
-    global->玩法模式 = "忍术对战";
-    global->玩法模式细分 = "人机小队";
+    global->玩法模式 = 玩法::忍术对战;
+    global->玩法模式细分 = 玩法细分::人机小队;
     global->是否计算积分 = true;
     SaveManager::ResetAllAchievement();
     own->捡标次数 = 24;

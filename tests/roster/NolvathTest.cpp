@@ -151,7 +151,7 @@ TEST_F(NolvathTest, HoldingSkillTwoTurnsItIntoTheHeldRush) {
 // carries one "(Clone)" and its death reaches no side's count.
 TEST_F(NolvathTest, TheStrongAllyIsAGreyComputerDrivenCopyThatNoSideCounts) {
     全局管理脚本* g = arena.world.CreateObject("全局管理")->AddComponent<全局管理脚本>();
-    g->玩法模式 = "忍术擂台";
+    g->玩法模式 = 玩法::忍术擂台;
     arena.Frames(1);
     foe->底座位置->SetPosition({30, -2, 0});
     own->强化形态 = "强者";

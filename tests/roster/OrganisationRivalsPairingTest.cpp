@@ -32,6 +32,7 @@
 #include "state/预制体池.h"
 #include "summon/秘卷通灵功能.h"
 #include "tests/battle/BattleFixture.h"
+#include "tests/roster/PairingBout.h"
 
 namespace {
 
@@ -42,22 +43,7 @@ constexpr float kBoutSeconds = 40;
 const char* const kGroup[] = {"Abrevo", "Morrik", "Belkarn", "Nolvath", "Harvolt", "Prendal", "Rolvane"};
 const char* const kVillage[] = {"Ulrevin", "Olvren"};
 
-struct Bout {
-    std::string own;
-    std::string enemy;
-    int index;
-};
-
-std::vector<Bout> SampleBouts() {
-    std::vector<Bout> out;
-    const int n = static_cast<int>(std::size(kGroup));
-    int index = 0;
-    for (int a = 0; a < n; ++a) {
-        for (int b = a + 1; b < n; ++b) out.push_back({kGroup[a], kGroup[b], index++});
-        for (const char* v : kVillage) out.push_back({kGroup[a], v, index++});
-    }
-    return out;
-}
+using Bout = pairing::RoundBout;
 
 std::vector<std::string> Usable(const std::vector<std::string>& names) {
     std::vector<std::string> out;
@@ -68,23 +54,10 @@ std::vector<std::string> Usable(const std::vector<std::string>& names) {
 
 bool IsSkill(const std::string& stage) { return stage.rfind("一技能", 0) == 0 || stage.rfind("二技能", 0) == 0; }
 
-class OrganisationRivalsPairingTest : public ::testing::TestWithParam<Bout> {
+class OrganisationRivalsPairingTest : public pairing::PairingFixture<Bout> {
 protected:
-    static void SetUpTestSuite() { engine::Resources::LoadAll(); }
-    void SetUp() override {
-        engine::Random::Seed(7700 + GetParam().index);
-        PrepareBattleScene();
-        world_ = StartingWorld(g_, pool_);
-    }
-    void TearDown() override {
-        world_.reset();
-        ObjectPool::Instance().对象池初始化();
-    }
-
-    engine::ScratchDataFolder data_{"group-pairing"};
-    std::unique_ptr<engine::World> world_;
-    全局管理脚本* g_ = nullptr;
-    预制体池* pool_ = nullptr;
+    OrganisationRivalsPairingTest() : PairingFixture("group-pairing") {}
+    void SetUp() override { FreshSeeded(7700 + GetParam().index); }
 };
 
 TEST_P(OrganisationRivalsPairingTest, FightsToTheResultPanelUsingItsSkills) {
@@ -144,7 +117,7 @@ TEST_P(OrganisationRivalsPairingTest, FightsToTheResultPanelUsingItsSkills) {
         if (line.level == engine::LogLevel::Error) ADD_FAILURE() << "error line: " << line.message;
 }
 
-INSTANTIATE_TEST_SUITE_P(Sample, OrganisationRivalsPairingTest, ::testing::ValuesIn(SampleBouts()),
+INSTANTIATE_TEST_SUITE_P(Sample, OrganisationRivalsPairingTest, ::testing::ValuesIn(pairing::RoundOf(kGroup, kVillage)),
                          [](const ::testing::TestParamInfo<Bout>& info) {
                              return info.param.own + "_" + info.param.enemy;
                          });

@@ -126,6 +126,16 @@ UsedKinds FightBout(engine::World& world, 全局管理脚本& global, 预制体�
     return used;
 }
 
+std::vector<RoundBout> RoundOf(std::span<const char* const> group, std::span<const char* const> sparring) {
+    std::vector<RoundBout> out;
+    int index = 0;
+    for (size_t a = 0; a < group.size(); ++a) {
+        for (size_t b = a + 1; b < group.size(); ++b) out.push_back({group[a], group[b], index++});
+        for (const char* partner : sparring) out.push_back({group[a], partner, index++});
+    }
+    return out;
+}
+
 std::string KindOrSkill(const std::string& stage) {
     const std::string kind = KindOf(stage);
     if (kind.empty() && stage.find("技能") != std::string::npos) return "技能";

@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <span>
 #include <string>
@@ -116,6 +117,20 @@ protected:
     全局管理脚本* g_ = nullptr;
     预制体池* pool_ = nullptr;
 };
+
+// One bout of a group's round: `own` against `enemy`; `index` counts the round's bouts in order
+// (a bout's seed and its scrolls and summons come from it).
+struct RoundBout {
+    std::string own;
+    std::string enemy;
+    int index;
+};
+inline void PrintTo(const RoundBout& b, std::ostream* os) { *os << b.index << " " << b.own << " vs " << b.enemy; }
+
+// A group's round, the one shape of a pairing list: each fighter of `group` against every one
+// after it, then against each of `sparring`, numbered in that order. A name added to the group
+// joins a bout against every other fighter of it and every sparring partner.
+std::vector<RoundBout> RoundOf(std::span<const char* const> group, std::span<const char* const> sparring = {});
 
 // A stage reading for fighters whose follow-up moves (sub-skills) keep "技能" in their stage names:
 // KindOf, and "技能" for any other stage holding it.

@@ -23,32 +23,19 @@ namespace {
 
 // The group's fighters built so far, and the bouts of the sample: each group fighter against
 // every later one of the group and two village fighters.
-const std::vector<std::string> kGroup = {"Gorlith", "Marvoth", "Tamrenn", "Gestrin", "Jastrel", "Quarrik"};
-const std::vector<std::string> kVillageSparring = {"Ulrevin", "Olvren"};
+const char* const kGroup[] = {"Gorlith", "Marvoth", "Tamrenn", "Gestrin", "Jastrel", "Quarrik"};
+const char* const kVillageSparring[] = {"Ulrevin", "Olvren"};
 
-struct Bout {
-    std::string own;
-    std::string enemy;
-    int index;
-};
+using Bout = pairing::RoundBout;
 
-// The bouts of the group fighter `a` (its index in kGroup), numbered across the whole sample.
+// The bouts of the round that the group's `a`-th fighter fights on the own side.
 std::vector<Bout> BoutsOf(std::size_t a) {
     std::vector<Bout> out;
-    int index = 0;
-    for (std::size_t f = 0; f < kGroup.size(); ++f) {
-        for (std::size_t b = f + 1; b < kGroup.size(); ++b, ++index)
-            if (f == a) out.push_back({kGroup[f], kGroup[b], index});
-        for (const std::string& v : kVillageSparring) {
-            if (f == a) out.push_back({kGroup[f], v, index});
-            ++index;
-        }
-    }
+    for (const Bout& bout : pairing::RoundOf(kGroup, kVillageSparring))
+        if (bout.own == kGroup[a]) out.push_back(bout);
     return out;
 }
 
-// Which kind of move a stage shows. The combination moves, the slides and the strong chain's
-// skill stages count as the skill they start from.
 std::string KindOf(const std::string& stage) {
     const std::string kind = pairing::KindOf(stage);
     if (kind.empty() && stage == "组合技") return "一技能";
@@ -86,7 +73,7 @@ std::set<std::string> RivalsEldersPairingTest::Fight(const Bout& bout) {
 
 // The fighter's bouts, each to its result panel; across them it shows every kind of move.
 TEST_P(RivalsEldersPairingTest, FightsItsBoutsToTheResultPanelUsingEveryKindOfMove) {
-    const std::string& fighter = kGroup[GetParam()];
+    const std::string fighter = kGroup[GetParam()];
     std::set<std::string> shown;
     for (const Bout& bout : BoutsOf(GetParam())) {
         const std::set<std::string> used = Fight(bout);
@@ -95,7 +82,7 @@ TEST_P(RivalsEldersPairingTest, FightsItsBoutsToTheResultPanelUsingEveryKindOfMo
     for (const char* kind : pairing::kKinds) EXPECT_TRUE(shown.count(kind)) << fighter << " never used " << kind;
 }
 
-INSTANTIATE_TEST_SUITE_P(Sample, RivalsEldersPairingTest, ::testing::Range<std::size_t>(0, kGroup.size()),
-                         [](const ::testing::TestParamInfo<std::size_t>& info) { return kGroup[info.param]; });
+INSTANTIATE_TEST_SUITE_P(Sample, RivalsEldersPairingTest, ::testing::Range<std::size_t>(0, std::size(kGroup)),
+                         [](const ::testing::TestParamInfo<std::size_t>& info) { return std::string(kGroup[info.param]); });
 
 }  // namespace

@@ -24,24 +24,13 @@
 
 namespace {
 
+using pairing::RoundBout;
 using pairing::UsedKinds;
 
+// The village round: every fighter of the list against every other (a name added here joins a
+// bout against each of them).
 const char* const kVillage[] = {"Ulrevin", "Cindrow", "Dastrel", "Jorrath",
                                 "Lorrand", "Mostrell", "Navrick", "Olvren"};
-
-struct Pairing {
-    int own;
-    int enemy;
-    int index;
-};
-
-std::vector<Pairing> AllPairings() {
-    std::vector<Pairing> out;
-    int index = 0;
-    for (int a = 0; a < 8; ++a)
-        for (int b = a + 1; b < 8; ++b) out.push_back({a, b, index++});
-    return out;
-}
 
 // Which kind of move a fighter's stage name shows; the blade switch counts as an ultimate.
 std::string KindOf(const std::string& stage) {
@@ -49,33 +38,33 @@ std::string KindOf(const std::string& stage) {
     return pairing::KindOf(stage);
 }
 
-class VillagePairingTest : public pairing::PairingFixture<Pairing> {
+class VillagePairingTest : public pairing::PairingFixture<RoundBout> {
 protected:
     VillagePairingTest() : PairingFixture("village-pairing") {}
     void SetUp() override { FreshSeeded(9000 + GetParam().index); }
 
-    UsedKinds Bout(int own, int enemy, int slot);
+    UsedKinds Bout(const std::string& own, const std::string& enemy, int slot);
 };
 
 // One bout, `own` against `enemy` with the scrolls and summons of `slot`: fought to its result
 // panel; returns the kinds of move each side used (by side).
-UsedKinds VillagePairingTest::Bout(int own, int enemy, int slot) {
+UsedKinds VillagePairingTest::Bout(const std::string& own, const std::string& enemy, int slot) {
     pairing::BoutRules rules;
-    rules.own = pairing::Member(kVillage[own], slot, slot);
-    rules.enemy = pairing::Member(kVillage[enemy], slot + 1, slot + 1);
+    rules.own = pairing::Member(own, slot, slot);
+    rules.enemy = pairing::Member(enemy, slot + 1, slot + 1);
     rules.difficulty = "一般";  // the level that reaches for its scroll, summon and ultimate most
     rules.kindOf = KindOf;
-    rules.mustFight = {kVillage[own], kVillage[enemy]};
+    rules.mustFight = {own, enemy};
     return Fight(rules);
 }
 
 // Both legs of the pairing, each fighter once on each side with another scroll and summon; every
 // fighter must show every kind of move in at least one of its two bouts.
 TEST_P(VillagePairingTest, FightsToTheResultPanelWithEveryKindOfMoveOnBothSides) {
-    const Pairing& p = GetParam();
-    for (int who : {p.own, p.enemy}) ASSERT_TRUE(engine::Resources::Has(kVillage[who])) << "no template " << kVillage[who];
+    const RoundBout& p = GetParam();
+    for (const std::string& who : {p.own, p.enemy}) ASSERT_TRUE(engine::Resources::Has(who)) << "no template " << who;
 
-    std::map<int, std::set<std::string>> shown;  // fighter -> kinds of move
+    std::map<std::string, std::set<std::string>> shown;  // fighter -> kinds of move
     auto first = Bout(p.own, p.enemy, 4 * p.index);
     shown[p.own].insert(first["己方"].begin(), first["己方"].end());
     shown[p.enemy].insert(first["敌方"].begin(), first["敌方"].end());
@@ -83,13 +72,13 @@ TEST_P(VillagePairingTest, FightsToTheResultPanelWithEveryKindOfMoveOnBothSides)
     auto second = Bout(p.enemy, p.own, 4 * p.index + 2);
     shown[p.enemy].insert(second["己方"].begin(), second["己方"].end());
     shown[p.own].insert(second["敌方"].begin(), second["敌方"].end());
-    for (int who : {p.own, p.enemy})
-        for (const char* kind : pairing::kKinds) EXPECT_TRUE(shown[who].count(kind)) << kVillage[who] << " never used " << kind;
+    for (const std::string& who : {p.own, p.enemy})
+        for (const char* kind : pairing::kKinds) EXPECT_TRUE(shown[who].count(kind)) << who << " never used " << kind;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryPairing, VillagePairingTest, ::testing::ValuesIn(AllPairings()),
-                         [](const ::testing::TestParamInfo<Pairing>& info) {
-                             return std::string(kVillage[info.param.own]) + "_" + kVillage[info.param.enemy];
+INSTANTIATE_TEST_SUITE_P(EveryPairing, VillagePairingTest, ::testing::ValuesIn(pairing::RoundOf(kVillage)),
+                         [](const ::testing::TestParamInfo<RoundBout>& info) {
+                             return info.param.own + "_" + info.param.enemy;
                          });
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -79,7 +80,7 @@ TEST_F(GlobalStateTest, FirstObjectWinsAndSurvivesSceneLoadsWhileLaterCopiesGo) 
     });
     auto* first = world_.CreateObject("全局管理")->AddComponent<全局管理脚本>();
     first->金币数量 = 777;
-    first->玩法模式 = "忍术对战";
+    first->玩法模式 = 玩法::忍术对战;
     EXPECT_EQ(全局管理脚本::Instance, first);
 
     world_.LoadScene("GlobalStateTest.menu");
@@ -194,28 +195,69 @@ TEST_F(GlobalStateTest, ScreenNeverSleepsWhileTheGameIsInFront) {
     EXPECT_EQ(global->screenSleepTimeout, 全局管理脚本::kSystemSleepSetting);
 }
 
-// Every mode's name parses back to it; a text that names no mode is kept as written and equals
-// none of them. A copy made through the fields (a template instantiated) parses the name again.
-TEST_F(GlobalStateTest, TheModeIsParsedFromItsNameWhereverTheNameIsWritten) {
-    for (const 玩法名称& row : k玩法表) {
-        EXPECT_EQ(解析玩法(row.名称), row.模式) << row.名称;
-        EXPECT_EQ(玩法名(row.模式), row.名称);
+// Text becomes a mode or a sub-mode only through the parse: neither takes text by assignment, so
+// a misspelt name in code does not compile.
+static_assert(!std::is_assignable_v<玩法模式值&, const char*>);
+static_assert(!std::is_assignable_v<玩法模式值&, std::string>);
+static_assert(!std::is_assignable_v<玩法模式值&, std::string_view>);
+static_assert(!std::is_assignable_v<玩法细分值&, const char*>);
+static_assert(!std::is_assignable_v<玩法细分值&, std::string>);
+static_assert(std::is_assignable_v<玩法模式值&, 玩法> && std::is_assignable_v<玩法细分值&, 玩法细分>);
+
+// Every name of a table parses back to its value; a text that names none is kept as written,
+// equals none of them, and the parse names it in the log (an empty text is "none" and is quiet).
+template <class 枚举>
+void ExpectTableParses(const char* field) {
+    for (const auto& row : 名称表(枚举{})) {
+        EXPECT_EQ(解析名称<枚举>(row.名称), row.值) << row.名称;
+        EXPECT_EQ(名称of(row.值), row.名称);
+        engine::LogCapture log;
+        const 名称值<枚举> value = 名称值<枚举>::解析(row.名称);
+        EXPECT_TRUE(value == row.值) << row.名称;
+        EXPECT_EQ(value.文本(), row.名称);
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0) << row.名称;
     }
+    for (const char* text : {"", "演练", "忍术对战 ", "无尽试练", "人机小对", "untouched"}) {
+        engine::LogCapture log;
+        const 名称值<枚举> value = 名称值<枚举>::解析(text);
+        EXPECT_EQ(value.模式(), std::nullopt) << text;
+        EXPECT_EQ(value.文本(), text);
+        for (const auto& row : 名称表(枚举{})) EXPECT_FALSE(value == row.值) << text;
+        if (*text)
+            EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, std::string(field) + "：'" + text + "'")) << text;
+        else
+            EXPECT_TRUE(log.Lines().empty());
+    }
+}
+
+TEST_F(GlobalStateTest, ModesAndSubModesAreParsedFromTheirNamesAndAnUnknownNameIsLogged) {
+    ExpectTableParses<玩法>("玩法模式");
+    ExpectTableParses<玩法细分>("玩法模式细分");
+}
+
+// A copy made through the fields (a template instantiated, a save read) parses the names again.
+TEST_F(GlobalStateTest, TheModeIsParsedFromItsNameWhereverTheNameIsWritten) {
     auto* global = world_.CreateObject("全局管理")->AddComponent<全局管理脚本>();
     EXPECT_TRUE(global->玩法模式 == 玩法::演练模式);
-    for (const char* text : {"", "演练", "忍术对战 ", "untouched"}) {
-        global->玩法模式 = text;
-        EXPECT_EQ(global->玩法模式.模式(), std::nullopt) << text;
-        EXPECT_EQ(global->玩法模式.文本(), text);
-        for (const 玩法名称& row : k玩法表) EXPECT_FALSE(global->玩法模式 == row.模式) << text;
-    }
-
-    global->玩法模式 = std::string("群雄大战");
+    EXPECT_EQ(global->玩法模式细分.模式(), std::nullopt);
+    global->玩法模式 = 玩法::群雄大战;
+    global->玩法模式细分 = 玩法细分::无尽小队;
     engine::GameObject* copy = world_.Instantiate(*global->gameObject());
     const 全局管理脚本* copied = copy->GetComponent<全局管理脚本>();
     ASSERT_NE(copied, nullptr);
     EXPECT_TRUE(copied->玩法模式 == 玩法::群雄大战);
     EXPECT_EQ(copied->玩法模式.文本(), "群雄大战");
+    EXPECT_TRUE(copied->玩法模式细分 == 玩法细分::无尽小队);
+    EXPECT_EQ(copied->玩法模式细分.文本(), "无尽小队");
+
+    // A name no table has is kept as written through the copy, and named in the log.
+    engine::LogCapture log;
+    global->玩法模式细分 = 玩法细分值::解析("人机小对");
+    const 全局管理脚本* again = world_.Instantiate(*global->gameObject())->GetComponent<全局管理脚本>();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->玩法模式细分.文本(), "人机小对");
+    EXPECT_EQ(again->玩法模式细分.模式(), std::nullopt);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "玩法模式细分：'人机小对'"));
 }
 
 }  // namespace

@@ -504,8 +504,8 @@ TEST_F(RankedRecordTest, SeasonProgressCountsOnlyInLadderTeamBattles) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.mode) + "/" + c.subMode + (c.ranked ? " ranked" : ""));
         SaveManager::ResetAllAchievement();
-        global->玩法模式 = c.mode;
-        global->玩法模式细分 = c.subMode;
+        global->玩法模式 = 玩法模式值::解析(c.mode);
+        global->玩法模式细分 = 玩法细分值::解析(c.subMode);
         global->是否计算积分 = c.ranked;
         LogCapture capture;
         BattleResultRecorder::AddSeasonAchievementProgress("赛季成就5", 1, 1);
@@ -576,8 +576,8 @@ TEST_F(RankedRecordTest, AFailedRankedSaveIsNotReportedAsSavedAndEachSaveWritesT
     const std::string prefs = folder_.In("prefs.json");
     std::filesystem::create_directories(prefs + "/taken");
     全局管理脚本* global = CreateGlobal(25, 20);
-    global->玩法模式 = "忍术对战";
-    global->玩法模式细分 = "人机小队";
+    global->玩法模式 = 玩法::忍术对战;
+    global->玩法模式细分 = 玩法细分::人机小队;
     global->是否计算积分 = true;
     CreateSaveManager();
     auto storeWrites = [&](const LogCapture& capture) {

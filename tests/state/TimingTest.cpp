@@ -184,7 +184,7 @@ TEST_F(TimingFrameLimitTest, TheReadoutComesAboutOncePerPeriodAndTheFrameAfterRe
 
 TEST_F(TimingFrameLimitTest, InTestModeBothLabelsStayEmpty) {
     auto* global = world_.CreateObject("全局")->AddComponent<全局管理脚本>();
-    global->玩法模式 = "测试模式";
+    global->玩法模式 = 玩法::测试模式;
     Make(FrameLimit::LimitType::Limit60);
     engine::HeadlessRunner runner(world_);
     runner.Run(200);

@@ -30,7 +30,6 @@ constexpr 效 浮(float a, const char* m) { return {"浮空", a, m}; }
 constexpr 效 僵(float a, const char* m) { return {"僵直", a, m}; }
 constexpr 效 吸(float a, const char* m) { return {"纯吸附", a, m}; }
 constexpr 效 检(float a, const char* m) { return {"检测", a, m}; }
-constexpr 效 无{};
 constexpr 行::击退参数 平退(int 强度, float 速度, float 阻力) { return {"水平击退", 强度, 速度, 阻力}; }
 constexpr 行::类型参数 打(int n) { return {"打击", n}; }
 constexpr 行::类型参数 斩(int n) { return {"斩击", n}; }

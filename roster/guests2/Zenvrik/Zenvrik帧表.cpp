@@ -13,7 +13,6 @@ using namespace 镜头效果;
 using namespace Yorrand框;
 using Z = Zenvrik;
 
-constexpr 效 被抓无{"暂无", 0, "受击动作"};
 constexpr 类 自定(int n) { return {"自定义", n}; }
 
 // A hit box of this script: knock-back strength 0 unless given.

@@ -24,7 +24,6 @@ using 特 = Kolvrin特效脚本;
 
 constexpr 效 飞(float p, const char* a = "空中受击1") { return {"击飞", p, a}; }
 constexpr 效 浮(float p, const char* a = "空中受击1") { return {"浮空", p, a}; }
-constexpr 效 k无效{"暂无", 0, "受击动作"};
 constexpr 行::类型参数 T(const char* t, int n) { return {t, n}; }
 
 // One row of the box tables: follow, label, reach, damage, strength, category, dx, size,

@@ -53,7 +53,6 @@ constexpr 行 B(const 框参& p) {
 constexpr 行 卡(行 r, float t, float self = 0) { r.卡肉 = t; r.自身卡肉 = self; return r; }
 constexpr 行 震(行 r, const char* k, int n) { r.抖动 = {k, n}; return r; }
 constexpr 行 无火(行 r) { r.火花 = {"暂无", 0}; return r; }
-constexpr 行 火(行 r, int n) { r.火花 = {"打击", n}; return r; }
 constexpr 行 破(行 r, 效 抓取, const char* 标志) { r.被抓 = 抓取; r.破抓标志 = 标志; return r; }
 
 constexpr const char* 底 = "跟随底座";
