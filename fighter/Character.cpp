@@ -502,7 +502,11 @@ void Character::冲刺() {
             跳跃加速度 = 0;
             是否跳跃 = false;
         }
-        if (状态是(攻击状态, "无") && !是否跳跃 && 状态是(特殊形态, "暂无")) 落地();
+        // A free fighter in no form stands on its base. A jump it is still in ends by itself, at
+        // its height or on the base; a hover (a move that ended in the air) never would, so it
+        // lands now.
+        const bool 悬停 = 是否跳跃 && 下落速度 == 0.0f && 跳跃加速度 == 0.0f;
+        if (状态是(攻击状态, "无") && (!是否跳跃 || 悬停) && 状态是(特殊形态, "暂无")) 落地();
     } else {
         是否冲刺 = false;
         if (是否变速) 变速解除();

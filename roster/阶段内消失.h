@@ -1,4 +1,4 @@
-// Timed vanishes and timed invincibility that belong to the stage that starts them.
+// Timed vanishes, timed invincibility and guards that belong to the stage that starts them.
 #pragma once
 #include <algorithm>
 #include <initializer_list>
@@ -27,6 +27,27 @@ inline engine::Routine 随阶段结束(Character& c, std::vector<std::string> �
         c.无敌解除();
 }
 
+// Waits while the fighter is hidden in the stage `阶段`; a vanish of no timer still on once the
+// fighter has left it is ended.
+inline engine::Routine 未定时随阶段结束(Character& c, std::string 阶段) {
+    while (c.是否消失 && c.攻击状态 == 阶段) co_await engine::NextFrame{};
+    if (c.是否消失) c.消失解除();
+}
+
+// Waits while the guard raised in the stages `阶段` is up; once the fighter has left them with
+// that guard still running, it ends. A guard raised again meanwhile (its timer went up) belongs to
+// the stage that raised it and is left alone.
+inline engine::Routine 格挡随阶段结束(Character& c, std::vector<std::string> 阶段) {
+    float 剩余 = c.格挡持续计时;
+    for (;;) {
+        co_await engine::NextFrame{};
+        if (!c.是否格挡 || c.格挡持续计时 > 剩余) co_return;
+        剩余 = c.格挡持续计时;
+        if (std::find(阶段.begin(), 阶段.end(), c.攻击状态) == 阶段.end()) break;
+    }
+    if (c.格挡持续计时 > 0) c.格挡解除();
+}
+
 }  // namespace 阶段内消失细节
 
 // Hidden and untouchable for at most `time` seconds, and never past the running stage: a vanish
@@ -42,6 +63,19 @@ inline void 阶段内定时消失(Character& c, float time) {
 inline void 阶段内定时无敌(Character& c, float time) {
     c.定时无敌(time);
     c.StartRoutine(阶段内消失细节::随阶段结束(c, {c.攻击状态}, false));
+}
+
+// Hidden and untouchable with no timer until the running stage ends: nothing else would end it.
+inline void 阶段内消失(Character& c) {
+    c.消失();
+    c.StartRoutine(阶段内消失细节::未定时随阶段结束(c, c.攻击状态));
+}
+
+// A guard (`Character::格挡`) of at most `time` seconds that never outlives the running stage: a
+// guard timed for longer than its clip would leave a free fighter blocking hits and armoured.
+inline void 阶段内格挡(Character& c, float time, int 次数, float 防御) {
+    c.格挡(time, 次数, 防御);
+    c.StartRoutine(阶段内消失细节::格挡随阶段结束(c, {c.攻击状态}));
 }
 
 // The same for a move that goes on from the running stage into the stages `后续阶段` (a missed

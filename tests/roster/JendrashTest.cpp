@@ -465,3 +465,23 @@ TEST_F(JendrashTest, ClipJumpsKeepTheirOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+// The fourth stage's grab holds the foe up at the fighter's flying height, out of reach of the
+// stage's two strikes; brought down with the fighter once the first strike's box is gone, the foe
+// still held by that grab takes the second strike's full 160.
+TEST_F(JendrashTest, TheFourthStagesSecondStrikeHurtsATargetItsGrabStillHolds) {
+    ASSERT_NO_FATAL_FAILURE(Reset(3));
+    own->暴击率 = -1;
+    ASSERT_TRUE(Hold([&] { own->按下(Character::出招按键::普攻); KeepFoe(3); }, [&] { return In("普攻4段"); }, 300));
+    ASSERT_TRUE(arena.Until([&] { return ClipFrame(*own) >= 11.5f; }, 60));
+    ASSERT_EQ(foe->受击状态, "抓取");
+    ASSERT_EQ(foe->抓取标志, "Jendrash4a抓取");
+    const int hp = foe->当前血量;
+    own->落地();
+    ASSERT_TRUE(arena.Until([&] { return foe->当前血量 < hp || !In("普攻4段"); }, 10));
+    EXPECT_EQ(hp - foe->当前血量, 160);
+}
+
+}  // namespace

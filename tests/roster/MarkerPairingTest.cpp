@@ -42,7 +42,7 @@ const Bout kBouts[] = {
     {"Holmreck", "Cindrow", 17},
     {"Ilvosk", "Wardrell", 21},
     {"Ilvosk", "Falstren", 20},
-    {"Gavrinn", "Ilvosk", 27},
+    {"Gavrinn", "Ilvosk", 25},
     {"Holmreck", "Ilvosk", 22},
     {"Ilvosk", "Jorrath", 23},
     {"Ilvosk", "Lorrand", 24},

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -311,5 +312,53 @@ TEST_F(RastrellTest, TheComputerEntersTheStanceWhenItHasTheMeter) {
     own->困难人机自定义(ai);
     EXPECT_EQ(own->攻击状态, "秘卷防反");
 }
+
+
+// ---- the normal attack's own boxes and its damage bonus -------------------------------------------
+
+// A normal-attack stage reached by holding the button and the damage of each of the hits the
+// fighter's own boxes deal in it.
+struct NormalBonusCase {
+    const char* name;
+    const char* stage;
+    std::vector<int> hits;
+};
+
+void PrintTo(const NormalBonusCase& c, std::ostream* os) { *os << c.stage; }
+
+class RastrellNormalBonusTest : public RastrellTest, public ::testing::WithParamInterface<NormalBonusCase> {};
+
+// The normal attack's damage bonus applies to every box of the chain: with a bonus of 1 (twice the
+// damage) and no critical hits, each hit of the stage deals twice its row's damage.
+TEST_P(RastrellNormalBonusTest, TheNormalAttackBonusDoublesEveryHitOfTheStage) {
+    const NormalBonusCase& c = GetParam();
+    own->普攻伤害加成 = 1;
+    own->暴击率 = -1;
+    auto keepFoe = [&] {
+        foe->受击状态 = "无";
+        foe->保护值免伤率 = 0;
+        foe->落地();
+        StandFoeInFront(2);
+    };
+    ASSERT_TRUE(Hold([&] { keepFoe(); own->按下(Character::出招按键::普攻); }, [&] { return In(c.stage); }, 300));
+    std::vector<int> dealt;
+    int hp = foe->当前血量;
+    while (In(c.stage)) {
+        keepFoe();
+        hp = foe->当前血量;
+        arena.Frames(1);
+        if (foe->当前血量 < hp) dealt.push_back(hp - foe->当前血量);
+    }
+    std::vector<int> doubled;
+    for (int h : c.hits) doubled.push_back(2 * h);
+    EXPECT_EQ(dealt, doubled);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chain, RastrellNormalBonusTest,
+                         ::testing::Values(NormalBonusCase{"First", "普攻1段", {120}},
+                                           // the second stage plays on into the third stage's clip
+                                           NormalBonusCase{"Second", "普攻2段", {40, 60, 150}},
+                                           NormalBonusCase{"SixthCaught", "普攻6段命中", {240}}),
+                         [](const ::testing::TestParamInfo<NormalBonusCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "roster/guest/Rastrell/Rastrell特效脚本.h"
 #include "fighter/技能冷却.h"
 #include "fighter/角色面板.h"
+#include "roster/阶段内消失.h"
 
 ENGINE_REGISTER_COMPONENT(Rastrell);
 
@@ -415,9 +416,9 @@ void Rastrell::使用替身() {
 void Rastrell::使用子技能一() {
     if (受击状态 != "无" || !(秘卷通灵可接 || 攻击状态 == "无") || !子技能一可接 || 当前能量 < 100) return;
     当前能量 -= 100;
-    定时无敌(2);
     子技能一可接 = false;
     攻击转阶段("子技能一1段", "子技能一1段", 0);
+    阶段内定时无敌(*this, 2);
     刷新技能图标(1, 4, 5);
     角色面板::子技能关闭(*this, 1);
 }

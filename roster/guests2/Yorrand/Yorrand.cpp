@@ -76,7 +76,9 @@ void Yorrand::使用普攻() {
         Yorrand二技能划普攻计时 = 0.25f;
         技能冷却("二技能", 8);
     } else if (攻击状态 == "防御" && 秘卷通灵可接) {
+        // Entered past the label that lowers the guard's shield, so the counter lowers it here.
         秘卷通灵可接 = false;
+        护盾解除();
         攻击转阶段("普攻防反", "普攻防反", 7);
     }
 }

@@ -9,6 +9,7 @@
 #include "engine/Transform.h"
 #include "summon/秘卷通灵功能.h"
 #include "fighter/角色面板.h"
+#include "roster/阶段内消失.h"
 
 ENGINE_REGISTER_COMPONENT(Belkarn);
 
@@ -169,12 +170,12 @@ void Belkarn::使用一技能() {
         if (free && 一技能可接 && ready) {
             if (完美一心斩可接) {
                 stage(1, "一技能一心斩", 0, 1);
-                格挡(1.5f, 5, 2);
+                阶段内格挡(*this, 1.5f, 5, 2);
                 完美一心斩可接 = false;
                 是否完美一心斩 = true;
             } else {
                 stage(0.5f, "普通防反", 0, 3);
-                格挡(1.5f, 5, 2);
+                阶段内格挡(*this, 1.5f, 5, 2);
             }
             return;
         }
@@ -200,7 +201,7 @@ bool Belkarn::强者反击() {
     攻击转阶段(clip, clip, 0);
     自身卡肉(0.3f);
     当前能量 -= 50;
-    格挡(1.5f, 5, 2);
+    阶段内格挡(*this, 1.5f, 5, 2);
     Belkarn一技能形态 = second ? 1 : 3;
     if (second) 完美一心斩可接 = false;
     return true;
@@ -268,7 +269,7 @@ void Belkarn::受击事件() {
     if (s == "二技能1段" && free) {
         定时无敌(0.5f);
         攻击转阶段("完美防反", "完美防反", 0);
-        格挡(2.1f, 10, 2);
+        阶段内格挡(*this, 2.1f, 10, 2);
         if (强者()) {
             当前能量 += 50;
             字幕("太慢了！");
@@ -280,10 +281,10 @@ void Belkarn::受击事件() {
         Belkarn一技能形态 = 5;
         火花("完美防反炸气", "格挡反馈");
     } else if (free && s == "二技能持续防反" && 是否格挡) {
-        格挡(1, 10, 2);
         当前能量 += 强者() ? 10 : 5;
         水平冲刺(0.5f, -8, 5);
         攻击转阶段("普通防反受击", "普通防反受击", 0);
+        阶段内格挡(*this, 1, 10, 2);
         完美一心斩可接 = 强者();
         Belkarn一技能形态 = 5;
         火花("格挡反馈", "普通防反炸气");

@@ -10,6 +10,7 @@
 #include "fighter/抓取框行.h"
 #include "fighter/攻击框行.h"
 #include "roster/organisation/Belkarn/Belkarn.h"
+#include "roster/阶段内消失.h"
 
 namespace {
 
@@ -277,8 +278,8 @@ const 帧事件行<K> k帧表[] = {
     {"二技能1段", 2,
      [](K& k) {
          k.霸体等级 = 1;
-         k.格挡(1, 5, 2);
          k.攻击状态 = "二技能持续防反";
+         阶段内格挡(k, 1, 5, 2);
          纯(k, 1, "二技能1段地面气浪");
      }},
     {"二技能1段", 3, [](K& k) { k.Belkarn一技能形态 = 0; }},
