@@ -169,7 +169,8 @@ struct Scene {
 
     bool keepFoe = false;  // the foe stands in reach again whenever it is back on its feet
 
-    Scene(const std::string& name, bool near) : fighter(name), keepFoe(near) {
+    // With `fullEnergy` the fighter's meter starts full (what its sub-skills spend).
+    Scene(const std::string& name, bool near, bool fullEnergy = false) : fighter(name), keepFoe(near) {
         own = arena.Spawn<Character>(name, "己方", 0);
         foe = arena.Spawn<Character>("占位角色", "敌方", near ? kNearFoe : kFarFoe);
         striker = arena.Spawn<Character>("占位角色", "敌方", -38, 4.5f);
@@ -183,6 +184,13 @@ struct Scene {
         foe->设置朝向(-1);
         arena.Frames(5);
         own->当前奥义点数 = own->总奥义点数;
+        if (fullEnergy) {
+            // Just short of full, so that a meter that fills by itself crosses full in the
+            // fighter's own upkeep (which opens what a full meter opens); then full.
+            own->当前能量 = own->总能量 - 0.01f;
+            arena.Frames(2);
+            own->当前能量 = own->总能量;
+        }
     }
     bool Ready() const { return own && foe && striker; }
     int frame = 0;  // frames run since the scene was set up
@@ -319,7 +327,10 @@ struct Path {
     std::string name;
     std::vector<std::optional<Key>> presses;
     bool substitution = false;
+    bool fullEnergy = false;  // a path through a sub-skill starts with the meter they spend full
 };
+
+bool SubSkill(Key k) { return k == Key::子技能一 || k == Key::子技能二; }
 
 // How the path goes on after its presses.
 struct Way {
@@ -328,7 +339,8 @@ struct Way {
 };
 
 std::string Describe(const Path& p, const Way& w) {
-    return p.name + (w.near ? ", foe near" : ", foe far") + (w.walk ? ", walked out" : ", waited out");
+    return p.name + (p.fullEnergy ? " (meter full)" : "") + (w.near ? ", foe near" : ", foe far") +
+           (w.walk ? ", walked out" : ", waited out");
 }
 
 // The press `key` starts something: a stage (or a substitution), or a change of the stage.
@@ -350,7 +362,7 @@ struct Chain {
 
 Chain HoldThrough(const std::string& fighter, const Button& b, bool near) {
     Chain chain;
-    Scene s(fighter, near);
+    Scene s(fighter, near, SubSkill(b.key));
     if (!s.Ready()) return chain;
     for (int f = 0; f < kHoldFrames; ++f) {
         chain.held = f;
@@ -380,12 +392,14 @@ std::vector<Path> ChainPaths(const Button& b, const Chain& chain) {
         Path p;
         p.name = std::string(b.name) + " pressed into " + StageList(chain.stages, k + 1);
         p.presses.assign(static_cast<size_t>(chain.started[k] + 1), b.key);
+        p.fullEnergy = SubSkill(b.key);
         out.push_back(p);
     }
     if (!chain.stages.empty() && chain.held > chain.started.back() + 1) {
         Path p;
         p.name = std::string(b.name) + " held through " + StageList(chain.stages, chain.stages.size());
         p.presses.assign(static_cast<size_t>(chain.held), b.key);
+        p.fullEnergy = SubSkill(b.key);
         out.push_back(p);
     }
     return out;
@@ -396,11 +410,12 @@ std::vector<Path> ChainPaths(const Button& b, const Chain& chain) {
 // the new form); the path when the second press started something.
 std::optional<Path> ThenPath(const std::string& fighter, const Button& first, const Button& then, bool near) {
     constexpr int kAfterFree = 10;  // frames the second button is tried once the first stage is over
-    Scene s(fighter, near);
+    Path p;
+    p.fullEnergy = SubSkill(first.key) || SubSkill(then.key);
+    Scene s(fighter, near, p.fullEnergy);
     if (!s.Ready()) return std::nullopt;
     if (!PressStarts(*s.own, first.key)) return std::nullopt;
     const std::string stage = s.own->攻击状态;
-    Path p;
     p.presses.push_back(first.key);
     int free = 0;
     for (int f = 1; f < kHoldFrames && free <= kAfterFree; ++f) {
@@ -529,7 +544,7 @@ private:
     // open, on its base or falling to it. A fault still there when the watch ends is followed to
     // say how long it lasts. Returns whether the fighter came free while walking.
     bool Watch(const Path& p, const Way& w) {
-        Scene s(fighter_, w.near);
+        Scene s(fighter_, w.near, p.fullEnergy);
         Left left;
         if (!Reach(s, p, w, left)) return true;
         Character& own = *s.own;
@@ -595,7 +610,7 @@ private:
     // The strike two frames past free deals at least half the damage it deals at rest and
     // staggers where it staggers at rest.
     void Strike(const Path& p, const Way& w) {
-        Scene s(fighter_, w.near);
+        Scene s(fighter_, w.near, p.fullEnergy);
         Left left;
         if (!Reach(s, p, w, left)) return;
         const int freeAt = s.frame;
@@ -615,7 +630,7 @@ private:
 
     // The grab two frames past free holds a fighter that a grab holds at rest.
     void Grab(const Path& p, const Way& w) {
-        Scene s(fighter_, w.near);
+        Scene s(fighter_, w.near, p.fullEnergy);
         Left left;
         if (!Reach(s, p, w, left)) return;
         const int freeAt = s.frame;
