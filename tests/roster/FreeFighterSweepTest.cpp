@@ -130,6 +130,12 @@ const std::vector<Lasting>& LastingProtections() {
         {"Ulrevin", "the sand shield", kStrike | kGrab, As<Ulrevin>([](const Ulrevin& u) { return u.是否沙盾; }),
          "the shield rises by itself when the energy meter is full and falls when it drains, whatever the fighter "
          "is doing"},
+        {"Jendrash", "the flight", kHeight, [](const Character& c) { return c.特殊形态 == "飞行"; },
+         "its aerial stages start a 2.5 s flight form, renewed by each of them, that keeps the fighter up while it "
+         "moves and strikes; the form's end brings it down"},
+        {"Morrik", "the flight", kHeight, [](const Character& c) { return c.特殊形态 == "飞行"; },
+         "the take-off stage puts the fighter in a 3 s flight form it moves and strikes in, which its own landing "
+         "stage ends"},
         {"Ulrevin", "the sand platform", kHeight, [](const Character& c) { return c.特殊形态 == "沙底座"; },
          "the fifth normal stage raises the fighter on a sand platform, a 5 s form it walks and strikes from"},
     };
@@ -565,8 +571,10 @@ private:
                 boxes.At(t, labels);
             }
             if (h > rest_.height + kOnBase && !falling && !LastingOn(own, fighter_, kHeight)) {
-                char text[32];
-                std::snprintf(text, sizeof text, "%.2f", static_cast<double>(h));
+                char text[160];
+                std::snprintf(text, sizeof text, "%.2f above its base and not falling [jumping %d, speed %.2f, form %s]",
+                              static_cast<double>(h), own.是否跳跃, static_cast<double>(own.下落速度),
+                              own.特殊形态.c_str());
                 air.At(t, text);
             }
         };
@@ -587,7 +595,7 @@ private:
         };
         report(hidden, "hidden while free");
         report(boxes, "its own box " + boxes.detail + " open");
-        report(air, air.detail + " above its base and not falling");
+        report(air, air.detail);
         return left.walked;
     }
 
