@@ -196,10 +196,9 @@ int main(int argc, char** argv) {
     if (options.scene.empty()) options.scene = Launcher::kBattleScene;
 
     // A run that plays holds its data folder until it ends: a second copy on the same folder would
-    // write its saves over the first one's. --list reads no saves, so it neither claims the folder
-    // nor writes the log of a copy that may be playing.
-    // A folder the run could write but not lock is refused as well: unlocked, a second copy would
-    // write over this one's saves unseen.
+    // write its saves over the first one's, so a folder this run could write but not lock is
+    // refused as one in use is. --list reads no saves, so it neither claims the folder nor writes
+    // the log of a copy that may be playing.
     if (!options.list) {
         std::string lockProblem;
         switch (engine::DataFolder::ClaimForThisRun(&lockProblem)) {
