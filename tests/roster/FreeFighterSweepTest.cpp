@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/AtomicFile.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "fighter/Attack.h"
@@ -688,13 +691,21 @@ struct Row {
     bool near;
 };
 
+// The rows of the fighter table that name a template other than the placeholder's, read from the
+// table's file alone: the cases are listed before any test runs, and loading the content here
+// would load it into every test of the program.
 std::vector<Row> BuiltRows() {
-    engine::Resources::LoadAll();
     std::vector<Row> out;
-    const 角色信息SO table = 角色信息SO::Load("忍者池");
-    for (size_t i = 0; i < table.角色信息.size(); ++i) {
-        const std::string& name = table.角色信息[i].图标绑定对象名称;
-        if (name.empty() || name == "占位角色" || !engine::Resources::Has(name)) continue;
+    const std::optional<std::string> text = engine::ReadWholeFile(角色信息SO::TablePath("忍者池"));
+    if (!text) return out;
+    const nlohmann::json table = nlohmann::json::parse(*text, nullptr, false);
+    if (!table.is_object() || !table.contains("角色信息") || !table["角色信息"].is_array()) return out;
+    const nlohmann::json& rows = table["角色信息"];
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const nlohmann::json& row = rows[i];
+        if (!row.is_object() || !row.contains("图标绑定对象") || !row["图标绑定对象"].is_string()) continue;
+        const std::string name = row["图标绑定对象"].get<std::string>();
+        if (name.empty() || name == "占位角色") continue;
         for (const bool near : {true, false})
             if (near || kFarHalf) out.push_back({static_cast<int>(i), name, near});
     }
@@ -716,6 +727,9 @@ class FreeFighterSweepTest : public ::testing::TestWithParam<Row> {};
 TEST_P(FreeFighterSweepTest, EveryPathEndsWithAFighterThatCanBeStruckAndGrabbed) {
     const std::string fighter = GetParam().fighter;
     const bool near = GetParam().near;
+    engine::Resources::LoadAll();
+    // A row naming a template that does not exist plays the placeholder fighter: not built.
+    if (!engine::Resources::Has(fighter)) GTEST_SKIP() << fighter << " has no template: the row is a placeholder";
     const AtRest rest = MeasureAtRest(fighter);
     ASSERT_GT(rest.damage, 0) << fighter << ": the strike deals no damage at rest";
     FreeFighterSweep sweep(fighter, rest);
