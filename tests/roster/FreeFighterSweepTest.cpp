@@ -1,18 +1,23 @@
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/AtomicFile.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "fighter/Attack.h"
 #include "fighter/Character.h"
+#include "fighter/抓取框行.h"
+#include "fighter/攻击框行.h"
 #include "roster/celestial/six_path/Havrenn.h"
 #include "roster/guests2/Dovrell/Dovrell.h"
 #include "roster/guests2/Zenvrik/Zenvrik.h"
@@ -22,8 +27,6 @@
 #include "roster/masked/Rendisk/Rendisk.h"
 #include "roster/masked/SquadCaptain/石堡队长.h"
 #include "roster/village/Ulrevin/Ulrevin.h"
-#include "fighter/抓取框行.h"
-#include "fighter/攻击框行.h"
 #include "state/角色信息SO.h"
 #include "tests/roster/RosterTestTools.h"
 
@@ -33,11 +36,13 @@
 // with the opponent near (the move hits) and far (it misses), and each waited out or walked out as
 // soon as the clip lets the fighter move. Once the fighter is free again (no move, not being hit),
 // two frames on, the opponent opens a real strike at its body and, in a replay of the same path, a
-// real grab: the strike deals the damage it deals at rest and staggers a fighter that staggers at
-// rest, the grab holds a fighter that a grab holds at rest. A third replay watches the free fighter
-// for a while: it is seen, none of its own boxes is open (its projectiles and effects may fly on)
-// and it is on its base or falling to it. Protections that are a lasting stance, form or buff of
-// the fighter (the table kLasting) let a strike or grab that they stop pass.
+// real grab: the strike deals at least half the damage it deals at rest and staggers a fighter
+// that staggers at rest, the grab holds a fighter that a grab holds at rest. A third replay
+// watches the free fighter for a while: it is seen, none of its own boxes is open (its
+// projectiles and effects may fly on) and it is on its base or falling to it. A fault is followed
+// for a while to say how long it lasts. Protections that are a lasting stance, form or buff of the
+// fighter (LastingProtections) let the checks they cover pass, and once they are over the strike
+// and the grab must work again.
 namespace {
 
 using Key = Character::出招按键;
@@ -51,6 +56,7 @@ constexpr int kCheckDelay = 2;             // frames from free to the strike, th
 constexpr float kNearFoe = 3;
 constexpr float kFarFoe = 30;
 constexpr float kOnBase = 0.05f;
+constexpr float kStrikerHomeX = -38, kStrikerHomeY = 4.5f;  // deep in the stage, out of every move's way
 
 struct Button {
     Key key;
@@ -179,7 +185,7 @@ struct Scene {
     Scene(const std::string& name, bool near, bool fullEnergy = false) : fighter(name), keepFoe(near) {
         own = arena.Spawn<Character>(name, "己方", 0);
         foe = arena.Spawn<Character>("占位角色", "敌方", near ? kNearFoe : kFarFoe);
-        striker = arena.Spawn<Character>("占位角色", "敌方", -38, 4.5f);
+        striker = arena.Spawn<Character>("占位角色", "敌方", kStrikerHomeX, kStrikerHomeY);
         if (!own || !foe || !striker) return;
         for (Character* c : {foe, striker}) c->总血量 = c->当前血量 = 100000000;
         striker->暴击率 = -1;  // no critical hits: the strike deals the same damage every time
@@ -213,19 +219,15 @@ struct Scene {
     }
     void Stick(float x, float y) { arena.director->己方移动按键输入 = {x, y}; }
 
-    // The strike a placeholder opens at the fighter's body, where its body is.
+    // The placeholder's plain strike, harder and shorter, reaching the fighter's body wherever it
+    // is; it launches a fighter off the ground a little.
     攻击框行 Strike() const {
-        攻击框行 r{};
-        r.说明 = "普攻";
-        r.给豆类型 = "普攻";
+        攻击框行 r = PlaceholderStrike();
         r.伤害 = 400;
-        r.宽 = 4;
-        r.深 = 3;
         r.持续 = 0.1f;
         r.高度 = {false, 0, own->浮空高度 + 6};
         r.站立 = {"僵直", 0.3f, "地面受击1"};
-        r.浮空 = {"击飞", 3, "空中受击1"};
-        r.躺地 = {"击飞", 3, "空中受击1"};
+        r.浮空 = r.躺地 = {"击飞", 3, "空中受击1"};
         return r;
     }
     抓取框行 Grab() const {
@@ -248,7 +250,7 @@ struct Scene {
         striker->攻击状态 = striker->受击状态 = "无";
         return {p.x + 1, own->角色位置->position().y};
     }
-    void StrikerHome() { striker->底座位置->SetPosition({-38, 4.5f, 0}); }
+    void StrikerHome() { striker->底座位置->SetPosition({kStrikerHomeX, kStrikerHomeY, 0}); }
 
     // Whether a box of the striker's is still open.
     bool StrikerBoxOpen() const {
@@ -506,8 +508,8 @@ public:
         faults_.clear();
         const bool walked = Watch(p, w);
         if (w.walk && !walked) return;
-        Strike(p, w);
-        if (rest_.held) Grab(p, w);
+        TryAfter(p, w, kStrike);
+        if (rest_.held) TryAfter(p, w, kGrab);
         for (const std::string& f : faults_) ADD_FAILURE() << f;
     }
 
@@ -615,113 +617,139 @@ private:
         return std::string("no ") + what + " did in the " + Seconds(kFollowFrames) + " after " + sinceWhat;
     }
 
-    // The strike two frames past free deals at least half the damage it deals at rest and
-    // staggers where it staggers at rest.
-    void Strike(const Path& p, const Way& w) {
-        Scene s(fighter_, w.near, p.fullEnergy);
-        Left left;
-        if (!Reach(s, p, w, left)) return;
-        const int freeAt = s.frame;
-        s.Run(kCheckDelay);
-        const std::string guard = Guard(*s.own);
-        const Lasting* lasting = LastingOn(*s.own, fighter_, kStrike);
-        const Scene::Struck first = s.StrikeNow();
-        if (StrikeFine(first)) return;
-        if (lasting) return AfterLasting(s, p, w, left, *lasting, kStrike);
-        std::string what = first.damage == 0 ? "took no damage"
-                                             : "took " + std::to_string(first.damage) + " (" +
-                                                   std::to_string(rest_.damage) + " at rest)";
-        if (first.damage > 0 && rest_.reels && !first.reels) what += " and did not reel";
-        Fail(p, w, left, "a strike " + Seconds(kCheckDelay) + " after it was free " + what + " " + guard + "; " +
-                             Follow(s, freeAt, "strike", [&] { return StrikeFine(s.StrikeNow()); }));
+    // A strike (it deals at least half the damage it deals at rest and staggers where it
+    // staggers at rest) or a grab (it holds where a grab holds at rest); what went wrong, if not.
+    bool Attempt(Scene& s, Check check, std::string* what = nullptr) {
+        if (check == kGrab) {
+            if (s.GrabNow()) return true;
+            if (what) *what = "did not hold it";
+            return false;
+        }
+        const Scene::Struck st = s.StrikeNow();
+        if (StrikeFine(st)) return true;
+        if (what) {
+            *what = st.damage == 0 ? "took no damage"
+                                   : "took " + std::to_string(st.damage) + " (" + std::to_string(rest_.damage) + " at rest)";
+            if (st.damage > 0 && rest_.reels && !st.reels) *what += " and did not reel";
+        }
+        return false;
     }
+    static const char* Name(Check check) { return check == kGrab ? "grab" : "strike"; }
 
-    // The grab two frames past free holds a fighter that a grab holds at rest.
-    void Grab(const Path& p, const Way& w) {
+    // The strike or the grab two frames past free, in a replay of its own.
+    void TryAfter(const Path& p, const Way& w, Check check) {
         Scene s(fighter_, w.near, p.fullEnergy);
         Left left;
         if (!Reach(s, p, w, left)) return;
         const int freeAt = s.frame;
         s.Run(kCheckDelay);
         const std::string guard = Guard(*s.own);
-        const Lasting* lasting = LastingOn(*s.own, fighter_, kGrab);
-        if (s.GrabNow()) return;
-        if (lasting) return AfterLasting(s, p, w, left, *lasting, kGrab);
-        Fail(p, w, left, "a grab " + Seconds(kCheckDelay) + " after it was free did not hold it " + guard + "; " +
-                             Follow(s, freeAt, "grab", [&] { return s.GrabNow(); }));
+        const Lasting* lasting = LastingOn(*s.own, fighter_, check);
+        std::string what;
+        if (Attempt(s, check, &what)) return;
+        if (lasting) return AfterLasting(s, p, w, left, *lasting, check);
+        Fail(p, w, left, std::string("a ") + Name(check) + " " + Seconds(kCheckDelay) + " after it was free " + what + " " +
+                             guard + "; " + Follow(s, freeAt, Name(check), [&] { return Attempt(s, check); }));
     }
 
     // A lasting protection stopped the check: once it is over (and the fighter free), the check
     // passes within two frames.
-    void AfterLasting(Scene& s, const Path& p, const Way& w, const Left& left, const Lasting& l, unsigned check) {
+    void AfterLasting(Scene& s, const Path& p, const Way& w, const Left& left, const Lasting& l, Check check) {
         const int from = s.frame;
         while (s.frame - from < kFollowFrames && (l.on(*s.own) || !Free(*s.own))) s.Step();
         if (s.frame - from >= kFollowFrames) return;  // a stance the fighter keeps: nothing to check after it
         const int over = s.frame;
         s.Run(kCheckDelay);
         const std::string guard = Guard(*s.own);
-        const char* what = check == kStrike ? "strike" : "grab";
-        auto attempt = [&] { return check == kStrike ? StrikeFine(s.StrikeNow()) : s.GrabNow(); };
-        if (attempt()) return;
-        Fail(p, w, left, std::string("once ") + l.name + " was over, a " + what + " " + Seconds(kCheckDelay) +
-                             " later did nothing " + guard + "; " + Follow(s, over, what, attempt, "it was over"));
+        if (Attempt(s, check)) return;
+        Fail(p, w, left, std::string("once ") + l.name + " was over, a " + Name(check) + " " + Seconds(kCheckDelay) +
+                             " later did nothing " + guard + "; " +
+                             Follow(s, over, Name(check), [&] { return Attempt(s, check); }, "it was over"));
     }
 };
 
 // ---- the rows ------------------------------------------------------------------------------------
 
+// The sanitizer build plays the foe-near half of the sweep (every path that hits, and every fault
+// the sweep knows of shows there too); the optimised build plays both halves.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kFarHalf = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kFarHalf = false;
+#else
+constexpr bool kFarHalf = true;
+#endif
+#else
+constexpr bool kFarHalf = true;
+#endif
+
+// A built row of the fighter table (not the placeholder's) and where its foe stands.
 struct Row {
     int index;
     std::string fighter;
+    bool near;
 };
 
+// The rows of the fighter table that name a template other than the placeholder's, read from the
+// table's file alone: the cases are listed before any test runs, and loading the content here
+// would load it into every test of the program.
 std::vector<Row> BuiltRows() {
-    engine::Resources::LoadAll();
     std::vector<Row> out;
-    const 角色信息SO table = 角色信息SO::Load("忍者池");
-    for (size_t i = 0; i < table.角色信息.size(); ++i) {
-        const std::string& name = table.角色信息[i].图标绑定对象名称;
-        if (!name.empty() && name != "占位角色" && engine::Resources::Has(name))
-            out.push_back({static_cast<int>(i), name});
+    const std::optional<std::string> text = engine::ReadWholeFile(角色信息SO::TablePath("忍者池"));
+    if (!text) return out;
+    const nlohmann::json table = nlohmann::json::parse(*text, nullptr, false);
+    if (!table.is_object() || !table.contains("角色信息") || !table["角色信息"].is_array()) return out;
+    const nlohmann::json& rows = table["角色信息"];
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const nlohmann::json& row = rows[i];
+        if (!row.is_object() || !row.contains("图标绑定对象") || !row["图标绑定对象"].is_string()) continue;
+        const std::string name = row["图标绑定对象"].get<std::string>();
+        if (name.empty() || name == "占位角色") continue;
+        for (const bool near : {true, false})
+            if (near || kFarHalf) out.push_back({static_cast<int>(i), name, near});
     }
     return out;
 }
 
-void PrintTo(const Row& r, std::ostream* os) { *os << r.fighter; }
+void PrintTo(const Row& r, std::ostream* os) { *os << r.fighter << (r.near ? ", foe near" : ", foe far"); }
 
 std::string RowName(const ::testing::TestParamInfo<Row>& info) {
     std::string ascii;
     for (char ch : info.param.fighter)
         if ((ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9')) ascii += ch;
-    return "Row" + std::to_string(info.param.index) + (ascii.empty() ? "" : "_" + ascii);
+    return "Row" + std::to_string(info.param.index) + (ascii.empty() ? "" : "_" + ascii) +
+           (info.param.near ? "_FoeNear" : "_FoeFar");
 }
 
 class FreeFighterSweepTest : public ::testing::TestWithParam<Row> {};
 
 TEST_P(FreeFighterSweepTest, EveryPathEndsWithAFighterThatCanBeStruckAndGrabbed) {
     const std::string fighter = GetParam().fighter;
+    const bool near = GetParam().near;
+    engine::Resources::LoadAll();
+    // A row naming a template that does not exist plays the placeholder fighter: not built.
+    if (!engine::Resources::Has(fighter)) GTEST_SKIP() << fighter << " has no template: the row is a placeholder";
     const AtRest rest = MeasureAtRest(fighter);
     ASSERT_GT(rest.damage, 0) << fighter << ": the strike deals no damage at rest";
     FreeFighterSweep sweep(fighter, rest);
-    for (const bool near : {true, false}) {
-        std::vector<Path> paths;
-        for (const Button& b : kButtons) {
-            const Chain chain = HoldThrough(fighter, b, near);
-            for (const Path& p : ChainPaths(b, chain)) paths.push_back(p);
-            if (chain.stages.empty()) continue;
-            for (const Button& then : kButtons)
-                if (then.key != b.key)
-                    if (std::optional<Path> p = ThenPath(fighter, b, then, near)) paths.push_back(*p);
-        }
-        if (rest.reels) {  // a fighter that never reels has no stagger to substitute out of
-            Path sub;
-            sub.name = "替身 out of a stagger";
-            sub.substitution = true;
-            paths.push_back(sub);
-        }
-        for (const Path& p : paths)
-            for (const bool walk : {false, true}) sweep.Run(p, {near, walk});
+    std::vector<Path> paths;
+    for (const Button& b : kButtons) {
+        const Chain chain = HoldThrough(fighter, b, near);
+        for (const Path& p : ChainPaths(b, chain)) paths.push_back(p);
+        if (chain.stages.empty()) continue;
+        for (const Button& then : kButtons)
+            if (then.key != b.key)
+                if (std::optional<Path> p = ThenPath(fighter, b, then, near)) paths.push_back(*p);
     }
+    if (rest.reels) {  // a fighter that never reels has no stagger to substitute out of
+        Path sub;
+        sub.name = "替身 out of a stagger";
+        sub.substitution = true;
+        paths.push_back(sub);
+    }
+    for (const Path& p : paths)
+        for (const bool walk : {false, true}) sweep.Run(p, {near, walk});
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, FreeFighterSweepTest, ::testing::ValuesIn(BuiltRows()), RowName);
