@@ -293,12 +293,7 @@ void 战斗UI管理脚本::面板让位() {
     std::vector<engine::Rect> covered;
     for (engine::GameObject* p : up)
         if (engine::Rect r; 绘制范围(*p, r)) covered.push_back(r);
-    auto isUp = [&](const engine::GameObject* o) {
-        for (const engine::GameObject* p : up)
-            for (const engine::GameObject* a = p; a; a = a->parent())
-                if (a == o) return true;
-        return false;
-    };
+    // Whether o is a panel that is up or holds one.
     auto holdsUp = [&](const engine::GameObject* o) {
         for (const engine::GameObject* p : up)
             for (const engine::GameObject* a = p; a; a = a->parent())
@@ -308,11 +303,17 @@ void 战斗UI管理脚本::面板让位() {
     // The groups of the HUD: the visible area's children, and this panel's own children (the pause
     // button with the mode label, the practice tools). A group that holds a panel that is up is
     // looked into instead.
+    // The panels themselves never step back for each other (a battle may end under the pause
+    // panel: its result waits there).
+    std::vector<const engine::GameObject*> panels{暂停面板.Get(), 战斗结束面板.Get(), 奖励结算面板.Get(), 过场展示.Get()};
+    for (const auto& portrait : {结算头像1, 结算头像2, 结算头像3}) panels.push_back(portrait ? portrait->gameObject() : nullptr);
+    if (director) panels.push_back(director->群战宝箱面板.Get());
     std::vector<engine::GameObject*> groups;
     for (engine::GameObject* g : {area, self})
         for (const auto& child : g->children()) {
             engine::GameObject* o = child.get();
-            if (o == self || isUp(o) || holdsUp(o) || !o->activeSelf()) continue;
+            if (o == self || holdsUp(o) || !o->activeSelf()) continue;
+            if (std::find(panels.begin(), panels.end(), o) != panels.end()) continue;
             groups.push_back(o);
         }
     for (engine::GameObject* o : groups) {
