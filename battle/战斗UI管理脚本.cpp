@@ -9,6 +9,7 @@
 #include "battle/战斗通用事件.h"
 #include "battle/显示UI脚本.h"
 #include "control/人机控制脚本.h"
+#include "engine/Camera.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Fields.h"
 #include "engine/Input.h"
@@ -350,6 +351,13 @@ void 战斗UI管理脚本::模式框让位() {
     const engine::UIText* label = 玩法模式文本.Get();
     const 战斗通用事件* director = 战斗通用事件::Instance.Get();
     if (!label || !director || !label->isActiveAndEnabled()) return;
+    // Upright the label stands below the field, the boxes on it.
+    const engine::World* w = world();
+    if (!w || engine::Camera::Upright(w->input.screenSize)) {
+        for (engine::GameObject* box : {director->群战模式面板.Get(), director->无尽层数面板.Get()})
+            if (auto* rect = box ? box->GetComponent<engine::RectTransform>() : nullptr) rect->anchoredPosition.y = kModeBoxY;
+        return;
+    }
     const engine::Rect mode = label->CanvasRect();
     // The mode label's printed line, a little below it.
     const float bottom = mode.y + (mode.height - label->Draw().fontSize) / 2 - 8;
@@ -363,7 +371,6 @@ void 战斗UI管理脚本::模式框让位() {
         // Anchored at the top middle: its top at most where the label's line ends, never higher
         // than it was laid out.
         const float top = room.y + room.height;
-        if (top - bottom > 400) continue;  // upright the label stands below the field
         const float wanted = -(top - bottom) / 1 - rect->size.y * scale / 2;
         rect->anchoredPosition.y = std::min(kModeBoxY, wanted);
     }
