@@ -1273,7 +1273,8 @@ void HUD可视区域::名牌还原(GameObject& group) {
     if (!画布) return nullptr;
     GameObject* panel = 控件(画布, "群战宝箱面板", {0.5f, 0.5f}, {0, 0},
                              {engine::Canvas::kReferenceWidth, engine::Canvas::kReferenceHeight});
-    图片(panel, "", {0, 0, 0, 0.6f}, true);
+    // Dark enough that its yellow coins read 4.5:1 over a white stage.
+    图片(panel, "", {0, 0, 0, 0.8f}, true);
     auto* chest = panel->AddComponent<战斗玩法宝箱脚本>();
     chest->名称文本列表.resize(4);
     chest->描述文本列表.resize(4);

@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "engine/Application.h"
+#include "engine/Camera.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Fields.h"
 #include "engine/GameObject.h"
 #include "engine/SpriteView.h"
 #include "engine/TextMesh.h"
 #include "engine/Transform.h"
+#include "engine/WebHost.h"
 #include "engine/World.h"
 #include "battle/伤害跳字.h"
 #include "fighter/Character.h"
@@ -81,30 +83,56 @@ void 小怪血条脚本::Update() {
     名称让位();
 }
 
+engine::Bounds2D 小怪血条脚本::块(engine::Vec2 中心) const {
+    // The bar (its frame, else its fill's full width) and the name over it.
+    engine::Vec2 half{满条宽度 / 2, 0.17f};
+    if (const engine::Transform* frame = transform()->Find("底框"))
+        if (const auto* view = frame->gameObject()->GetComponent<engine::SpriteView>()) half = view->size * 0.5f;
+    engine::Bounds2D box{中心 - half, 中心 + half};
+    if (const engine::TextMesh* name = 名称_.Get(); name && name->isActiveAndEnabled()) {
+        const engine::Bounds2D text = 伤害跳字::文字框(中心 + engine::Vec2{0, k名称高度}, 字宽of(name->text), name->size);
+        box = {{std::min(box.min.x, text.min.x), std::min(box.min.y, text.min.y)},
+               {std::max(box.max.x, text.max.x), std::max(box.max.y, text.max.y)}};
+    }
+    return box;
+}
+
 void 小怪血条脚本::名称让位() {
     if (!已找名称_) {
         已找名称_ = true;
-        if (engine::Transform* child = transform()->Find("名称"))
+        if (engine::Transform* child = transform()->Find("名称")) {
             名称_ = child->gameObject()->GetComponent<engine::TextMesh>();
+            if (名称_) 名称字高_ = 名称_->size;
+        }
     }
-    engine::TextMesh* name = 名称_.Get();
-    if (!name) return;
-    // The bars update in the order they were made: the names before this one stand already.
+    // On a small screen the name grows to a readable size.
+    if (engine::TextMesh* name = 名称_.Get(); name && 名称字高_ > 0) {
+        float size = 名称字高_;
+        if (const engine::Camera* camera = engine::Camera::FirstActive(*world())) {
+            const float ratio = 像素比 > 0 ? 像素比 : engine::WebHost::PixelRatio();
+            const engine::Rect field = engine::Camera::FieldArea(camera->ScreenSize());
+            const float cssPerUnit = field.height / (2 * std::max(camera->orthographicSize, 1e-3f)) / (ratio > 0 ? ratio : 1);
+            if (cssPerUnit > 0) size = std::max(size, kMinNameCss / cssPerUnit);
+        }
+        name->size = size;
+    }
+    // The bars update in the order they were made: those before this one stand already. A bar
+    // and its name are one block that steps up clear of theirs (never aside: beside another
+    // fighter it would stand for the wrong one), so bars keep apart as names do.
     std::vector<engine::Bounds2D> taken;
     for (const 小怪血条脚本* other : world()->FindObjectsOfType<小怪血条脚本>()) {
         if (other == this) break;
-        const engine::TextMesh* text = other->名称_.Get();
-        if (other->是否启用 && text && text->isActiveAndEnabled())
-            taken.push_back(伤害跳字::文字框(text->transform()->position().xy(), 字宽of(text->text), text->size));
+        if (other->是否启用) taken.push_back(other->块(other->transform()->position().xy()));
     }
-    const engine::Vec3 bar = transform()->position();
-    const engine::Vec2 start{bar.x, bar.y + k名称高度};
-    const engine::Bounds2D box = 伤害跳字::文字框(start, 字宽of(name->text), name->size);
-    // Only upward: a name beside its bar would name the wrong one.
-    const engine::Vec2 at = taken.empty() ? start
-                                          : 伤害跳字::避让位置(start, box.Size() * 0.5f, taken,
+    engine::Transform* self = transform();
+    const engine::Vec3 bar = self->position();
+    const engine::Bounds2D box = 块(bar.xy());
+    const engine::Vec2 centre = box.Center();
+    const engine::Vec2 at = taken.empty() ? centre
+                                          : 伤害跳字::避让位置(centre, box.Size() * 0.5f, taken,
                                                                std::numeric_limits<float>::infinity());
-    name->transform()->localPosition = {0, at.x == start.x ? at.y - bar.y : k名称高度, 0};
+    if (at.x == centre.x && at.y != centre.y) self->SetPosition({bar.x, bar.y + (at.y - centre.y), bar.z});
+    if (engine::TextMesh* name = 名称_.Get()) name->transform()->localPosition = {0, k名称高度, 0};
 }
 
 void 小怪血条脚本::设置填充(float fill) {

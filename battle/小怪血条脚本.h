@@ -18,8 +18,9 @@ class Character;
 //
 // The bar is world-space placeholder art: 贴图 is the fill sprite, shown as the left part of its
 // full width (its size when created). A name over the bar (a text child "名称", where the HUD
-// gives one) steps up clear of the names of the bars made before it, so fighters standing
-// together are all named; the bar itself stays where it is.
+// gives one) rides over its bar; the bar and its name step up together clear of the bars and
+// names made before them, so fighters standing together are all named and their bars keep apart.
+// On a small screen the name grows to kMinNameCss CSS px.
 class 小怪血条脚本 : public engine::Component {
     ENGINE_COMPONENT(小怪血条脚本)
 public:
@@ -41,10 +42,16 @@ public:
 
     // Where the name (a text child "名称") stands when nothing is in its way, above the bar.
     static constexpr float k名称高度 = 0.55f;
+    static constexpr float kMinNameCss = 12;
+    // Device pixels per CSS pixel; 0 asks the page (engine::WebHost::PixelRatio).
+    float 像素比 = 0;
 
 private:
     void 设置填充(float fill);
     void 名称让位();
+    // The box of the bar and its name with the bar's centre at 中心.
+    engine::Bounds2D 块(engine::Vec2 中心) const;
+    float 名称字高_ = 0;
 
     engine::Ref<engine::TextMesh> 名称_;
     bool 已找名称_ = false;

@@ -9,6 +9,7 @@
 #include "battle/战斗通用事件.h"
 #include "battle/显示UI脚本.h"
 #include "control/人机控制脚本.h"
+#include "engine/Camera.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Fields.h"
 #include "engine/Input.h"
@@ -293,12 +294,7 @@ void 战斗UI管理脚本::面板让位() {
     std::vector<engine::Rect> covered;
     for (engine::GameObject* p : up)
         if (engine::Rect r; 绘制范围(*p, r)) covered.push_back(r);
-    auto isUp = [&](const engine::GameObject* o) {
-        for (const engine::GameObject* p : up)
-            for (const engine::GameObject* a = p; a; a = a->parent())
-                if (a == o) return true;
-        return false;
-    };
+    // Whether o is a panel that is up or holds one.
     auto holdsUp = [&](const engine::GameObject* o) {
         for (const engine::GameObject* p : up)
             for (const engine::GameObject* a = p; a; a = a->parent())
@@ -308,11 +304,17 @@ void 战斗UI管理脚本::面板让位() {
     // The groups of the HUD: the visible area's children, and this panel's own children (the pause
     // button with the mode label, the practice tools). A group that holds a panel that is up is
     // looked into instead.
+    // The panels themselves never step back for each other (a battle may end under the pause
+    // panel: its result waits there).
+    std::vector<const engine::GameObject*> panels{暂停面板.Get(), 战斗结束面板.Get(), 奖励结算面板.Get(), 过场展示.Get()};
+    for (const auto& portrait : {结算头像1, 结算头像2, 结算头像3}) panels.push_back(portrait ? portrait->gameObject() : nullptr);
+    if (director) panels.push_back(director->群战宝箱面板.Get());
     std::vector<engine::GameObject*> groups;
     for (engine::GameObject* g : {area, self})
         for (const auto& child : g->children()) {
             engine::GameObject* o = child.get();
-            if (o == self || isUp(o) || holdsUp(o) || !o->activeSelf()) continue;
+            if (o == self || holdsUp(o) || !o->activeSelf()) continue;
+            if (std::find(panels.begin(), panels.end(), o) != panels.end()) continue;
             groups.push_back(o);
         }
     for (engine::GameObject* o : groups) {
@@ -349,6 +351,13 @@ void 战斗UI管理脚本::模式框让位() {
     const engine::UIText* label = 玩法模式文本.Get();
     const 战斗通用事件* director = 战斗通用事件::Instance.Get();
     if (!label || !director || !label->isActiveAndEnabled()) return;
+    // Upright the label stands below the field, the boxes on it.
+    const engine::World* w = world();
+    if (!w || engine::Camera::Upright(w->input.screenSize)) {
+        for (engine::GameObject* box : {director->群战模式面板.Get(), director->无尽层数面板.Get()})
+            if (auto* rect = box ? box->GetComponent<engine::RectTransform>() : nullptr) rect->anchoredPosition.y = kModeBoxY;
+        return;
+    }
     const engine::Rect mode = label->CanvasRect();
     // The mode label's printed line, a little below it.
     const float bottom = mode.y + (mode.height - label->Draw().fontSize) / 2 - 8;
@@ -362,7 +371,6 @@ void 战斗UI管理脚本::模式框让位() {
         // Anchored at the top middle: its top at most where the label's line ends, never higher
         // than it was laid out.
         const float top = room.y + room.height;
-        if (top - bottom > 400) continue;  // upright the label stands below the field
         const float wanted = -(top - bottom) / 1 - rect->size.y * scale / 2;
         rect->anchoredPosition.y = std::min(kModeBoxY, wanted);
     }

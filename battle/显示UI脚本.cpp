@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "battle/HUD布局.h"
+#include "battle/启动参数.h"
 #include "battle/小怪血条脚本.h"
 #include "battle/战斗通用事件.h"
 #include "control/手机按键脚本.h"
@@ -453,7 +454,24 @@ void 显示UI脚本::单侧状态更新(Character* 角色, bool 己方) {
     设置填充(w.二技能黄条, 角色->二技能黄条值);
     设置填充(w.奥义黄条, 角色->奥义黄条值);
     设置填充(w.普攻黄条, 角色->普攻黄条值);
-    if (w.名称 && !角色->角色名称.empty() && w.名称->text != 角色->角色名称) 适合名称(w.名称, 角色->角色名称, 36);
+    const std::string name = 显示名(*角色);
+    if (w.名称 && !name.empty() && w.名称->text != name) 适合名称(w.名称, name, 36);
+}
+
+std::string 显示UI脚本::显示名(const Character& 角色) {
+    if (角色.角色名称 != 启动参数::k占位角色模板) return 角色.角色名称;
+    // The placeholder template stands for every row no fighter is written for: the row is the one
+    // its side fields in the slot on stage.
+    const 全局管理脚本* g = 全局管理脚本::Instance.Get();
+    const 预制体池* pools = 预制体池::Instance.Get();
+    const int side = 角色.角色归属 == "己方" ? 0 : 角色.角色归属 == "敌方" ? 1 : -1;
+    if (!g || !pools || side < 0 || side >= static_cast<int>(g->双方当前登场位.size())) return 角色.角色名称;
+    const std::vector<int>& lineup = side == 0 ? g->己方阵容 : g->敌方阵容;
+    const int slot = g->双方当前登场位[static_cast<size_t>(side)];
+    if (slot < 0 || slot >= static_cast<int>(lineup.size())) return 角色.角色名称;
+    const 角色信息类* row = pools->忍者池.取行(lineup[static_cast<size_t>(slot)]);
+    if (!row || row->图标绑定对象名称 != 启动参数::k占位角色模板) return 角色.角色名称;
+    return !row->展示名称.empty() ? row->展示名称 : !row->图标名称.empty() ? row->图标名称 : 角色.角色名称;
 }
 
 void 显示UI脚本::保护值UI更新(Character* 角色, const std::string& 归属, int 保护等级) {

@@ -34,6 +34,10 @@ class Character;
 class 显示UI脚本 : public engine::Component {
     ENGINE_COMPONENT(显示UI脚本)
 public:
+    // The name the HUD prints for a fighter: its own, and for the placeholder fighter the name of
+    // the table row it plays (the name the launcher's --own takes).
+    static std::string 显示名(const Character& 角色);
+
     static engine::Ref<显示UI脚本> Instance;
 
     // Bound fighters.

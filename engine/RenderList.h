@@ -1,4 +1,6 @@
 #pragma once
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -71,7 +73,34 @@ struct UIDraw {
     int alignment = 0;       // texts: -1 left, 0 centre, 1 right
     std::string label;       // images: sprite name, printed on placeholder art
     std::vector<UIShape> shapes;  // images: drawn over the fill, in order, under the label
+
+    // The ink of an image's label (printed without a rim, as the sprites' labels are printed: white
+    // at 60 %) and its size: min(kLabelShare x the image's height, kLabelMax) canvas units.
+    static constexpr Color kLabelInk{1, 1, 1, 0.6f};
+    static constexpr float kLabelShare = 0.4f;
+    static constexpr float kLabelMax = 24;
 };
+
+// The relative luminance of an sRGB colour (its alpha ignored), and the contrast ratio of two
+// colours (1 to 21).
+inline float RelativeLuminance(Color c) {
+    auto channel = [](float v) {
+        v = Clamp01(v);
+        return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
+}
+inline float ContrastRatio(Color a, Color b) {
+    const float x = RelativeLuminance(a), y = RelativeLuminance(b);
+    return (std::max(x, y) + 0.05f) / (std::min(x, y) + 0.05f);
+}
+// Texts on the field and on the HUD are drawn with a rim in this colour (its alpha the text's):
+// black round a light text (above the middle of the contrast scale), white round a dark one, at
+// least 4.5:1 against the text either way.
+inline Color TextRimColorOf(Color text) {
+    constexpr float kMiddle = 0.179f;  // sqrt(1.05 * 0.05) - 0.05: equal contrast to black and white
+    return RelativeLuminance(text) >= kMiddle ? Color{0, 0, 0, text.a} : Color{1, 1, 1, text.a};
+}
 
 // A full-screen pass with its material's float parameters.
 enum class ScreenPassKind { Invert, Greyscale, Flash, RadialBlur, Wave, HueSplit };

@@ -642,17 +642,7 @@ void SdlFrameRenderer::DrawTextPicture(const SdlTextCache::Text& t, float pixelS
     SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
 }
 
-Color SdlFrameRenderer::TextRimColor(Color text) {
-    // Relative luminance of the sRGB colour; a light text (above the middle of the contrast
-    // scale) takes the dark rim.
-    auto channel = [](float c) {
-        c = Clamp01(c);
-        return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
-    };
-    const float l = 0.2126f * channel(text.r) + 0.7152f * channel(text.g) + 0.0722f * channel(text.b);
-    constexpr float kMiddle = 0.179f;  // sqrt(1.05 * 0.05) - 0.05: equal contrast to black and white
-    return l >= kMiddle ? Color{0, 0, 0, text.a} : Color{1, 1, 1, text.a};
-}
+Color SdlFrameRenderer::TextRimColor(Color text) { return TextRimColorOf(text); }
 
 void SdlFrameRenderer::DrawRimmedText(const std::string& text, float pixelSize, Vec2 anchor, int align, Color color) {
     if (text.empty() || color.a <= 0) return;
@@ -805,8 +795,8 @@ void SdlFrameRenderer::DrawUI(const std::vector<UIDraw>& items) {
                 DrawShape(part, p, shape.color, 0);
             }
             if (!item.label.empty()) {
-                float size = std::min(h * 0.4f, 24 * scale);
-                DrawText(item.label, size, {left + w / 2, top + h / 2}, 0, {1, 1, 1, 0.7f}, false);
+                float size = std::min(h * UIDraw::kLabelShare, UIDraw::kLabelMax * scale);
+                DrawText(item.label, size, {left + w / 2, top + h / 2}, 0, UIDraw::kLabelInk, false);
             }
         } else {
             float x = item.alignment < 0 ? left : (item.alignment > 0 ? left + w : left + w / 2);

@@ -198,6 +198,65 @@ std::vector<std::string> Faults(const std::vector<Ink>& ink, Rect visible) {
     return faults;
 }
 
+// Every text of the world's canvases against what lies behind it: the images drawn before it under
+// the middle of its line, over a field of black and of white (for what shows through). A text is
+// drawn with a rim (engine::TextRimColorOf) and reads when it or its rim stands 4.5:1 off what is
+// behind it; an image's label is printed without a rim, so the label itself must.
+std::vector<std::string> ContrastFaults(engine::World& world) {
+    struct Drawn {
+        Rect rect;
+        engine::Color color;
+    };
+    std::vector<std::string> faults;
+    std::vector<Drawn> images;
+    auto over = [](engine::Color top, engine::Color below) {
+        const float a = std::clamp(top.a, 0.0f, 1.0f);
+        return engine::Color{top.r * a + below.r * (1 - a), top.g * a + below.g * (1 - a), top.b * a + below.b * (1 - a), 1};
+    };
+    auto behind = [&](engine::Vec2 at, engine::Color field) {
+        engine::Color c = field;
+        for (const Drawn& d : images)
+            if (at.x >= d.rect.x && at.x <= d.rect.x + d.rect.width && at.y >= d.rect.y && at.y <= d.rect.y + d.rect.height)
+                c = over(d.color, c);
+        return c;
+    };
+    auto check = [&](const std::string& what, engine::Color ink, engine::Vec2 at, bool rimmed) {
+        for (const engine::Color field : {engine::Color{0, 0, 0, 1}, engine::Color{1, 1, 1, 1}}) {
+            const engine::Color back = behind(at, field);
+            float ratio = engine::ContrastRatio(over(ink, back), back);
+            if (rimmed) ratio = std::max(ratio, engine::ContrastRatio(over(engine::TextRimColorOf(ink), back), back) >= 4.5f &&
+                                                        engine::ContrastRatio(over(ink, back), over(engine::TextRimColorOf(ink), back)) >= 4.5f
+                                                    ? 4.5f
+                                                    : 0.0f);
+            if (ratio < 4.5f) {
+                std::ostringstream line;
+                line << what << ": " << ratio << ":1 on (" << std::lround(back.r * 255) << ", " << std::lround(back.g * 255)
+                     << ", " << std::lround(back.b * 255) << ")";
+                faults.push_back(line.str());
+                return;
+            }
+        }
+    };
+    for (engine::Canvas* canvas : engine::Canvas::ActiveCanvases(world))
+        for (GameObject* object : canvas->ObjectsInDrawOrder())
+            for (const auto& c : object->components()) {
+                if (!c->isActiveAndEnabled()) continue;
+                if (auto* image = dynamic_cast<const engine::UIImage*>(c.get())) {
+                    const engine::UIDraw d = image->Draw();
+                    if (d.color.a > 0.01f && d.fillAmount > 0)
+                        images.push_back({{d.rect.x, d.rect.y, d.rect.width * std::min(d.fillAmount, 1.0f), d.rect.height}, d.color});
+                    if (!Blank(d.label))
+                        check("label '" + d.label + "' of " + Path(object), engine::UIDraw::kLabelInk, d.rect.Center(), false);
+                } else if (auto* text = dynamic_cast<const engine::UIText*>(c.get())) {
+                    const engine::UIDraw d = text->Draw();
+                    if (Blank(d.text) || d.color.a <= 0.01f) continue;
+                    const Rect ink = TextInk(d.text, d.fontSize, d.rect, d.alignment);
+                    check("text '" + d.text + "' of " + Path(object), d.color, ink.Center(), true);
+                }
+            }
+    return faults;
+}
+
 struct LayoutCase {
     const char* label;
     const char* mode;
@@ -273,6 +332,7 @@ protected:
 
     void ExpectNoFaults(const char* moment) {
         std::vector<std::string> faults = Faults(CollectInk(*world_), HUD可视区域::可见画布(GetParam().screen));
+        for (const std::string& f : ContrastFaults(*world_)) faults.push_back(f);
         std::string all;
         for (const std::string& f : faults) all += "\n  " + f;
         EXPECT_TRUE(faults.empty()) << moment << ":" << all;

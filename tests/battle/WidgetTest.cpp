@@ -17,6 +17,7 @@
 #include "engine/ContentDir.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Camera.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/SpriteView.h"
@@ -145,6 +146,46 @@ TEST_F(WidgetTest, NamesOfBarsStandingTogetherStepUpClearOfEachOther) {
     world_.Step(kFrame);
     for (const 小怪血条脚本* bar : bars)
         EXPECT_FLOAT_EQ(textOf(*bar)->transform()->localPosition.y, 小怪血条脚本::k名称高度) << textOf(*bar)->text;
+}
+
+// Fighters standing together in the arena: each bar steps up with its name, clear of the bars and
+// names before it, and stays over its own fighter; on a phone the names grow to a readable size.
+TEST_F(WidgetTest, BarsOfFightersStandingTogetherKeepApartAsTheirNamesDo) {
+    显示UI脚本* hud = HUD布局::创建战斗HUD(world_);
+    auto* camera = world_.CreateObject("Main Camera")->AddComponent<engine::Camera>();
+    camera->orthographicSize = 11.5f;
+    world_.input.screenSize = {2001, 1125};  // a phone page of 667 x 375 CSS px at scale 3
+    const char* names[] = {"Solvik", "Gavrinn", "Kestivar", "六道天道"};
+    std::vector<BattleTestFighter> fighters;
+    for (int i = 0; i < 4; ++i) {
+        fighters.push_back(BattleTestFighter::Make(world_, i < 2 ? "己方" : "敌方", {2 + 0.4f * i, -2 + 0.2f * i, 0}));
+        fighters.back().character->角色名称 = names[i];
+        hud->生成小怪血条(fighters.back().character);
+    }
+    for (小怪血条脚本* bar : world_.FindObjectsOfType<小怪血条脚本>()) bar->像素比 = 3;
+    world_.Step(kFrame);
+    world_.Step(kFrame);
+    const auto bars = world_.FindObjectsOfType<小怪血条脚本>();
+    ASSERT_EQ(bars.size(), 4u);
+    std::vector<engine::Bounds2D> boxes;
+    for (size_t i = 0; i < bars.size(); ++i) {
+        const 小怪血条脚本* bar = bars[i];
+        const engine::Vec3 at = bar->transform()->position();
+        EXPECT_FLOAT_EQ(at.x, fighters[i].root->transform()->position().x) << names[i] << ": over its own fighter";
+        EXPECT_GE(at.y, fighters[i].root->transform()->position().y + 5 - 1e-4f) << names[i];
+        const engine::TextMesh* text = bar->gameObject()->GetComponentInChildren<engine::TextMesh>();
+        ASSERT_NE(text, nullptr);
+        // 375 CSS px show 23 units: a name of 12 CSS px is 0.74 units high.
+        EXPECT_GE(text->size, 12.0f * 23 / 375 - 1e-3f) << names[i];
+        boxes.push_back({{at.x - 1.3f, at.y - 0.17f}, {at.x + 1.3f, at.y + 0.17f}});
+        const engine::Vec3 name = text->transform()->position();
+        const float width = text->text == "六道天道" ? 4 * 1.2f * text->size : text->text.size() * 0.6f * text->size;
+        boxes.push_back({{name.x - width / 2, name.y - text->size / 2}, {name.x + width / 2, name.y + text->size / 2}});
+    }
+    for (size_t i = 0; i < boxes.size(); ++i)
+        for (size_t j = i + 1; j < boxes.size(); ++j)
+            EXPECT_FALSE(boxes[i].Overlaps(boxes[j])) << (i % 2 ? "name " : "bar ") << names[i / 2] << " and "
+                                                      << (j % 2 ? "name " : "bar ") << names[j / 2];
 }
 
 TEST_F(WidgetTest, AMobBarFollowsItsMobAndGoesWithItsHealth) {

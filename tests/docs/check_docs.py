@@ -3,7 +3,9 @@
 option they give ./play (or the game executable) or a script under scripts/ is one that command
 takes, every macro and CMake option they name is defined, every executable they run from a build
 folder is a target, every command they name is the repository's or on the PATH, and every clip of
-the base fighter is named where the fighter guide lists the clips every template needs.
+the base fighter is named where the fighter guide lists the clips every template needs, and
+every name the README's list of fighters gives a fighter is one the launcher's --own takes (a
+name of the game's --list).
 
     check_docs.py ROOT GAME_EXECUTABLE
 
@@ -88,6 +90,41 @@ def base_clips(root):
                 if m:
                     clips.append(m.group(1))
     return clips
+
+
+def fighter_names(game):
+    """The names --list gives each fighter row: the table's, and the HUD's in brackets after it."""
+    out = subprocess.run([game, "--list"], capture_output=True, text=True, timeout=60).stdout
+    names, inside = set(), False
+    for line in out.splitlines():
+        if line.strip() == "fighters:":
+            inside = True
+            continue
+        m = re.match(r"\s+\d+\s+(\S+)(?:\s+\((?:HUD:\s*)?([^)]*)\))?\s*$", line)
+        if not inside:
+            continue
+        if not m:
+            break
+        names.add(m.group(1))
+        if m.group(2) and m.group(2) != "占位":
+            names.add(m.group(2).strip())
+    if not names:
+        sys.exit("check_docs: %s --list named no fighters" % game)
+    return names
+
+
+def readme_fighters(text):
+    """The names the README's list of fighters gives: its words that start with a capital letter
+    (not an abbreviation) or hold a CJK character."""
+    start = text.find("- the fighters, complete and playable")
+    if start < 0:
+        return set()
+    # The list ends at the first bullet of the outer list after its own sub-bullets.
+    section = text[start:]
+    stop = re.search(r"\n- (?!the fighters)", section)
+    section = section[:stop.start()] if stop else section
+    words = re.findall(r"[A-Za-z\u4e00-\u9fff]+", section)
+    return {w for w in words if re.search(r"[\u4e00-\u9fff]", w) or (w[0].isupper() and not w.isupper())}
 
 
 def check_names(root, name, joined, code, names, problems):
@@ -180,6 +217,12 @@ def main():
         doc_dir = os.path.dirname(doc)
         with open(doc, encoding="utf-8") as f:
             text = f.read()
+        if name == "README.md":
+            taken = fighter_names(game)
+            for fighter in sorted(readme_fighters(text)):
+                checked += 1
+                if fighter not in taken:
+                    problems.append("%s: the fighter %s is no name --own takes" % (name, fighter))
         if name == os.path.join("docs", "FIGHTERS.md"):
             named = {t for lines, code in paragraphs(text) if not code for t in TICKS.findall(" ".join(lines))}
             for clip in base_clips(root):

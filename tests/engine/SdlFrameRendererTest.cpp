@@ -542,19 +542,8 @@ TEST_F(SdlFrameRendererTest, TheShapesOfAUIImageDrawOverItsFill) {
     ExpectColor(At(5, 5), {0, 0, 0, 1}, "outside the image");
 }
 
-namespace {
-
-float RelativeLuminance(Color c) {
-    auto channel = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
-    return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
-}
-
-float ContrastRatio(Color a, Color b) {
-    const float x = RelativeLuminance(a), y = RelativeLuminance(b);
-    return (std::max(x, y) + 0.05f) / (std::min(x, y) + 0.05f);
-}
-
-}  // namespace
+using engine::ContrastRatio;
+using engine::RelativeLuminance;
 
 // Every text colour gets a rim it stands off by at least 4.5:1, whatever the colour.
 TEST(SdlTextRimTest, EveryTextColourStandsOffItsRim) {
