@@ -216,7 +216,8 @@ TEST_F(JastrelTest, ThePoolZone) {
     }
 }
 
-// The strong chain is "普攻2段" again and again; outside a dive the energy and speed are reset.
+// The strong chain is "普攻2段" again and again; outside a dive the energy is reset and the speed
+// is left as others gave it (no dive factor applies).
 TEST_F(JastrelTest, TheStrongChainAndTheDiveReset) {
     own->强化形态 = "强者";
     Ready(30);
@@ -230,7 +231,7 @@ TEST_F(JastrelTest, TheStrongChainAndTheDiveReset) {
     own->移动速度 = 30;
     arena.Frames(1);
     EXPECT_FLOAT_EQ(own->当前能量, 0);
-    EXPECT_FLOAT_EQ(own->移动速度, own->默认移动速度);
+    EXPECT_FLOAT_EQ(own->移动速度, 30) << "a speed given outside a dive is kept";
 }
 
 TEST_F(JastrelTest, ArmourByClip) {
