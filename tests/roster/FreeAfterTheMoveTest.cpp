@@ -101,6 +101,7 @@ const std::vector<ButtonStep> kRolvaneSkillTwo{{B::二技能, "二技能1段"}, 
 const std::vector<ButtonStep> kArvostNormalThree{{B::普攻, "普攻1段"}, {B::普攻, "普攻2段"}, {B::普攻, "普攻3段"}};
 const std::vector<ButtonStep> kUlrevinNormalFour{
     {B::普攻, "普攻1段"}, {B::普攻, "普攻2段"}, {B::普攻, "普攻3段"}, {B::普攻, "普攻4段"}};
+const std::vector<ButtonStep> kTamrennSkillOne{{B::一技能, "一技能1段"}, {B::一技能, "一技能2段"}, {B::一技能, "一技能3段"}};
 const std::vector<ButtonStep> kOlvrenNormalFour{
     {B::普攻, "普攻1段"}, {B::普攻, "普攻2段"}, {B::普攻, "普攻3段"}, {B::普攻, "普攻4段"}};
 const std::vector<ButtonStep> kOlvrenNormalFive{
@@ -121,6 +122,11 @@ INSTANTIATE_TEST_SUITE_P(
         FreeCase{"UlrevinNormalFourthHitWaited", "Ulrevin", kUlrevinNormalFour, true, WayOut::Waited, ShieldDown},
         FreeCase{"UlrevinNormalFourthMissWaited", "Ulrevin", kUlrevinNormalFour, false, WayOut::Waited, ShieldDown},
         FreeCase{"UlrevinNormalFourthHitWalked", "Ulrevin", kUlrevinNormalFour, true, WayOut::WalkedOut, ShieldDown},
+        // Skill one's third stage leaves nothing behind (a fighter struck down out of it gets up
+        // with the get-up invincibility, which is the framework's); its miss has no walk window.
+        FreeCase{"TamrennSkillOneThirdHitWaited", "Tamrenn", kTamrennSkillOne, true, WayOut::Waited},
+        FreeCase{"TamrennSkillOneThirdMissWaited", "Tamrenn", kTamrennSkillOne, false, WayOut::Waited},
+        FreeCase{"TamrennSkillOneThirdHitWalked", "Tamrenn", kTamrennSkillOne, true, WayOut::WalkedOut},
         // A walk-out closes the stage's own boxes.
         FreeCase{"OlvrenNormalFourthWalked", "Olvren", kOlvrenNormalFour, false, WayOut::WalkedOut},
         FreeCase{"OlvrenNormalFifthWalked", "Olvren", kOlvrenNormalFive, false, WayOut::WalkedOut},

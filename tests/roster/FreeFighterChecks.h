@@ -60,7 +60,8 @@ inline bool PlayThroughTheButtons(RosterArena& arena, Character& fighter, const 
             return fighter.攻击状态 != last;
         }, 900);
         arena.director->己方移动按键输入 = {0, 0};
-        if (!walked || fighter.攻击状态 != "无") {
+        // The stage must have ended by the walk, not at its last frame.
+        if (!walked || fighter.攻击状态 != "无" || fighter.移动取消阶段序号 != fighter.阶段序号) {
             ADD_FAILURE() << "never walked out of " << last << " (in " << fighter.攻击状态 << ")";
             return false;
         }
