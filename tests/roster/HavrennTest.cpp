@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -826,6 +827,8 @@ struct RowCase {
     float reachLow, reachHigh;
     float floatTo;  // the "浮空" parameter; < 0: not checked
 };
+
+void PrintTo(const RowCase& c, std::ostream* os) { *os << c.body << " " << c.clip << " " << c.label; }
 
 class HavrennRowTest : public HavrennTest, public ::testing::WithParamInterface<RowCase> {
 protected:
