@@ -234,6 +234,23 @@ TEST_F(JastrelTest, TheStrongChainAndTheDiveReset) {
     EXPECT_FLOAT_EQ(own->移动速度, 30) << "a speed given outside a dive is kept";
 }
 
+// Speed given from outside (a blessing, a pickup) rides through a dive: the dive scales only the
+// default, and on land again the fighter has its default plus what it was given.
+TEST_F(JastrelTest, ADiveKeepsTheSpeedOthersGave) {
+    Ready(30);
+    const float base = own->默认移动速度;
+    own->移动速度 += 2;
+    Dive();
+    ASSERT_TRUE(Diving());
+    arena.Frames(1);
+    EXPECT_FLOAT_EQ(own->移动速度, base * (own->是否在水潭移动 ? 2.0f : 1.5f) + 2);
+    own->潜水计数 = 0.01f;  // the dive runs out
+    ASSERT_TRUE(arena.Until([&] { return own->特殊形态 != "潜水"; }, 30));
+    ASSERT_TRUE(WaitIdle());
+    arena.Frames(1);
+    EXPECT_FLOAT_EQ(own->移动速度, base + 2);
+}
+
 TEST_F(JastrelTest, ArmourByClip) {
     ExpectArmourByClip(*own, "一技能1段",
                        {{"奥义", 0, false, 3},
