@@ -65,8 +65,11 @@ void Attack::Update() {
     Component::Update();
     if (gameObject()->destroyRequested()) return;
     Character* owner = 绑定角色.Get();
-    // A box carried on its owner's body ends as soon as the owner is hit.
-    if (是否随身框 && owner && !绑定过特效() && owner->受击状态 != "无") {
+    // A box carried on its owner's body ends as soon as the owner is hit, and the owner's own box
+    // ends with the stage it walked out of.
+    const bool 随身受击 = 是否随身框 && owner && !绑定过特效() && owner->受击状态 != "无";
+    const bool 阶段已走出 = owner && 所属阶段序号 >= 0 && 所属阶段序号 == owner->移动取消阶段序号;
+    if (随身受击 || 阶段已走出) {
         world()->Destroy(gameObject());
         return;
     }
@@ -125,6 +128,7 @@ void Attack::完成初始化(Character* 角色, 攻击特效脚本* 特效, int 
     绑定角色 = 角色;
     绑定特效 = 特效;
     绑定特效代数 = 特效 ? 特效->出池代数 : -1;
+    所属阶段序号 = 角色 && !特效 && 角色->攻击状态 != "无" ? static_cast<long long>(角色->阶段序号) : -1;
     if (特效) {
         归属 = 特效->归属;
         击退方向 = 给定击退方向 * 特效->攻击方向;

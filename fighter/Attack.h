@@ -36,6 +36,9 @@ public:
     float curTime = 0.03f;          // accumulated toward the next re-test: the first comes after 0.01 s
 
     bool 是否随身框 = false;  // set by the spawner: carried on the owner's base, dies when it is hit
+    // The owner's 阶段序号 when it opened its own box during a stage, else -1: a walk-out ends
+    // that stage and closes the box (an effect's boxes fly on with their effect).
+    long long 所属阶段序号 = -1;
     std::string 说明;         // free label
     std::string 归属;         // "己方" or "敌方"
     engine::Ref<Character> 绑定角色;

@@ -206,6 +206,9 @@ public:
     出招统计 出招次数;
     出招种类 进行中出招 = 出招种类::无;  // the kind of the move under way (while 攻击状态 is not "无")
     unsigned 出招序号 = 0;              // advanced by every stage start and substitution
+    unsigned 阶段序号 = 0;  // advanced when a stage starts from another state; a jump within it keeps it
+    // The 阶段序号 of the last stage walked out of (移动取消后摇): its own boxes close with it.
+    long long 移动取消阶段序号 = -1;
     int 按下层数 = 0;                   // > 0 while a press's action runs
 
     // ---- motion ------------------------------------------------------------------------

@@ -181,6 +181,7 @@ void 随机播放(Character& self, std::initializer_list<int> indexes) {
 
 void Character::记录出招(const std::string& 新状态) {
     ++出招序号;
+    if (新状态 != 攻击状态) ++阶段序号;
     if (按下层数 > 0) return;  // the press counts what it started, by its button
     // Outside a press the stage's name tells its kind, and the current stage's the kind under way.
     const 出招种类 kind = 种类of(新状态);

@@ -14,9 +14,9 @@
 namespace {
 
 const pairing::SampleBout kBouts[] = {
-    {"Corrath", "Ulrevin", 0, "困难"},
-    {"Corrath", "Olvren", 1, "一般"},
-    {"Corrath", "Dovrell", 2, "一般"},
+    {"Corrath", "Ulrevin", 9, "困难"},
+    {"Corrath", "Olvren", 10, "一般"},
+    {"Corrath", "Dovrell", 11, "一般"},
     {"Dovrell", "Corrath", 3, "困难"},
     {"Dovrell", "Ulrevin", 4, "一般"},
     {"Dovrell", "Olvren", 5, "困难"},

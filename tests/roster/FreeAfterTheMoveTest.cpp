@@ -1,239 +1,183 @@
-#include <functional>
 #include <ostream>
 #include <string>
-#include <tuple>
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include "engine/Transform.h"
+#include "engine/GameObject.h"
+#include "fighter/Attack.h"
 #include "fighter/Character.h"
-#include "fighter/抓取框行.h"
+#include "fighter/攻击特效脚本.h"
+#include "fighter/攻击框行.h"
+#include "roster/placeholder/占位角色.h"
+#include "tests/roster/FreeFighterChecks.h"
 #include "tests/roster/RosterTestTools.h"
 
-// Moves played through the buttons that used to leave their fighter back at "无" hidden, hanging
-// in the air, shielded or guarding. Each path is pressed as a player presses it (with the foe near
-// when the move should land, far when it misses; waited out, or walked out as soon as the clip lets
-// the fighter move); two frames after the fighter is free the foe strikes it, or grabs it, or the
-// fighter's height is watched: the strike must hurt and stagger it, the grab must hold it, and it
-// must stand on its base or fall to it.
+// Moves played through the buttons as a player presses them, with the opponent near (the move
+// hits) or far (it misses), waited out or walked out: once the fighter is free, none of its own
+// boxes is open, it is seen, and two frames on the opponent's strike lands and its grab holds.
 namespace {
 
-using 键 = Character::出招按键;
+using B = Character::出招按键;
 
-// What the foe does to the freed fighter.
-enum class Probe { Strike, Grab, Landing };
+// What a case sets before the first press (points, meters), through the fighter's own fields.
+using Prep = void (*)(RosterArena&, Character&);
 
-const char* ProbeName(Probe p) {
-    switch (p) {
-    case Probe::Strike: return "Strike";
-    case Probe::Grab: return "Grab";
-    case Probe::Landing: return "Landing";
-    }
-    return "";
-}
-
-// A plain grab of the placeholder's that holds a grounded fighter at rest.
-constexpr 抓取框行 kFoeGrab{.说明 = "抓取", .给豆类型 = "普攻", .伤害 = 10, .强度 = 2, .宽 = 4, .深 = 3,
-                            .高度 = {false, 0, 6}, .抓取标志 = "试抓", .受击动作 = "抓取受击1", .抓取时间 = 0.5f};
-
-class FreeAfterTheMoveTest;
-
-struct MovePath {
+struct FreeCase {
     const char* name;
     const char* fighter;
-    float foeX;    // near: the move reaches the foe; far: it misses
-    bool walkOut;  // the stick is held from the moment the clip lets the fighter move
-    // Presses the path's buttons from rest; false when the path never got under way.
-    std::function<bool(FreeAfterTheMoveTest&)> play;
+    std::vector<ButtonStep> steps;
+    bool near;  // the opponent stands 3 ahead (the move hits) or deep in the stage (it misses)
+    WayOut way;
+    Prep prep = nullptr;
 };
 
-void PrintTo(const MovePath& c, std::ostream* os) { *os << c.fighter << " " << c.name; }
+void PrintTo(const FreeCase& c, std::ostream* os) {
+    *os << c.fighter << " " << c.steps.back().stage << (c.near ? " near, " : " far, ") << WayOutName(c.way);
+}
 
-class FreeAfterTheMoveTest : public RosterDuelTest<Character>,
-                             public ::testing::WithParamInterface<std::tuple<MovePath, Probe>> {
-public:
-    using RosterDuelTest<Character>::own;
-    using RosterDuelTest<Character>::foe;
-    using RosterDuelTest<Character>::arena;
+// The probe the opponent makes once the fighter is free.
+enum class Probe { Strike, Grab };
 
-    bool Free() const { return own->攻击状态 == "无" && own->受击状态 == "无"; }
-    bool InStage(const char* stage) const { return own->攻击状态 == stage; }
-    void Press(键 k) { own->按下(k); }
-    // Presses `k` every frame until the fighter is in `stage`.
-    bool HoldInto(键 k, const char* stage, int frames = 300) {
-        return Hold([&] { Press(k); }, [&] { return InStage(stage); }, frames);
+class FreeAfterTheMoveTest : public ::testing::TestWithParam<FreeCase> {
+protected:
+    void Play(Probe probe) {
+        const FreeCase& c = GetParam();
+        RosterArena arena;
+        Character* own = arena.Spawn<Character>(c.fighter, "己方", 0);
+        占位角色* foe = arena.Spawn<占位角色>("占位角色", "敌方", 3);
+        ASSERT_NE(own, nullptr);
+        ASSERT_NE(foe, nullptr);
+        own->是否主控 = true;
+        foe->总血量 = foe->当前血量 = 1000000;
+        arena.Frames(1);
+        own->攻击状态 = own->受击状态 = foe->攻击状态 = foe->受击状态 = "无";
+        if (c.prep) c.prep(arena, *own);
+        foe->底座位置->SetPosition({BaseX(own), 4.5f, 0});
+        // Near, the foe is kept 3 ahead and on its feet unless held; far, it is left deep in the stage.
+        auto keepFoe = [&] {
+            foe->当前血量 = foe->总血量;
+            if (!c.near || foe->受击状态 == "抓取") return;
+            foe->攻击状态 = foe->受击状态 = "无";
+            foe->是否无敌 = false;
+            foe->落地();
+            const engine::Vec3 p = own->底座位置->position();
+            foe->底座位置->SetPosition({p.x + 3 * own->攻击方向.x, p.y, 0});
+        };
+        keepFoe();
+        ASSERT_TRUE(PlayThroughTheButtons(arena, *own, c.steps, c.way, keepFoe));
+
+        arena.Frames(1);
+        const std::vector<std::string> boxes = OwnBoxesOpen(arena.world, *own);
+        EXPECT_TRUE(boxes.empty()) << "a frame after it is free, its box " << boxes.front() << " is still open";
+        arena.Frames(1);
+        EXPECT_FALSE(own->是否消失) << "free while hidden";
+        if (probe == Probe::Strike) ExpectARealStrikeLands(arena, *foe, *own);
+        else ExpectARealGrabHolds(arena, *foe, *own);
     }
-    // Waits, with no button held, until the fighter is in `stage`.
-    bool WaitFor(const char* stage, int frames = 600) {
-        return arena.Until([&] { return InStage(stage); }, frames);
-    }
-    bool WaitFree(int frames = 900) { return arena.Until([&] { return Free(); }, frames); }
-    float Height() const { return own->角色位置->position().y - own->底座位置->position().y; }
 };
 
-TEST_P(FreeAfterTheMoveTest, TheFreeFighterCanBeStruckGrabbedAndStandsOnItsBase) {
-    const auto& [path, probe] = GetParam();
-    ASSERT_NO_FATAL_FAILURE(SpawnIdleDuel(path.fighter, path.foeX));
-    arena.Frames(30);  // past the entrance
-    own->攻击状态 = "无";
-    own->受击状态 = "无";
-    ASSERT_TRUE(path.play(*this)) << "the path never got under way";
-    const bool freed = arena.Until(
-        [&] {
-            arena.director->己方移动按键输入 = path.walkOut && own->移动可接 ? engine::Vec2{-1, 0} : engine::Vec2{0, 0};
-            return Free();
-        },
-        1800);
+TEST_P(FreeAfterTheMoveTest, TheOpponentsStrikeLands) { Play(Probe::Strike); }
+TEST_P(FreeAfterTheMoveTest, TheOpponentsGrabHolds) { Play(Probe::Grab); }
+
+std::string CaseName(const ::testing::TestParamInfo<FreeCase>& info) { return info.param.name; }
+
+void UltimatePoints(RosterArena&, Character& c) { c.当前奥义点数 = 4; }
+void TwoPoints(RosterArena&, Character& c) { c.当前奥义点数 = 2; }
+// The sand shield is a lasting buff of its own; with the meter empty it is down.
+void ShieldDown(RosterArena&, Character& c) { c.当前能量 = 0; }
+// Skill two with the stick held is the charging run, which the next normal attack spends.
+void ChargingRun(RosterArena& arena, Character& c) {
+    arena.director->己方移动按键输入 = {1, 0};
+    arena.Frames(1);
+    c.按下(B::二技能);
+    arena.Frames(1);
     arena.director->己方移动按键输入 = {0, 0};
-    ASSERT_TRUE(freed) << "the move never ended";
-    arena.Frames(2);
-    ASSERT_TRUE(Free()) << "it started another move by itself: " << own->攻击状态;
-    EXPECT_FALSE(own->是否消失) << "hidden while free";
-
-    // The sparring partner, wherever the move left it, is back on its feet to test the fighter.
-    foe->受击状态 = "无";
-    foe->攻击状态 = "无";
-    foe->是否时停 = false;
-    foe->落地();
-    switch (probe) {
-    case Probe::Strike: {
-        const int hp = own->当前血量;
-        StrikeFromAhead(*foe, *own, PlaceholderStrike());
-        // A box tests what it touches every few frames.
-        arena.Until([&] { return own->当前血量 < hp; }, 10);
-        EXPECT_LT(own->当前血量, hp) << "the strike dealt no damage";
-        EXPECT_NE(own->受击状态, "无") << "the strike did not stagger it";
-        break;
-    }
-    case Probe::Grab: {
-        const engine::Vec3 p = own->底座位置->position();
-        foe->底座位置->SetPosition({p.x + 1, p.y, 0});
-        foe->生成抓取框(kFoeGrab);
-        arena.Until([&] { return own->受击状态 == "抓取"; }, 10);
-        EXPECT_EQ(own->受击状态, "抓取") << "the grab did not hold it";
-        break;
-    }
-    case Probe::Landing: {
-        float last = Height();
-        bool rose = false;
-        for (int i = 0; i < 60 && Free(); ++i) {
-            arena.Frames(1);
-            rose = rose || Height() > last + 1e-3f;
-            last = Height();
-        }
-        EXPECT_FALSE(rose) << "it rose while free";
-        EXPECT_LT(Height(), 0.05f) << "still " << Height() << " above its base a second after it was free";
-        break;
-    }
-    }
+    arena.Frames(1);
 }
 
-bool Points(FreeAfterTheMoveTest& t, int n) {
-    t.own->当前奥义点数 = n;
-    return true;
-}
+const std::vector<ButtonStep> kTervoltSkillTwo{{B::二技能, "二技能1段"}, {B::二技能, "二技能2段"}};
+const std::vector<ButtonStep> kRolvaneSkillTwo{{B::二技能, "二技能1段"}, {B::二技能, "二技能2段"}};
+const std::vector<ButtonStep> kArvostNormalThree{{B::普攻, "普攻1段"}, {B::普攻, "普攻2段"}, {B::普攻, "普攻3段"}};
+const std::vector<ButtonStep> kUlrevinNormalFour{
+    {B::普攻, "普攻1段"}, {B::普攻, "普攻2段"}, {B::普攻, "普攻3段"}, {B::普攻, "普攻4段"}};
+const std::vector<ButtonStep> kTamrennSkillOne{{B::一技能, "一技能1段"}, {B::一技能, "一技能2段"}, {B::一技能, "一技能3段"}};
+const std::vector<ButtonStep> kOlvrenNormalFour{
+    {B::普攻, "普攻1段"}, {B::普攻, "普攻2段"}, {B::普攻, "普攻3段"}, {B::普攻, "普攻4段"}};
+const std::vector<ButtonStep> kOlvrenNormalFive{
+    {B::普攻, "普攻1段"}, {B::普攻, "普攻2段"}, {B::普攻, "普攻3段"}, {B::普攻, "普攻4段"}, {B::普攻, "普攻5段"}};
 
-// Holds `k` until the fighter is in `stage`, then lets go.
-std::function<bool(FreeAfterTheMoveTest&)> Chain(键 k, const char* stage) {
-    return [=](FreeAfterTheMoveTest& t) { return t.HoldInto(k, stage); };
-}
+INSTANTIATE_TEST_SUITE_P(
+    Moves, FreeAfterTheMoveTest,
+    ::testing::Values(
+        // Untouchable or hidden after the move.
+        FreeCase{"TervoltSkillTwoSecondHitWaited", "Tervolt", kTervoltSkillTwo, true, WayOut::Waited},
+        FreeCase{"TervoltSkillTwoSecondMissWaited", "Tervolt", kTervoltSkillTwo, false, WayOut::Waited},
+        FreeCase{"TervoltSkillTwoSecondHitWalked", "Tervolt", kTervoltSkillTwo, true, WayOut::WalkedOut},
+        FreeCase{"RendiskUltimateMissWaited", "Rendisk", {{B::奥义, "奥义"}}, false, WayOut::Waited, UltimatePoints},
+        FreeCase{"ArvostNormalThirdHitWalked", "Arvost", kArvostNormalThree, true, WayOut::WalkedOut},
+        FreeCase{"ArvostNormalThirdMissWalked", "Arvost", kArvostNormalThree, false, WayOut::WalkedOut},
+        FreeCase{"RolvaneSkillTwoSecondMissWalked", "Rolvane", kRolvaneSkillTwo, false, WayOut::WalkedOut},
+        FreeCase{"RolvaneSkillTwoSecondHitWalked", "Rolvane", kRolvaneSkillTwo, true, WayOut::WalkedOut},
+        FreeCase{"UlrevinNormalFourthHitWaited", "Ulrevin", kUlrevinNormalFour, true, WayOut::Waited, ShieldDown},
+        FreeCase{"UlrevinNormalFourthMissWaited", "Ulrevin", kUlrevinNormalFour, false, WayOut::Waited, ShieldDown},
+        FreeCase{"UlrevinNormalFourthHitWalked", "Ulrevin", kUlrevinNormalFour, true, WayOut::WalkedOut, ShieldDown},
+        // Skill one's third stage leaves nothing behind (a fighter struck down out of it gets up
+        // with the get-up invincibility, which is the framework's); its miss has no walk window.
+        FreeCase{"TamrennSkillOneThirdHitWaited", "Tamrenn", kTamrennSkillOne, true, WayOut::Waited},
+        FreeCase{"TamrennSkillOneThirdMissWaited", "Tamrenn", kTamrennSkillOne, false, WayOut::Waited},
+        FreeCase{"TamrennSkillOneThirdHitWalked", "Tamrenn", kTamrennSkillOne, true, WayOut::WalkedOut},
+        // A walk-out closes the stage's own boxes.
+        FreeCase{"OlvrenNormalFourthWalked", "Olvren", kOlvrenNormalFour, false, WayOut::WalkedOut},
+        FreeCase{"OlvrenNormalFifthWalked", "Olvren", kOlvrenNormalFive, false, WayOut::WalkedOut},
+        FreeCase{"OlvrenSkillOneFirstCaughtWalked", "Olvren", {{B::一技能, "一技能1段"}}, true, WayOut::WalkedOut},
+        FreeCase{"OlvrenSkillOneUpgradeWalked", "Olvren", {{B::一技能, "一技能1段"}, {B::奥义, "一技能奥义"}}, false,
+                 WayOut::WalkedOut, TwoPoints},
+        FreeCase{"ZenvrikEnhancedNormalCaughtWalked", "Zenvrik", {{B::普攻, "强化普攻"}}, true, WayOut::WalkedOut,
+                 ChargingRun},
+        FreeCase{"OstellanSkillOneThirdWalked", "Ostellan",
+                 {{B::一技能, "一技能1段"}, {B::一技能, "一技能2段"}, {B::一技能, "一技能3段"}}, false,
+                 WayOut::WalkedOut}),
+    CaseName);
 
-// The ultimate with its four points.
-bool Ultimate(FreeAfterTheMoveTest& t) {
-    Points(t, 4);
-    t.Press(键::奥义);
-    return t.InStage("奥义");
-}
-
-// Rastrell's time stop out of a full energy meter; with `waitFree` the fighter is free again when
-// this returns, the stop still running.
-bool RastrellTimeStop(FreeAfterTheMoveTest& t, bool waitFree) {
-    t.own->当前能量 = 99.9f;
-    t.arena.Frames(2);  // the meter fills and opens the sub-skill
-    t.Press(键::子技能一);
-    if (!t.InStage("子技能一1段")) return false;
-    if (!waitFree) return true;
-    return t.WaitFree();
-}
-
-// Rastrell's time-stop move of button `k`, walked out of the time stop's clip first.
-std::function<bool(FreeAfterTheMoveTest&)> InTheTimeStop(键 k, const char* stage) {
-    return [=](FreeAfterTheMoveTest& t) {
-        if (!RastrellTimeStop(t, false)) return false;
-        const bool out = t.arena.Until(
-            [&] {
-                t.arena.director->己方移动按键输入 = t.own->移动可接 ? engine::Vec2{-1, 0} : engine::Vec2{0, 0};
-                return t.Free();
-            },
-            300);
-        t.arena.director->己方移动按键输入 = {0, 0};
-        if (!out) return false;
-        t.Press(k);
-        return t.InStage(stage);
+// A walk-out ends its stage's own boxes and nothing else: a box an effect of the fighter opened
+// in that stage flies on with its effect, and a box the fighter opens once free stays open.
+TEST(AWalkOutTest, ClosesTheStagesOwnBoxesOnly) {
+    RosterArena arena;
+    Character* own = arena.Spawn<Character>("Olvren", "己方", 0);
+    ASSERT_NE(own, nullptr);
+    own->是否主控 = true;
+    arena.Frames(1);
+    own->攻击状态 = own->受击状态 = "无";
+    const 攻击框行 lasting{.说明 = "舞台框", .伤害 = 10, .宽 = 2, .深 = 2, .持续 = 2, .高度 = {false, 0, 5}};
+    const 攻击框行 effects{.说明 = "特效框", .伤害 = 10, .宽 = 2, .深 = 2, .持续 = 2, .高度 = {false, 0, 5}};
+    const 攻击框行 later{.说明 = "空闲框", .伤害 = 10, .宽 = 2, .深 = 2, .持续 = 2, .高度 = {false, 0, 5}};
+    own->攻击转阶段("普攻1段", "普攻1段", 0);
+    arena.Frames(1);
+    own->生成攻击框(lasting);
+    engine::GameObject* fx = own->生成攻击特效(own->技能特效(2), {20, -2}, {1, 1}, 1, "二技能木人陷阱", own, own->角色归属, "暂无", 0);
+    ASSERT_NE(fx, nullptr);
+    攻击特效脚本* effect = fx->GetComponentInChildren<攻击特效脚本>(true);
+    ASSERT_NE(effect, nullptr);
+    effect->生成攻击框(effects);
+    auto open = [&](const std::string& label) {
+        for (Attack* a : arena.world.FindObjectsOfType<Attack>())
+            if (a->说明 == label && !a->gameObject()->destroyRequested()) return true;
+        return false;
     };
+    ASSERT_TRUE(open("舞台框"));
+    ASSERT_TRUE(open("特效框"));
+    ASSERT_TRUE(arena.Until([&] { return own->攻击转阶段保护计时 <= 0; }, 30));  // past the stage's guard
+    ASSERT_EQ(own->攻击状态, "普攻1段");
+    own->后摇移动可接(1);
+    arena.director->己方移动按键输入 = {-1, 0};
+    ASSERT_TRUE(arena.Until([&] { return own->攻击状态 == "无"; }, 5));
+    own->生成攻击框(later);
+    arena.Frames(1);
+    arena.director->己方移动按键输入 = {0, 0};
+    EXPECT_FALSE(open("舞台框")) << "the stage's own box outlived the walk-out";
+    EXPECT_TRUE(open("特效框")) << "the effect's box went with the stage";
+    EXPECT_TRUE(open("空闲框")) << "a box opened once free was closed";
 }
-
-// Yorrand's guard out of its one point, and the counter pressed at once inside it.
-bool YorrandEarlyCounter(FreeAfterTheMoveTest& t) {
-    Points(t, 1);
-    t.Press(键::奥义);
-    if (!t.InStage("防御")) return false;
-    return t.HoldInto(键::普攻, "普攻防反", 30);
-}
-
-const MovePath kPaths[] = {
-    // The flame blade's full ultimate hides the fighter in its last part.
-    {"DastrelFlameUltimate", "Dastrel", 5, false,
-     [](FreeAfterTheMoveTest& t) {
-         t.Press(键::奥义);  // the standing switch to the flame blade
-         if (!t.WaitFree() || t.own->特殊形态 != "炎刀") return false;
-         Points(t, 4);
-         t.Press(键::子技能一);
-         return t.InStage("奥义");
-     }},
-    // The counter taken early out of the guard, past the label that lowers the guard's shield.
-    {"YorrandEarlyCounter", "Yorrand", 5, false, YorrandEarlyCounter},
-    {"YorrandEarlyCounterWalkedOut", "Yorrand", 5, true, YorrandEarlyCounter},
-    // Moves that end in the air: a hover or a jump with nothing to bring the fighter down.
-    {"QuarrikCaughtUltimate", "Quarrik", 3, false, Ultimate},
-    {"QuarrikMissedUltimate", "Quarrik", 30, false, Ultimate},
-    {"KorvaltFifthNormal", "Korvalt", 3, false, Chain(键::普攻, "普攻5段")},
-    {"KorvaltFifthNormalMissed", "Korvalt", 30, false, Chain(键::普攻, "普攻5段")},
-    {"RastrellUltimate", "Rastrell", 3, false, Ultimate},
-    {"RastrellUltimateMissed", "Rastrell", 30, false, Ultimate},
-    {"IlvoskSkillOne", "Ilvosk", 3, false, Chain(键::一技能, "一技能1段")},
-    {"IlvoskSkillTwoSecond", "Ilvosk", 3, false, Chain(键::二技能, "二技能2段")},
-    {"IlvoskSkillTwoSecondMissed", "Ilvosk", 30, false, Chain(键::二技能, "二技能2段")},
-    {"JendrashSixthNormal", "Jendrash", 3, false, Chain(键::普攻, "普攻6段")},
-    {"JendrashSixthNormalMissed", "Jendrash", 30, false, Chain(键::普攻, "普攻6段")},
-    // Untouchable past the time stop's clip, also into the moves of the stop.
-    {"RastrellTimeStop", "Rastrell", 30, false, [](FreeAfterTheMoveTest& t) { return RastrellTimeStop(t, false); }},
-    {"RastrellTimeStopWalkedOut", "Rastrell", 30, true,
-     [](FreeAfterTheMoveTest& t) { return RastrellTimeStop(t, false); }},
-    {"RastrellTimeStopNormalWalkedOut", "Rastrell", 30, true, InTheTimeStop(键::普攻, "时停普攻")},
-    {"RastrellTimeStopSkillOneWalkedOut", "Rastrell", 30, true, InTheTimeStop(键::一技能, "时停一技能")},
-    // Guards longer than their stage.
-    {"RastrellSkillTwo", "Rastrell", 30, false, Chain(键::二技能, "二技能1段")},
-    {"RastrellSkillTwoWalkedOut", "Rastrell", 30, true, Chain(键::二技能, "二技能1段")},
-    {"RastrellTimeStopSkillTwo", "Rastrell", 30, false, InTheTimeStop(键::二技能, "时停二技能")},
-    {"RastrellTimeStopSkillTwoWalkedOut", "Rastrell", 30, true, InTheTimeStop(键::二技能, "时停二技能")},
-    {"UmrathFourthNormal", "Umrath", 3, false, Chain(键::普攻, "普攻4段")},
-    {"UmrathFourthNormalWalkedOut", "Umrath", 3, true, Chain(键::普攻, "普攻4段")},
-    {"BelkarnHeldGuardWalkedOut", "Belkarn", 30, true,
-     [](FreeAfterTheMoveTest& t) {
-         t.own->当前能量 = 100;
-         t.Press(键::二技能);
-         return t.WaitFor("二技能持续防反", 60);
-     }},
-};
-
-std::string PathName(const ::testing::TestParamInfo<std::tuple<MovePath, Probe>>& info) {
-    return std::string(std::get<0>(info.param).name) + ProbeName(std::get<1>(info.param));
-}
-
-INSTANTIATE_TEST_SUITE_P(Moves, FreeAfterTheMoveTest,
-                         ::testing::Combine(::testing::ValuesIn(kPaths),
-                                            ::testing::Values(Probe::Strike, Probe::Grab, Probe::Landing)),
-                         PathName);
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "control/人机控制脚本.h"
 #include "engine/Transform.h"
 #include "engine/UIText.h"
+#include "fighter/Attack.h"
 #include "fighter/攻击框.h"
 #include "fighter/攻击框行.h"
 #include "fighter/墙体框.h"
@@ -805,6 +807,100 @@ TEST_F(HavrennTest, TheSharedTeamClipsFireEveryRow) {
     arena.Until([&] { return main->攻击状态 == "无"; }, 200);
     (void)foe;
     ExpectEveryRowFired("Havrenn共用帧表");
+}
+
+// ---- box rows ----------------------------------------------------------------------------------
+
+// A box row of a lower body as its table writes it: the frame played with the body at height
+// `h`, and what the box it opens carries (strength, knock-back strength, spark, reach, the float
+// height its "浮空" reaction lifts to).
+struct RowCase {
+    const char* name;
+    const char* body;
+    const char* clip;
+    int label;
+    float h;
+    int strength;
+    int knockStrength;
+    const char* spark;
+    int sparkLevel;
+    float reachLow, reachHigh;
+    float floatTo;  // the "浮空" parameter; < 0: not checked
+};
+
+void PrintTo(const RowCase& c, std::ostream* os) { *os << c.body << " " << c.clip << " " << c.label; }
+
+class HavrennRowTest : public HavrennTest, public ::testing::WithParamInterface<RowCase> {
+protected:
+    // The own boxes the frame opens (attack and grab boxes alike).
+    std::vector<Attack*> Open(Havrenn& body, const RowCase& c) {
+        std::vector<Attack*> before = arena.world.FindObjectsOfType<Attack>();
+        body.浮空高度 = c.h;
+        body.当前动画名 = c.clip;
+        body.A动画事件(c.label);
+        std::vector<Attack*> out;
+        for (Attack* a : arena.world.FindObjectsOfType<Attack>())
+            if (a->绑定角色.Get() == &body && std::find(before.begin(), before.end(), a) == before.end()) out.push_back(a);
+        return out;
+    }
+};
+
+TEST_P(HavrennRowTest, TheBoxCarriesWhatItsTableWrites) {
+    const RowCase& c = GetParam();
+    Havrenn* body = Lone(c.body);
+    ASSERT_NE(body, nullptr);
+    const std::vector<Attack*> boxes = Open(*body, c);
+    ASSERT_EQ(boxes.size(), 1u) << c.clip << " " << c.label;
+    const Attack& b = *boxes[0];
+    EXPECT_EQ(b.攻击强度, c.strength);
+    EXPECT_EQ(b.击退强度, c.knockStrength);
+    EXPECT_EQ(b.命中特效类型, c.spark);
+    EXPECT_EQ(b.命中特效参数, c.sparkLevel);
+    ASSERT_EQ(b.对空范围.size(), 2u);
+    EXPECT_FLOAT_EQ(b.对空范围[0], c.reachLow);
+    EXPECT_FLOAT_EQ(b.对空范围[1], c.reachHigh);
+    if (c.floatTo >= 0) {
+        EXPECT_FLOAT_EQ(b.对浮空参数, c.floatTo);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, HavrennRowTest,
+    ::testing::Values(
+        // The team entry's slashes strike at normal-attack strength 0, knock-back 0 as well.
+        RowCase{"AnimalTeamNormalFirstSlash", "六道畜生道", "六道普攻", 2, 0, 0, 0, "打击", 4, 0, 5, 2.5f},
+        RowCase{"AnimalTeamNormalSecondSlash", "六道畜生道", "六道普攻", 3, 0, 0, 0, "斩击", 1, 0, 5, 2.5f},
+        RowCase{"AnimalTeamNormalThirdSlash", "六道畜生道", "六道普攻", 4, 0, 0, 0, "斩击", 3, 0, 5, -1},
+        // Skill two's slashes, the same builder at strength 1.
+        RowCase{"AnimalSkillTwoFirstSlash", "六道畜生道", "二技能1段", 2, 0, 1, 1, "打击", 4, 0, 5, 2.5f},
+        // The rising flurry: the reach stays [0, 9] and [2, 10] at any height, the float height
+        // follows the body's.
+        RowCase{"AnimalNormalThirdSecondHit", "六道畜生道", "普攻3段", 2, 1.45f, 0, 0, "打击", 5, 0, 9, 1.95f},
+        RowCase{"AnimalNormalThirdThirdHit", "六道畜生道", "普攻3段", 3, 1.45f, 0, 0, "打击", 5, 2, 10, 2.65f},
+        // The wall throw's follow-up grab has no spark; the first grab of skill two has "打击" 4.
+        RowCase{"HellSkillTwoFollowUpGrab", "六道地狱道", "二技能1段", 11, 0, 2, 2, "暂无", 0, 0, 5.5f, -1},
+        RowCase{"HellSkillTwoFirstGrab", "六道地狱道", "二技能1段", 2, 0, 2, 2, "打击", 4, 0, 5, -1}),
+    [](const ::testing::TestParamInfo<RowCase>& info) { return std::string(info.param.name); });
+
+// A busy opponent at armour level 1 standing in the team entry's first slash takes its damage and
+// is not launched: the slash's strength 0 is below its armour.
+TEST_F(HavrennTest, TheAnimalTeamEntrysSlashDoesNotLaunchArmourOne) {
+    Havrenn* body = Lone("六道畜生道");
+    占位角色* t = Foe(2);
+    ASSERT_NE(body, nullptr);
+    ASSERT_NE(t, nullptr);
+    t->总血量 = t->当前血量 = 100000;
+    auto armour = [&] {
+        t->攻击状态 = "防御";
+        t->霸体等级 = 1;
+    };
+    armour();
+    body->当前动画名 = "六道普攻";
+    body->A动画事件(2);
+    const int hp = t->当前血量;
+    arena.Hold(armour, [&] { return t->当前血量 < hp; }, 10);
+    EXPECT_LT(t->当前血量, hp) << "the slash missed";
+    EXPECT_EQ(t->受击状态, "无") << "launched through armour level 1";
 }
 
 }  // namespace

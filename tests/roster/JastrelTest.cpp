@@ -216,7 +216,8 @@ TEST_F(JastrelTest, ThePoolZone) {
     }
 }
 
-// The strong chain is "普攻2段" again and again; outside a dive the energy and speed are reset.
+// The strong chain is "普攻2段" again and again; outside a dive the energy is reset and the speed
+// is left as others gave it (no dive factor applies).
 TEST_F(JastrelTest, TheStrongChainAndTheDiveReset) {
     own->强化形态 = "强者";
     Ready(30);
@@ -230,7 +231,24 @@ TEST_F(JastrelTest, TheStrongChainAndTheDiveReset) {
     own->移动速度 = 30;
     arena.Frames(1);
     EXPECT_FLOAT_EQ(own->当前能量, 0);
-    EXPECT_FLOAT_EQ(own->移动速度, own->默认移动速度);
+    EXPECT_FLOAT_EQ(own->移动速度, 30) << "a speed given outside a dive is kept";
+}
+
+// Speed given from outside (a blessing, a pickup) rides through a dive: the dive scales only the
+// default, and on land again the fighter has its default plus what it was given.
+TEST_F(JastrelTest, ADiveKeepsTheSpeedOthersGave) {
+    Ready(30);
+    const float base = own->默认移动速度;
+    own->移动速度 += 2;
+    Dive();
+    ASSERT_TRUE(Diving());
+    arena.Frames(1);
+    EXPECT_FLOAT_EQ(own->移动速度, base * (own->是否在水潭移动 ? 2.0f : 1.5f) + 2);
+    own->潜水计数 = 0.01f;  // the dive runs out
+    ASSERT_TRUE(arena.Until([&] { return own->特殊形态 != "潜水"; }, 30));
+    ASSERT_TRUE(WaitIdle());
+    arena.Frames(1);
+    EXPECT_FLOAT_EQ(own->移动速度, base + 2);
 }
 
 TEST_F(JastrelTest, ArmourByClip) {

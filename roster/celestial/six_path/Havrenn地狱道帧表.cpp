@@ -24,10 +24,12 @@ constexpr 行::类型参数 单次1{"单次", 1}, 单次2{"单次", 2}, 单次3{
 constexpr const char* k抓 = "地狱道抓取";
 constexpr 行::状态效果 k躺10{"暂无", 10, "空中受击1"};
 
-// A grab of this body: grabs grounded targets, breaks "地狱道抓取".
+// A grab of this body: grabs grounded targets, breaks "地狱道抓取" and sparks "打击" 4 unless the row
+// names another spark ({} for none).
 constexpr 抓 G(const char* 豆, int 伤害, float dx, float 宽, float 深, float lo, float hi, const char* 效果, float 高,
               const char* 动作, float 时间, float 偏移, int 音效, bool 随, float 持续 = 0.2f, const char* 抓回调 = "暂无",
-              const char* 回调 = "暂无", 行::击退参数 击退 = {"暂无", 2, 10, 20}, const char* 滤镜 = "暂无") {
+              const char* 回调 = "暂无", 行::击退参数 击退 = {"暂无", 2, 10, 20}, const char* 滤镜 = "暂无",
+              行::类型参数 火花 = 打击4) {
     抓 r{};
     r.说明 = r.给豆类型 = 豆;
     r.伤害 = 伤害;
@@ -45,7 +47,7 @@ constexpr 抓 G(const char* 豆, int 伤害, float dx, float 宽, float 深, flo
     r.破抓标志 = k抓;
     r.偏移 = 偏移;
     r.音效 = 音效;
-    r.火花 = 打击4;
+    r.火花 = 火花;
     r.命中滤镜 = 滤镜;
     r.命中回调 = 回调;
     r.抓取回调 = 抓回调;
@@ -69,7 +71,7 @@ constexpr 行 k二6 = 随底座({.说明 = "二技能", .伤害 = 200, .强度 =
                           .浮空 = {"暂无", 11, "空中受击1"}, .站立 = {"暂无", 12, "空中受击1"}, .躺地 = {"暂无", 12, "空中受击1"},
                           退(2, 50, 5), .卡肉 = 0.05f, .抖动 = 单次3, .音效 = 3, .被抓 = 飞(12, "空中受击2"), .破抓标志 = k抓});
 constexpr 抓 k二11 = G("二技能", 100, -2.5f, 10, 2.2f, 0, 5.5f, "跟随抓取", 0.6f, "抓取受击2", 0.5f, 2.5f, 0, true, 0.1f,
-                       "二技能抓取命中检测", "暂无", {"水平击退", 2, 15, 10});
+                       "二技能抓取命中检测", "暂无", {"水平击退", 2, 15, 10}, "暂无", {});
 constexpr 行 k二31 = 随底座({.说明 = "二技能", .伤害 = 60, .强度 = 1, .dx = 0.5f, .宽 = 6, .深 = 2, .持续 = 0.15f, 带(0, 4),
                            .浮空 = 飞(5), .站立 = {"僵直", 0.7f, "地面受击1"}, .躺地 = k躺10, 退(0, 5, 5), .音效 = 5});
 constexpr 行 k复活 = {.说明 = "普攻", .伤害 = 150, .强度 = 1, .dx = -4, .宽 = 10, .深 = 3, .持续 = 0.1f, 带(0, 7), .浮空 = 飞(7),

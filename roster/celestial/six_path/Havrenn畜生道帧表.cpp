@@ -54,9 +54,10 @@ constexpr 行 k空4 = 随底座({.说明 = "一技能", .伤害 = 150, .强度 =
 constexpr 行 k空31 = 随底座({.说明 = "一技能", .伤害 = 100, .强度 = 1, .dx = -1.5f, .宽 = 16, .深 = 2, .持续 = 0.15f, 带(-6, 5),
                            .浮空 = {"浮空", 0.5f, "空中受击2"}, .站立 = 飞(7, "空中受击2"), .躺地 = 飞(7, "空中受击2"),
                            退(0, 20, 8), .音效 = 4, .火花 = 打击5, .吸附 = {"水平吸附", 3.5f, 0.1f, 20}});
-// The three slashes of skill two, and of "六道普攻" at normal-attack strength.
+// The three slashes of skill two, and of "六道普攻" at normal-attack strength (0 for the box and
+// its knock-back alike).
 constexpr 行 斩(const char* 豆, int 伤害, int 强度, int 段) {
-    行 r = 随底座({.说明 = 豆, .伤害 = 伤害, .强度 = 1, .dx = 0.1f, .宽 = 段 == 3 ? 11.5f : 9, .深 = 段 == 3 ? 2.5f : 2,
+    行 r = 随底座({.说明 = 豆, .伤害 = 伤害, .强度 = 强度, .dx = 0.1f, .宽 = 段 == 3 ? 11.5f : 9, .深 = 段 == 3 ? 2.5f : 2,
                   .持续 = 0.15f, 带(0, 5), .浮空 = {"浮空", 2.5f, "空中受击2"}, .站立 = 飞(8, "空中受击2"), .躺地 = k躺12,
                   退(强度, 20, 15), .卡肉 = 0.05f, .抖动 = 单次2, .音效 = 4, .火花 = 打击4, .被抓 = 飞(8, "空中受击2"),
                   .破抓标志 = k抓, .吸附 = {"水平吸附", 3.5f, 0.1f, 20}, .命中滤镜 = "闪白"});
@@ -103,6 +104,12 @@ void 通灵印(Havrenn& h, float dx, float size, bool 从角色位置 = false) {
     h.纯特效(engine::Resources::Load("通灵印"), "通灵印", dx, 0, size, "不跟随", 从角色位置);
 }
 
+// A row whose float height is an offset from the body's height; its reach stays as written.
+void 浮随身高(Havrenn& h, 行 r) {
+    r.浮空.参数 += h.浮空高度;
+    h.生成攻击框(r);
+}
+
 // A row whose reach (and float heights, when `浮高`) are offsets from the body's height.
 void 按高度(Havrenn& h, 行 r, bool 浮高) {
     const float H = h.浮空高度;
@@ -125,13 +132,11 @@ const 帧事件行<Havrenn> k帧表[] = {
     {"普攻2段", 2, [](Havrenn& h) { h.生成攻击框(k普2b); }},
     {"普攻2段", 3, [](Havrenn& h) { h.水平冲刺(1.2f, 15, 10); h.起跳(5, -20, 10); }},
     {"普攻3段", 1, [](Havrenn& h) { h.水平冲刺(2.5f, 20, 20); h.起跳(2, 20, 5); }},
-    {"普攻3段", 2, [](Havrenn& h) { 按高度(h, k普3b, true); }},
+    {"普攻3段", 2, [](Havrenn& h) { 浮随身高(h, k普3b); }},
     {"普攻3段", 3,
      [](Havrenn& h) {
          h.四面瞬移(0, 1);
-         行 r = k普3c;
-         r.浮空.参数 += h.浮空高度;
-         h.生成攻击框(r);
+         浮随身高(h, k普3c);
          随机音效(h, 6, 7, 8, 9);
          h.水平冲刺(2, 30, 20);
      }},

@@ -10,6 +10,7 @@
 #include "roster/masked/Rendisk/Rendisk.h"
 #include "roster/masked/Rendisk/Rendisk特效脚本.h"
 #include "roster/masked/面具组框行.h"
+#include "roster/阶段内消失.h"
 
 ENGINE_REGISTER_COMPONENT(Rendisk特效脚本);
 
@@ -402,7 +403,7 @@ const 帧事件行<A> k帧表[] = {
      [](A& a) {
          if (a.奥义抓取是否命中) return;
          a.攻击转阶段("奥义", "奥义", 274, false);
-         a.定时消失(1.2f);
+         阶段内定时消失(a, 1.2f);
      }},
     {"奥义", 4,
      [](A& a) {

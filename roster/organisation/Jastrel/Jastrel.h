@@ -34,6 +34,9 @@ public:
     bool 二技能移动水潭1 = false;
     bool 是否在水潭移动 = false;
     float 默认移动速度 = 0;
+    // The dive's share of the speed: the dive scales the default by this factor (1 on land) and
+    // leaves whatever else was added to 移动速度 (blessings, pickups) where it was.
+    float 潜水速度倍率 = 1;
     int 强者二技能计数 = 0;
     // The untimed invincibility of a pool plunge or of the ultimate is held; it ends with them.
     bool 持有无敌 = false;
@@ -63,6 +66,8 @@ private:
         潜水计数 = 0;
     }
     void 潜水重置();
+    // Moves 移动速度 from the current dive factor to `倍率`, keeping every other addition to it.
+    void 设潜水速度倍率(float 倍率);
     void 普通图标();
     // Toward the pool `pool`: the travel of the plunge; arriving starts `stage`.
     void 移向水潭(bool& flag, engine::Ref<Jastrel特效脚本>& pool, const char* stage);

@@ -7,6 +7,7 @@
 #include "fighter/帧事件表.h"
 #include "roster/village/Ulrevin/Ulrevin.h"
 #include "roster/village/Ulrevin/Ulrevin特效脚本.h"
+#include "roster/阶段内消失.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ const 帧事件行<U> k帧表[] = {
          u.生成特效("Ulrevin4a", {u.生成位置.x + f(u) * 4, u.生成位置.y});
      }},
     {"普攻4段", 1, [](U& u) { u.起跳(5, -25, -20); }},
-    {"普攻4段", 2, [](U& u) { u.定时无敌(0.8f); }},
+    {"普攻4段", 2, [](U& u) { 阶段内定时无敌(u, 0.8f, {"普攻5段", "强化普攻1段"}); }},
     {"普攻5段", 0, [](U& u) {
          u.播放音效(33);
          u.播放音效(30, 31);
