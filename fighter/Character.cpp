@@ -503,10 +503,15 @@ void Character::冲刺() {
             是否跳跃 = false;
         }
         // A free fighter in no form stands on its base. A jump it is still in ends by itself, at
-        // its height or on the base; a hover (a move that ended in the air) never would, so it
-        // lands now.
+        // its height or on the base; a hover a move left behind never would, so once the fighter
+        // is free (and out of any form) it lands.
         const bool 悬停 = 是否跳跃 && 下落速度 == 0.0f && 跳跃加速度 == 0.0f;
-        if (状态是(攻击状态, "无") && (!是否跳跃 || 悬停) && 状态是(特殊形态, "暂无")) 落地();
+        if (!状态是(攻击状态, "无")) 招后悬停 = 悬停;
+        else if (!悬停) 招后悬停 = false;
+        if (状态是(攻击状态, "无") && (!是否跳跃 || 招后悬停) && 状态是(特殊形态, "暂无")) {
+            落地();
+            招后悬停 = false;
+        }
     } else {
         是否冲刺 = false;
         if (是否变速) 变速解除();

@@ -237,6 +237,7 @@ public:
     float 跳跃高度 = 0;
     float 当前跳跃高度 = 0;
     bool 是否跳跃 = false;
+    bool 招后悬停 = false;  // a move holds the fighter hovering: once free it lands
     float 下落速度 = 0;
     float 下落加速度 = -25;
     float 弹地速度 = 0;
