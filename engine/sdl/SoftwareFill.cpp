@@ -56,11 +56,21 @@ struct Painter {
     }
 
     void Run(uint32_t* p, int n) const {
+        int i = 0;
         if (opaque) {
-            std::fill(p, p + n, packed);
+#if defined(__SSE2__)
+            // Sixteen pixels a step: a backdrop is millions of them.
+            const __m128i v = _mm_set1_epi32(static_cast<int>(packed));
+            for (; i + 16 <= n; i += 16) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), v);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i + 4), v);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i + 8), v);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i + 12), v);
+            }
+#endif
+            std::fill(p + i, p + n, packed);
             return;
         }
-        int i = 0;
 #if defined(__SSE2__)
         // Four pixels to a register in 16-bit lanes (the products stay below 65,536), eight at a
         // time; round(v / 255) of DivideRounded is (v * 257) >> 16 for every such v.
@@ -219,16 +229,17 @@ void BlendTinted(PixelTarget& t, int x, int y, const uint32_t* picture, int w, i
     for (int row = y0; row < y1; ++row) {
         const uint32_t* from = picture + static_cast<size_t>(row - y) * pitch + (x0 - x);
         uint32_t* to = t.pixels + static_cast<size_t>(row) * t.pitch + x0;
-        // A run of one colour (the glyphs' insides, the rim's) is painted as one run.
-        for (int i = 0, n = x1 - x0; i < n;) {
+        uint32_t last = 0;  // a run of one colour (the glyphs' insides, the rim) reuses its painter
+        Painter painter;
+        for (int i = 0; i < x1 - x0; ++i) {
             const uint32_t p = from[i];
-            int end = i + 1;
-            while (end < n && from[end] == p) ++end;
-            if ((p >> 24) != 0)
-                Painter(Rgba8{scaled((p >> 16) & 0xFF, tint.r), scaled((p >> 8) & 0xFF, tint.g), scaled(p & 0xFF, tint.b),
-                              scaled(p >> 24, tint.a)})
-                    .Run(to + i, end - i);
-            i = end;
+            if ((p >> 24) == 0) continue;
+            if (p != last) {
+                painter = Painter(Rgba8{scaled((p >> 16) & 0xFF, tint.r), scaled((p >> 8) & 0xFF, tint.g),
+                                        scaled(p & 0xFF, tint.b), scaled(p >> 24, tint.a)});
+                last = p;
+            }
+            to[i] = painter.opaque ? painter.packed : painter.Over(to[i]);
         }
     }
 }

@@ -190,8 +190,8 @@ TEST(SoftwareFillTest, TranslucentShapesBlendEachPixelOnceToTheExactColour) {
         }
     }
     // A row of varied pixels (the eight- and four-at-a-time parts and the rest) blends as single
-    // pixels do, at every alpha.
-    for (int a = 1; a < 255; ++a) {
+    // pixels do, at every alpha (opaque: sixteen at a time and the rest).
+    for (int a = 1; a <= 255; ++a) {
         Picture pic(23, 1);
         for (int x = 0; x < 23; ++x) pic.At(x, 0) = (static_cast<uint32_t>(x) * 0x0B1D07u + static_cast<uint32_t>(a) * 0x01030507u) | (x % 3 ? 0xFF000000u : 0);
         std::vector<uint32_t> before(23);
