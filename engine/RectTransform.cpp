@@ -1,5 +1,7 @@
 #include "engine/RectTransform.h"
 
+#include <unordered_map>
+
 #include "engine/Canvas.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -41,7 +43,20 @@ Vec2 LocalScaleOf(const GameObject& object) {
     return t ? Vec2{t->localScale.x, t->localScale.y} : Vec2{1, 1};
 }
 
+// The placements kept while a RectTransform::SamePlacements lives, or nullptr.
+thread_local std::unordered_map<const GameObject*, Placement>* keptPlacements = nullptr;
+
+Placement WorkedOut(const GameObject* object);
+
 Placement PlacementOf(const GameObject* object) {
+    if (!keptPlacements || !object) return WorkedOut(object);
+    if (auto it = keptPlacements->find(object); it != keptPlacements->end()) return it->second;
+    const Placement placement = WorkedOut(object);
+    keptPlacements->emplace(object, placement);
+    return placement;
+}
+
+Placement WorkedOut(const GameObject* object) {
     if (!object || object->GetComponent<Canvas>()) return {Canvas::FullRect(), {1, 1}};
     Placement parent = PlacementOf(object->parent());
     Vec2 localScale = LocalScaleOf(*object);
@@ -68,6 +83,18 @@ Placement PlacementOf(const GameObject* object) {
 }
 
 }  // namespace
+
+RectTransform::SamePlacements::SamePlacements() {
+    if (keptPlacements) return;
+    keptPlacements = new std::unordered_map<const GameObject*, Placement>();
+    owner_ = true;
+}
+
+RectTransform::SamePlacements::~SamePlacements() {
+    if (!owner_) return;
+    delete keptPlacements;
+    keptPlacements = nullptr;
+}
 
 Rect RectTransform::CanvasRect() const {
     return gameObject() ? PlacementOf(gameObject()).rect : Rect{0, 0, size.x, size.y};

@@ -34,6 +34,20 @@ public:
     // The rect of any object on a canvas (see the class comment).
     static Rect CanvasRectOf(const GameObject& object);
     static Vec2 CanvasScaleOf(const GameObject& object);
+
+    // While one lives (on this thread), each object's placement is worked out once and kept: for
+    // a pass that reads many placements and moves, scales and reparents nothing (the gathering of
+    // a frame's UI, where every element would walk its parents again). Nested ones share the first.
+    class SamePlacements {
+    public:
+        SamePlacements();
+        ~SamePlacements();
+        SamePlacements(const SamePlacements&) = delete;
+        SamePlacements& operator=(const SamePlacements&) = delete;
+
+    private:
+        bool owner_ = false;
+    };
 };
 
 }  // namespace engine

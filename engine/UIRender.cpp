@@ -2,6 +2,7 @@
 
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
 #include "engine/UIImage.h"
 #include "engine/UISlider.h"
 #include "engine/UIText.h"
@@ -12,6 +13,8 @@ namespace engine {
 // Canvases by sortingOrder; within one, objects parents first and siblings in order; within an
 // object, its widgets in component order.
 void CollectUIDraws(World& world, std::vector<UIDraw>& out) {
+    // The elements' draws read their placements and change none.
+    const RectTransform::SamePlacements placements;
     for (Canvas* canvas : Canvas::ActiveCanvases(world)) {
         for (GameObject* object : canvas->ObjectsInDrawOrder()) {
             for (const auto& c : object->components()) {

@@ -186,7 +186,7 @@ bool SdlAudioDevice::ReadyPreloads() {
         preloads_.pop_front();
         preloading_.erase(clip);
         // As Load readies it, without its warning: a clip with no sound stays silent when played.
-        if (!FileChunk(clip))
+        if (!FileChunk(clip) && kStandInsAhead)
             if (std::optional<SoundKind> kind = SoundClipLibrary::StandIn(clip)) Generated(clip, *kind);
     } while (!preloads_.empty() && SDL_GetPerformanceCounter() - start < budget);
     return !preloads_.empty();

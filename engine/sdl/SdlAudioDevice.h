@@ -31,9 +31,17 @@ namespace engine {
 // kPreloadSeconds, at least one, in each frame (Update), or in the browser in tasks of their own
 // between the page's frames (a timer loop), so a battle's sounds are loaded over its opening
 // instead of in the frames where they first play (a clip asked for before its turn is loaded when
-// it plays, as any other).
+// it plays, as any other). Only the browser makes the stand-ins ahead too, where a stand-in's
+// making is a long frame; natively it is a few million instructions (about a millisecond), and a
+// battle's lists name many more stand-ins than it plays (each kept once made: megabytes), so
+// natively a stand-in is made when it first plays.
 class SdlAudioDevice : public AudioDevice {
 public:
+#ifdef __EMSCRIPTEN__
+    static constexpr bool kStandInsAhead = true;
+#else
+    static constexpr bool kStandInsAhead = false;
+#endif
     static constexpr int kChannels = 32;
     static constexpr double kPreloadSeconds = 0.002;  // of a frame's time spent readying preloads
 

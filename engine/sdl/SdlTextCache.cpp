@@ -7,7 +7,17 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <vector>
+
+#if defined(__unix__) && !defined(__EMSCRIPTEN__)
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 #include "engine/Log.h"
 
@@ -21,20 +31,16 @@ SdlTextCache::SdlTextCache(SDL_Renderer* renderer) : renderer_(renderer) {
     ttfStarted_ = true;
     const char* env = std::getenv("INKSTORM_FONT");
     std::string path = env && *env ? env : kDefaultFont;
-    // The font's file is read once; each size opens a face of its own on those bytes, so the
+    // The font's file is taken in once; each size opens a face of its own on those bytes, so the
     // glyphs rendered at one size stay cached while texts of another size are made.
-    if (SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb")) {
-        const Sint64 length = SDL_RWsize(file);
-        if (length > 0) {
-            fontData_.resize(static_cast<size_t>(length));
-            if (SDL_RWread(file, fontData_.data(), 1, fontData_.size()) != fontData_.size()) fontData_.clear();
-        }
-        SDL_RWclose(file);
+    if (!font_.Open(path)) {
+        Log::Warning("cannot open font " + path + ", no text will show: " + SDL_GetError());
+        return;
     }
     constexpr int kMeasuredPoints = 32;
-    TTF_Font* measured = fontData_.empty() ? nullptr : FontAt(kMeasuredPoints);
+    TTF_Font* measured = FontAt(kMeasuredPoints);
     if (!measured) {
-        fontData_.clear();
+        font_.Close();
         Log::Warning("cannot open font " + path + ", no text will show: " + TTF_GetError());
         return;
     }
@@ -42,12 +48,64 @@ SdlTextCache::SdlTextCache(SDL_Renderer* renderer) : renderer_(renderer) {
     lineHeightPerPoint_ = std::max(0.5f, static_cast<float>(TTF_FontHeight(measured)) / kMeasuredPoints);
 }
 
+SdlTextCache::FontFile::~FontFile() { Close(); }
+
+bool SdlTextCache::FontFile::Open(const std::string& path) {
+    Close();
+#if defined(__unix__) && !defined(__EMSCRIPTEN__)
+    // Mapped, not copied: the pages FreeType reads (the tables, the glyphs drawn) are all that
+    // is brought in, and they are the system's file cache rather than the game's own memory.
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        SDL_SetError("%s", std::strerror(errno));
+        return false;
+    }
+    struct stat info {};
+    if (fstat(fd, &info) == 0 && info.st_size > 0 && info.st_size <= INT32_MAX) {
+        void* mapped = mmap(nullptr, static_cast<size_t>(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+        if (mapped != MAP_FAILED) {
+            mapped_ = static_cast<const uint8_t*>(mapped);
+            size_ = static_cast<size_t>(info.st_size);
+        } else {
+            SDL_SetError("%s", std::strerror(errno));
+        }
+    } else {
+        SDL_SetError("the file is empty or cannot be sized");
+    }
+    ::close(fd);
+    return mapped_ != nullptr;
+#else
+    // The browser's file system holds the file in memory already; its bytes are read once, so
+    // no glyph is read through it.
+    if (SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb")) {
+        const Sint64 length = SDL_RWsize(file);
+        if (length > 0 && length <= INT32_MAX) {
+            copy_.resize(static_cast<size_t>(length));
+            if (SDL_RWread(file, copy_.data(), 1, copy_.size()) != copy_.size()) copy_.clear();
+        }
+        SDL_RWclose(file);
+    }
+    size_ = copy_.size();
+    return size_ > 0;
+#endif
+}
+
+void SdlTextCache::FontFile::Close() {
+#if defined(__unix__) && !defined(__EMSCRIPTEN__)
+    if (mapped_) munmap(const_cast<uint8_t*>(mapped_), size_);
+#endif
+    mapped_ = nullptr;
+    copy_.clear();
+    copy_.shrink_to_fit();
+    size_ = 0;
+}
+
 TTF_Font* SdlTextCache::FontAt(int points) {
     if (auto it = fonts_.find(points); it != fonts_.end()) {
         it->second.used = ++fontUses_;
         return it->second.font;
     }
-    TTF_Font* font = TTF_OpenFontIndexRW(SDL_RWFromConstMem(fontData_.data(), static_cast<int>(fontData_.size())), 1,
+    TTF_Font* font = TTF_OpenFontIndexRW(SDL_RWFromConstMem(font_.bytes(), static_cast<int>(font_.size())), 1,
                                          points, 0);
     if (!font) return nullptr;
     if (fonts_.size() >= kMaxFonts) {

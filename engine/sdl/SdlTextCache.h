@@ -101,14 +101,33 @@ private:
     // Makes the entry's texture when it has none; false when it cannot be made (one warning).
     bool Textured(Entry& entry);
     static void Free(Entry& entry);
-    // The font at `points`, opened on fontData_ when first asked for; nullptr when it cannot be.
+    // The font at `points`, opened on font_'s bytes when first asked for; nullptr when it cannot be.
     TTF_Font* FontAt(int points);
+    // The font file's bytes, for the faces to read: mapped where the system maps files, read
+    // into memory once elsewhere.
+    class FontFile {
+    public:
+        FontFile() = default;
+        ~FontFile();
+        FontFile(const FontFile&) = delete;
+        FontFile& operator=(const FontFile&) = delete;
+        // False (SDL_GetError says why) when the file cannot be opened or is empty.
+        bool Open(const std::string& path);
+        void Close();
+        const uint8_t* bytes() const { return mapped_ ? mapped_ : copy_.data(); }
+        size_t size() const { return size_; }
+
+    private:
+        const uint8_t* mapped_ = nullptr;
+        std::vector<uint8_t> copy_;
+        size_t size_ = 0;
+    };
     struct Face {
         TTF_Font* font = nullptr;
         uint64_t used = 0;  // fontUses_ when last asked for
     };
     SDL_Renderer* renderer_ = nullptr;
-    std::vector<uint8_t> fontData_;  // the font file's bytes, read once; the faces read them
+    FontFile font_;              // the faces read its bytes; it outlives them
     std::map<int, Face> fonts_;      // by point size
     uint64_t fontUses_ = 0;
     bool hasFont_ = false;

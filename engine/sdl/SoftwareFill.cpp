@@ -56,27 +56,44 @@ struct Painter {
     }
 
     void Run(uint32_t* p, int n) const {
+        int i = 0;
         if (opaque) {
-            std::fill(p, p + n, packed);
+#if defined(__SSE2__)
+            // Sixteen pixels a step: a backdrop is millions of them.
+            const __m128i v = _mm_set1_epi32(static_cast<int>(packed));
+            for (; i + 16 <= n; i += 16) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), v);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i + 4), v);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i + 8), v);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i + 12), v);
+            }
+#endif
+            std::fill(p + i, p + n, packed);
             return;
         }
-        int i = 0;
 #if defined(__SSE2__)
-        // Four pixels at a time in 16-bit lanes (the products stay below 65,536).
+        // Four pixels to a register in 16-bit lanes (the products stay below 65,536), eight at a
+        // time; round(v / 255) of DivideRounded is (v * 257) >> 16 for every such v.
         const __m128i zero = _mm_setzero_si128();
         const __m128i keep16 = _mm_set1_epi16(static_cast<short>(keep));
+        const __m128i by257 = _mm_set1_epi16(static_cast<short>(257));
         const __m128i add16 = _mm_setr_epi16(static_cast<short>(add[0]), static_cast<short>(add[1]),
                                              static_cast<short>(add[2]), static_cast<short>(add[3]),
                                              static_cast<short>(add[0]), static_cast<short>(add[1]),
                                              static_cast<short>(add[2]), static_cast<short>(add[3]));
         auto blend = [&](__m128i half) {
-            __m128i v = _mm_add_epi16(_mm_mullo_epi16(half, keep16), add16);
-            return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
+            return _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(half, keep16), add16), by257);
         };
+        auto four = [&](__m128i d) { return _mm_packus_epi16(blend(_mm_unpacklo_epi8(d, zero)), blend(_mm_unpackhi_epi8(d, zero))); };
+        for (; i + 8 <= n; i += 8) {
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 4));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), four(a));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i + 4), four(b));
+        }
         for (; i + 4 <= n; i += 4) {
-            __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-            __m128i lo = blend(_mm_unpacklo_epi8(d, zero)), hi = blend(_mm_unpackhi_epi8(d, zero));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), _mm_packus_epi16(lo, hi));
+            const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), four(d));
         }
 #endif
         for (; i < n; ++i) p[i] = Over(p[i]);

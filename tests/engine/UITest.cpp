@@ -606,6 +606,61 @@ TEST(UILayoutTest, RectsFollowAnchorsPivotsParentsAndScale) {
     EXPECT_FLOAT_EQ(centred->CanvasRect().Center().y, 270);
 }
 
+// A frame's gathering works each placement out once, and gives the rects a placement of its own
+// gives; the placements it kept end with it, so the next frame draws a panel moved, scaled or
+// moved to another parent where it now stands.
+TEST(UILayoutTest, AGatheringsPlacementsAreEachElementsOwnAndEndWithIt) {
+    UIScene scene;
+    World& world = scene.world;
+    GameObject* panel = scene.AddImageObject("panel", {960, 540}, {800, 400});
+    GameObject* other = scene.AddImageObject("other", {300, 300}, {200, 200});
+    GameObject* child = scene.AddImageObject("child", {100, 100}, {50, 50}, panel);
+    GameObject* group = world.CreateObject("group", child->transform());  // fills its parent
+    group->AddComponent<UIText>()->text = "7";
+    static const std::string kShown[] = {"panel", "other", "child", "7"};
+    auto rectsNow = [&] {
+        std::vector<Rect> rects;
+        for (GameObject* o : {panel, other, child, group}) rects.push_back(RectTransform::CanvasRectOf(*o));
+        return rects;
+    };
+    auto drawnRects = [&] {  // in the order of rectsNow, by what each draw shows
+        std::vector<Rect> rects(4);
+        for (const UIDraw& d : scene.Draws()) {
+            const std::string shown = d.kind == UIDrawKind::Text ? d.text : d.label;
+            const auto at = std::find(std::begin(kShown), std::end(kShown), shown);
+            if (at != std::end(kShown)) rects[static_cast<size_t>(at - std::begin(kShown))] = d.rect;
+        }
+        return rects;
+    };
+    auto expectSame = [](const std::vector<Rect>& a, const std::vector<Rect>& b, const char* step) {
+        ASSERT_EQ(a.size(), b.size()) << step;
+        for (size_t i = 0; i < a.size(); ++i) ExpectRect(a[i], b[i].x, b[i].y, b[i].width, b[i].height);
+    };
+    const std::vector<Rect> alone = rectsNow();
+    {
+        const RectTransform::SamePlacements kept;
+        expectSame(rectsNow(), alone, "inside the scope");
+        const RectTransform::SamePlacements nested;
+        expectSame(rectsNow(), alone, "nested");
+    }
+    expectSame(drawnRects(), alone, "first gathering");
+    const struct {
+        std::function<void()> change;
+        size_t moved;  // the element in kShown whose rect it changes
+    } changes[] = {
+        {[&] { panel->GetComponent<RectTransform>()->anchoredPosition = {700, 400}; }, 0},
+        {[&] { panel->transform()->localScale = {1.5f, 0.5f, 1}; }, 0},
+        {[&] { child->transform()->SetParent(other->transform()); }, 2},
+    };
+    for (const auto& step : changes) {
+        const Rect before = rectsNow()[step.moved];
+        step.change();
+        const std::vector<Rect> now = rectsNow();
+        EXPECT_TRUE(now[step.moved].x != before.x || now[step.moved].width != before.width) << kShown[step.moved] << " moved";
+        expectSame(drawnRects(), now, "after a change");
+    }
+}
+
 // The world keeps its enabled canvases as it goes; at every step they are the ones a search of
 // every component finds, in the same order.
 TEST(UIDrawTest, ActiveCanvasesAreTheOnesASearchFindsThroughEveryChange) {

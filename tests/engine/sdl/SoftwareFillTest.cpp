@@ -189,14 +189,18 @@ TEST(SoftwareFillTest, TranslucentShapesBlendEachPixelOnceToTheExactColour) {
             }
         }
     }
-    // A row of varied pixels (the four-at-a-time part and the rest) blends as single pixels do.
-    Picture pic(23, 1);
-    for (int x = 0; x < 23; ++x) pic.At(x, 0) = 0xFF000000u | static_cast<uint32_t>(x * 0x0B1D07);
-    std::vector<uint32_t> before(23);
-    for (int x = 0; x < 23; ++x) before[x] = pic.At(x, 0);
+    // A row of varied pixels (the eight- and four-at-a-time parts and the rest) blends as single
+    // pixels do, at every alpha (opaque: sixteen at a time and the rest).
+    for (int a = 1; a <= 255; ++a) {
+        Picture pic(23, 1);
+        for (int x = 0; x < 23; ++x) pic.At(x, 0) = (static_cast<uint32_t>(x) * 0x0B1D07u + static_cast<uint32_t>(a) * 0x01030507u) | (x % 3 ? 0xFF000000u : 0);
+        std::vector<uint32_t> before(23);
+        for (int x = 0; x < 23; ++x) before[x] = pic.At(x, 0);
+        const Rgba8 glass{40, 200, static_cast<uint8_t>(255 - a), static_cast<uint8_t>(a)};
+        software_fill::FillRect(pic.target, 0, 0, 23, 1, glass);
+        for (int x = 0; x < 23; ++x) ASSERT_EQ(pic.At(x, 0), software_fill::Blend(before[x], glass)) << "alpha " << a << " at " << x;
+    }
     const Rgba8 glass{40, 200, 90, 77};
-    software_fill::FillRect(pic.target, 0, 0, 23, 1, glass);
-    for (int x = 0; x < 23; ++x) EXPECT_EQ(pic.At(x, 0), software_fill::Blend(before[x], glass)) << x;
 
     // Two triangles sharing a slanted edge, and a band of strips sharing theirs, cover each pixel
     // once: no seam is blended twice or left out.
@@ -276,6 +280,38 @@ TEST(SoftwareFillTest, CoverageBlendsItsColourByEachPixelsCoverageWithinTheClip)
                 const uint8_t alpha = static_cast<uint8_t>(std::lround(c * ink.a / 255.0));
                 const uint32_t expected = c == 0 ? kBelow : software_fill::Blend(kBelow, {ink.r, ink.g, ink.b, alpha});
                 ASSERT_EQ(pic.At(x, y), expected) << "at " << spot.x << "," << spot.y << ": pixel " << x << "," << y;
+            }
+        EXPECT_TRUE(pic.GuardsIntact());
+    }
+}
+
+// A tinted picture blends each pixel as its own colour scaled by the tint: in runs of one colour
+// (a glyph's inside, a rim) as in pixels that differ from their neighbours, within the clip.
+TEST(SoftwareFillTest, TintedPictureBlendsEachPixelScaledByTheTint) {
+    constexpr int kW = 21, kH = 3;
+    uint32_t picture[kH][kW];
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            const bool run = x >= 2 && x < 15;  // a long run, then pixels that change each step
+            picture[y][x] = x < 2 ? 0u : run ? (y == 1 ? 0xFFFFFFFFu : 0xC0204080u) : 0x11223344u * static_cast<uint32_t>(x + y);
+        }
+    for (const Rgba8 tint : {Rgba8{255, 255, 255, 255}, Rgba8{250, 17, 128, 200}, Rgba8{255, 255, 255, 90}}) {
+        Picture pic(26, 6);
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 26; ++x) pic.At(x, y) = 0xFF000000u | static_cast<uint32_t>(x * 37 + y * 101) * 0x010203u;
+        Picture below = pic;  // its pixels only
+        pic.target.SetClip(1, 0, 23, 5);  // x 1..23, y 0..4
+        software_fill::BlendTinted(pic.target, -1, 1, &picture[0][0], kW, kH, kW, tint);
+        auto scaled = [](uint32_t v, uint8_t by) { return static_cast<uint8_t>(std::lround(v * by / 255.0)); };
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 26; ++x) {
+                const int px = x + 1, py = y - 1;
+                const bool inClip = x >= 1 && x < 24 && y < 5;
+                const uint32_t p = px >= 0 && px < kW && py >= 0 && py < kH && inClip ? picture[py][px] : 0;
+                const Rgba8 c{scaled((p >> 16) & 0xFF, tint.r), scaled((p >> 8) & 0xFF, tint.g), scaled(p & 0xFF, tint.b),
+                              scaled(p >> 24, tint.a)};
+                const uint32_t expected = c.a == 0 ? below.At(x, y) : software_fill::Blend(below.At(x, y), c);
+                ASSERT_EQ(pic.At(x, y), expected) << "pixel " << x << "," << y;
             }
         EXPECT_TRUE(pic.GuardsIntact());
     }
