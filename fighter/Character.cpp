@@ -15,6 +15,7 @@
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "fighter/角色图形.h"
+#include "fighter/帧表统计.h"
 #include "fighter/战斗对象缓存.h"
 #include "fighter/攻击框行.h"
 #include "fighter/牵制连线.h"
@@ -329,8 +330,10 @@ bool Character::OnAnimationEvent(const std::string& function, const engine::Clip
     const int a = arg.intValue;
     if (function == "A动画事件") {
         // The event belongs to the clip now playing, also on the frame that clip started.
-        if (engine::Animator* animator = 角色动画.Get())
-            if (engine::ClipPtr clip = animator->CurrentClip()) 当前动画名 = clip->name;
+        engine::ClipPtr clip;
+        if (engine::Animator* animator = 角色动画.Get()) clip = animator->CurrentClip();
+        if (clip) 当前动画名 = clip->name;
+        帧表统计::片段事件 counted(clip.get(), function, a);
         A动画事件(a);
     }
     else if (function == "攻击结束") 攻击结束();

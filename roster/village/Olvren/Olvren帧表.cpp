@@ -154,8 +154,8 @@ constexpr 抓 kG[] = {
         .抓取高度 = 0.1f, .受击动作 = "空中受击2", .抓取时间 = 2.5f, .破抓标志 = "Olvren二技能奥义抓取", .偏移 = 2, .抖动 = 定格1}),
 };
 
-void H(Olvren& o, int n) { o.生成攻击框(表行(kH, n - 1)); }
-void Gr(Olvren& o, int n) { o.生成抓取框(表行(kG, n - 1)); }
+void H(Olvren& o, int n) { o.生成攻击框(表行按号(kH, n - 1)); }
+void Gr(Olvren& o, int n) { o.生成抓取框(表行按号(kG, n - 1)); }
 
 float 朝向(const Olvren& o) { return o.攻击方向.x; }
 
