@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/Animator.h"
+#include "engine/Assert.h"
 #include "engine/BoxTrigger.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
@@ -834,6 +835,7 @@ void Character::攻击转阶段(const std::string& 状态, const std::string& �
     是否冲刺 = false;
     移动可接 = 一技能可接 = 二技能可接 = 奥义可接 = 秘卷通灵可接 = 普攻可接 = 组合技可接 = false;
     if (engine::Animator* animator = 角色动画.Get()) {
+        INKSTORM_ASSERT(animator->HasState(动画), 角色名称 + ": stage " + 状态 + " plays clip " + 动画 + ", which its clips lack");
         animator->Play(动画);
         if (engine::ClipPtr clip = animator->FindClip(动画))
             animator->Play(动画, 0, static_cast<float>(动画帧) / clip->frameRate / clip->length);
@@ -850,6 +852,7 @@ void Character::攻击转阶段(const std::string& 状态, const std::string& �
     是否冲刺 = false;
     移动可接 = 一技能可接 = 二技能可接 = 奥义可接 = 秘卷通灵可接 = 普攻可接 = 组合技可接 = false;
     if (engine::Animator* animator = 角色动画.Get()) {
+        INKSTORM_ASSERT(animator->HasState(动画), 角色名称 + ": stage " + 状态 + " plays clip " + 动画 + ", which its clips lack");
         engine::ClipPtr current = animator->CurrentClip();  // the clip playing when the stage changes
         animator->Play(动画);
         if (current) animator->Play(动画, 0, static_cast<float>(动画帧) / current->frameRate / current->length);
