@@ -37,16 +37,8 @@ public:
                                    攻击特效脚本* 绑定特效) override {
         return 导演().生成抓取框(行, 生成位置, 朝向, 绑定角色, 绑定特效);
     }
-    void 生成墙体框(engine::Vec2 a0, const std::string& a1, engine::Vec2 a2, const std::string& a3, Character* a4,
-                    const std::string& a5, const std::vector<float>& a6, float a7, int a8, int a9, float a10,
-                    const std::string& a11, int a12, int a13, float a14, float a15, float a16,
-                    const std::string& a17, int a18) override {
-        导演().生成墙体框(a0, a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13, a14, a15, a16, a17, a18);
-    }
-    void 生成墙体框(engine::Vec2 a0, const std::string& a1, engine::Vec2 a2, const std::string& a3, Character* a4,
-                    const std::string& a5, const std::string& a6, const std::vector<float>& a7,
-                    float a8) override {
-        导演().生成墙体框(a0, a1, a2, a3, a4, a5, a6, a7, a8);
+    void 生成墙体框(const 墙体框行& 行, engine::Vec2 生成位置, Character* 绑定角色) override {
+        导演().生成墙体框(行, 生成位置, 绑定角色);
     }
     engine::GameObject* 生成纯特效(const engine::GameObject* a0, engine::Vec2 a1, engine::Vec2 a2, int a3,
                                    const std::string& a4, const std::string& a5, Character* a6) override {

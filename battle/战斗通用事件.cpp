@@ -266,27 +266,13 @@ engine::GameObject* 战斗通用事件::创建框体(const engine::GameObject* t
 
 namespace {
 
-// A row's height band {低, 高}: from the floor, or around the owner's float height.
-std::vector<float> 高度带of(const 攻击框行::高度带& 带, const Character* 角色) {
-    if (带.随角色浮空) {
-        const float h = 角色 ? 角色->浮空高度 : 0;
-        return {h + 带.低, h + 带.高};
-    }
-    return {带.低, 带.高};
-}
-
-std::string 豆of(const char* 给豆类型, const char* 说明) { return *给豆类型 ? 给豆类型 : 说明; }
-
-// Hands a placed row's box component, band and bean kind to 初始化; a template without the
-// component is warned about and its object stays as it is.
-template <typename Box, typename 行, typename 初始化>
-void 初始化框体(engine::GameObject& object, const 行& r, const Character* 绑定角色, const char* 种类, 初始化&& init) {
+// The box component of a placed template; a template without one is warned about and its object
+// stays as it is.
+template <typename Box>
+Box* 放置的框体(engine::GameObject& object, const char* 种类) {
     Box* box = 框体组件<Box>(object);
-    if (!box) {
-        engine::Log::Warning(std::string("战斗通用事件：") + 种类 + "模板上没有" + 种类 + "组件");
-        return;
-    }
-    init(*box, 高度带of(r.高度, 绑定角色), 豆of(r.给豆类型, r.说明));
+    if (!box) engine::Log::Warning(std::string("战斗通用事件：") + 种类 + "模板上没有" + 种类 + "组件");
+    return box;
 }
 
 }  // namespace
@@ -315,18 +301,7 @@ engine::GameObject* 战斗通用事件::生成攻击框(const 攻击框行& r, e
     engine::GameObject* object = 放置框体<攻击框>(攻击框预制体, 攻击框预制体名称, r.跟随, 生成位置, {r.宽, r.深},
                                                   绑定角色, 绑定特效, "生成攻击框");
     if (!object) return nullptr;
-    初始化框体<攻击框>(*object, r, 绑定角色, "攻击框", [&](攻击框& box, const std::vector<float>& band, const std::string& bean) {
-        // The effect's box is told its effect; the one place for the long argument list.
-        const auto 初始化 = [&](auto*... 特效) {
-            box.初始化(r.说明, 绑定角色, 特效..., band, r.持续, r.伤害, r.强度, bean, r.浮空.效果, r.浮空.参数,
-                       r.浮空.动作, r.站立.效果, r.站立.参数, r.站立.动作, r.躺地.效果, r.躺地.参数, r.躺地.动作,
-                       r.被抓.效果, r.被抓.参数, r.被抓.动作, r.破抓标志, r.击退.效果, r.击退.强度, r.击退方向,
-                       r.击退.速度, r.击退.阻力, r.吸附.效果, r.吸附.位置 * 朝向, r.吸附.时间, r.吸附.速度, r.卡肉,
-                       r.自身卡肉, r.抖动.类型, r.抖动.参数, r.音效, r.火花.类型, r.火花.参数, r.命中滤镜, r.命中回调);
-        };
-        if (绑定特效) 初始化(绑定特效);
-        else 初始化();
-    });
+    if (攻击框* box = 放置的框体<攻击框>(*object, "攻击框")) box->初始化(r, 朝向, 绑定角色, 绑定特效);
     return object;
 }
 
@@ -335,25 +310,11 @@ engine::GameObject* 战斗通用事件::生成抓取框(const 抓取框行& r, e
     engine::GameObject* object = 放置框体<抓取框>(抓取框预制体, 抓取框预制体名称, r.跟随, 生成位置, {r.宽, r.深},
                                                   绑定角色, 绑定特效, "生成抓取框");
     if (!object) return nullptr;
-    初始化框体<抓取框>(*object, r, 绑定角色, "抓取框", [&](抓取框& box, const std::vector<float>& band, const std::string& bean) {
-        const auto 初始化 = [&](auto*... 特效) {
-            box.初始化(r.说明, 绑定角色, 特效..., band, r.持续, r.伤害, r.强度, bean, r.对地, r.抓取标志, r.对抓取效果,
-                       r.抓取高度, r.受击动作, r.抓取时间, r.破抓标志, r.偏移 * 朝向, r.击退.效果, r.击退.强度,
-                       r.击退方向, r.击退.速度, r.击退.阻力, r.卡肉, r.自身卡肉, r.抖动.类型, r.抖动.参数, r.音效,
-                       r.火花.类型, r.火花.参数, r.命中滤镜, r.命中回调, r.抓取回调);
-        };
-        if (绑定特效) 初始化(绑定特效);
-        else 初始化();
-    });
+    if (抓取框* box = 放置的框体<抓取框>(*object, "抓取框")) box->初始化(r, 朝向, 绑定角色, 绑定特效);
     return object;
 }
 
-void 战斗通用事件::生成墙体框(engine::Vec2 生成位置, const std::string& 跟随类型, engine::Vec2 攻击框大小,
-                              const std::string& 说明, Character* 绑定角色, const std::string& 墙体类型,
-                              const std::vector<float>& 对空范围, float 持续时间, int 攻击伤害, int 攻击强度,
-                              float 击飞力度, const std::string& 击退效果, int 击退强度, int 击退方向,
-                              float 击退速度, float 击退阻力, float 卡肉时间, const std::string& 抖动类型,
-                              int 抖动参数) {
+void 战斗通用事件::生成墙体框(const 墙体框行& r, engine::Vec2 生成位置, Character* 绑定角色) {
     engine::Transform* base = 底座of(绑定角色);
     if (!base) {
         engine::Log::Warning("战斗通用事件：生成墙体框的绑定角色不存在");
@@ -362,32 +323,9 @@ void 战斗通用事件::生成墙体框(engine::Vec2 生成位置, const std::s
     const engine::GameObject* tpl = 解析模板(墙体框预制体, 墙体框预制体名称);
     engine::GameObject* object = 创建框体(tpl, 墙体框预制体名称, 生成位置, 0);
     if (!object) return;
-    if (跟随类型 == k跟随底座) object->transform()->SetParent(base, true);
-    object->transform()->localScale = engine::Vec3{攻击框大小.x, 攻击框大小.y, 1};
-    if (墙体框* box = 框体组件<墙体框>(*object))
-        box->初始化(说明, 绑定角色, 墙体类型, 对空范围, 持续时间, 攻击伤害, 攻击强度, 击飞力度, 击退效果, 击退强度,
-                    击退方向, 击退速度, 击退阻力, 卡肉时间, 抖动类型, 抖动参数);
-    else
-        engine::Log::Warning("战斗通用事件：墙体框模板上没有墙体框组件");
-}
-
-void 战斗通用事件::生成墙体框(engine::Vec2 生成位置, const std::string& 跟随类型, engine::Vec2 攻击框大小,
-                              const std::string& 说明, Character* 绑定角色, const std::string& 墙体类型,
-                              const std::string& 墙体归属, const std::vector<float>& 对空范围, float 持续时间) {
-    engine::Transform* base = 底座of(绑定角色);
-    if (!base) {
-        engine::Log::Warning("战斗通用事件：生成墙体框的绑定角色不存在");
-        return;
-    }
-    const engine::GameObject* tpl = 解析模板(墙体框预制体, 墙体框预制体名称);
-    engine::GameObject* object = 创建框体(tpl, 墙体框预制体名称, 生成位置, 0);
-    if (!object) return;
-    if (跟随类型 == k跟随底座) object->transform()->SetParent(base, true);
-    object->transform()->localScale = engine::Vec3{攻击框大小.x, 攻击框大小.y, 1};
-    if (墙体框* box = 框体组件<墙体框>(*object))
-        box->初始化(说明, 绑定角色, 墙体类型, 墙体归属, 对空范围, 持续时间);
-    else
-        engine::Log::Warning("战斗通用事件：墙体框模板上没有墙体框组件");
+    if (std::string_view(r.跟随) == k跟随底座) object->transform()->SetParent(base, true);
+    object->transform()->localScale = engine::Vec3{r.宽, r.深, 1};
+    if (墙体框* box = 放置的框体<墙体框>(*object, "墙体框")) box->初始化(r, 绑定角色);
 }
 
 // ---- pure effects ---------------------------------------------------------------------------

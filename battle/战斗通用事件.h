@@ -11,6 +11,7 @@
 #include "engine/Routine.h"
 #include "fighter/抓取框行.h"
 #include "fighter/攻击框行.h"
+#include "fighter/墙体框行.h"
 
 namespace engine {
 class UIText;
@@ -130,17 +131,9 @@ public:
     engine::GameObject* 生成抓取框(const 抓取框行& 行, engine::Vec2 生成位置, float 朝向, Character* 绑定角色,
                                    攻击特效脚本* 绑定特效 = nullptr);
 
-    // A damaging wall box, always made at depth 0 (long form of 墙体框::初始化).
-    void 生成墙体框(engine::Vec2 生成位置, const std::string& 跟随类型, engine::Vec2 攻击框大小,
-                    const std::string& 说明, Character* 绑定角色, const std::string& 墙体类型,
-                    const std::vector<float>& 对空范围, float 持续时间, int 攻击伤害, int 攻击强度, float 击飞力度,
-                    const std::string& 击退效果, int 击退强度, int 击退方向, float 击退速度, float 击退阻力,
-                    float 卡肉时间, const std::string& 抖动类型, int 抖动参数);
-
-    // A wall box with an explicit side and no damage (short form).
-    void 生成墙体框(engine::Vec2 生成位置, const std::string& 跟随类型, engine::Vec2 攻击框大小,
-                    const std::string& 说明, Character* 绑定角色, const std::string& 墙体类型,
-                    const std::string& 墙体归属, const std::vector<float>& 对空范围, float 持续时间);
+    // A wall box from a row (墙体框::初始化), always made at depth 0; for "跟随底座" parented to the
+    // owner's base.
+    void 生成墙体框(const 墙体框行& 行, engine::Vec2 生成位置, Character* 绑定角色);
 
     // ---- Spawn services: pure effects ----
 

@@ -111,8 +111,10 @@ struct BattleScene {
         }
         // 4 wall boxes at the stage edges.
         for (int i = 0; i < 2; ++i) {
-            director->生成墙体框({-14.5f, -2.0f - i}, "不跟随", {1, 2}, "基准墙", own, "阻挡", "己方", {0, 10}, 1e6f);
-            director->生成墙体框({14.5f, -2.0f - i}, "不跟随", {1, 2}, "基准墙", enemy, "阻挡", "敌方", {0, 10}, 1e6f);
+            director->生成墙体框({.说明 = "基准墙", .墙体类型 = "阻挡", .归属 = "己方", .宽 = 1, .深 = 2,
+                                  .高度 = {.高 = 10}, .持续 = 1e6f}, {-14.5f, -2.0f - i}, own);
+            director->生成墙体框({.说明 = "基准墙", .墙体类型 = "阻挡", .归属 = "敌方", .宽 = 1, .深 = 2,
+                                  .高度 = {.高 = 10}, .持续 = 1e6f}, {14.5f, -2.0f - i}, enemy);
         }
         // 4 travelling attack objects, each carrying a hit box on its base: 8 more.
         for (int i = 0; i < 4; ++i) {

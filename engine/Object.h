@@ -3,6 +3,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/Assert.h"
+
 namespace engine {
 
 // Index into the handle table plus the generation of the slot when the handle was made.
@@ -127,8 +129,9 @@ public:
     }
 
     T* Get() const { return static_cast<T*>(Object::Resolve(id_)); }
-    T* operator->() const { return Get(); }
-    T& operator*() const { return *Get(); }
+    // Reading through a handle needs its object: one that is gone (or was never set) is a fault.
+    T* operator->() const { return Checked(); }
+    T& operator*() const { return *Checked(); }
     explicit operator bool() const { return Get() != nullptr; }
     bool operator==(std::nullptr_t) const { return Get() == nullptr; }
     bool operator!=(std::nullptr_t) const { return Get() != nullptr; }
@@ -143,6 +146,11 @@ public:
     ObjectId Id() const { return id_; }
 
 private:
+    T* Checked() const {
+        T* object = Get();
+        INKSTORM_ASSERT(object != nullptr, "a handle read through -> or * whose object is gone or was never set");
+        return object;
+    }
     static ObjectId Remap(ObjectId id) {
         CloneContext* context = CloneContext::Current();
         return context ? context->Map(id) : id;

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/Animator.h"
+#include "engine/Assert.h"
 #include "engine/BoxTrigger.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
@@ -15,6 +16,7 @@
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "fighter/角色图形.h"
+#include "fighter/帧表统计.h"
 #include "fighter/战斗对象缓存.h"
 #include "fighter/攻击框行.h"
 #include "fighter/牵制连线.h"
@@ -329,8 +331,10 @@ bool Character::OnAnimationEvent(const std::string& function, const engine::Clip
     const int a = arg.intValue;
     if (function == "A动画事件") {
         // The event belongs to the clip now playing, also on the frame that clip started.
-        if (engine::Animator* animator = 角色动画.Get())
-            if (engine::ClipPtr clip = animator->CurrentClip()) 当前动画名 = clip->name;
+        engine::ClipPtr clip;
+        if (engine::Animator* animator = 角色动画.Get()) clip = animator->CurrentClip();
+        if (clip) 当前动画名 = clip->name;
+        帧表统计::片段事件 counted(clip.get(), function, a);
         A动画事件(a);
     }
     else if (function == "攻击结束") 攻击结束();
@@ -841,6 +845,7 @@ void Character::攻击转阶段(const std::string& 状态, const std::string& �
     是否冲刺 = false;
     移动可接 = 一技能可接 = 二技能可接 = 奥义可接 = 秘卷通灵可接 = 普攻可接 = 组合技可接 = false;
     if (engine::Animator* animator = 角色动画.Get()) {
+        INKSTORM_ASSERT(animator->HasState(动画), 角色名称 + ": stage " + 状态 + " plays clip " + 动画 + ", which its clips lack");
         animator->Play(动画);
         if (engine::ClipPtr clip = animator->FindClip(动画))
             animator->Play(动画, 0, static_cast<float>(动画帧) / clip->frameRate / clip->length);
@@ -857,6 +862,7 @@ void Character::攻击转阶段(const std::string& 状态, const std::string& �
     是否冲刺 = false;
     移动可接 = 一技能可接 = 二技能可接 = 奥义可接 = 秘卷通灵可接 = 普攻可接 = 组合技可接 = false;
     if (engine::Animator* animator = 角色动画.Get()) {
+        INKSTORM_ASSERT(animator->HasState(动画), 角色名称 + ": stage " + 状态 + " plays clip " + 动画 + ", which its clips lack");
         engine::ClipPtr current = animator->CurrentClip();  // the clip playing when the stage changes
         animator->Play(动画);
         if (current) animator->Play(动画, 0, static_cast<float>(动画帧) / current->frameRate / current->length);

@@ -20,6 +20,7 @@ class Transform;
 
 struct 攻击框行;
 struct 抓取框行;
+struct 墙体框行;
 class 人机控制脚本;
 class Stick;
 
@@ -466,16 +467,8 @@ public:
     // and the hold offset along 朝向, owned by this fighter.
     engine::GameObject* 生成攻击框(const 攻击框行& 行, engine::Vec2 生成位置, float 朝向);
     void 生成抓取框(const 抓取框行& 行, engine::Vec2 生成位置, float 朝向);
-    void 生成墙体框(
-        engine::Vec2 生成位置, const std::string& 跟随类型, engine::Vec2 攻击框大小, const std::string& 说明,
-        Character* 绑定角色, const std::string& 墙体类型, const std::vector<float>& 对空范围,
-        float 持续时间, int 攻击伤害, int 攻击强度, float 击飞力度, const std::string& 击退效果,
-        int 击退强度, int 击退方向, float 击退速度, float 击退阻力, float 卡肉时间,
-        const std::string& 抖动类型, int 抖动参数);
-    void 生成墙体框(
-        engine::Vec2 生成位置, const std::string& 跟随类型, engine::Vec2 攻击框大小, const std::string& 说明,
-        Character* 绑定角色, const std::string& 墙体类型, const std::string& 墙体归属,
-        const std::vector<float>& 对空范围, float 持续时间);
+    // A wall box from a row at a place the caller chose, owned by 绑定角色.
+    void 生成墙体框(const 墙体框行& 行, engine::Vec2 生成位置, Character* 绑定角色);
     engine::GameObject* 生成纯特效(const engine::GameObject* 特效, engine::Vec2 生成位置, engine::Vec2 生成大小,
                                 int 水平方向, const std::string& 动画, const std::string& 跟随类型,
                                 Character* 绑定角色);

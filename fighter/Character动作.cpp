@@ -467,24 +467,8 @@ void Character::播放音效(int 音频索引1, int 音频索引2, int 音频索
 
 
 
-void Character::生成墙体框(engine::Vec2 生成位置, const std::string& 跟随类型, engine::Vec2 攻击框大小,
-                           const std::string& 说明, Character* 绑定角色, const std::string& 墙体类型,
-                           const std::vector<float>& 对空范围, float 持续时间, int 攻击伤害, int 攻击强度,
-                           float 击飞力度, const std::string& 击退效果, int 击退强度, int 击退方向, float 击退速度,
-                           float 击退阻力, float 卡肉时间, const std::string& 抖动类型, int 抖动参数) {
-    战斗接口* director = 战斗接口::当前();
-    if (!director) return;
-    director->生成墙体框(生成位置, 跟随类型, 攻击框大小, 说明, 绑定角色, 墙体类型, 对空范围, 持续时间, 攻击伤害,
-                        攻击强度, 击飞力度, 击退效果, 击退强度, 击退方向, 击退速度, 击退阻力, 卡肉时间, 抖动类型,
-                        抖动参数);
-}
-
-void Character::生成墙体框(engine::Vec2 生成位置, const std::string& 跟随类型, engine::Vec2 攻击框大小,
-                           const std::string& 说明, Character* 绑定角色, const std::string& 墙体类型,
-                           const std::string& 墙体归属, const std::vector<float>& 对空范围, float 持续时间) {
-    战斗接口* director = 战斗接口::当前();
-    if (!director) return;
-    director->生成墙体框(生成位置, 跟随类型, 攻击框大小, 说明, 绑定角色, 墙体类型, 墙体归属, 对空范围, 持续时间);
+void Character::生成墙体框(const 墙体框行& 行, engine::Vec2 生成位置, Character* 绑定角色) {
+    if (战斗接口* director = 战斗接口::当前()) director->生成墙体框(行, 生成位置, 绑定角色);
 }
 
 engine::GameObject* Character::生成纯特效(const engine::GameObject* 特效, engine::Vec2 生成位置,

@@ -12,6 +12,7 @@
 #include "fighter/Attack.h"
 #include "fighter/Character.h"
 #include "fighter/攻击特效脚本.h"
+#include "fighter/框行记录.h"
 #include "fighter/纯特效脚本.h"
 #include "fighter/特效绘制.h"
 #include "state/ObjectPool.h"
@@ -65,38 +66,25 @@ void 墙体框::启用并定时销毁() {
     if (engine::World* w = world()) w->Destroy(gameObject(), 持续时间);
 }
 
-void 墙体框::初始化(const std::string& 说明_, Character* 绑定角色_, const std::string& 墙体类型_,
-                    const std::string& 归属_, const std::vector<float>& 对空范围_, float 持续时间_) {
-    说明 = 说明_;
+void 墙体框::初始化(const 墙体框行& r, Character* 绑定角色_) {
+    说明 = r.说明;
     绑定角色 = 绑定角色_;
-    墙体类型 = 墙体类型_;
-    归属 = 归属_;
-    对空范围 = 对空范围_;
-    持续时间 = 持续时间_;
-    启用并定时销毁();
-}
-
-void 墙体框::初始化(const std::string& 说明_, Character* 绑定角色_, const std::string& 墙体类型_,
-                    const std::vector<float>& 对空范围_, float 持续时间_, int 攻击伤害_, int 攻击强度_,
-                    float 击飞力度_, const std::string& 击退效果_, int 击退强度_, int 击退方向_, float 击退速度_,
-                    float 击退阻力_, float 卡肉时间_, const std::string& 抖动类型_, int 抖动参数_) {
-    说明 = 说明_;
-    绑定角色 = 绑定角色_;
-    墙体类型 = 墙体类型_;
-    if (绑定角色_) 归属 = 绑定角色_->角色归属;
-    对空范围 = 对空范围_;
-    持续时间 = 持续时间_;
-    攻击伤害 = 攻击伤害_;
-    攻击强度 = 攻击强度_;
-    击飞力度 = 击飞力度_;
-    击退效果 = 击退效果_;
-    击退强度 = 击退强度_;
-    击退方向 = 击退方向_;
-    击退速度 = 击退速度_;
-    击退阻力 = 击退阻力_;
-    卡肉时间 = 卡肉时间_;
-    抖动类型 = 抖动类型_;
-    抖动参数 = 抖动参数_;
+    墙体类型 = r.墙体类型;
+    if (*r.归属) 归属 = r.归属;
+    else if (绑定角色_) 归属 = 绑定角色_->角色归属;
+    对空范围 = 框行记录::高度范围(r.高度, 绑定角色_);
+    持续时间 = r.持续;
+    攻击伤害 = r.伤害;
+    攻击强度 = r.强度;
+    击飞力度 = r.击飞力度;
+    击退效果 = r.击退.效果;
+    击退强度 = r.击退.强度;
+    击退方向 = r.击退方向;
+    击退速度 = r.击退.速度;
+    击退阻力 = r.击退.阻力;
+    卡肉时间 = r.卡肉;
+    抖动类型 = r.抖动.类型;
+    抖动参数 = r.抖动.参数;
     启用并定时销毁();
 }
 

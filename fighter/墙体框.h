@@ -5,6 +5,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "fighter/墙体框行.h"
 
 namespace engine {
 class BoxTrigger;
@@ -69,14 +70,9 @@ public:
     void OnBoxEnter(engine::TriggerArea* other) override;
     void OnBoxStay(engine::TriggerArea* other) override;
 
-    // The harmless wall with an explicit side.
-    void 初始化(const std::string& 说明, Character* 绑定角色, const std::string& 墙体类型, const std::string& 归属,
-                const std::vector<float>& 对空范围, float 持续时间);
-    // The damaging wall of the owner's side.
-    virtual void 初始化(const std::string& 说明, Character* 绑定角色, const std::string& 墙体类型,
-                        const std::vector<float>& 对空范围, float 持续时间, int 攻击伤害, int 攻击强度,
-                        float 击飞力度, const std::string& 击退效果, int 击退强度, int 击退方向, float 击退速度,
-                        float 击退阻力, float 卡肉时间, const std::string& 抖动类型, int 抖动参数);
+    // Takes its description from the row: the side is the row's, or the owner's when the row
+    // leaves it ""; the band is placed on the owner as a box row's is.
+    virtual void 初始化(const 墙体框行& 行, Character* 绑定角色);
 
     void 弹墙判定(Character* 敌人);
     void 播放命中音效();

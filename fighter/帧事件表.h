@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "fighter/帧表统计.h"
 
@@ -70,13 +71,46 @@ const 行* 查找表行(std::string_view 表名, std::span<const 行> 表, std::
     return nullptr;
 }
 
-// Row 行号 of a box table taken by its index, counted in 帧表统计: the table is registered under
-// the frame-event table whose row is running, so that table's tour sees the rows it never spawns.
+// Met only when a constant box-row index lies past its table's end: the call below is not a
+// constant expression, so the build stops here and names the index and the table's length.
+inline void 框表行号超出表尾() {}
+
+// A box-row index written as a constant, checked against the length N of its table at compile
+// time: 表行(kH, 11) on a table of 11 rows does not build.
+template <std::size_t N>
+struct 常量行号 {
+    std::size_t 值;
+    consteval 常量行号(std::size_t 行号) : 值(行号) {
+        if (行号 >= N) 框表行号超出表尾();
+    }
+};
+
+namespace 帧表细节 {
+
+// Row 行号 of a box table, counted in 帧表统计: the table is registered under the frame-event
+// table whose row is running, so that table's tour sees the rows it never spawns. An index past
+// the end stops the program at once, naming the table, the index and its last row.
 template <class 行, std::size_t N>
-const 行& 表行(const 行 (&表)[N], std::size_t 行号) {
+const 行& 取行(const 行 (&表)[N], std::size_t 行号) {
     bool fresh = false;
     const std::string name = 帧表统计::登记框表(表, static_cast<int>(N), fresh);
     if (fresh) 命名框行<行>(name, 表);
+    if (行号 >= N) 帧表统计::行号越界(name, 行号, N);
     帧表统计::记录(name, static_cast<int>(行号));
     return 表[行号];
+}
+
+}  // namespace 帧表细节
+
+// Row 行号 of a box table by a constant index: an index past the end does not compile.
+template <class 行, std::size_t N>
+const 行& 表行(const 行 (&表)[N], std::type_identity_t<常量行号<N>> 行号) {
+    return 帧表细节::取行(表, 行号.值);
+}
+
+// Row 行号 of a box table by an index computed at run time: past the end it stops at once with
+// the table (under its fighter's frame-event table) and the index named, in every build.
+template <class 行, std::size_t N>
+const 行& 表行按号(const 行 (&表)[N], std::size_t 行号) {
+    return 帧表细节::取行(表, 行号);
 }

@@ -31,6 +31,7 @@ class Character;
 class 攻击特效脚本;
 struct 攻击框行;
 struct 抓取框行;
+struct 墙体框行;
 class 人机控制脚本;
 class Stick;
 
@@ -73,16 +74,8 @@ public:
                                            攻击特效脚本* 绑定特效) = 0;
     virtual engine::GameObject* 生成抓取框(const 抓取框行& 行, engine::Vec2 生成位置, float 朝向, Character* 绑定角色,
                                            攻击特效脚本* 绑定特效) = 0;
-    virtual void 生成墙体框(engine::Vec2 生成位置, const std::string& 跟随类型, engine::Vec2 攻击框大小,
-                            const std::string& 说明, Character* 绑定角色, const std::string& 墙体类型,
-                            const std::vector<float>& 对空范围, float 持续时间, int 攻击伤害, int 攻击强度,
-                            float 击飞力度, const std::string& 击退效果, int 击退强度, int 击退方向,
-                            float 击退速度, float 击退阻力, float 卡肉时间, const std::string& 抖动类型,
-                            int 抖动参数) = 0;
-    virtual void 生成墙体框(engine::Vec2 生成位置, const std::string& 跟随类型, engine::Vec2 攻击框大小,
-                            const std::string& 说明, Character* 绑定角色, const std::string& 墙体类型,
-                            const std::string& 墙体归属, const std::vector<float>& 对空范围,
-                            float 持续时间) = 0;
+    // A wall box from a row, placed at 生成位置, always at depth 0.
+    virtual void 生成墙体框(const 墙体框行& 行, engine::Vec2 生成位置, Character* 绑定角色) = 0;
     virtual engine::GameObject* 生成纯特效(const engine::GameObject* 特效, engine::Vec2 生成位置,
                                            engine::Vec2 生成大小, int 水平方向, const std::string& 动画,
                                            const std::string& 跟随类型, Character* 绑定角色) = 0;

@@ -1,8 +1,6 @@
 #pragma once
-#include <string>
-#include <vector>
-
 #include "fighter/Attack.h"
+#include "fighter/攻击框行.h"
 
 // The attack box: a hit that applies, per state of the target, the effect, parameter and hit
 // animation of its description (airborne, standing, lying, grabbed) through 通用攻击效果.
@@ -19,44 +17,16 @@ class 攻击框 : public Attack {
 public:
     using Attack::初始化;
 
-    // The owner's box: the side is the owner's, the knock-back direction is multiplied by the
-    // owner's facing.
-    void 初始化(const std::string& 说明, Character* 绑定角色, const std::vector<float>& 对空范围, float 持续时间,
-                int 攻击伤害, int 攻击强度, const std::string& 给豆类型, const std::string& 对浮空效果,
-                float 对浮空参数, const std::string& 对浮空受击动作, const std::string& 对站立效果, float 对站立参数,
-                const std::string& 对站立受击动作, const std::string& 对躺地效果, float 对躺地参数,
-                const std::string& 对躺地受击动作, const std::string& 对抓取效果, float 对抓取参数,
-                const std::string& 对抓取受击动作, const std::string& 破抓标志, const std::string& 击退效果,
-                int 击退强度, int 击退方向, float 击退速度, float 击退阻力, const std::string& 吸附效果,
-                float 吸附水平位置, float 吸附距离, float 吸附速度, float 卡肉时间, float 自身卡肉时间,
-                const std::string& 抖动类型, int 抖动参数, int 命中音效索引, const std::string& 命中特效,
-                int 命中特效参数, const std::string& 命中滤镜, const std::string& 命中回调);
-    // An effect object's box: the side is the effect's, the knock-back direction is multiplied by
-    // the effect's facing, and callbacks, hit sounds and "自定义" sparks go to the effect.
-    void 初始化(const std::string& 说明, Character* 绑定角色, 攻击特效脚本* 绑定特效,
-                const std::vector<float>& 对空范围, float 持续时间, int 攻击伤害, int 攻击强度,
-                const std::string& 给豆类型, const std::string& 对浮空效果, float 对浮空参数,
-                const std::string& 对浮空受击动作, const std::string& 对站立效果, float 对站立参数,
-                const std::string& 对站立受击动作, const std::string& 对躺地效果, float 对躺地参数,
-                const std::string& 对躺地受击动作, const std::string& 对抓取效果, float 对抓取参数,
-                const std::string& 对抓取受击动作, const std::string& 破抓标志, const std::string& 击退效果,
-                int 击退强度, int 击退方向, float 击退速度, float 击退阻力, const std::string& 吸附效果,
-                float 吸附水平位置, float 吸附距离, float 吸附速度, float 卡肉时间, float 自身卡肉时间,
-                const std::string& 抖动类型, int 抖动参数, int 命中音效索引, const std::string& 命中特效,
-                int 命中特效参数, const std::string& 命中滤镜, const std::string& 命中回调);
+    // The row the box was made from, kept whole (its texts last as long as the box: 框行记录::常驻).
+    攻击框行 来源行{};
+
+    // Takes its description from the row: the band is placed on the owner (a row may say "around
+    // its float height"), "" points kind means the label, the pull position is along 朝向. Without
+    // 绑定特效 it is the owner's box: the side is the owner's and the knock-back direction is
+    // multiplied by the owner's facing. With one it is that effect's box: the side is the effect's,
+    // the knock-back direction is multiplied by the effect's facing, and callbacks, hit sounds and
+    // "自定义" sparks go to the effect.
+    void 初始化(const 攻击框行& 行, float 朝向, Character* 绑定角色, 攻击特效脚本* 绑定特效 = nullptr);
 
     void 攻击命中判定(Character* 敌人) override;
-
-private:
-    // Copies the description into the fields (both overloads).
-    void 记录描述(const std::string& 说明, const std::vector<float>& 对空范围, float 持续时间, int 攻击伤害,
-                  int 攻击强度, const std::string& 给豆类型, const std::string& 对浮空效果, float 对浮空参数,
-                  const std::string& 对浮空受击动作, const std::string& 对站立效果, float 对站立参数,
-                  const std::string& 对站立受击动作, const std::string& 对躺地效果, float 对躺地参数,
-                  const std::string& 对躺地受击动作, const std::string& 对抓取效果, float 对抓取参数,
-                  const std::string& 对抓取受击动作, const std::string& 破抓标志, const std::string& 击退效果,
-                  int 击退强度, float 击退速度, float 击退阻力, const std::string& 吸附效果, float 吸附水平位置,
-                  float 吸附距离, float 吸附速度, float 卡肉时间, float 自身卡肉时间, const std::string& 抖动类型,
-                  int 抖动参数, int 命中音效索引, const std::string& 命中特效, int 命中特效参数,
-                  const std::string& 命中滤镜, const std::string& 命中回调);
 };

@@ -14,6 +14,7 @@
 #include "engine/World.h"
 #include "fighter/Attack.h"
 #include "fighter/Character.h"
+#include "fighter/帧表统计.h"
 #include "fighter/特效绘制.h"
 #include "state/ObjectPool.h"
 #include "state/音频管理脚本.h"
@@ -100,6 +101,9 @@ void 攻击特效脚本::抓取回调(const std::string&, Character*, Character*
 
 bool 攻击特效脚本::OnAnimationEvent(const std::string& function, const engine::ClipEventArg& arg) {
     if (function == "B动画事件") {
+        const engine::Animator* animator = 特效动画.Get();
+        const engine::ClipPtr clip = animator ? animator->CurrentClip() : nullptr;
+        帧表统计::片段事件 counted(clip.get(), function, arg.intValue);
         B动画事件(arg.intValue);
     } else if (function == "停止移动") {
         停止移动();

@@ -1,6 +1,5 @@
 #pragma once
 #include <string>
-#include <vector>
 
 #include "fighter/墙体框.h"
 
@@ -16,11 +15,8 @@ class 检测框 : public 墙体框 {
 public:
     using 墙体框::初始化;
 
-    // As the wall's; 攻击伤害 becomes the integer part of (owner's 伤害加成 + 1) x 攻击伤害.
-    void 初始化(const std::string& 说明, Character* 绑定角色, const std::string& 墙体类型,
-                const std::vector<float>& 对空范围, float 持续时间, int 攻击伤害, int 攻击强度, float 击飞力度,
-                const std::string& 击退效果, int 击退强度, int 击退方向, float 击退速度, float 击退阻力,
-                float 卡肉时间, const std::string& 抖动类型, int 抖动参数) override;
+    // As the wall's; 攻击伤害 becomes the integer part of (owner's 伤害加成 + 1) x the row's 伤害.
+    void 初始化(const 墙体框行& 行, Character* 绑定角色) override;
 
 protected:
     Character* 伤害来源() const override;

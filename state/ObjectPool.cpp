@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Assert.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
@@ -73,6 +74,9 @@ engine::GameObject* ObjectPool::GetObject(const engine::GameObject* prefab) {
 
     auto& queue = objectPool[key];
     engine::GameObject* object = queue.front().Get();  // live: the entries of dead objects went above
+    INKSTORM_ASSERT(object && !object->activeSelf() && KeyOf(object->name) == key,
+                    "the pool " + key + " hands out " + (object ? object->name : std::string("nothing")) +
+                        (object && object->activeSelf() ? ", which is in use" : ", not one of its own"));
     queue.pop_front();
     object->SetActive(true);
     return object;

@@ -365,12 +365,13 @@ void 秘卷特效脚本::子弹弹墙() {
     战斗通用事件* director = 战斗通用事件::Instance.Get();
     if (!director) return;
     Character* owner = 绑定角色.Get();
-    const std::vector<float> band{0, 8};
     const float edges[2] = {director->地图x轴边缘[0] - 0.5f, director->地图x轴边缘[1] + 0.5f};
     const int directions[2] = {1, -1};
     for (int i = 0; i < 2; ++i)
-        director->生成墙体框({edges[i], -2}, "不跟随", {3, 7}, "弹墙", owner, "反弹", band, 0.5f, 200, 2, 13,
-                             "水平击退", 0, directions[i], 35, 7, 0.1f, "单次", 2);
+        director->生成墙体框({.说明 = "弹墙", .墙体类型 = "反弹", .宽 = 3, .深 = 7, .高度 = {.高 = 8}, .持续 = 0.5f,
+                              .伤害 = 200, .强度 = 2, .击飞力度 = 13, .击退 = {"水平击退", 0, 35, 7},
+                              .击退方向 = directions[i], .卡肉 = 0.1f, .抖动 = {"单次", 2}},
+                             {edges[i], -2}, owner);
 }
 
 void 秘卷特效脚本::时空间(int 帧) {

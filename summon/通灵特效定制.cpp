@@ -251,8 +251,9 @@ void Yostrel出场(脚本& s) {
     Character* summoner = s.绑定角色.Get();
     if (!summoner) return;
     const engine::Vec3 root = s.底座世界位置();
-    summoner->生成墙体框({root.x + 1.5f * static_cast<float>(s.攻击方向), root.y}, "不跟随", {2.5f, 3.5f}, "Yostrel",
-                         summoner, "阻挡", s.归属, {0, 7}, 4.2f);
+    summoner->生成墙体框({.说明 = "Yostrel", .墙体类型 = "阻挡", .归属 = s.归属.c_str(), .宽 = 2.5f, .深 = 3.5f,
+                          .高度 = {.高 = 7}, .持续 = 4.2f}, {root.x + 1.5f * static_cast<float>(s.攻击方向), root.y},
+                          summoner);
 }
 
 // Frame 2: the normal strike with the two bouncing walls at the arena's edges, or, on the eighth
@@ -268,8 +269,10 @@ void Yostrel出击(脚本& s) {
     Character* summoner = s.绑定角色.Get();
     if (!director || !summoner) return;
     for (int edge : {0, 1}) {
-        director->生成墙体框({director->地图x轴边缘[edge], -2}, "不跟随", {2, 8}, "弹墙", summoner, "反弹", {0, 12}, 0.4f, 50,
-                             2, 6, "水平击退", 2, edge == 0 ? 1 : -1, 65, 3, 0.1f, "单次", 2);
+        director->生成墙体框({.说明 = "弹墙", .墙体类型 = "反弹", .宽 = 2, .深 = 8, .高度 = {.高 = 12}, .持续 = 0.4f,
+                              .伤害 = 50, .强度 = 2, .击飞力度 = 6, .击退 = {"水平击退", 2, 65, 3},
+                              .击退方向 = edge == 0 ? 1 : -1, .卡肉 = 0.1f, .抖动 = {"单次", 2}},
+                              {director->地图x轴边缘[edge], -2}, summoner);
     }
 }
 
@@ -371,7 +374,8 @@ void Dalvrok护盾(脚本& s) {
 void Dalvrok立墙(脚本& s) {
     if (Character* summoner = s.绑定角色.Get()) {
         const engine::Vec3 root = s.底座世界位置();
-        summoner->生成墙体框({root.x, root.y}, "不跟随", {13, 3}, "Dalvrok", summoner, "阻挡攻击", s.归属, {0, 9}, 1.5f);
+        summoner->生成墙体框({.说明 = "Dalvrok", .墙体类型 = "阻挡攻击", .归属 = s.归属.c_str(), .宽 = 13, .深 = 3,
+                              .高度 = {.高 = 9}, .持续 = 1.5f}, {root.x, root.y}, summoner);
     }
     s.波动(0.8f, 40);
     s.屏幕抖动("定格", 1);

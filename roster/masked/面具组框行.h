@@ -11,12 +11,31 @@ using 类 = 攻击框行::类型参数;
 
 // One box row in the order the tables give their values (follow "跟随底座", grabbed-target
 // effect "暂无" 0 "受击动作", no break tag, no pull, knock-back direction 1, no callback).
-constexpr 攻击框行 框(const char* 说明, float dx, float 宽, float 深, float 高, float 持续, int 伤害, int 强度,
-                   const char* 豆, 效 浮空, 效 站立, 效 躺地, 退 击退, float 卡肉, float 自身卡肉, 类 抖动, int 音效,
-                   类 火花, const char* 滤镜 = "暂无") {
-    return 攻击框行{.说明 = 说明, .给豆类型 = 豆, .伤害 = 伤害, .强度 = 强度, .跟随 = "跟随底座", .dx = dx, .宽 = 宽, .深 = 深, .持续 = 持续,
-            .高度 = {false, 0, 高}, .浮空 = 浮空, .站立 = 站立, .躺地 = 躺地, .击退 = 击退, .卡肉 = 卡肉, .自身卡肉 = 自身卡肉, .抖动 = 抖动,
-            .音效 = 音效, .火花 = 火花, .被抓 = {"暂无", 0, "受击动作"}, .命中滤镜 = 滤镜};
+struct 框列 {
+    const char* 说明;
+    float dx;
+    float 宽;
+    float 深;
+    float 高;
+    float 持续;
+    int 伤害;
+    int 强度;
+    const char* 豆;
+    效 浮空;
+    效 站立;
+    效 躺地;
+    退 击退;
+    float 卡肉;
+    float 自身卡肉;
+    类 抖动;
+    int 音效;
+    类 火花;
+    const char* 滤镜 = "暂无";
+};
+constexpr 攻击框行 框(框列 a) {
+    return 攻击框行{.说明 = a.说明, .给豆类型 = a.豆, .伤害 = a.伤害, .强度 = a.强度, .跟随 = "跟随底座", .dx = a.dx, .宽 = a.宽, .深 = a.深, .持续 = a.持续,
+            .高度 = {false, 0, a.高}, .浮空 = a.浮空, .站立 = a.站立, .躺地 = a.躺地, .击退 = a.击退, .卡肉 = a.卡肉, .自身卡肉 = a.自身卡肉, .抖动 = a.抖动,
+            .音效 = a.音效, .火花 = a.火花, .被抓 = {"暂无", 0, "受击动作"}, .命中滤镜 = a.滤镜};
 }
 constexpr 攻击框行 带吸附(攻击框行 r, 吸 p) {
     r.吸附 = p;

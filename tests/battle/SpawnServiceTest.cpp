@@ -457,12 +457,13 @@ protected:
                 returned = director_->生成抓取框(GrabRow(v, follow, size), at, 1, owner, attackEffect_);
                 break;
             case BoxService::WallLong:
-                director_->生成墙体框(at, follow, size, v.说明, owner, v.墙体类型, v.对空范围, v.持续时间, v.攻击伤害,
-                                      v.攻击强度, v.击飞力度, v.击退效果, v.击退强度, v.击退方向, v.击退速度,
-                                      v.击退阻力, v.卡肉时间, v.抖动类型, v.抖动参数);
+                director_->生成墙体框(WallRow(v, follow, size), at, owner);
                 break;
             case BoxService::WallShort:
-                director_->生成墙体框(at, follow, size, v.说明, owner, v.墙体类型, "敌方", v.对空范围, v.持续时间);
+                director_->生成墙体框({.说明 = v.说明.c_str(), .墙体类型 = v.墙体类型.c_str(), .归属 = "敌方",
+                                       .跟随 = follow.c_str(), .宽 = size.x, .深 = size.y,
+                                       .高度 = {.低 = v.对空范围.at(0), .高 = v.对空范围.at(1)}, .持续 = v.持续时间},
+                                      at, owner);
                 break;
         }
         std::vector<engine::GameObject*> boxes = AllBoxes();
@@ -500,6 +501,13 @@ protected:
                 .命中回调 = v.命中回调.c_str(), .抓取回调 = v.抓取回调.c_str(), .持续 = v.持续时间,
                 .击退 = {v.击退效果.c_str(), v.击退强度, v.击退速度, v.击退阻力}, .卡肉 = v.卡肉时间,
                 .自身卡肉 = v.自身卡肉时间, .击退方向 = v.击退方向};
+    }
+
+    static 墙体框行 WallRow(const HitValues& v, const std::string& follow, engine::Vec2 size) {
+        return {.说明 = v.说明.c_str(), .墙体类型 = v.墙体类型.c_str(), .跟随 = follow.c_str(), .宽 = size.x, .深 = size.y,
+                .高度 = {.低 = v.对空范围.at(0), .高 = v.对空范围.at(1)}, .持续 = v.持续时间, .伤害 = v.攻击伤害,
+                .强度 = v.攻击强度, .击飞力度 = v.击飞力度, .击退 = {v.击退效果.c_str(), v.击退强度, v.击退速度, v.击退阻力},
+                .击退方向 = v.击退方向, .卡肉 = v.卡肉时间, .抖动 = {v.抖动类型.c_str(), v.抖动参数}};
     }
 
     std::vector<engine::GameObject*> AllBoxes() const {
@@ -594,6 +602,51 @@ TEST_F(BoxSpawnTest, ARowsOffsetsGoAlongTheFacingAndItsBandAndBeanFollowTheirRul
         EXPECT_EQ(hit->给豆类型, c.beanMade);
         EXPECT_EQ(grab->给豆类型, c.beanMade);
     }
+}
+
+// A box keeps the row it was made from, whole and as written (offsets along the facing, not yet
+// turned), and its texts stay right once the strings the spawner built the row from are gone.
+TEST_F(BoxSpawnTest, ABoxKeepsItsRowWholeAfterTheSpawnersTextsAreGone) {
+    std::vector<std::string> texts;
+    texts.reserve(64);  // no reallocation moves a text while the rows are built
+    // A text of the spawner's own, distinct for each field.
+    const auto text = [&texts] { return texts.emplace_back("文本" + std::to_string(texts.size())).c_str(); };
+    攻击框行 hit{.片段 = text(), .帧 = 3, .说明 = text(), .给豆类型 = text(), .伤害 = 17, .跟随 = text(), .dx = 2,
+                .宽 = 1, .深 = 1, .浮空 = {text(), 1, text()}, .站立 = {text(), 2, text()}, .躺地 = {text(), 3, text()},
+                .击退 = {text(), 1, 4, 5}, .抖动 = {text(), 1}, .火花 = {text(), 2}, .被抓 = {text(), 4, text()},
+                .破抓标志 = text(), .吸附 = {text(), 6, 0.1f, 7}, .命中滤镜 = text(), .命中回调 = text()};
+    抓取框行 grab{.片段 = text(), .帧 = 4, .说明 = text(), .给豆类型 = text(), .跟随 = text(), .宽 = 1, .深 = 1,
+                 .抓取标志 = text(), .对抓取效果 = text(), .受击动作 = text(), .破抓标志 = text(), .偏移 = 1.5f,
+                 .抖动 = {text(), 1}, .火花 = {text(), 2}, .命中滤镜 = text(), .命中回调 = text(), .抓取回调 = text(),
+                 .击退 = {text(), 2, 3, 4}};
+    const std::vector<std::string> written = texts;
+    engine::GameObject* hitObject = director_->生成攻击框(hit, {1, 2}, -1, owner_.character);
+    engine::GameObject* grabObject = director_->生成抓取框(grab, {1, 2}, -1, owner_.character);
+    ASSERT_NE(hitObject, nullptr);
+    ASSERT_NE(grabObject, nullptr);
+    for (std::string& t : texts) t.assign(t.size(), 'x');  // overwritten, then gone
+    texts.clear();
+    texts.shrink_to_fit();
+
+    const 攻击框行& kept = hitObject->GetComponent<攻击框>()->来源行;
+    const std::vector<std::string> hitTexts{kept.片段, kept.说明, kept.给豆类型, kept.跟随, kept.浮空.效果, kept.浮空.动作,
+                                            kept.站立.效果, kept.站立.动作, kept.躺地.效果, kept.躺地.动作,
+                                            kept.击退.效果, kept.抖动.类型, kept.火花.类型, kept.被抓.效果,
+                                            kept.被抓.动作, kept.破抓标志, kept.吸附.效果, kept.命中滤镜, kept.命中回调};
+    EXPECT_EQ(hitTexts, (std::vector<std::string>(written.begin(), written.begin() + 19)));
+    EXPECT_EQ(kept.帧, 3);
+    EXPECT_EQ(kept.伤害, 17);
+    EXPECT_FLOAT_EQ(kept.dx, 2) << "as written";
+    EXPECT_FLOAT_EQ(kept.吸附.位置, 6) << "as written; the box's own pull position is along the facing";
+    EXPECT_FLOAT_EQ(hitObject->GetComponent<攻击框>()->吸附水平位置, -6);
+
+    const 抓取框行& held = grabObject->GetComponent<抓取框>()->来源行;
+    const std::vector<std::string> grabTexts{held.片段, held.说明, held.给豆类型, held.跟随, held.抓取标志, held.对抓取效果,
+                                             held.受击动作, held.破抓标志, held.抖动.类型, held.火花.类型,
+                                             held.命中滤镜, held.命中回调, held.抓取回调, held.击退.效果};
+    EXPECT_EQ(grabTexts, (std::vector<std::string>(written.begin() + 19, written.end())));
+    EXPECT_EQ(held.帧, 4);
+    EXPECT_FLOAT_EQ(held.偏移, 1.5f) << "as written";
 }
 
 TEST_F(BoxSpawnTest, TheFollowKindDecidesParentFlagAndDepth) {

@@ -834,7 +834,7 @@ TEST_F(CharacterActionTest, MovesAreCountedByKindAsTheyStart) {
     for (const Step& step : steps) {
         SCOPED_TRACE(step.stage);
         f->普攻可接 = f->一技能可接 = f->二技能可接 = f->奥义可接 = f->秘卷通灵可接 = step.window;
-        f->攻击转阶段(step.stage, step.stage, 0);
+        f->攻击转阶段(step.stage, "普攻", 0);  // the stage counts; the clip is one the test fighter has
         const Character::出招统计& n = f->出招次数;
         EXPECT_EQ(n.普攻, step.after.普攻);
         EXPECT_EQ(n.技能, step.after.技能);

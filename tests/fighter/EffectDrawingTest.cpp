@@ -263,9 +263,11 @@ TEST_F(EffectDrawingTest, AHitSparkIsABurstOfItsBoxRowsKindThatOpensAtTheHitPoin
 
 TEST_F(EffectDrawingTest, AWallIsAPaneOverItsFootprintUpToItsHeightBand) {
     TestFighter* owner = 角色("己方", 0);
-    director->生成墙体框({5, -2}, "不跟随", {2, 1}, "测试墙", owner, "阻挡", "己方", {0, 4}, 10);
-    director->生成墙体框({-5, -2}, "不跟随", {2, 1}, "测试墙", owner, "反弹", {0, 4}, 10, 100, 1, 8, "暂无", 0, 1, 10,
-                         20, 0, "暂无", 0);
+    director->生成墙体框({.说明 = "测试墙", .墙体类型 = "阻挡", .归属 = "己方", .宽 = 2, .深 = 1, .高度 = {.高 = 4}, .持续 = 10},
+                         {5, -2}, owner);
+    director->生成墙体框({.说明 = "测试墙", .墙体类型 = "反弹", .宽 = 2, .深 = 1, .高度 = {.高 = 4}, .持续 = 10, .伤害 = 100,
+                          .强度 = 1, .击飞力度 = 8, .击退 = {"暂无", 0, 10, 20}, .击退方向 = 1, .抖动 = {"暂无", 0}},
+                         {-5, -2}, owner);
     帧(30);
     画();
     std::vector<墙体框*> walls = world.FindObjectsOfType<墙体框>();

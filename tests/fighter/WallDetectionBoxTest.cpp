@@ -46,14 +46,18 @@ protected:
     // A harmless wall of an explicit side.
     墙体框* 墙(Character* owner, const std::string& kind, const std::string& side, engine::Vec2 at,
                engine::Vec2 size) {
-        director->生成墙体框(at, "不跟随", size, "测试墙", owner, kind, side, {0, 20}, 10);
+        const 墙体框行 row{.说明 = "测试墙", .墙体类型 = kind.c_str(), .归属 = side.c_str(), .宽 = size.x, .深 = size.y,
+                           .高度 = {.高 = 20}, .持续 = 10};
+        director->生成墙体框(row, at, owner);
         return 最新墙();
     }
 
     // A damaging bounce wall of the owner's side.
     墙体框* 弹墙(Character* owner, engine::Vec2 at, engine::Vec2 size, std::vector<float> band = {0, 20}) {
-        director->生成墙体框(at, "不跟随", size, "弹墙", owner, "反弹", band, 10, 200, 2, 10, "水平击退", 1, -1, 5,
-                             10, 0.1f, "暂无", 0);
+        director->生成墙体框({.说明 = "弹墙", .墙体类型 = "反弹", .宽 = size.x, .深 = size.y,
+                              .高度 = {.低 = band.at(0), .高 = band.at(1)}, .持续 = 10, .伤害 = 200, .强度 = 2, .击飞力度 = 10,
+                              .击退 = {"水平击退", 1, 5, 10}, .击退方向 = -1, .卡肉 = 0.1f, .抖动 = {"暂无", 0}},
+                             at, owner);
         return 最新墙();
     }
 
@@ -184,7 +188,9 @@ TEST_F(WallDetectionBoxTest, TheDetectionBoxDamageFormScalesByTheOwnersBonus) {
     engine::GameObject* sensor = world.CreateObject("检测");
     sensor->AddComponent<engine::BoxTrigger>();
     auto* detector = sensor->AddComponent<检测框>();
-    detector->初始化("检测", owner, "反弹", {0, 20}, 5, 101, 2, 10, "暂无", 1, 1, 0, 0, 0, "暂无", 0);
+    detector->初始化({.说明 = "检测", .墙体类型 = "反弹", .高度 = {.高 = 20}, .持续 = 5, .伤害 = 101, .强度 = 2,
+                      .击飞力度 = 10, .击退 = {"暂无", 1, 0, 0}, .击退方向 = 1, .抖动 = {"暂无", 0}},
+                     owner);
     EXPECT_EQ(detector->攻击伤害, 151);  // (0.5 + 1) x 101 = 151.5, truncated
     EXPECT_EQ(detector->归属, "己方");
 }
@@ -287,8 +293,10 @@ TEST_F(WallDetectionBoxTest, AWallWhoseOwnerIsGoneBouncesWithoutDamageNobody) {
 
 TEST_F(WallDetectionBoxTest, AWallEndsAfterItsDurationAndABounceSparkComesFromThePool) {
     TestFighter* owner = 角色("己方", 0);
-    director->生成墙体框({10, 0}, "不跟随", {6, 12}, "弹墙", owner, "反弹", {0, 20}, 0.25f, 200, 2, 10, "暂无", 1, -1,
-                         5, 10, 0, "暂无", 0);
+    director->生成墙体框({.说明 = "弹墙", .墙体类型 = "反弹", .宽 = 6, .深 = 12, .高度 = {.高 = 20}, .持续 = 0.25f,
+                          .伤害 = 200, .强度 = 2, .击飞力度 = 10, .击退 = {"暂无", 1, 5, 10}, .击退方向 = -1,
+                          .抖动 = {"暂无", 0}},
+                         {10, 0}, owner);
     engine::Ref<墙体框> wall = 最新墙();
     ASSERT_NE(wall, nullptr);
     TestFighter* target = 角色("敌方", 40);

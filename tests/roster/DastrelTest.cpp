@@ -261,7 +261,9 @@ TEST_P(DastrelFollowUpTest, TheUltimateButtonInsideASkillGivesItsFollowUp) {
     own->特殊形态 = c.炎刀 ? "炎刀" : "暂无";
     if (c.强者) own->强化形态 = "强者";
     own->当前奥义点数 = c.点数;
-    own->攻击转阶段(c.状态, c.状态, 0);
+    // The strengthened second skill's stages play the first stage's clip, as the fighter plays them.
+    const std::string stage = c.状态;
+    own->攻击转阶段(c.状态, stage == "二技能2段" || stage == "二技能1段强化" ? "二技能1段" : c.状态, 0);
     arena.Frames(1);
     own->奥义冷却计时 = 0.5f;  // the switch cooldown does not matter here
     own->后摇奥义可接(1);

@@ -13,7 +13,7 @@
 // Istovar: a move tour through its buttons (the entrance and a walk, both chains held to their
 // ends, both cross-links caught and missed, the charge, the burst form with both burst skills and
 // their finishers, the leg skill caught and missed, both ultimates with their grabs and
-// follow-ups) that fires every row of the fighter's and its effect's frame tables, and the clip
+// follow-ups and missed, the burst fist skill left to run) that fires every row of the fighter's and its effect's frame tables, and the clip
 // timelines the jumps rely on.
 namespace {
 
@@ -85,18 +85,24 @@ TEST_F(IstovarTourTest, EveryButtonFiresEveryRowOfBothFrameTables) {
     ASSERT_TRUE(In("集气"));
     ASSERT_TRUE(Idle());
 
-    // The burst, the fist skill with its pillars and the fist finisher with its fires.
-    Fresh();
-    own->使用普攻();
-    ASSERT_TRUE(In("爆气"));
-    ASSERT_TRUE(Wait(&Istovar::一技能可接));
-    own->使用一技能();
-    ASSERT_TRUE(In("拳技能"));
-    ASSERT_TRUE(Wait(&Istovar::组合技可接));
-    own->使用二技能();
-    ASSERT_TRUE(In("拳技能接奥义"));
-    ASSERT_TRUE(Idle());
-    arena.Frames(60);
+    // The burst, the fist skill with its pillars and the fist finisher with its fires; then the
+    // fist skill left to run, which ends on the label that puts the normal icons back.
+    for (bool linked : {true, false}) {
+        SCOPED_TRACE(linked ? "fist finisher" : "fist skill left to run");
+        Fresh();
+        own->使用普攻();
+        ASSERT_TRUE(In("爆气"));
+        ASSERT_TRUE(Wait(&Istovar::一技能可接));
+        own->使用一技能();
+        ASSERT_TRUE(In("拳技能"));
+        if (linked) {
+            ASSERT_TRUE(Wait(&Istovar::组合技可接));
+            own->使用二技能();
+            ASSERT_TRUE(In("拳技能接奥义"));
+        }
+        ASSERT_TRUE(Idle());
+        arena.Frames(60);
+    }
 
     // The burst leg skill missed (nobody to detect or grab), then caught, with the leg finisher.
     for (bool caught : {false, true}) {
@@ -116,32 +122,45 @@ TEST_F(IstovarTourTest, EveryButtonFiresEveryRowOfBothFrameTables) {
         ASSERT_TRUE(Idle());
     }
 
-    // The plain ultimate caught, with its follow-up and the large pillar.
-    Fresh();
-    own->使用奥义();
-    ASSERT_TRUE(In("奥义"));
-    ASSERT_TRUE(arena.Until([&] { return ClipFrame(*own) >= 65; }, 120)) << "the grab caught";
-    ASSERT_TRUE(Wait(&Istovar::组合技可接));
-    own->使用奥义();
-    ASSERT_TRUE(In("奥义接奥义"));
-    ASSERT_TRUE(Idle());
-    arena.Frames(60);
+    // The plain ultimate caught, with its follow-up and the large pillar; then missed, ending on
+    // the label that puts the normal icons back.
+    for (bool caught : {true, false}) {
+        SCOPED_TRACE(caught ? "ultimate caught" : "ultimate missed");
+        Fresh();
+        if (!caught) FoeAway();
+        own->使用奥义();
+        ASSERT_TRUE(In("奥义"));
+        if (caught) {
+            ASSERT_TRUE(arena.Until([&] { return ClipFrame(*own) >= 65; }, 120)) << "the grab caught";
+            ASSERT_TRUE(Wait(&Istovar::组合技可接));
+            own->使用奥义();
+            ASSERT_TRUE(In("奥义接奥义"));
+        }
+        ASSERT_TRUE(Idle());
+        arena.Frames(60);
+    }
 
-    // The burst ultimate caught, with its follow-up.
-    Fresh();
-    own->使用普攻();
-    ASSERT_TRUE(Wait(&Istovar::奥义可接));
-    arena.Frames(20);  // the entry's freeze of the opponent is over
-    FoeAt(3);
-    own->使用奥义();
-    ASSERT_TRUE(In("爆气奥义"));
-    ASSERT_TRUE(arena.Until([&] { return ClipFrame(*own) >= 375; }, 120)) << "the grab caught";
-    ASSERT_TRUE(Wait(&Istovar::组合技可接));
-    own->当前能量 = 100;
-    own->使用奥义();
-    ASSERT_TRUE(In("爆气奥义接奥义"));
-    ASSERT_TRUE(Idle());
-    arena.Frames(60);
+    // The burst ultimate caught, with its follow-up; then missed.
+    for (bool caught : {true, false}) {
+        SCOPED_TRACE(caught ? "burst ultimate caught" : "burst ultimate missed");
+        Fresh();
+        own->使用普攻();
+        ASSERT_TRUE(Wait(&Istovar::奥义可接));
+        arena.Frames(20);  // the entry's freeze of the opponent is over
+        if (caught) FoeAt(3);
+        else FoeAway();
+        own->使用奥义();
+        ASSERT_TRUE(In("爆气奥义"));
+        if (caught) {
+            ASSERT_TRUE(arena.Until([&] { return ClipFrame(*own) >= 375; }, 120)) << "the grab caught";
+            ASSERT_TRUE(Wait(&Istovar::组合技可接));
+            own->当前能量 = 100;
+            own->使用奥义();
+            ASSERT_TRUE(In("爆气奥义接奥义"));
+        }
+        ASSERT_TRUE(Idle());
+        arena.Frames(60);
+    }
 
     ExpectEveryRowFired("Istovar帧表");
     ExpectEveryRowFired("Wolstrin特效帧表");

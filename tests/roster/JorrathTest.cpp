@@ -142,6 +142,16 @@ TEST_F(JorrathTest, TheMoveTourFiresEveryRowOfTheFighterAndCreatureTables) {
         ASSERT_TRUE(Idle());
     }
 
+    // The eighth stage's birds flown out to their end, nobody in their way and the stage edge far.
+    Ready();
+    own->底座位置->SetPosition({-38, -2, 0});
+    own->设置朝向(1);
+    PlaceFoe(2);
+    foe->底座位置->SetPosition({-36, 4.5f, 0});
+    ASSERT_TRUE(Hold([&] { own->使用普攻(); }, [&] { return own->攻击状态 == "普攻8段"; }, 400));
+    ASSERT_TRUE(Idle());
+    arena.Frames(40);
+
     // Substitution (the clay clone explodes on the dummy).
     Ready();
     PlaceFoe(1);

@@ -83,8 +83,10 @@ struct RosterArena {
     }
 };
 
-// Fails for every row of the frame table `table` that never ran since the arena was made, and for
-// every row of the box tables its rows took by index, each named by its clip and label.
+// Fails for every row of the frame table `table` that never ran since the arena was made, for
+// every row of the box tables its rows took by index, each named by its clip and label, and for
+// every label event of the clips whose events ran the table that never ran a row (an event whose
+// row was deleted among them), named by its clip, label and frame.
 inline void ExpectEveryRowFired(const std::string& table) {
     const int rows = 帧表统计::行数(table);
     EXPECT_GT(rows, 0) << "the table " << table << " never ran";
@@ -93,4 +95,5 @@ inline void ExpectEveryRowFired(const std::string& table) {
     for (const std::string& t : tables)
         for (int row : 帧表统计::未触发(t))
             ADD_FAILURE() << t << ": row " << row << " (" << 帧表统计::行名(t, row) << ") never fired";
+    for (const std::string& event : 帧表统计::未处理事件(table)) ADD_FAILURE() << table << ": " << event;
 }

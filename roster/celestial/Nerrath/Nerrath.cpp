@@ -243,8 +243,9 @@ void Nerrath::Varreth生成弹墙() {
     const engine::Vec3 b = 底座位置->position();
     const float speed = 弹墙速度(std::fabs(edge - b.x));
     const int facing = static_cast<int>(攻击方向.x);
-    生成墙体框({edge + offset, b.y}, "不跟随", {3, 3}, "弹墙", this, "反弹", {0, 20}, 0.5f, 200, 2, 10, "水平击退", 0,
-               -facing, speed, 3, 0.1f, "单次", 2);
+    生成墙体框({.说明 = "弹墙", .墙体类型 = "反弹", .宽 = 3, .深 = 3, .高度 = {.高 = 20}, .持续 = 0.5f, .伤害 = 200,
+                .强度 = 2, .击飞力度 = 10, .击退 = {"水平击退", 0, speed, 3}, .击退方向 = -facing, .卡肉 = 0.1f,
+                .抖动 = {"单次", 2}}, {edge + offset, b.y}, this);
 }
 
 void Nerrath::命中回调(const std::string& 回调效果, Character*, Character*) {

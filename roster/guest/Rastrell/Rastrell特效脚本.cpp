@@ -154,8 +154,10 @@ void Rastrell特效脚本::弹墙(int 强度, float 持续时间, float 击飞�
     static constexpr float kB[4][2] = {{25, 9}, {35, 7}, {40, 6}, {50, 5}};
     const int row = dist < 9 ? 0 : dist < 18 ? 1 : dist < 27 ? 2 : 3;
     const float* speed = 表B ? kB[row] : kA[row];
-    d->生成墙体框({edge + 0.7f * static_cast<float>(D), 根().y}, "不跟随", {3, 3}, "弹墙", owner, "反弹", {0, 20},
-                  持续时间, 100, 强度, 击飞力度, "水平击退", 0, -D, speed[0], speed[1], 0.1f, "单次", 2);
+    d->生成墙体框({.说明 = "弹墙", .墙体类型 = "反弹", .宽 = 3, .深 = 3, .高度 = {.高 = 20}, .持续 = 持续时间,
+                   .伤害 = 100, .强度 = 强度, .击飞力度 = 击飞力度, .击退 = {"水平击退", 0, speed[0], speed[1]},
+                   .击退方向 = -D, .卡肉 = 0.1f, .抖动 = {"单次", 2}}, {edge + 0.7f * static_cast<float>(D), 根().y},
+                   owner);
 }
 
 void Rastrell特效脚本::命中回调(const std::string& 回调效果, Character*, Character* 命中目标) {

@@ -203,8 +203,9 @@ void 弹墙(特& s) {
     const float dist = std::fabs(edge - owner->精灵().x);
     const float speed = dist < 9 ? 20 : dist < 18 ? 25 : dist < 27 ? 30 : 35;
     const float drag = dist < 9 ? 10 : dist < 18 ? 9 : dist < 27 ? 8 : 7;
-    d->生成墙体框({edge + 0.7f * static_cast<float>(f), s.根().y}, "不跟随", {3, 3}, "弹墙", owner, "反弹", {0, 20}, 1, 100, 0,
-                  12, "水平击退", 0, -f, speed, drag, 0.1f, "单次", 2);
+    d->生成墙体框({.说明 = "弹墙", .墙体类型 = "反弹", .宽 = 3, .深 = 3, .高度 = {.高 = 20}, .持续 = 1, .伤害 = 100,
+                   .强度 = 0, .击飞力度 = 12, .击退 = {"水平击退", 0, speed, drag}, .击退方向 = -f, .卡肉 = 0.1f,
+                   .抖动 = {"单次", 2}}, {edge + 0.7f * static_cast<float>(f), s.根().y}, owner);
     d->镜头恢复();
 }
 

@@ -58,7 +58,8 @@ void 骨墙(特& s) {
     Character* owner = s.绑定角色.Get();
     if (!owner) return;
     const engine::Vec3 r = s.底座变换()->position();
-    owner->生成墙体框({r.x + static_cast<float>(s.攻击方向), r.y}, "不跟随", {3, 3}, "骨墙", owner, "阻挡", s.归属, {0, 9}, 2.8f);
+    owner->生成墙体框({.说明 = "骨墙", .墙体类型 = "阻挡", .归属 = s.归属.c_str(), .宽 = 3, .深 = 3, .高度 = {.高 = 9},
+                       .持续 = 2.8f}, {r.x + static_cast<float>(s.攻击方向), r.y}, owner);
 }
 
 // The strike hands the halted "奥义" back to its owner at frame 130 (an owner that has left the

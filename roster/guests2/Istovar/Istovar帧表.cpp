@@ -447,6 +447,9 @@ const 帧事件行<I> k帧表[] = {
 
 void Istovar::A动画事件(int 触发帧) {
     // Label -1 on any clip puts the normal skill icons back first.
-    if (触发帧 == -1) 刷新技能图标(10, 11, 3);
+    if (触发帧 == -1) {
+        刷新技能图标(10, 11, 3);
+        帧表统计::由代码处理();
+    }
     执行帧事件<Istovar>("Istovar帧表", k帧表, *this, 当前动画名, 当前动画名 == "集气" ? k集气任意帧 : 触发帧);
 }

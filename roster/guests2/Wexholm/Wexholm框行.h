@@ -1,5 +1,5 @@
 #pragma once
-// The box rows of Wexholm and of its effects, written column by column as the move lists give
+// The box rows of Wexholm and of its effects, written field by named field in the order the move lists give
 // them (what the box does, then its geometry), and the screen wave their frames start.
 #include "fighter/抓取框行.h"
 #include "fighter/攻击框行.h"

@@ -129,8 +129,8 @@ constexpr 抓 kG[] = {
 
 using F = Fennock;
 
-void Bx(F& f, int n) { f.生成攻击框(表行(kB, n - 1)); }
-void Gx(F& f, int n) { f.生成抓取框(表行(kG, n - 1)); }
+void Bx(F& f, int n) { f.生成攻击框(表行按号(kB, n - 1)); }
+void Gx(F& f, int n) { f.生成抓取框(表行按号(kG, n - 1)); }
 float 朝(const F& f) { return f.攻击方向.x; }
 engine::Vec3 底(const F& f) { return f.底座位置 ? f.底座位置->position() : engine::Vec3{}; }
 engine::Vec3 身(const F& f) { return f.角色位置 ? f.角色位置->position() : 底(f); }

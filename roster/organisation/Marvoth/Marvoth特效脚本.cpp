@@ -90,7 +90,8 @@ void 门墙(特& s) {
     Character* owner = s.绑定角色.Get();
     if (!owner) return;
     const engine::Vec3 at = s.底座变换()->position();
-    owner->生成墙体框({at.x - 1.0f * s.攻击方向, at.y}, "不跟随", {4, 3}, "罗刹门", owner, "阻挡", s.归属, {0, 8}, 2.8f);
+    owner->生成墙体框({.说明 = "罗刹门", .墙体类型 = "阻挡", .归属 = s.归属.c_str(), .宽 = 4, .深 = 3, .高度 = {.高 = 8},
+                       .持续 = 2.8f}, {at.x - 1.0f * s.攻击方向, at.y}, owner);
 }
 
 void 门起(特& s) {

@@ -305,5 +305,8 @@ void Morrik::A动画事件(int 触发帧) {
     Character::A动画事件(触发帧);
     const bool matched = 执行帧事件<Morrik>("Morrik帧表", k帧表, *this, 当前动画名, 触发帧);
     // Every event of the entrance plays its sound, whatever its number.
-    if (!matched && 当前动画名 == "出场") 播放音效(0, 1);
+    if (!matched && 当前动画名 == "出场") {
+        播放音效(0, 1);
+        帧表统计::由代码处理();
+    }
 }

@@ -419,7 +419,10 @@ void Dastrel特效脚本::B动画事件(int 触发帧) {
     const std::string clip = 当前片段();
     const bool matched = 执行帧事件<Dastrel特效脚本>("Dastrel特效帧表", k特效帧表, *this, clip, 触发帧);
     // The second discharge of the fourth normal shakes the screen at every one of its events.
-    if (!matched && clip == "4a2电流") 抖动("单次", 1);
+    if (!matched && clip == "4a2电流") {
+        抖动("单次", 1);
+        帧表统计::由代码处理();
+    }
 }
 
 void Dastrel特效脚本::命中回调(const std::string& 回调效果, Character*, Character* 命中目标) {

@@ -154,8 +154,8 @@ constexpr 抓 kG[] = {
         .抓取高度 = 0.1f, .受击动作 = "空中受击2", .抓取时间 = 2.5f, .破抓标志 = "Olvren二技能奥义抓取", .偏移 = 2, .抖动 = 定格1}),
 };
 
-void H(Olvren& o, int n) { o.生成攻击框(表行(kH, n - 1)); }
-void Gr(Olvren& o, int n) { o.生成抓取框(表行(kG, n - 1)); }
+void H(Olvren& o, int n) { o.生成攻击框(表行按号(kH, n - 1)); }
+void Gr(Olvren& o, int n) { o.生成抓取框(表行按号(kG, n - 1)); }
 
 float 朝向(const Olvren& o) { return o.攻击方向.x; }
 
@@ -191,8 +191,9 @@ void 弹墙(Olvren& o) {
     if (!d) return;
     const float f = 朝向(o);
     const float x = 面向边缘(o) + 0.7f * f;
-    d->生成墙体框({x, 底座(o).y}, "不跟随", {3, 3}, "弹墙", &o, "反弹", {0, 20}, 0.8f, 200, 2, 6, "水平击退", 0,
-                  static_cast<int>(-f), 3, 15, 2, "单次", 2);
+    d->生成墙体框({.说明 = "弹墙", .墙体类型 = "反弹", .宽 = 3, .深 = 3, .高度 = {.高 = 20}, .持续 = 0.8f, .伤害 = 200,
+                   .强度 = 2, .击飞力度 = 6, .击退 = {"水平击退", 0, 3, 15}, .击退方向 = static_cast<int>(-f),
+                   .卡肉 = 2, .抖动 = {"单次", 2}}, {x, 底座(o).y}, &o);
 }
 
 // Event 6 of "一技能奥义": the base 8 inside the edge the fighter faces.
