@@ -15,6 +15,7 @@
 #include "roster/placeholder/占位角色.h"
 #include "state/E_人机难度.h"
 #include "state/全局管理脚本.h"
+#include "tests/roster/FreeFighterChecks.h"
 #include "tests/roster/RosterTestTools.h"
 
 // Jendrash: the move tour through every row of both frame tables, the energy thresholds of the
@@ -482,6 +483,20 @@ TEST_F(JendrashTest, TheFourthStagesSecondStrikeHurtsATargetItsGrabStillHolds) {
     own->落地();
     ASSERT_TRUE(arena.Until([&] { return foe->当前血量 < hp || !In("普攻4段"); }, 10));
     EXPECT_EQ(hp - foe->当前血量, 160);
+}
+
+// The fifth stage's ground check is timed longer than the clip: waited out, near the foe and away
+// from it, the fighter is free with none of its own boxes open.
+TEST_F(JendrashTest, TheFifthStageClosesItsBoxesWithIt) {
+    for (float dx : {3.f, 0.f}) {
+        ASSERT_NO_FATAL_FAILURE(Reset(dx));
+        ASSERT_TRUE(Hold([&] { own->使用普攻(); }, [&] { return In("普攻5段"); }, 300)) << dx;
+        ASSERT_TRUE(arena.Until([&] { return own->攻击状态 != "普攻5段"; }, 120)) << dx;
+        ASSERT_EQ(own->攻击状态, "无") << dx;
+        arena.Frames(2);
+        const std::vector<std::string> open = OwnBoxesOpen(arena.world, *own);
+        EXPECT_TRUE(open.empty()) << dx << ": " << (open.empty() ? "" : open.front());
+    }
 }
 
 }  // namespace

@@ -93,6 +93,17 @@ TEST_F(KestivarTest, TheSecondStageOfSkillOneNeedsTheWindowOnTheFloor) {
     EXPECT_NEAR(own->一技能冷却计时, 12, 0.05f);
 }
 
+// On the hit path skill one's second stage ends with a hop cut short by its clip, in the form the
+// hit switched on; once free the fighter stands on its base all the same.
+TEST_F(KestivarTest, TheSecondStageOfSkillOneEndsOnTheBaseInTheForm) {
+    own->当前奥义点数 = 4;
+    ASSERT_TRUE(arena.Hold([&] { own->使用一技能(); }, [&] { return own->攻击状态 == "一技能2段"; }, 300));
+    ASSERT_TRUE(Idle());
+    arena.Frames(2);
+    ASSERT_EQ(own->特殊形态, "雷凯");
+    EXPECT_NEAR(own->角色位置->position().y, own->底座位置->position().y, 0.01f);
+}
+
 TEST_F(KestivarTest, EachSkillCrossesIntoAComboDuringTheOther) {
     own->使用二技能();
     ASSERT_EQ(own->攻击状态, "二技能1段");

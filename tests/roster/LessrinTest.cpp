@@ -226,6 +226,19 @@ TEST_F(LessrinTest, SkillTwoByHeightAndNotWhileTimeStopped) {
     }
 }
 
+// The fifth normal rises for longer than its clip lasts: once the fighter is free it is back on its
+// base (a ground strike passes under a fighter still climbing), near the foe and away from it.
+TEST_F(LessrinTest, TheFifthNormalEndsOnTheBase) {
+    for (float dx : {4.f, 0.f}) {
+        ASSERT_NO_FATAL_FAILURE(Reset(dx));
+        ASSERT_TRUE(Hold([&] { own->使用普攻(); }, [&] { return In("普攻5段"); }, 400)) << dx;
+        ASSERT_TRUE(Idle()) << dx;
+        arena.Frames(2);
+        EXPECT_NEAR(own->角色位置->position().y, own->底座位置->position().y, 0.01f) << dx;
+        EXPECT_FALSE(own->是否跳跃) << dx;
+    }
+}
+
 // From an air move a normal press goes on with stage 4 above 3.5, stage 3 below, nothing at 3.5.
 TEST_F(LessrinTest, TheAirFollowUpGoesByHeight) {
     for (auto [h, stage] : {std::pair{4.f, "普攻4段"}, std::pair{3.f, "普攻3段"}, std::pair{3.5f, "技能2段抓取未命中"}}) {

@@ -153,6 +153,26 @@ TEST_F(RendiskTest, ThePhaseEndsByTimeAndLevelTwoSharesTheIdleClip) {
     EXPECT_EQ(own->特殊形态, "暂无");
 }
 
+// Each phase level keeps the fighter untouchable no longer than the level lasts: two frames after its
+// form is gone the fighter can be hit again.
+TEST_F(RendiskTest, ThePhaseProtectsNoLongerThanItLasts) {
+    for (const bool two : {false, true}) {
+        SCOPED_TRACE(two ? "level two" : "level one");
+        ASSERT_TRUE(Idle());
+        Ready();
+        own->使用二技能();
+        ASSERT_TRUE(Idle(60));
+        if (two) {
+            own->使用二技能();
+            ASSERT_EQ(own->特殊形态, "红虚化二段");
+        }
+        EXPECT_TRUE(own->是否无敌) << "the phase protects while it runs";
+        ASSERT_TRUE(arena.Until([&] { return own->特殊形态 == "暂无"; }, 180));
+        arena.Frames(2);
+        EXPECT_FALSE(own->是否无敌);
+    }
+}
+
 // The finishing slash deals 1000 after a combo entered straight into its last stage and 500 after
 // the chained one.
 TEST_F(RendiskTest, TheFinishingSlashDealsMoreAfterASingleStageCombo) {

@@ -4,7 +4,9 @@
 #include "battle/战斗通用事件.h"
 #include "battle/显示UI脚本.h"
 #include "battle/镜头效果.h"
+#include "engine/Routine.h"
 #include "engine/Transform.h"
+#include "engine/World.h"
 #include "fighter/帧事件表.h"
 #include "fighter/抓取框行.h"
 #include "fighter/攻击框行.h"
@@ -30,6 +32,17 @@ constexpr 行::类型参数 打击3{"打击", 3}, 打击4{"打击", 4}, 打击5{
 constexpr 行 随(行 r) {
     r.跟随 = "跟随底座";
     return r;
+}
+
+// The fifth stage's ground check is timed past its clip: it closes when the fighter leaves the stage.
+engine::Routine 随阶段关闭(J& j, engine::Ref<engine::GameObject> 框, unsigned 阶段) {
+    while (j.阶段序号 == 阶段 && j.攻击状态 != "无") co_await engine::NextFrame{};
+    if (engine::GameObject* box = 框.Get())
+        if (engine::World* w = j.world()) w->Destroy(box);
+}
+
+void 关闭于阶段结束(J& j, engine::GameObject* 框) {
+    if (框) j.StartRoutine(随阶段关闭(j, 框, j.阶段序号));
 }
 
 // A grab of the fighter: label "抓取", grabs grounded targets, knock-back "停止" 2, 15, drag 10.
@@ -264,7 +277,7 @@ const 帧事件行<J> k帧表[] = {
          j.播放音效(14);
          j.起跳(1.5f, -15, 20);
          j.水平冲刺(1.5f, 25, 20);
-         j.生成攻击框(k9);
+         关闭于阶段结束(j, j.生成攻击框(k9));
          j.生成攻击框(k10);
          抖动("上下", 2);
      }},

@@ -3,6 +3,7 @@
 #include "battle/镜头效果.h"
 #include "engine/Animator.h"
 #include "engine/Camera.h"
+#include "engine/Routine.h"
 #include "engine/Transform.h"
 #include "fighter/帧事件表.h"
 #include "fighter/抓取框行.h"
@@ -17,6 +18,12 @@ using L = Lessrin;
 using 行 = 攻击框行;
 using 抓 = 抓取框行;
 using 效 = 攻击框行::状态效果;
+
+// The fifth stage's rise is longer than its clip: once the fighter is free it stands on its base.
+engine::Routine 落地于阶段结束(L& l, unsigned 阶段) {
+    while (l.阶段序号 == 阶段 && l.攻击状态 != "无") co_await engine::NextFrame{};
+    if (l.攻击状态 == "无" && l.受击状态 == "无" && l.是否跳跃) l.落地();
+}
 
 #define 带(lo, hi) .高度 = {false, lo, hi}
 #define 退(s, v, d) .击退 = {"水平击退", s, v, d}
@@ -156,7 +163,7 @@ const 帧事件行<L> k帧表[] = {
     {"普攻5段", 0, [](L& l) { l.起跳(10, -150, -10); }},
     {"普攻5段", 1, [](L& l) { 特效(l, 1, "Lessrin大拳砸下", 9); }},
     {"普攻5段", 2, [](L& l) { l.滞空(l.浮空高度); }},
-    {"普攻5段", 3, [](L& l) { l.起跳(10, 5, 10); }},
+    {"普攻5段", 3, [](L& l) { l.起跳(10, 5, 10); l.StartRoutine(落地于阶段结束(l, l.阶段序号)); }},
     {"普攻5段", 500, [](L& l) { l.播放音效(11, 12); }},
     {"一技能1段", 0, [](L& l) { 特效(l, 11, "银轮地面", 0); }},
     {"一技能空中", 0, [](L& l) { 特效(l, 12, "银轮空中", 0); }},

@@ -118,8 +118,12 @@ void Kestivar::Update() {
             特殊形态 = "暂无";
         }
     }
-    if (攻击状态 == "无" && 受击状态 == "无" && 在雷凯())
+    if (攻击状态 == "无" && 受击状态 == "无" && 在雷凯()) {
         if (engine::Animator* a = 角色动画.Get()) a->Play(输入方向.x != 0 || 输入方向.y != 0 ? "移动" : "待机");
+        // The form holds nothing up: free and past its jump (the hit path's last one outlasts the
+        // clip), the fighter stands on its base as it does out of the form.
+        if (!是否跳跃) 落地();
+    }
 }
 
 void Kestivar::霸体更新() {
