@@ -282,9 +282,8 @@ def key_editor(page, base, label, width, height, screenshots):
     editor = settled(page, lambda s: s.control("保存") and s.control("关闭"), f"{what}: the key editor")
     check(page, editor, f"{what}: the key editor")
     shot(page, screenshots, f"phone-{label}-key-editor.png")
-    # A button of the layout: a control that is none of the editor's own bar.
-    layout = [i for i in editor.controls() if i["kind"] == "control" and
-              not any(word in i["path"] for word in ("重置", "保存", "关闭", "返回"))]
+    # A button of the layout (the controls of its button layer).
+    layout = [i for i in editor.controls() if i["kind"] == "control" and "/按键层/" in i["path"]]
     if not layout:
         raise Stuck(f"{what}: the key editor shows no button of the layout among "
                     f"{sorted(i['path'] for i in editor.controls())}")
