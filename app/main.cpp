@@ -39,6 +39,20 @@
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Canvas.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/RenderList.h"
+#include "engine/UIButton.h"
+#include "engine/UIDragArea.h"
+#include "engine/UIImage.h"
+#include "engine/UISlider.h"
+#include "engine/UIText.h"
 #endif
 
 namespace {
@@ -88,11 +102,61 @@ void BrowserFrame(void* arg) {
         emscripten_cancel_main_loop();
 }
 
+engine::World* g_pageWorld = nullptr;
+
 [[noreturn]] void RunInBrowser(std::unique_ptr<engine::World> world, std::unique_ptr<engine::SdlPlatform> platform) {
     auto* loop = new BrowserLoop{std::move(world), std::move(platform), {}};
+    g_pageWorld = loop->world.get();
     emscripten_set_main_loop_arg(BrowserFrame, loop, 0, true);  // does not return
     std::abort();
 }
+
+}  // namespace
+
+// What the page's scene shows, for a look from the page (its tests): every shown control, slider
+// handle, text and image of the shown canvases in drawing order, in canvas units, as JSON written to
+// /tmp/scene-boxes.json (the page reads it through Module.FS). Between two frames only.
+extern "C" EMSCRIPTEN_KEEPALIVE int inkstorm_scene_boxes() {
+    if (!g_pageWorld) return 0;
+    nlohmann::json items = nlohmann::json::array();
+    auto add = [&](const char* kind, const engine::GameObject& o, engine::Rect r, float alpha) {
+        std::string path;
+        for (const engine::GameObject* p = &o; p; p = p->parent()) path = "/" + p->name + path;
+        items.push_back({{"kind", kind}, {"path", path}, {"x", r.x}, {"y", r.y}, {"w", r.width}, {"h", r.height},
+                         {"alpha", alpha}});
+        return &items.back();
+    };
+    for (engine::Canvas* canvas : engine::Canvas::ActiveCanvases(*g_pageWorld))
+        for (engine::GameObject* o : canvas->ObjectsInDrawOrder()) {
+            if (!o->activeInHierarchy()) continue;
+            const auto* button = o->GetComponent<engine::UIButton>();
+            const auto* drag = o->GetComponent<engine::UIDragArea>();
+            if ((button && button->isActiveAndEnabled()) || (drag && drag->isActiveAndEnabled()))
+                add("control", *o, engine::RectTransform::CanvasRectOf(*o), 1);
+            if (const auto* slider = o->GetComponent<engine::UISlider>(); slider && slider->isActiveAndEnabled()) {
+                std::vector<engine::UIDraw> parts;
+                slider->AppendDraws(parts);
+                if (!parts.empty()) add("handle", *o, parts.back().rect, 1);
+            }
+            if (const auto* image = o->GetComponent<engine::UIImage>(); image && image->isActiveAndEnabled()) {
+                const engine::UIDraw d = image->Draw();
+                add("image", *o, {d.rect.x, d.rect.y, d.rect.width * d.fillAmount, d.rect.height}, d.color.a);
+                if (!d.label.empty())
+                    (*add("label", *o, d.rect, engine::UIDraw::kLabelInk.a))["text"] = d.label;
+            }
+            if (const auto* text = o->GetComponent<engine::UIText>(); text && text->isActiveAndEnabled()) {
+                const engine::UIDraw d = text->Draw();
+                auto* item = add("text", *o, d.rect, d.color.a);
+                (*item)["text"] = d.text;
+                (*item)["size"] = d.fontSize;
+                (*item)["align"] = d.alignment;
+            }
+        }
+    std::ofstream("/tmp/scene-boxes.json") << items.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return static_cast<int>(items.size());
+}
+
+namespace {
 #endif
 
 int Run(const LaunchOptions& options, uint64_t seed) {
