@@ -298,6 +298,8 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("web_dir")
     parser.add_argument("--screenshots")
+    parser.add_argument("--phones", default=",".join(p[0] for p in PHONES),
+                        help="the page sizes to play, by name (" + ", ".join(p[0] for p in PHONES) + ")")
     args = parser.parse_args()
     if not os.path.isfile(os.path.join(args.web_dir, "inkstorm.html")):
         raise SystemExit(f"phone scenes test: no inkstorm.html in {args.web_dir}")
@@ -311,7 +313,11 @@ def main():
         page.open("about:blank")
         if page.evaluate("1") != 1:
             fail("the browser does not run scripts")
-        for label, width, height, ratio in PHONES:
+        wanted = set(args.phones.split(","))
+        unknown = wanted - {p[0] for p in PHONES}
+        if unknown:
+            raise SystemExit(f"phone scenes test: no page size named {', '.join(sorted(unknown))}")
+        for label, width, height, ratio in (p for p in PHONES if p[0] in wanted):
             set_phone(page, width, height, ratio)
             for scenes in (battle_scenes, key_editor):
                 try:
