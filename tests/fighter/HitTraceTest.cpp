@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Resources.h"
 #include "engine/headless/HeadlessRunner.h"
 #include "fighter/命中记录.h"
 #include "tests/support/TestFighter.h"
@@ -34,7 +35,11 @@ protected:
 
     // The own fighter's normal attack, pressed, until it has hit the fighter in front of it.
     void 普攻命中() {
-        auto* own = 建角色<TestFighter>("己方角色", "己方", 0, 0);
+        // The own fighter from its template, so its normal attack plays the clip that spawns the box.
+        const engine::GameObject* tpl = engine::Resources::Load("测试角色");
+        ASSERT_NE(tpl, nullptr);
+        auto* own = world.Instantiate(*tpl, engine::Vec3{0, 0, 0}, engine::Vec3{})->GetComponentInChildren<TestFighter>();
+        own->角色归属 = own->角色控制方 = "己方";
         auto* foe = 建角色<TestFighter>("敌方角色", "敌方", 1.5f, 0);
         own->按下(Character::出招按键::普攻);
         engine::HeadlessRunner runner(world);
