@@ -2,7 +2,9 @@
 // control as `--computer-own` plays them: the war "群雄大战" on "Melvrik战场" with the real mobs,
 // fought through every wave to the golem's fall, and a few versus bouts of the mobs against each
 // other and against village fighters. Seeded and headless.
+#include <set>
 #include <string>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -34,7 +36,9 @@ TEST_F(WarMobBattleTest, MelvrikFieldFightsThroughEveryWaveToTheGolemsFall) {
         std::string side;
     };
     std::vector<Seen> seen;
-    std::set<const Character*> known;
+    // A freed mob's address can come back for a later one, so a fighter counts as known by its
+    // address together with the wave and the health it came with.
+    std::set<std::tuple<const Character*, int, int>> known;
     std::map<int, std::pair<int, int>> killsAtWave;  // wave -> (kills, strong kills) as it came
     int lastWave = 0;
     bool golemDied = false;
@@ -49,7 +53,7 @@ TEST_F(WarMobBattleTest, MelvrikFieldFightsThroughEveryWaveToTheGolemsFall) {
         }
         if (frames % 6 != 0) continue;  // mobs live far longer than 6 frames
         for (Character* c : world_->FindObjectsOfType<Character>()) {
-            if (known.insert(c).second && c != g_->己方角色实例.Get())
+            if (known.insert({c, d->当前层数, c->总血量}).second && c != g_->己方角色实例.Get())
                 seen.push_back({d->当前层数, c->底座对象() ? c->底座对象()->name : "", c->总血量, c->角色归属});
             if (c->角色名称 == "魔像" && c->是否死亡) golemDied = true;
         }
