@@ -202,13 +202,14 @@ GameObject* BuildLayoutPanel(GameObject* canvas, 按键修改& editor, engine::R
         AddImage(image, place.color);
         // Three characters at most, inside the control at its smallest default scale.
         AddLabel(image, "名称", {0, 0}, {place.size, 40}, place.caption, place.size >= 200 ? 44 : 28, kDarkText);
-        // The frame the picked control wears (over its edges, clear of its name).
-        GameObject* frame = AddWidget(image, 按键修改::k选中框, {0, 0}, {place.size, place.size});
+        // The frame the picked control wears: a thin band round its edges, clear of its caption.
+        constexpr float kFrame = 6;
+        GameObject* frame = AddWidget(image, 按键修改::k选中框, {0, 0}, {place.size + 2 * kFrame, place.size + 2 * kFrame});
         auto* frameImage = AddImage(frame, kPickedFrame);
         frameImage->raycastTarget = false;
         frameImage->label = " ";
         frameImage->SetFillAmount(0);
-        const float t = 0.5f - 12 / place.size;  // the frame's inner edge, in the image's units
+        const float t = 0.5f - kFrame / (place.size + 2 * kFrame);  // the frame's inner edge (the image's edge), in its own units
         for (const auto& [centre, half] : {std::pair<Vec2, Vec2>{{0, 0.5f - (0.5f - t) / 2}, {0.5f, (0.5f - t) / 2}},
                                            {{0, -0.5f + (0.5f - t) / 2}, {0.5f, (0.5f - t) / 2}},
                                            {{-0.5f + (0.5f - t) / 2, 0}, {(0.5f - t) / 2, 0.5f}},
