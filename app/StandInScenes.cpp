@@ -6,6 +6,7 @@
 
 #include "app/Launcher.h"
 #include "battle/启动准备.h"
+#include "control/画面适应.h"
 #include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
@@ -68,11 +69,12 @@ engine::GameObject* Widget(engine::GameObject* parent, const std::string& name, 
     return o;
 }
 
-void Label(engine::GameObject* parent, const std::string& name, engine::Vec2 position, const std::string& text,
-           float fontSize) {
+engine::UIText* Label(engine::GameObject* parent, const std::string& name, engine::Vec2 position, const std::string& text,
+                      float fontSize) {
     auto* label = Widget(parent, name, position, {1400, fontSize * 1.6f})->AddComponent<engine::UIText>();
     label->text = text;
     label->fontSize = fontSize;
+    return label;
 }
 
 void Button(engine::GameObject* parent, const std::string& name, engine::Vec2 position, const std::string& caption,
@@ -99,10 +101,22 @@ engine::GameObject* Screen(engine::World& world, const std::string& title) {
 
 void BuildMenu(engine::World& world, const std::string& title) {
     engine::GameObject* canvas = Screen(world, title);
-    Label(canvas, "说明", {0, 170}, "菜单尚未制作：可以再打一场同样的战斗，或者退出", 36);
+    engine::UIText* help = Label(canvas, "说明", {0, 170}, "菜单尚未制作：可以再打一场同样的战斗，或者退出", 36);
+    engine::UIText* more = Label(canvas, "说明2", {0, 125}, "", 36);
     Button(canvas, "再来一局", {0, 0}, "再来一局", PlayAgain);
     Button(canvas, "退出游戏", {0, -180}, "退出游戏", Quit);
     canvas->AddComponent<菜单按键>();
+    // Held upright (a band of the canvas shows), the line of help is cut in two that fit it.
+    auto* fit = canvas->AddComponent<画面适应>();
+    fit->需要宽度 = 1000;
+    fit->窄排布 = [help, more](画面适应& f, float width) {
+        f.文字(help, "菜单尚未制作：");
+        f.文字(more, "可以再打一场同样的战斗，或者退出");
+        for (engine::UIText* line : {help, more}) {
+            f.放(line->gameObject(), line->GetComponent<engine::RectTransform>()->anchoredPosition, {width - 32, 44});
+            f.字号(line, 28);
+        }
+    };
 }
 
 void BuildLoading(engine::World& world) {

@@ -69,6 +69,11 @@ void 两侧冷却重置() {
 
 // ---- placeholder widgets ----
 
+// The panels' backdrop and the buttons' colour: opaque, and the white captions on them well over
+// 4.5:1 (about 18:1 and 8:1).
+constexpr engine::Color kPanelBackdrop{0.06f, 0.07f, 0.09f, 1};
+constexpr engine::Color kButtonColour{0.2f, 0.3f, 0.45f, 1};
+
 engine::GameObject* 控件(engine::GameObject* parent, const std::string& name, engine::Vec2 position, engine::Vec2 size,
                         engine::Vec2 anchor = {0.5f, 0.5f}) {
     engine::GameObject* o = parent->CreateChild(name);
@@ -99,7 +104,7 @@ engine::UIButton* 按钮(engine::GameObject* parent, const std::string& name, en
                        const std::string& caption, engine::Vec2 size = {300, 90}, engine::Vec2 anchor = {0.5f, 0.5f}) {
     engine::GameObject* o = 控件(parent, name, position, size, anchor);
     auto* image = o->AddComponent<engine::UIImage>();
-    image->color = {0.2f, 0.3f, 0.45f, 0.95f};
+    image->color = kButtonColour;
     文字(o, "文字", {0, 0}, size, caption, size.y >= 90 ? 38 : 30);
     return o->AddComponent<engine::UIButton>();
 }
@@ -305,8 +310,11 @@ void 战斗UI管理脚本::面板让位() {
     // button with the mode label, the practice tools). A group that holds a panel that is up is
     // looked into instead.
     // The panels themselves never step back for each other (a battle may end under the pause
-    // panel: its result waits there).
-    std::vector<const engine::GameObject*> panels{暂停面板.Get(), 战斗结束面板.Get(), 奖励结算面板.Get(), 过场展示.Get()};
+    // panel: its result waits there). The opening show does: it is drawn over the pause panel,
+    // whose buttons it would cross while the battle's first seconds are paused.
+    const bool paused = std::find(up.begin(), up.end(), 暂停面板.Get()) != up.end();
+    std::vector<const engine::GameObject*> panels{暂停面板.Get(), 战斗结束面板.Get(), 奖励结算面板.Get()};
+    if (!paused) panels.push_back(过场展示.Get());
     for (const auto& portrait : {结算头像1, 结算头像2, 结算头像3}) panels.push_back(portrait ? portrait->gameObject() : nullptr);
     if (director) panels.push_back(director->群战宝箱面板.Get());
     std::vector<engine::GameObject*> groups;
@@ -627,7 +635,8 @@ void 战斗UI管理脚本::设置按钮文字颜色(engine::UIButton* button, fl
     // Its buttons are a thumb high on a phone as laid out (130 canvas units: 45 CSS px on a page
     // 375 CSS px high).
     // Narrow enough for the band an upright phone shows.
-    engine::GameObject* pausePanel = 面板(root, "暂停面板", {0, 0}, {480, 860}, {0, 0, 0, 0.75f});
+    // Opaque: the fighters do not show through it.
+    engine::GameObject* pausePanel = 面板(root, "暂停面板", {0, 0}, {480, 860}, kPanelBackdrop);
     pausePanel->AddComponent<HUD触控尺寸>();
     panels->暂停面板 = pausePanel;
     文字(pausePanel, "标题", {0, 345}, {460, 80}, "暂停", 56);
@@ -659,7 +668,7 @@ void 战斗UI管理脚本::设置按钮文字颜色(engine::UIButton* button, fl
         area->辅助面板 = tools;
     }
 
-    engine::GameObject* rewardPanel = 面板(root, "奖励结算面板", {0, -250}, {440, 170}, {0, 0, 0, 0.6f});
+    engine::GameObject* rewardPanel = 面板(root, "奖励结算面板", {0, -250}, {440, 170}, kPanelBackdrop);
     panels->奖励结算面板 = rewardPanel;
     panels->奖励结算文本 = 文字(rewardPanel, "奖励结算文本", {0, 25}, {420, 100}, "", 40);
     panels->奖励说明文本 = 文字(rewardPanel, "奖励说明文本", {0, -60}, {420, 44}, "", 36);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "control/画面适应.h"
 #include "engine/Canvas.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Fields.h"
@@ -123,13 +124,20 @@ void 按键修改::按键层尺寸() {
     float scale = 1;
     if (smallest > 0 && css > 0) scale = std::max(1.0f, kMinButtonCss / (smallest * css));
     scale = std::min(scale, kMaxLayerScale);
-    if (left > 0) scale = std::min(scale, std::max(1.0f, origin.x / left));
+    // Only as far as the left edge of what the screen shows (held upright, a band of the canvas).
+    const float shownLeft = (engine::Canvas::kReferenceWidth - 画面适应::可见宽度(w->input.screenSize)) / 2;
+    if (left > 0) scale = std::min(scale, std::max(1.0f, (origin.x - shownLeft) / left));
     if (up > 0) scale = std::min(scale, std::max(1.0f, (kLayerTop - origin.y) / up));
     layer->transform()->localScale = {scale, scale, 1};
 }
 
 void 按键修改::更新放缩() {
     int s = 放缩选中;
+    // The picked control wears its frame.
+    for (size_t i = 0; i < 位置对应.size(); ++i)
+        if (engine::RectTransform* control = 位置对应[i].Get())
+            for (const auto& child : control->gameObject()->children())
+                if (child->name == k选中框) child->SetActive(static_cast<int>(i) == s);
     engine::RectTransform* image = 控件(s);
     if (s < 0 || !image || static_cast<size_t>(s) >= 缩放.size()) {
         if (放缩调整) 放缩调整->SetValueWithoutNotify(0);
@@ -173,15 +181,21 @@ void 按键修改::设置缩放(engine::RectTransform& image, float scale) {
     image.transform()->localScale = {scale, scale, 1};
 }
 
+void 按键修改::显示菜单(bool shown) {
+    if (返回按钮) 返回按钮->SetActive(shown);
+    for (const auto& button : 菜单按钮)
+        if (button) button->SetActive(shown);
+}
+
 void 按键修改::开() {
-    if (返回按钮) 返回按钮->SetActive(false);
+    显示菜单(false);
     if (放缩调整) 放缩调整->SetValueWithoutNotify(0);
     放缩选中 = -1;
     if (按键) 按键->SetActive(true);
 }
 
 void 按键修改::关() {
-    if (返回按钮) 返回按钮->SetActive(true);
+    显示菜单(true);
     if (按键) 按键->SetActive(false);
 }
 
@@ -198,6 +212,10 @@ void 按键修改::拖动控件(int index, engine::Vec2 delta) {
     engine::RectTransform* image = 控件(index);
     if (!image) return;
     engine::Rect canvas = engine::Canvas::FullRect();
+    if (const engine::World* w = world()) {
+        const float shown = 画面适应::可见宽度(w->input.screenSize);
+        canvas = {(engine::Canvas::kReferenceWidth - shown) / 2, 0, shown, engine::Canvas::kReferenceHeight};
+    }
     engine::Rect rect = image->CanvasRect();
     engine::Vec2 pivot{rect.x + image->pivot.x * rect.width, rect.y + image->pivot.y * rect.height};
     pivot = pivot + delta;
@@ -207,7 +225,7 @@ void 按键修改::拖动控件(int index, engine::Vec2 delta) {
 }
 
 void 按键修改::开1() {
-    if (返回按钮) 返回按钮->SetActive(false);
+    显示菜单(false);
     选择修改 = -1;
     按键选择方 = 0;
     读取();
@@ -216,7 +234,7 @@ void 按键修改::开1() {
 }
 
 void 按键修改::关1() {
-    if (返回按钮) 返回按钮->SetActive(true);
+    显示菜单(true);
     选择修改 = -1;
     按键选择方 = 0;
     if (按键1) 按键1->SetActive(false);

@@ -49,6 +49,10 @@ public:
     engine::Ref<engine::GameObject> 按键;      // the button-layout panel
     engine::Ref<engine::GameObject> 按键1;     // the key panel
     engine::Ref<engine::GameObject> 返回按钮;  // hidden while a panel is open
+    // The menu's buttons (返回 among them): hidden while a panel is open over them.
+    std::vector<engine::Ref<engine::GameObject>> 菜单按钮;
+    // The child of a control image that frames it while it is the picked one.
+    static constexpr const char* k选中框 = "选中框";
     engine::Ref<engine::UIText> 放缩显示1;     // name of the selected control
     engine::Ref<engine::UIText> 放缩显示2;     // its scale
     engine::Ref<engine::UISlider> 放缩调整;    // value = scale - 0.5
@@ -77,7 +81,7 @@ public:
     void 关();
     void 选择放缩(int x);
     // Moves control image `index` by a drag of `canvasDelta` canvas units, keeping its pivot (its
-    // centre) on the canvas.
+    // centre) on the part of the canvas the screen shows.
     void 拖动控件(int index, engine::Vec2 canvasDelta);
 
     // Key panel.
@@ -106,6 +110,7 @@ public:
 
 private:
     void 更新放缩();
+    void 显示菜单(bool shown);
     void 按键层尺寸();
     void 捕获按键();
     // Puts every control image where 位置 and 缩放 say.

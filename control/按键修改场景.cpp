@@ -1,10 +1,14 @@
 #include "control/按键修改场景.h"
 
+#include <algorithm>
 #include <array>
+#include <initializer_list>
+#include <utility>
 #include <functional>
 #include <string>
 
 #include "control/按键修改.h"
+#include "control/画面适应.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
@@ -29,33 +33,37 @@ const Color kSaveButton{0.2f, 0.62f, 0.36f, 1};
 const Color kResetButton{0.7f, 0.42f, 0.18f, 1};
 const Color kDarkText{0.08f, 0.09f, 0.12f, 1};
 const Color kHintText{0.72f, 0.75f, 0.82f, 1};
+// The frame of the picked control of the button layout: the yellow of a picked key row.
+const Color kPickedFrame{1, 235.0f / 255.0f, 4.0f / 255.0f, 1};
 // A touchable control is at least this high and a text at least this large (canvas units): 44 and
 // 12 CSS px on a phone page 375 CSS px high, where a canvas unit is 375 / 1080 CSS px.
 constexpr float kTouch = 130;
 constexpr float kSmallText = 36;
 
-// One control of the phone layout: its name (shown on the image and in the scale label), its
+// One control of the phone layout: its name (shown in the scale label) and caption, its
 // default spot in the frame of the own button panel, its image size and colour.
 struct ControlPlace {
     const char* name = nullptr;
+    const char* caption = nullptr;  // what the battle prints on it on a phone
     Vec2 spot;
     float size = 0;
     Color color;
 };
 
-// In layout order. The eight icons sit where the battle HUD puts them by default; the normal
-// attack button next to them and the joystick on the far left.
+// In layout order. The eight icons sit where the battle HUD puts them by default, as large as it
+// draws them (so that at their default scales they stand apart as there); the normal attack button
+// next to them and the joystick on the far left.
 const std::array<ControlPlace, 按键修改::kControlCount> kControls = {{
-    {"一技能", {-149, -7}, 100, {0.85f, 0.45f, 0.3f, 1}},
-    {"二技能", {-139, 100}, 100, {0.85f, 0.6f, 0.25f, 1}},
-    {"奥义", {-34, 123}, 100, {0.8f, 0.3f, 0.55f, 1}},
-    {"替身", {-253, -7}, 100, {0.45f, 0.6f, 0.75f, 1}},
-    {"子技能一", {-224, 110}, 100, {0.55f, 0.75f, 0.4f, 1}},
-    {"子技能二", {-140, 186}, 100, {0.4f, 0.7f, 0.55f, 1}},
-    {"秘卷", {-34, 215}, 100, {0.6f, 0.5f, 0.85f, 1}},
-    {"通灵", {-34, 297}, 100, {0.75f, 0.55f, 0.35f, 1}},
-    {"普攻", {-10, -40}, 140, {0.85f, 0.3f, 0.3f, 1}},
-    {"摇杆", {-1420, 0}, 250, {0.5f, 0.52f, 0.6f, 1}},
+    {"一技能", "一技能", {-149, -7}, 90, {0.85f, 0.45f, 0.3f, 1}},
+    {"二技能", "二技能", {-139, 100}, 90, {0.85f, 0.6f, 0.25f, 1}},
+    {"奥义", "奥义", {-34, 123}, 90, {0.8f, 0.3f, 0.55f, 1}},
+    {"替身", "替身", {-253, -7}, 90, {0.45f, 0.6f, 0.75f, 1}},
+    {"子技能一", "子技一", {-224, 110}, 90, {0.55f, 0.75f, 0.4f, 1}},
+    {"子技能二", "子技二", {-140, 186}, 90, {0.4f, 0.7f, 0.55f, 1}},
+    {"秘卷", "秘卷", {-34, 215}, 90, {0.6f, 0.5f, 0.85f, 1}},
+    {"通灵", "通灵", {-34, 297}, 90, {0.75f, 0.55f, 0.35f, 1}},
+    {"普攻", "普攻", {-10, -40}, 140, {0.85f, 0.3f, 0.3f, 1}},
+    {"摇杆", "摇杆", {-1420, 0}, 250, {0.5f, 0.52f, 0.6f, 1}},
 }};
 
 // The own button panel of the phone HUD: anchored at the bottom-right corner, its origin this far
@@ -111,6 +119,39 @@ GameObject* AddFullPanel(GameObject* parent, const std::string& name, Color colo
     return panel;
 }
 
+// The panel's direct child of that name, or nullptr.
+GameObject* ChildNamed(GameObject* parent, const std::string& name) {
+    if (!parent) return nullptr;
+    for (const auto& child : parent->children())
+        if (child->name == name) return child.get();
+    return nullptr;
+}
+
+engine::UIText* TextOf(GameObject* o) { return o ? o->GetComponentInChildren<engine::UIText>(true) : nullptr; }
+
+// The narrow arrangements lay everything out in the shown band, this far from its edges and
+// between neighbours (canvas units; 12 CSS px and a few on a phone held upright).
+constexpr float kEdge = 16;
+constexpr float kGap = 12;
+// Held upright the text sizes (canvas units, about 0.78 CSS px each there).
+constexpr float kNarrowText = 26;
+constexpr float kNarrowCaption = 30;
+
+// A row of buttons (children of `panel` by name) across the band at height y, each as wide as the
+// widest of `across` buttons fits.
+void ButtonRow(画面适应& fit, GameObject* panel, float width, float y, float height, std::initializer_list<const char*> names,
+               size_t across) {
+    const float each = (width - 2 * kEdge - kGap * static_cast<float>(across - 1)) / static_cast<float>(across);
+    const float first = -(each + kGap) * static_cast<float>(names.size() - 1) / 2;
+    float x = first;
+    for (const char* name : names) {
+        GameObject* button = ChildNamed(panel, name);
+        fit.放(button, {x, y}, {each, height});
+        fit.字号(TextOf(button), kNarrowCaption);
+        x += each + kGap;
+    }
+}
+
 // The button-layout panel: scale labels and slider on top, the ten controls where the battle
 // shows them.
 GameObject* BuildLayoutPanel(GameObject* canvas, 按键修改& editor, engine::Ref<按键修改> ref) {
@@ -121,40 +162,60 @@ GameObject* BuildLayoutPanel(GameObject* canvas, 按键修改& editor, engine::R
     });
 
     AddLabel(panel, "标题", {0, 480}, {800, 80}, "按键布局", 56);
-    editor.放缩显示1 = AddLabel(panel, "放缩显示1", {-640, 410}, {360, 60}, "放缩", 40);
-    editor.放缩显示2 = AddLabel(panel, "放缩显示2", {-640, 345}, {360, 60}, "放缩大小", 40);
-    GameObject* sliderObject = AddWidget(panel, "放缩调整", {-170, 375}, {560, kTouch});
+    editor.放缩显示1 = AddLabel(panel, "放缩显示1", {-720, 410}, {360, 60}, "放缩", 40);
+    editor.放缩显示2 = AddLabel(panel, "放缩显示2", {-720, 345}, {360, 60}, "放缩大小", 40);
+    // The handle stands half its width beyond the slider's ends at the least and the most: the
+    // end labels keep clear of it there.
+    GameObject* sliderObject = AddWidget(panel, "放缩调整", {-170, 375}, {520, kTouch});
     auto* slider = sliderObject->AddComponent<engine::UISlider>();
     slider->handleWidth = kTouch;
     slider->minValue = 0;
     slider->maxValue = 1;
     slider->backgroundColor = {0.3f, 0.32f, 0.4f, 1};
     editor.放缩调整 = slider;
-    AddLabel(panel, "滑条最小", {-520, 375}, {120, 40}, "50%", kSmallText, kHintText);
-    AddLabel(panel, "滑条最大", {180, 375}, {120, 40}, "150%", kSmallText, kHintText);
+    AddLabel(panel, "滑条最小", {-560, 375}, {120, 40}, "50%", kSmallText, kHintText);
+    AddLabel(panel, "滑条最大", {215, 375}, {120, 40}, "150%", kSmallText, kHintText);
 
-    AddButton(panel, "重置", {360, 375}, {180, kTouch}, "重置", kResetButton, [ref] {
+    AddButton(panel, "重置", {380, 375}, {180, kTouch}, "重置", kResetButton, [ref] {
         if (ref) ref->重置();
     });
-    AddButton(panel, "保存", {570, 375}, {180, kTouch}, "保存", kSaveButton, [ref] {
+    AddButton(panel, "保存", {590, 375}, {180, kTouch}, "保存", kSaveButton, [ref] {
         if (ref) ref->保存();
     });
-    AddButton(panel, "关闭", {780, 375}, {180, kTouch}, "关闭", kButton, [ref] {
+    AddButton(panel, "关闭", {800, 375}, {180, kTouch}, "关闭", kButton, [ref] {
         if (ref) ref->关();
     });
     AddLabel(panel, "说明", {-300, 265}, {1300, 50}, "拖动按键改变位置；点中一个按键后拖动滑条改变大小", kSmallText, kHintText);
+    AddLabel(panel, "说明2", {-300, 225}, {1300, 50}, "", kSmallText, kHintText);
 
     GameObject* area = AddWidget(panel, "按键区", kControlPanelOrigin, {0, 0}, {1, 0});
-    // The buttons on a layer of their own, grown on a phone about the corner; the joystick beside.
+    // The buttons on a layer of their own, grown on a phone about the corner; the joystick beside,
+    // on a holder of its own (which a narrow screen moves and shrinks, the stored spot unchanged).
     GameObject* layer = AddWidget(area, "按键层", {0, 0}, {0, 0});
+    GameObject* stickHolder = AddWidget(area, "摇杆区", {0, 0}, {0, 0});
     editor.按键层 = layer;
     for (size_t i = 0; i < kControls.size(); ++i) {
         const ControlPlace& place = kControls[i];
-        GameObject* holder = std::string(place.name) == "摇杆" ? area : layer;
+        GameObject* holder = std::string(place.name) == "摇杆" ? stickHolder : layer;
         GameObject* spot = AddWidget(holder, std::string(place.name) + "位置", place.spot, {place.size, place.size});
         GameObject* image = AddWidget(spot, place.name, {0, 0}, {place.size, place.size});
         AddImage(image, place.color);
-        AddLabel(image, "名称", {0, 0}, {place.size + 40, 40}, place.name, place.size >= 200 ? 44 : 30, kDarkText);
+        // Three characters at most, inside the control at its smallest default scale.
+        AddLabel(image, "名称", {0, 0}, {place.size, 40}, place.caption, place.size >= 200 ? 44 : 28, kDarkText);
+        // The frame the picked control wears: a thin band round its edges, clear of its caption.
+        constexpr float kFrame = 6;
+        GameObject* frame = AddWidget(image, 按键修改::k选中框, {0, 0}, {place.size + 2 * kFrame, place.size + 2 * kFrame});
+        auto* frameImage = AddImage(frame, kPickedFrame);
+        frameImage->raycastTarget = false;
+        frameImage->label = " ";
+        frameImage->SetFillAmount(0);
+        const float t = 0.5f - kFrame / (place.size + 2 * kFrame);  // the frame's inner edge (the image's edge), in its own units
+        for (const auto& [centre, half] : {std::pair<Vec2, Vec2>{{0, 0.5f - (0.5f - t) / 2}, {0.5f, (0.5f - t) / 2}},
+                                           {{0, -0.5f + (0.5f - t) / 2}, {0.5f, (0.5f - t) / 2}},
+                                           {{-0.5f + (0.5f - t) / 2, 0}, {(0.5f - t) / 2, 0.5f}},
+                                           {{0.5f - (0.5f - t) / 2, 0}, {(0.5f - t) / 2, 0.5f}}})
+            frameImage->sketch.push_back(engine::SketchPart::Disc(centre, half, kPickedFrame, 0, engine::ShapeKind::Rectangle));
+        frame->SetActive(false);
         image->transform()->localScale = {按键修改::默认缩放(static_cast<int>(i)),
                                           按键修改::默认缩放(static_cast<int>(i)), 1};
         auto* drag = image->AddComponent<engine::UIDragArea>();
@@ -168,6 +229,51 @@ GameObject* BuildLayoutPanel(GameObject* canvas, 按键修改& editor, engine::R
         editor.位置对应.push_back(image->GetComponent<engine::RectTransform>());
     }
     return panel;
+}
+
+// The button-layout panel in a narrow band (a phone held upright): the title, the picked control's
+// name and scale, the slider with its end labels below it, the three buttons and the two lines of
+// help down the top half; the nine buttons in the lower-right corner of the band as the battle
+// shows them, the joystick shrunk beside them.
+void NarrowLayoutPanel(画面适应& fit, GameObject* panel, float width) {
+    const float inner = width - 2 * kEdge;
+    fit.放(ChildNamed(panel, "标题"), {0, 480}, {inner, 80});
+    for (auto [name, x] : {std::pair{"放缩显示1", -1.0f}, std::pair{"放缩显示2", 1.0f}}) {
+        GameObject* o = ChildNamed(panel, name);
+        fit.放(o, {x * width / 4, 405}, {inner / 2 - kGap, 50});
+        fit.字号(TextOf(o), 36);
+    }
+    const float sliderWidth = inner - kTouch;  // the handle stays on the band at either end
+    fit.放(ChildNamed(panel, "放缩调整"), {0, 320}, {sliderWidth, 100});
+    for (auto [name, x] : {std::pair{"滑条最小", -1.0f}, std::pair{"滑条最大", 1.0f}}) {
+        GameObject* o = ChildNamed(panel, name);
+        fit.放(o, {x * sliderWidth / 2, 238}, {120, 40});
+        fit.字号(TextOf(o), kNarrowText);
+    }
+    ButtonRow(fit, panel, width, 160, 90, {"重置", "保存", "关闭"}, 3);
+    engine::UIText* help = TextOf(ChildNamed(panel, "说明"));
+    engine::UIText* more = TextOf(ChildNamed(panel, "说明2"));
+    fit.放(ChildNamed(panel, "说明"), {0, 80}, {inner, 40});
+    fit.放(ChildNamed(panel, "说明2"), {0, 44}, {inner, 40});
+    fit.文字(help, "拖动按键改变位置；");
+    fit.文字(more, "点中一个按键后拖动滑条改变大小");
+    fit.字号(help, kNarrowText);
+    fit.字号(more, kNarrowText);
+
+    // The buttons' box reaches 300 left of the corner spot, 70 right of it, 110 below it and 340
+    // above it (at the default scales).
+    GameObject* area = ChildNamed(panel, "按键区");
+    const float bandRight = -(engine::Canvas::kReferenceWidth - width) / 2;
+    const Vec2 corner{bandRight - kEdge - 70, 130};
+    fit.放(area, corner, {0, 0}, {1, 0});
+    // The joystick in the room left of the box, level with its middle.
+    const float room = std::max(inner - (300 + 70) - kGap, 60.0f);
+    const float shrink = room / kControls.back().size;
+    const Vec2 stickCentre{-(300 + kGap + room / 2), 115};
+    fit.放(ChildNamed(area, "摇杆区"), {stickCentre.x - kControls.back().spot.x * shrink, stickCentre.y}, {0, 0},
+           {0.5f, 0.5f}, shrink);
+    if (GameObject* stick = ChildNamed(ChildNamed(ChildNamed(area, "摇杆区"), "摇杆位置"), "摇杆"))
+        fit.字号(TextOf(ChildNamed(stick, "名称")), kNarrowText / shrink);
 }
 
 // The key panel. Its first child holds the nine key rows, its third is the player label.
@@ -207,7 +313,36 @@ GameObject* BuildKeyPanel(GameObject* canvas, engine::Ref<按键修改> ref) {
     AddButton(panel, "关闭", {x, -290}, {300, kTouch}, "关闭", kButton, [ref] {
         if (ref) ref->关1();
     });
+    AddLabel(panel, "说明2", {-300, 360}, {1200, 50}, "", kSmallText, kHintText);
     return panel;
+}
+
+// The key panel in a narrow band: the player and two lines of help on top, the nine rows in one
+// column, the five buttons in two rows below.
+void NarrowKeyPanel(画面适应& fit, GameObject* panel, float width) {
+    const float inner = width - 2 * kEdge;
+    fit.放(ChildNamed(panel, "玩家"), {0, 485}, {inner, 70});
+    engine::UIText* help = TextOf(ChildNamed(panel, "说明"));
+    engine::UIText* more = TextOf(ChildNamed(panel, "说明2"));
+    fit.放(ChildNamed(panel, "说明"), {0, 425}, {inner, 36});
+    fit.放(ChildNamed(panel, "说明2"), {0, 392}, {inner, 36});
+    fit.文字(help, "点击一行（变为黄色）后按下新的按键；");
+    fit.文字(more, "再点一次取消");
+    fit.字号(help, kNarrowText - 2);
+    fit.字号(more, kNarrowText - 2);
+    GameObject* rows = ChildNamed(panel, "按键列表");
+    fit.放(rows, {0, 0}, {inner, 740});
+    for (size_t i = 0; i < kKeyRows.size(); ++i) {
+        GameObject* row = ChildNamed(rows, std::string("按键行") + std::to_string(i + 1));
+        fit.放(row, {0, 330 - 74 * static_cast<float>(i)}, {inner, 66});
+        for (auto [name, side] : {std::pair{"动作", -1.0f}, std::pair{"按键名", 1.0f}}) {
+            GameObject* label = ChildNamed(row, name);
+            fit.放(label, {side * (inner / 4 - 8), 0}, {inner / 2 - 24, 50});
+            fit.字号(TextOf(label), kNarrowCaption);
+        }
+    }
+    ButtonRow(fit, panel, width, -345, 80, {"切换玩家", "重置本方", "全部重置"}, 3);
+    ButtonRow(fit, panel, width, -437, 80, {"保存", "关闭"}, 3);
 }
 
 // The editor reads and writes the key section; the global state takes the saved layout at once.
@@ -218,6 +353,26 @@ void EnsureGlobalState(engine::World& world) {
     holder->SetActive(false);
     holder->AddComponent<全局管理脚本>()->设备显示类型 = "暂无";
     holder->SetActive(true);
+}
+
+
+// The menu in a narrow band: the title, two lines of help, the two panel buttons one above the
+// other, 返回 in the band's top-left corner.
+void NarrowMenu(画面适应& fit, GameObject* canvas, float width) {
+    const float inner = width - 2 * kEdge;
+    fit.放(ChildNamed(canvas, "标题"), {0, 330}, {inner, 100});
+    engine::UIText* help = TextOf(ChildNamed(canvas, "说明"));
+    engine::UIText* more = TextOf(ChildNamed(canvas, "说明2"));
+    fit.放(ChildNamed(canvas, "说明"), {0, 225}, {inner, 40});
+    fit.放(ChildNamed(canvas, "说明2"), {0, 185}, {inner, 40});
+    fit.文字(help, "手机按键的位置和大小、");
+    fit.文字(more, "电脑键盘的按键都在这里修改");
+    fit.字号(help, kNarrowCaption);
+    fit.字号(more, kNarrowCaption);
+    const Vec2 button{std::min(440.0f, inner), 140};
+    fit.放(ChildNamed(canvas, "按键布局按钮"), {0, 30}, button);
+    fit.放(ChildNamed(canvas, "键盘按键按钮"), {0, -140}, button);
+    fit.放(ChildNamed(canvas, "返回按钮"), {-width / 2 + kEdge + 90, -kEdge - 55}, {180, 110}, {0.5f, 1});
 }
 
 }  // namespace
@@ -234,15 +389,19 @@ void Build按键修改Scene(engine::World& world) {
     AddFullPanel(canvas, "背景", kBackground);
     AddLabel(canvas, "标题", {0, 380}, {900, 100}, "按键修改", 80);
     AddLabel(canvas, "说明", {0, 270}, {1400, 60}, "手机按键的位置和大小、电脑键盘的按键都在这里修改", 36, kHintText);
-    AddButton(canvas, "按键布局按钮", {-280, 0}, {440, 150}, "按键布局", kButton, [ref] {
+    AddLabel(canvas, "说明2", {0, 230}, {1400, 60}, "", 36, kHintText);
+    // The menu's own buttons: hidden while a panel is open over them, so a touch reaches only the
+    // open panel.
+    editor->菜单按钮.emplace_back(AddButton(canvas, "按键布局按钮", {-280, 0}, {440, 150}, "按键布局", kButton, [ref] {
         if (ref) ref->开();
-    });
-    AddButton(canvas, "键盘按键按钮", {280, 0}, {440, 150}, "键盘按键", kButton, [ref] {
+    }));
+    editor->菜单按钮.emplace_back(AddButton(canvas, "键盘按键按钮", {280, 0}, {440, 150}, "键盘按键", kButton, [ref] {
         if (ref) ref->开1();
-    });
+    }));
     editor->返回按钮 = AddButton(canvas, "返回按钮", {150, -90}, {220, kTouch}, "返回", kButton, [ref] {
         if (ref) ref->返回主界面();
     }, {0, 1});
+    editor->菜单按钮.emplace_back(editor->返回按钮);
 
     GameObject* layout = BuildLayoutPanel(canvas, *editor, ref);
     GameObject* keys = BuildKeyPanel(canvas, ref);
@@ -250,6 +409,15 @@ void Build按键修改Scene(engine::World& world) {
     editor->按键1 = keys;
     layout->SetActive(false);
     keys->SetActive(false);
+
+    // A band narrower than the canvas (a phone held upright) lays the three screens out again.
+    auto* fit = canvas->AddComponent<画面适应>();
+    fit->需要宽度 = 1700;  // a 16:10 window keeps the wide arrangement
+    fit->窄排布 = [canvas, layout, keys](画面适应& f, float width) {
+        NarrowMenu(f, canvas, width);
+        NarrowLayoutPanel(f, layout, width);
+        NarrowKeyPanel(f, keys, width);
+    };
 }
 
 void Register按键修改Scene() { engine::World::RegisterScene(k按键修改场景, Build按键修改Scene); }

@@ -657,6 +657,55 @@ TEST_P(HudPhonePageTest, EveryPanelReadsAndFitsAThumb) {
             ADD_FAILURE() << "result panel: " << name << " shows beside the panel";
 }
 
+// Paused while the opening caption (开始战斗) shows, the pause panel is all that reads: the caption
+// steps back while it is up and comes back when the battle goes on (to play out what is left of it). The panel and its buttons are
+// opaque, so nothing of the battle shows through them.
+class HudOpeningPauseTest : public HudLayoutTest {};
+
+TEST_P(HudOpeningPauseTest, ThePausePanelHidesTheOpeningCaption) {
+    const LayoutCase& c = GetParam();
+    启动参数 options;
+    options.玩法模式 = c.mode;
+    options.玩法模式细分 = c.sub;
+    std::string error;
+    ASSERT_TRUE(options.写入(*g_, *pool_, error)) << error;
+    g_->设备显示类型 = c.device;
+    world_->input.screenSize = c.screen;
+    world_->LoadScene(k通用战斗场景);
+    for (auto* s : world_->FindObjectsOfType<HUD触控尺寸>(true)) s->像素比 = c.ratio;
+    for (auto* s : world_->FindObjectsOfType<HUD可视区域>(true)) s->像素比 = c.ratio;
+    auto captionShows = [&] {
+        const 战斗UI管理脚本* panels = driver_.Panels();
+        const GameObject* show = panels ? panels->过场展示.Get() : nullptr;
+        if (!show || !show->activeInHierarchy()) return false;
+        const auto* word = show->GetComponentInChildren<engine::UIText>(false);
+        return word && word->isActiveAndEnabled() && word->text == "开始战斗";
+    };
+    ASSERT_TRUE(driver_.RunUntil(captionShows, 60 * 8));
+    driver_.Run(10);
+
+    战斗UI管理脚本* panels = PressPause(2);
+    ASSERT_NE(panels, nullptr);
+    ASSERT_TRUE(panels->是否暂停);
+    ExpectNoFaults("paused under the opening caption");
+    EXPECT_FALSE(captionShows());
+    for (const auto* image : panels->暂停面板->GetComponentsInChildren<engine::UIImage>(false))
+        EXPECT_GE(image->color.a, 1.0f) << Path(image->gameObject()) << " lets the battle show through";
+
+    panels->继续();
+    driver_.Run(1);
+    EXPECT_TRUE(panels->过场展示->activeSelf()) << "the show comes back when the battle goes on";
+}
+
+const LayoutCase kOpeningPauses[] = {
+    {"desktop", "忍术对战", "人机单人", "电脑", {1280, 720}, false, 1},
+    {"phone_sideways", "忍术对战", "人机单人", "手机", kPhonePages[0].Screen(), false, kPhonePages[0].ratio},
+    {"phone_upright", "忍术对战", "人机单人", "手机", kPhonePages[1].Screen(), false, kPhonePages[1].ratio},
+};
+
+INSTANTIATE_TEST_SUITE_P(Opening, HudOpeningPauseTest, ::testing::ValuesIn(kOpeningPauses),
+                         [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.label); });
+
 std::vector<LayoutCase> PhonePageCases() {
     struct Mode {
         const char* label;

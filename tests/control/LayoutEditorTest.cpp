@@ -1,11 +1,14 @@
+#include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "control/按键修改.h"
 #include "control/按键修改场景.h"
+#include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -429,9 +432,15 @@ TEST(LayoutEditorKeyNameTest, NamesFollowTheKeyCodes) {
     for (const Case& c : cases) EXPECT_EQ(按键修改::按键名称(c.code), c.name) << c.code;
 }
 
-// On a phone every control of the editor is at least a thumb across and every text readable: the
-// menu, the button layout (the controls as large as the battle shows them, grown about the own
-// panel's corner as the battle grows them) and the key panel, on the page sizes of a phone.
+bool Apart(const engine::Rect& a, const engine::Rect& b) {
+    return a.x + a.width < b.x || b.x + b.width < a.x || a.y + a.height < b.y || b.y + b.height < a.y;
+}
+
+// On a phone every control of the editor is at least a thumb across, every text readable and all
+// of it on what the screen shows (held upright, a band of the canvas): the menu, the button layout
+// (the controls as large as the battle shows them, grown about the own panel's corner as the battle
+// grows them, none touching another, the slider's end labels clear of its handle at either end) and
+// the key panel, on the page sizes of a phone.
 TEST_F(LayoutEditorTest, EveryControlAndTextIsLargeEnoughOnAPhone) {
     Open();
     for (const PhonePage& page : kPhonePages) {
@@ -442,25 +451,96 @@ TEST_F(LayoutEditorTest, EveryControlAndTextIsLargeEnoughOnAPhone) {
             if (panel == 1) editor_->开();
             if (panel == 2) editor_->开1();
             runner_.Run(2);
-            for (const std::string& f : SmallOnAPhone(world_, page.Screen(), page.ratio))
-                ADD_FAILURE() << (panel == 0 ? "menu" : panel == 1 ? "button layout" : "keys") << ": " << f;
+            const char* what = panel == 0 ? "menu" : panel == 1 ? "button layout" : "keys";
+            for (const std::string& f : SmallOnAPhone(world_, page.Screen(), page.ratio)) ADD_FAILURE() << what << ": " << f;
+            for (const std::string& f : OffAPhone(world_, page.Screen())) ADD_FAILURE() << what << ": " << f;
             if (panel == 1) editor_->关();
             if (panel == 2) editor_->关1();
         }
-        // Sideways the whole canvas shows: the controls stay on it, clear of each other.
-        if (page.Screen().x > page.Screen().y) {
-            editor_->开();
-            runner_.Run(2);
-            std::vector<engine::Rect> shown;
-            for (const auto& ref : editor_->位置对应) {
-                const engine::Rect r = engine::RectTransform::CanvasRectOf(*ref->gameObject());
-                EXPECT_TRUE(r.x >= -1 && r.y >= -1 && r.x + r.width <= 1921 && r.y + r.height <= 1081)
-                    << ref->gameObject()->name << " leaves the canvas";
-                shown.push_back(r);
+        editor_->开();
+        runner_.Run(2);
+        std::vector<std::pair<std::string, engine::Rect>> shown;
+        for (const auto& ref : editor_->位置对应) {
+            const engine::Rect r = engine::RectTransform::CanvasRectOf(*ref->gameObject());
+            shown.emplace_back(ref->gameObject()->name, r);
+            // Its caption stays on it, off its neighbours.
+            const engine::Rect ink = InkOnAPhone(ref->gameObject()->GetComponentInChildren<engine::UIText>()->Draw());
+            EXPECT_TRUE(ink.x >= r.x - 1 && ink.x + ink.width <= r.x + r.width + 1) << ref->gameObject()->name << "'s caption runs off it";
+        }
+        for (size_t i = 0; i < shown.size(); ++i)
+            for (size_t j = i + 1; j < shown.size(); ++j)
+                EXPECT_TRUE(Apart(shown[i].second, shown[j].second)) << shown[i].first << " touches " << shown[j].first;
+        for (float value : {0.0f, 1.0f}) {
+            editor_->放缩调整->SetValueWithoutNotify(value);
+            std::vector<engine::UIDraw> parts;
+            editor_->放缩调整->AppendDraws(parts);
+            ASSERT_FALSE(parts.empty());
+            for (const char* label : {"按键修改界面/按键/滑条最小", "按键修改界面/按键/滑条最大"}) {
+                const engine::Rect ink = InkOnAPhone(world_.Find(label)->GetComponent<engine::UIText>()->Draw());
+                EXPECT_TRUE(Apart(ink, parts.back().rect)) << label << " touches the slider's handle at " << value;
             }
-            editor_->关();
+        }
+        editor_->关();
+    }
+}
+
+// While a panel is open, a touch reaches only it: the menu's buttons under it are gone until it
+// closes, and a tap where one of them was opens nothing else and leaves nothing.
+TEST_F(LayoutEditorTest, AnOpenPanelTakesEveryTouch) {
+    bool quit = false;
+    按键修改::退出程序 = [&quit] { quit = true; };
+    for (const engine::Vec2 screen : {engine::Vec2{1920, 1080}, kPhonePages[0].Screen(), kPhonePages[1].Screen()}) {
+        SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
+        world_.input.screenSize = screen;
+        Open();
+        const char* menu[] = {"按键修改界面/按键布局按钮", "按键修改界面/键盘按键按钮", "按键修改界面/返回按钮"};
+        std::vector<Vec2> spots;
+        std::vector<engine::GameObject*> buttons;
+        for (const char* path : menu) {
+            spots.push_back(engine::Canvas::CanvasToScreen(CentreOf(path), screen));
+            buttons.push_back(world_.Find(path));
+        }
+        for (int opened = 0; opened < 2; ++opened) {
+            Click(spots[static_cast<size_t>(opened)]);
+            engine::GameObject* open = opened == 0 ? editor_->按键.Get() : editor_->按键1.Get();
+            engine::GameObject* other = opened == 0 ? editor_->按键1.Get() : editor_->按键.Get();
+            ASSERT_TRUE(open->activeSelf());
+            for (size_t i = 0; i < std::size(menu); ++i) {
+                EXPECT_FALSE(buttons[i]->activeInHierarchy()) << menu[i] << " shows under the open panel";
+                Click(spots[i]);
+                EXPECT_TRUE(open->activeSelf());
+                EXPECT_FALSE(other->activeSelf()) << "a tap on the open panel reached " << menu[i];
+                EXPECT_FALSE(quit) << "a tap on the open panel reached " << menu[i];
+            }
+            if (opened == 0) editor_->关();
+            else editor_->关1();
+            runner_.Run(1);
+            for (size_t i = 0; i < std::size(menu); ++i) EXPECT_TRUE(buttons[i]->activeInHierarchy()) << menu[i] << " is back";
         }
     }
+}
+
+// The picked control of the button layout wears a frame; picking another moves it, a press on the
+// empty panel drops it.
+TEST_F(LayoutEditorTest, ThePickedControlIsFramed) {
+    Open();
+    Click(CentreOf("按键修改界面/按键布局按钮"));
+    auto framed = [&] {
+        std::vector<std::string> out;
+        for (const auto& ref : editor_->位置对应)
+            for (const auto& child : ref->gameObject()->children())
+                if (child->name == 按键修改::k选中框 && child->activeInHierarchy()) out.push_back(ref->gameObject()->name);
+        return out;
+    };
+    EXPECT_TRUE(framed().empty());
+    for (int picked : {0, 8, 9}) {
+        Click(engine::RectTransform::CanvasRectOf(*Image(picked).gameObject()).Center());
+        runner_.Run(1);
+        EXPECT_EQ(framed(), std::vector<std::string>{Image(picked).gameObject()->name});
+    }
+    Click({960, 700});
+    runner_.Run(1);
+    EXPECT_TRUE(framed().empty());
 }
 
 }  // namespace

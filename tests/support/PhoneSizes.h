@@ -87,3 +87,54 @@ inline std::vector<std::string> SmallOnAPhone(const engine::World& world, engine
         }
     return faults;
 }
+
+// Where a text's line is inked in its rect, generously: a CJK glyph a full em, any other a bit over
+// half of one (one line; canvas units).
+inline engine::Rect InkOnAPhone(const engine::UIDraw& d) {
+    float em = 0;
+    for (size_t i = 0; i < d.text.size();) {
+        const auto c = static_cast<unsigned char>(d.text[i]);
+        i += c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        em += c < 0x80 ? 0.6f : 1.0f;
+    }
+    const float w = em * d.fontSize, h = d.fontSize;
+    const float x = d.alignment < 0 ? d.rect.x : d.alignment > 0 ? d.rect.x + d.rect.width - w : d.rect.x + (d.rect.width - w) / 2;
+    return {x, d.rect.y + (d.rect.height - h) / 2, w, h};
+}
+
+// Every shown control and text of the world's canvases that leaves what a screen of `screen` pixels
+// shows of the canvas (held upright, a band of its middle), one line each. Backdrops as wide as the
+// canvas may run past the band.
+inline std::vector<std::string> OffAPhone(const engine::World& world, engine::Vec2 screen) {
+    std::vector<std::string> faults;
+    const float shown = std::min(engine::Canvas::kReferenceWidth, screen.x / engine::Canvas::ScaleFor(screen));
+    const float left = (engine::Canvas::kReferenceWidth - shown) / 2, right = left + shown;
+    auto check = [&](const engine::GameObject* o, const std::string& what, const engine::Rect& r) {
+        if (r.width >= engine::Canvas::kReferenceWidth - 1) return;
+        if (r.x >= left - 1 && r.x + r.width <= right + 1 && r.y >= -1 && r.y + r.height <= engine::Canvas::kReferenceHeight + 1)
+            return;
+        std::ostringstream line;
+        line << PhonePath(o) << ": " << what << " [" << r.x << ", " << r.y << " " << r.width << "x" << r.height
+             << "] leaves the shown canvas [" << left << " .. " << right << "]";
+        faults.push_back(line.str());
+    };
+    for (engine::Canvas* canvas : engine::Canvas::ActiveCanvases(world))
+        for (engine::GameObject* o : canvas->ObjectsInDrawOrder()) {
+            if (!o->activeInHierarchy()) continue;
+            const auto* button = o->GetComponent<engine::UIButton>();
+            const auto* drag = o->GetComponent<engine::UIDragArea>();
+            if ((button && button->isActiveAndEnabled()) || (drag && drag->isActiveAndEnabled()))
+                check(o, "control", engine::RectTransform::CanvasRectOf(*o));
+            if (const auto* slider = o->GetComponent<engine::UISlider>(); slider && slider->isActiveAndEnabled()) {
+                std::vector<engine::UIDraw> parts;
+                slider->AppendDraws(parts);
+                if (!parts.empty()) check(o, "slider handle", parts.back().rect);
+            }
+            if (const auto* text = o->GetComponent<engine::UIText>(); text && text->isActiveAndEnabled()) {
+                const engine::UIDraw d = text->Draw();
+                if (d.text.find_first_not_of(' ') != std::string::npos && d.color.a > 0.01f)
+                    check(o, "text '" + d.text + "'", InkOnAPhone(d));
+            }
+        }
+    return faults;
+}

@@ -4,15 +4,16 @@ Chromium with touch: on a phone held sideways and upright at device scale 3 and 
 scale 2, a battle's pause panel (a tap on 暂停按钮), the result banner with its buttons, a tap on
 再战 into the menu that stands in (再来一局 / 退出游戏), and the key-layout editor (按键布局), before
 and after a tap on one of its buttons. In each, every shown touchable control (button, drag area,
-slider handle) is 44 CSS px or more each way, every shown text 12 CSS px or more, and no text
-prints over another (unless an opaque image drawn between them hides the lower one).
+slider handle) is 44 CSS px or more each way and on the page, under no opaque image drawn after it
+(which would take its touches), every shown text 12 CSS px or more, and no text prints over
+another (unless an opaque image drawn between them hides the lower one).
 
 What the scene shows is read from the page: the game's browser build writes its shown canvases'
 controls, texts and images in drawing order (`Module._inkstorm_scene_boxes()`, into
 /tmp/scene-boxes.json of the page's file system). Every wait is for a condition (a console line,
 a control that shows), with a bound only for a page that never gets there.
 
-    tests/web/phone_scenes_test.py BUILD_WEB_DIR [--screenshots DIR]
+    tests/web/phone_scenes_test.py BUILD_WEB_DIR [--screenshots DIR] [--phones sideways,upright,small]
 """
 import argparse
 import json
@@ -137,6 +138,17 @@ def faults_of(scene):
         if scene.off_screen(item):
             faults.append(f"the {item['kind']} {item['path']} at {tuple(round(v, 1) for v in scene.shown_rect(item))} "
                           f"CSS px leaves the {scene.wide}x{scene.high} page")
+    # A touch reaches only what is drawn on top: no shown control lies under an opaque image drawn
+    # after it (a panel open over a menu hides the menu's buttons).
+    for index, item in enumerate(scene.items):
+        if item["kind"] != "control" or (item["w"] >= REFERENCE[0] - 1 and item["h"] >= REFERENCE[1] - 1):
+            continue
+        middle = {"x": item["x"] + item["w"] / 2 - 0.5, "y": item["y"] + item["h"] / 2 - 0.5, "w": 1, "h": 1}
+        for later in scene.items[index + 1:]:
+            if (later["kind"] == "image" and later["alpha"] >= 0.99 and not later["path"].startswith(item["path"] + "/")
+                    and later["path"] != item["path"] and covers(later, middle)):
+                faults.append(f"the control {item['path']} shows under {later['path']}, which takes its touches")
+                break
     texts = texts_of(scene)
     for _, what, size, ink, _ in texts:
         if size * scene.css < MIN_TEXT_CSS - 0.05:
