@@ -1,20 +1,17 @@
+// Building the HUD: the canvas, its visible area, the status groups, the control panels (the own
+// one in the phone's places, the opposing one in the desktop rows), their bindings to 显示UI脚本,
+// the device captions, the war-mode chest panel and the result show.
 #include "battle/HUD布局.h"
 
-#include <algorithm>
-#include <cstdio>
-#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "battle/HUD布局内部.h"
 #include "battle/显示UI脚本.h"
 #include "battle/战斗玩法宝箱脚本.h"
 #include "fighter/贴图存储脚本.h"
-#include "control/手机按键脚本.h"
-#include "control/手机普攻脚本.h"
 #include "control/手机操作布局.h"
-#include "control/手机点按脚本.h"
-#include "engine/Application.h"
 #include "engine/AnimationClip.h"
 #include "engine/Animator.h"
 #include "engine/AudioSource.h"
@@ -22,27 +19,20 @@
 #include "engine/Canvas.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/RectTransform.h"
-#include "engine/SpriteView.h"
 #include "engine/UIButton.h"
-#include "engine/UIDragArea.h"
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
-#include "engine/WebHost.h"
 #include "engine/World.h"
-#include "state/全局管理脚本.h"
 
 ENGINE_REGISTER_COMPONENT(HUD可视区域);
 ENGINE_REGISTER_COMPONENT(HUD触控尺寸);
 
+using namespace HUD内部;
+
 namespace {
 
 using engine::Color;
-using engine::GameObject;
-using engine::UIImage;
-using engine::UIText;
-using engine::Vec2;
 
 const Color kBarBack{0.08f, 0.08f, 0.1f, 0.85f};
 const Color kHealth{0.2f, 0.85f, 0.3f, 1};
@@ -53,8 +43,6 @@ const Color kOverlay{0, 0, 0, 0.6f};
 const Color kPortrait{0.55f, 0.5f, 0.62f, 1};
 // Icons stay narrower than the 100 units between the desktop rows' slots at scale 1.1.
 constexpr float kIcon = 90;
-// Placeholder art prints an image's label; " " prints nothing (the HUD writes its own captions).
-const char* const kNoLabel = " ";
 
 // The desktop skill rows hang beside the status group: the row's centre lies this far in from
 // the visible area's side edge and this far below its top edge (mirrored for the opposing side).
@@ -67,9 +55,22 @@ constexpr Vec2 kOwnPanelInset{200, 260};
 // The combo text's centre from its status group's top corner.
 constexpr float kComboInset = 690;
 constexpr float kComboDrop = -175;
-// The own panel's child that holds its touch buttons (all but the joystick).
-const char* const kButtonLayer = "触控按键层";
-const char* const kOpposingPanel = "敌方UI面板";
+
+// Caption of each action icon: the phone's (in the icon) and the desktop's (one word, beside it).
+struct 图标名称 {
+    const char* 对象 = nullptr;
+    const char* 手机 = nullptr;
+    const char* 电脑 = nullptr;
+};
+constexpr 图标名称 kIconCaptions[] = {
+    {"通灵图标", "通灵", "灵"},       {"秘卷图标", "秘卷", "卷"},       {"替身图标", "替身", "替"},
+    {"一技能图标", "一技能", "一"},   {"二技能图标", "二技能", "二"},   {"奥义图标", "奥义", "奥"},
+    {"子技能一图标", "子技一", "子一"}, {"子技能二图标", "子技二", "子二"}, {"普攻图标", "普攻", "攻"},
+};
+
+}  // namespace
+
+namespace HUD内部 {
 
 // The icon objects of a control panel: its children, and those of its button layer.
 std::vector<GameObject*> 面板图标对象(GameObject* panel) {
@@ -83,18 +84,6 @@ std::vector<GameObject*> 面板图标对象(GameObject* panel) {
     }
     return out;
 }
-
-// Caption of each action icon: the phone's (in the icon) and the desktop's (one word, beside it).
-struct 图标名称 {
-    const char* 对象 = nullptr;
-    const char* 手机 = nullptr;
-    const char* 电脑 = nullptr;
-};
-constexpr 图标名称 kIconCaptions[] = {
-    {"通灵图标", "通灵", "灵"},       {"秘卷图标", "秘卷", "卷"},       {"替身图标", "替身", "替"},
-    {"一技能图标", "一技能", "一"},   {"二技能图标", "二技能", "二"},   {"奥义图标", "奥义", "奥"},
-    {"子技能一图标", "子技一", "子一"}, {"子技能二图标", "子技二", "子二"}, {"普攻图标", "普攻", "攻"},
-};
 
 // Places an action icon's caption and cooldown number: in rows (one word above the icon, below a
 // sub-skill icon, for the rows' small scale) or in the icon's top part at 字号 (a touch button).
@@ -120,6 +109,10 @@ void 图标名称布局(GameObject* icon, bool rows, float 字号) {
         }
     }
 }
+
+}  // namespace HUD内部
+
+namespace {
 
 GameObject* 控件(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size) {
     GameObject* o = parent->CreateChild(name);
@@ -498,16 +491,6 @@ void 绑定面板(显示UI脚本& h, const 面板控件& p, bool own) {
     return hud;
 }
 
-float HUD布局::适合字号(const std::string& 文本, float 宽度, float 最大字号) {
-    float em = 0;
-    for (size_t i = 0; i < 文本.size();) {
-        const auto c = static_cast<unsigned char>(文本[i]);
-        i += c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-        em += c < 0x80 ? (c == ' ' ? 0.3f : 0.62f) : 1.0f;
-    }
-    return em > 0 && 宽度 > 0 ? std::min(最大字号, 宽度 / em) : 最大字号;
-}
-
 engine::GameObject* HUD布局::可视区域(engine::GameObject* 画布) {
     if (!画布) return nullptr;
     auto* area = 画布->GetComponentInChildren<HUD可视区域>(true);
@@ -528,744 +511,6 @@ void HUD布局::图标文字布局(显示UI脚本& HUD, const std::string& 设�
         // The opposing panel keeps its desktop rows in both layouts.
         const bool rows = desktop || panel == HUD.敌方UI面板.Get();
         for (GameObject* icon : 面板图标对象(panel)) 图标名称布局(icon, rows, HUD触控尺寸::kPhoneCaption);
-    }
-}
-
-// ---- touch sizes ---------------------------------------------------------------------------------
-
-namespace {
-
-bool 是触控按键(const GameObject& o) {
-    return o.GetComponent<手机按键脚本>() || o.GetComponent<手机点按脚本>() || o.GetComponent<手机普攻脚本>() ||
-           o.GetComponent<engine::UIButton>();
-}
-
-// The shown touch buttons of the layer with their hit rect's shorter side at layer scale 1, and
-// their caption texts.
-template <class Visit>
-void 遍历按键(const GameObject& layer, Visit visit) {
-    for (const auto& icon : layer.children()) {
-        if (!icon->activeSelf()) continue;
-        bool button = 是触控按键(*icon);
-        for (const auto& child : icon->children())
-            if (child->name == "按键" && 是触控按键(*child)) button = true;
-        if (!button) continue;
-        const auto* rect = icon->GetComponent<engine::RectTransform>();
-        if (!rect) continue;
-        const engine::Vec3 scale = icon->transform()->localScale;
-        const float side = std::min(std::fabs(rect->size.x * scale.x), std::fabs(rect->size.y * scale.y));
-        UIText* caption = nullptr;
-        for (const auto& child : icon->children())
-            if (child->name == "名称" && child->activeSelf()) caption = child->GetComponent<UIText>();
-        visit(side, std::fabs(scale.y), caption);
-    }
-}
-
-bool 手机布局() {
-    const 全局管理脚本* global = 全局管理脚本::Instance.Get();
-    return global && global->设备显示类型 == "手机";
-}
-
-}  // namespace
-
-float HUD触控尺寸::CSS每单位(engine::Vec2 屏幕尺寸, float 像素比) {
-    return engine::Canvas::ScaleFor(屏幕尺寸) / (像素比 > 0 ? 像素比 : 1);
-}
-
-float HUD触控尺寸::有效像素比() const { return 像素比 > 0 ? 像素比 : engine::WebHost::PixelRatio(); }
-
-HUD触控尺寸::屏幕尺寸 HUD触控尺寸::当前尺寸() const {
-    屏幕尺寸 out;
-    const engine::World* w = world();
-    const GameObject* layer = gameObject();
-    if (!w || !layer) return out;
-    const float css = CSS每单位(w->input.screenSize, 有效像素比());
-    // The layer's and its parents' scales as drawn.
-    const float layerScale = engine::RectTransform::CanvasScaleOf(*layer).y;
-    float button = 0, caption = 0;
-    遍历按键(*layer, [&](float side, float iconScale, UIText* text) {
-        const float b = side * layerScale * css;
-        button = button == 0 ? b : std::min(button, b);
-        if (text) {
-            const float t = text->fontSize * iconScale * layerScale * css;
-            caption = caption == 0 ? t : std::min(caption, t);
-        }
-    });
-    out.最小按键 = button;
-    out.最小文字 = caption;
-    return out;
-}
-
-float HUD触控尺寸::最大缩放() const {
-    const engine::World* w = world();
-    GameObject* layer = gameObject();
-    if (!w || !layer) return 1;
-    // The buttons grow about the layer's origin; each must stay on the visible area and below the
-    // status groups at its top.
-    const engine::Rect visible = HUD可视区域::可见画布(w->input.screenSize);
-    const float left = visible.x, right = visible.x + visible.width, bottom = 0;
-    const float top = visible.height - kTopClear;
-    const float current = std::max(std::fabs(layer->transform()->localScale.x), 1e-3f);
-    const engine::Rect here = engine::RectTransform::CanvasRectOf(*layer);
-    const engine::Vec2 origin{here.x + here.width / 2, here.y + here.height / 2};
-    float most = kMaxScale;
-    auto limit = [&](float corner, float edge, float from) {
-        const float reach = (corner - from) / current;  // at layer scale 1
-        if (reach > 1e-3f && edge > from) most = std::min(most, (edge - from) / reach);
-        if (reach < -1e-3f && edge < from) most = std::min(most, (edge - from) / reach);
-    };
-    for (const auto& icon : layer->children()) {
-        if (!icon->activeSelf() || !icon->GetComponent<UIImage>()) continue;
-        const engine::Rect r = engine::RectTransform::CanvasRectOf(*icon);
-        limit(r.x + r.width, right, origin.x);
-        limit(r.x, left, origin.x);
-        limit(r.y + r.height, top, origin.y);
-        limit(r.y, bottom, origin.y);
-    }
-    return most;
-}
-
-void HUD触控尺寸::Update() {
-    Component::Update();
-    const engine::World* w = world();
-    GameObject* layer = gameObject();
-    if (!w || !layer) return;
-    const bool phone = 手机布局();
-    if (!phone || 外部排布) {
-        layer->transform()->localScale = {1, 1, 1};
-        return;
-    }
-    float scale = 1;
-    const float css = CSS每单位(w->input.screenSize, 有效像素比());
-    // The panel's own scale (1 in the phone layouts) and the canvas above it.
-    const float above = layer->parent() ? engine::RectTransform::CanvasScaleOf(*layer->parent()).y : 1;
-    if (css > 0 && above > 0) {
-        float smallest = 0;
-        遍历按键(*layer, [&](float side, float, UIText*) { smallest = smallest == 0 ? side : std::min(smallest, side); });
-        if (smallest > 0) scale = std::clamp(kMinButtonCss / (smallest * above * css), 1.0f, std::max(1.0f, 最大缩放()));
-    }
-    layer->transform()->localScale = {scale, scale, 1};
-    if (css > 0 && above > 0) {
-        // Captions: the phone size, or larger where the screen shows it under the minimum.
-        遍历按键(*layer, [&](float, float iconScale, UIText* text) {
-            if (!text || iconScale <= 0) return;
-            text->fontSize = std::max(kPhoneCaption, kMinCaptionCss / (iconScale * scale * above * css));
-            if (auto* rect = text->GetComponent<engine::RectTransform>()) rect->size.y = text->fontSize + 4;
-        });
-    }
-    // What the player gets, once per change (the browser's test reads it from the console).
-    const 屏幕尺寸 now = 当前尺寸();
-    const float key = now.最小按键 * 1000 + now.最小文字;
-    if (std::fabs(key - 已报告) > 0.5f) {
-        已报告 = key;
-        engine::Log::Info("touch sizes of " + layer->name + ": smallest button " + std::to_string(now.最小按键) + " css px, smallest caption " +
-                          std::to_string(now.最小文字) + " css px, button scale " + std::to_string(scale));
-    }
-}
-
-std::vector<HUD触控尺寸::触控控件> HUD触控尺寸::触控控件列表(const engine::World& world, float 像素比) {
-    std::vector<触控控件> out;
-    const engine::Vec2 screen = world.input.screenSize;
-    const float ratio = 像素比 > 0 ? 像素比 : 1;
-    for (engine::Canvas* canvas : engine::Canvas::ActiveCanvases(world)) {
-        if (!canvas->isActiveAndEnabled()) continue;
-        for (GameObject* o : canvas->ObjectsInDrawOrder()) {
-            auto* button = o->GetComponent<engine::UIButton>();
-            auto* drag = o->GetComponent<engine::UIDragArea>();
-            const bool takes = (button && button->isActiveAndEnabled()) || (drag && drag->isActiveAndEnabled());
-            auto* image = o->GetComponent<UIImage>();
-            if (!takes || !image || !image->isActiveAndEnabled() || !image->raycastTarget) continue;
-            const engine::Rect r = image->CanvasRect();
-            const Vec2 low = engine::Canvas::CanvasToScreen({r.x, r.y}, screen);
-            const Vec2 high = engine::Canvas::CanvasToScreen({r.x + r.width, r.y + r.height}, screen);
-            std::string name = o->name == "按键" && o->parent() ? o->parent()->name + "/按键" : o->name;
-            // The opposing side's buttons carry the same names as the own ones.
-            for (const GameObject* up = o->parent(); up; up = up->parent())
-                if (up->name == kOpposingPanel) name = "敌方/" + name;
-            out.push_back({name, {low.x / ratio, (screen.y - high.y) / ratio, (high.x - low.x) / ratio, (high.y - low.y) / ratio},
-                           image->color});
-        }
-    }
-    return out;
-}
-
-std::string HUD触控尺寸::触控控件说明(const std::vector<触控控件>& 控件) {
-    auto number = [](float v) {
-        char text[32];
-        std::snprintf(text, sizeof text, "%.1f", static_cast<double>(v));
-        return std::string(text);
-    };
-    std::string out = "touch controls:";
-    for (size_t i = 0; i < 控件.size(); ++i) {
-        const 触控控件& c = 控件[i];
-        out += (i ? "; " : " ") + c.名称;
-        for (float v : {c.矩形.x, c.矩形.y, c.矩形.width, c.矩形.height}) out += " " + number(v);
-        for (float v : {c.颜色.r, c.颜色.g, c.颜色.b, c.颜色.a})
-            out += " " + std::to_string(static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)));
-    }
-    return out;
-}
-
-// ---- visible area --------------------------------------------------------------------------------
-
-engine::Rect HUD可视区域::可见画布(engine::Vec2 屏幕尺寸) {
-    const float scale = engine::Canvas::ScaleFor(屏幕尺寸);
-    const float width = std::min(engine::Canvas::kReferenceWidth, 屏幕尺寸.x / scale);
-    return {(engine::Canvas::kReferenceWidth - width) / 2, 0, width, engine::Canvas::kReferenceHeight};
-}
-
-void HUD可视区域::Awake() {
-    Component::Awake();
-    适应();
-}
-
-void HUD可视区域::Update() {
-    Component::Update();
-    // The layout is only seen (and touched): a run that draws nothing keeps the one it started with.
-    if (engine::Application::drawsNothing) return;
-    适应();
-    报告控件();
-}
-
-void HUD可视区域::报告控件() {
-    // The browser's test reads what a thumb gets from the console: the touchable controls, twice a
-    // second while they change.
-    if (!手机布局() || ++sinceReport_ < 30) return;
-    sinceReport_ = 0;
-    const engine::World* w = world();
-    if (!w) return;
-    std::string line = HUD触控尺寸::触控控件说明(HUD触控尺寸::触控控件列表(*w, engine::WebHost::PixelRatio()));
-    if (line == reported_) return;
-    reported_ = line;
-    engine::Log::Info(line);
-}
-
-engine::Rect HUD可视区域::场地(engine::Vec2 屏幕尺寸) {
-    const engine::Rect visible = 可见画布(屏幕尺寸);
-    if (!engine::Camera::Upright(屏幕尺寸)) return visible;
-    const float height = std::min(visible.height, visible.width * 9 / 16);
-    return {visible.x, visible.height - height, visible.width, height};
-}
-
-void HUD可视区域::适应() {
-    auto* rect = GetComponent<engine::RectTransform>();
-    const engine::World* w = world();
-    if (!rect || !w) return;
-    const engine::Vec2 screen = w->input.screenSize;
-    const engine::Rect visible = 可见画布(screen);
-    rect->anchor = {0.5f, 0.5f};
-    rect->anchoredPosition = {0, 0};
-    rect->size = {visible.width, visible.height};
-    const bool upright = engine::Camera::Upright(screen);
-    const float scale = upright ? kUprightStatusScale : visible.width / engine::Canvas::kReferenceWidth;
-    const engine::Rect field = 场地(screen);
-    // Upright, the rows below the field: own first, opposing under it (each hangs by its top corner).
-    float drop = upright ? field.height : 0, tallest = 0;
-    for (const auto& o : 缩放对象) {
-        if (!o) continue;
-        o->transform()->localScale = {scale, scale, 1};
-        if (auto* group = o->GetComponent<engine::RectTransform>()) group->anchoredPosition = {0, -drop};
-        if (o->activeSelf()) tallest = std::max(tallest, 行高(*o) * scale);
-        if (upright && o->activeSelf()) drop += 行高(*o) * scale;
-        if (upright) 名牌竖放(*o, scale);
-        else 名牌还原(*o);
-    }
-    // Below the status groups (sideways: their compact height at the top; upright: their rows).
-    float top = visible.height - (upright ? drop : tallest);
-    工具竖放(upright, visible, top);
-    const bool touch = upright && 手机布局() && 摇杆 && 摇杆->activeSelf();
-    // Upright without the own touch buttons (rows only), the pause button heads the room.
-    if (upright && !touch) top = 暂停居中(top);
-    top = 排按键行(upright, visible, top);
-    if (touch) {
-        竖放控件({visible.x, 0, visible.width, visible.height}, top);
-    } else {
-        还原(panel_, 操作面板.Get());
-        还原(stick_, 摇杆.Get());
-        if (!upright) 还原(pause_, 暂停按键.Get());
-    }
-    放到场地(upright, field);
-    让出结算(upright);
-    垫底(upright, field);
-}
-
-void HUD可视区域::垫底(bool upright, engine::Rect field) {
-    // An image of the area itself, drawn under everything on it: no fill, and upright a rectangle
-    // over the part below the field (image units: the area from -0.5 to 0.5 each way).
-    auto* image = GetComponent<UIImage>();
-    if (!image) {
-        image = gameObject()->AddComponent<UIImage>();
-        image->raycastTarget = false;
-        image->label = kNoLabel;
-        image->SetFillAmount(0);
-    }
-    image->sketch.clear();
-    if (upright && field.y > 0) {
-        const float top = field.y / std::max(field.y + field.height, 1.0f) - 0.5f;
-        image->sketch.push_back(engine::SketchPart::Disc({0, (top - 0.5f) / 2}, {0.5f, (top + 0.5f) / 2}, kUprightBacking, 0,
-                                                         engine::ShapeKind::Rectangle));
-    }
-}
-
-namespace {
-bool 仍是竖放(const engine::RectTransform& r, const engine::Transform& t, Vec2 position, engine::Vec3 scale) {
-    return r.anchoredPosition.x == position.x && r.anchoredPosition.y == position.y && t.localScale.x == scale.x;
-}
-}  // namespace
-
-bool HUD可视区域::记下(摆放& k, GameObject* o) {
-    auto* r = o ? o->GetComponent<engine::RectTransform>() : nullptr;
-    if (!r) return false;
-    if (k.placed && 仍是竖放(*r, *o->transform(), k.uprightPosition, k.uprightScale)) return true;
-    // Moved by someone else: its new place is the landscape one, and so is its scale unless that
-    // is still the one given here (a layout that only moves it).
-    const bool ownScale = k.placed && k.kept && o->transform()->localScale.x == k.uprightScale.x;
-    k.kept = true;
-    k.position = r->anchoredPosition;
-    if (!ownScale) k.scale = o->transform()->localScale;
-    return true;
-}
-
-void HUD可视区域::放下(摆放& k, GameObject* o, Vec2 position, engine::Vec3 scale) {
-    o->GetComponent<engine::RectTransform>()->anchoredPosition = position;
-    o->transform()->localScale = scale;
-    k.placed = true;
-    k.uprightPosition = position;
-    k.uprightScale = scale;
-}
-
-void HUD可视区域::还原(摆放& k, GameObject* o) {
-    auto* r = o ? o->GetComponent<engine::RectTransform>() : nullptr;
-    // Only what is still where the upright layout put it goes back.
-    if (r && k.placed && k.kept && 仍是竖放(*r, *o->transform(), k.uprightPosition, k.uprightScale)) {
-        r->anchoredPosition = k.position;
-        o->transform()->localScale = k.scale;
-    }
-    k = {};
-}
-
-void HUD可视区域::让出结算(bool upright) {
-    GameObject* result = 结算面板.Get();
-    const bool showing = upright && result && result->activeInHierarchy();
-    if (showing && aside_.empty()) {
-        std::vector<GameObject*> others{操作面板.Get(), 对方面板.Get(), 暂停按键.Get()};
-        for (const auto& o : 缩放对象) others.push_back(o.Get());
-        for (GameObject* o : others) {
-            if (!o || !o->activeSelf()) continue;
-            o->SetActive(false);
-            aside_.emplace_back(o);
-        }
-    } else if (!showing && !aside_.empty()) {
-        for (const auto& o : aside_)
-            if (o) o->SetActive(true);
-        aside_.clear();
-    }
-}
-
-void HUD可视区域::放到场地(bool upright, engine::Rect field) {
-    onField_.resize(场地对象.size());
-    const float scale = field.width / engine::Canvas::kReferenceWidth;
-    const float middle = field.y + field.height / 2 - engine::Canvas::kReferenceHeight / 2;
-    for (size_t i = 0; i < 场地对象.size(); ++i) {
-        摆放& k = onField_[i];
-        GameObject* o = 场地对象[i].Get();
-        if (!upright) {
-            还原(k, o);
-            continue;
-        }
-        // Where it lies over a 16:9 field, over the band.
-        if (!记下(k, o)) continue;
-        放下(k, o, {k.position.x * scale, middle + k.position.y * scale}, {k.scale.x * scale, k.scale.y * scale, k.scale.z});
-    }
-}
-
-void HUD可视区域::竖放控件(engine::Rect area, float top) {
-    GameObject* panel = 操作面板.Get();
-    GameObject* stick = 摇杆.Get();
-    auto* panelRect = panel ? panel->GetComponent<engine::RectTransform>() : nullptr;
-    auto* stickRect = stick ? stick->GetComponent<engine::RectTransform>() : nullptr;
-    if (!panelRect || !stickRect) return;
-    // What someone else laid out since (or before the first turn) is the landscape placement.
-    记下(panel_, panel);
-    记下(stick_, stick);
-
-    // The shown buttons' box in the panel's own units.
-    const engine::Rect origin = engine::RectTransform::CanvasRectOf(*panel);
-    const float panelScale = std::max(std::fabs(engine::RectTransform::CanvasScaleOf(*panel).x), 1e-3f);
-    float left = 1e9f, right = -1e9f, low = 1e9f, high = -1e9f;
-    for (GameObject* icon : 面板图标对象(panel)) {
-        if (icon == stick || !icon->activeSelf() || !icon->GetComponent<UIImage>()) continue;
-        const engine::Rect r = engine::RectTransform::CanvasRectOf(*icon);
-        left = std::min(left, (r.x - origin.x) / panelScale);
-        right = std::max(right, (r.x + r.width - origin.x) / panelScale);
-        low = std::min(low, (r.y - origin.y) / panelScale);
-        high = std::max(high, (r.y + r.height - origin.y) / panelScale);
-    }
-    if (!(right > left) || !(high > low)) return;
-    const float m = kUprightMargin;
-    const float room = std::max(top - 2 * m, 1.0f);
-    const float scale = std::min({1.0f, room / (high - low), kUprightButtonShare * area.width / (right - left)});
-    // The buttons' box in the lower-right corner (the panel hangs from the area's lower-right corner).
-    const engine::Vec2 at{area.x + area.width - m - right * scale, m - low * scale};
-    放下(panel_, panel, {at.x - (area.x + area.width), at.y - area.y}, {scale, scale, 1});
-    // The joystick: a square in the rest of the width, level with the buttons' middle.
-    const float buttonsLeft = at.x + left * scale;
-    const float side = std::max(std::min(buttonsLeft - area.x - 2 * m, room), 1.0f);
-    const float size = std::max(stickRect->size.x, 1.0f);
-    const engine::Vec2 centre{area.x + m + side / 2, std::clamp(at.y + (low + high) / 2 * scale, m + side / 2, std::max(m + side / 2, top - m - side / 2))};
-    放下(stick_, stick, {(centre.x - at.x) / scale, (centre.y - at.y) / scale}, {side / size / scale, side / size / scale, 1});
-
-    // The pause button above the joystick, in the corner of the controls' room.
-    if (GameObject* pause = 暂停按键.Get(); pause && 记下(pause_, pause)) {
-        const float middleX = area.x + area.width / 2;
-        放下(pause_, pause, {area.x + m + side / 2 - middleX, top - m - engine::Canvas::kReferenceHeight}, pause_.scale);
-    }
-}
-
-namespace {
-// What an object and its shown descendants draw, on the canvas.
-engine::Rect 绘制外框(GameObject& o) {
-    float left = 1e9f, right = -1e9f, low = 1e9f, high = -1e9f;
-    auto add = [&](const engine::Component* c) {
-        const engine::Rect r = engine::RectTransform::CanvasRectOf(*c->gameObject());
-        left = std::min(left, r.x);
-        right = std::max(right, r.x + r.width);
-        low = std::min(low, r.y);
-        high = std::max(high, r.y + r.height);
-    };
-    for (const UIImage* image : o.GetComponentsInChildren<UIImage>(false)) add(image);
-    for (const UIText* text : o.GetComponentsInChildren<UIText>(false)) add(text);
-    if (right < left) return {};
-    return {left, low, right - left, high - low};
-}
-}  // namespace
-
-float HUD可视区域::暂停居中(float top) {
-    GameObject* pause = 暂停按键.Get();
-    if (!pause || !记下(pause_, pause)) return top;
-    放下(pause_, pause, {0, top - kUprightMargin - engine::Canvas::kReferenceHeight}, pause_.scale);
-    const engine::Rect box = 绘制外框(*pause);
-    return box.height > 0 ? box.y : top;
-}
-
-void HUD可视区域::工具竖放(bool upright, engine::Rect visible, float top) {
-    GameObject* tools = 辅助面板.Get();
-    if (!tools) return;
-    // Sideways on a phone the joystick holds the lower-left corner, where the column would stand.
-    GameObject* stick = 摇杆.Get();
-    const bool sideways = !upright && 手机布局() && stick && stick->activeInHierarchy();
-    if (!(upright || sideways) || !tools->activeInHierarchy()) {
-        for (工具按键& t : tools_) {
-            GameObject* b = t.button.Get();
-            auto* r = b ? b->GetComponent<engine::RectTransform>() : nullptr;
-            if (!r || !t.placed) continue;
-            r->anchoredPosition = t.position;
-            r->size = t.size;
-            if (auto* text = b->GetComponentInChildren<UIText>(true)) {
-                text->fontSize = t.font;
-                if (auto* tr = text->GetComponent<engine::RectTransform>()) tr->size = t.size;
-            }
-        }
-        tools_.clear();
-        还原(toolsPanel_, tools);
-        return;
-    }
-    std::vector<GameObject*> buttons;
-    for (engine::UIButton* b : tools->GetComponentsInChildren<engine::UIButton>(true)) buttons.push_back(b->gameObject());
-    if (buttons.empty() || !记下(toolsPanel_, tools)) return;
-    if (tools_.size() != buttons.size()) {
-        tools_.clear();
-        for (GameObject* b : buttons) {
-            auto* r = b->GetComponent<engine::RectTransform>();
-            auto* text = b->GetComponentInChildren<UIText>(true);
-            if (!r) continue;
-            tools_.push_back({b, r->anchoredPosition, r->size, text ? text->fontSize : 0, true});
-        }
-    }
-    const float m = kUprightMargin, g = kUprightToolGap;
-    if (sideways) {
-        工具成格(*tools, visible, top, *stick);
-        return;
-    }
-    const auto n = static_cast<float>(tools_.size());
-    const float width = (visible.width - 2 * m - (n - 1) * g) / n;
-    for (size_t i = 0; i < tools_.size(); ++i) {
-        工具按键& t = tools_[i];
-        GameObject* b = t.button.Get();
-        auto* r = b ? b->GetComponent<engine::RectTransform>() : nullptr;
-        if (!r) continue;
-        r->size = {width, kUprightToolHeight};
-        r->anchoredPosition = {static_cast<float>(i) * (width + g), 0};
-        if (auto* text = b->GetComponentInChildren<UIText>(true)) {
-            text->fontSize = HUD布局::适合字号(text->text, width * 0.85f, std::min(t.font, kUprightToolHeight * 0.5f));
-            if (auto* tr = text->GetComponent<engine::RectTransform>()) tr->size = r->size;
-        }
-    }
-    // The row's top-left corner at the band's top-left corner.
-    auto* rect = tools->GetComponent<engine::RectTransform>();
-    if (!rect) return;
-    放下(toolsPanel_, tools, rect->anchoredPosition, toolsPanel_.scale);
-    const engine::Rect box = 绘制外框(*tools);
-    if (box.width <= 0) return;
-    const Vec2 delta{visible.x + m - box.x, visible.height - m - (box.y + box.height)};
-    放下(toolsPanel_, tools, rect->anchoredPosition + delta, toolsPanel_.scale);
-}
-
-void HUD可视区域::工具成格(GameObject& tools, engine::Rect visible, float top, GameObject& stick) {
-    // The buttons keep their height (the layer grows them to a thumb's size) and narrow to what
-    // their captions need, kSideToolColumns to a row, from the first one down.
-    const float g = kUprightToolGap;
-    for (size_t i = 0; i < tools_.size(); ++i) {
-        工具按键& t = tools_[i];
-        GameObject* b = t.button.Get();
-        auto* r = b ? b->GetComponent<engine::RectTransform>() : nullptr;
-        if (!r) continue;
-        const auto column = static_cast<float>(i % kSideToolColumns), row = static_cast<float>(i / kSideToolColumns);
-        r->size = {kSideToolWidth, t.size.y};
-        r->anchoredPosition = {kSideToolWidth / 2 + column * (kSideToolWidth + g), -row * (t.size.y + g)};
-        if (auto* text = b->GetComponentInChildren<UIText>(true)) {
-            text->fontSize = HUD布局::适合字号(text->text, kSideToolWidth * 0.85f, t.font);
-            if (auto* tr = text->GetComponent<engine::RectTransform>()) tr->size = r->size;
-        }
-    }
-    auto* rect = tools.GetComponent<engine::RectTransform>();
-    if (!rect) return;
-    放下(toolsPanel_, &tools, rect->anchoredPosition, toolsPanel_.scale);
-    const engine::Rect box = 绘制外框(tools);
-    if (box.width <= 0) return;
-    // Below the status groups at the left edge, above the joystick's pad; where the stored layout
-    // puts the pad higher than the grid reaches, the grid stands right of the pad instead.
-    const float m = kUprightMargin;
-    const engine::Rect pad = engine::RectTransform::CanvasRectOf(stick);
-    float left = visible.x + m;
-    const bool clearAbove = top - m - box.height >= pad.y + pad.height + m;
-    const bool clearBeside = left + box.width + m <= pad.x;
-    if (!clearAbove && !clearBeside) left = pad.x + pad.width + m;
-    放下(toolsPanel_, &tools, rect->anchoredPosition + Vec2{left - box.x, top - m - (box.y + box.height)}, toolsPanel_.scale);
-}
-
-float HUD可视区域::css() const {
-    const engine::World* w = world();
-    if (!w) return 1;
-    return HUD触控尺寸::CSS每单位(w->input.screenSize, 像素比 > 0 ? 像素比 : engine::WebHost::PixelRatio());
-}
-
-float HUD可视区域::排按键行(bool upright, engine::Rect visible, float top) {
-    GameObject* own = 操作面板.Get();
-    GameObject* other = 对方面板.Get();
-    const bool phone = 手机布局();
-    // The own panel is in rows while the joystick is hidden (the desktop layout).
-    const bool ownTouch = 摇杆 && 摇杆->activeSelf();
-    const bool ownRows = own && own->activeSelf() && !ownTouch;
-    const bool otherRows = other && other->activeSelf();
-    GameObject* ownLayer = nullptr;
-    if (own)
-        for (const auto& child : own->children())
-            if (child->name == kButtonLayer) ownLayer = child.get();
-    auto* ownSizes = ownLayer ? ownLayer->GetComponent<HUD触控尺寸>() : nullptr;
-    if (ownSizes) ownSizes->外部排布 = phone && ownRows;
-    // A desktop window held sideways keeps its rows where they were laid out.
-    if (!phone && !upright) {
-        还原按键行(ownRows_, own, !ownTouch);
-        还原按键行(otherRows_, other, true);
-        return top;
-    }
-    if (!ownRows) 还原按键行(ownRows_, own, false);
-    if (!otherRows) 还原按键行(otherRows_, other, true);
-
-    const float m = kUprightMargin;
-    const float left = visible.x + m, right = visible.x + visible.width - m;
-    float below = top;
-    if (phone) {
-        // Sideways: the own rows at the left edge, the opposing ones at the right edge, or beside
-        // the practice tools at the left when the own touch buttons hold the right. Upright: side
-        // by side below the status rows, or a strip across the top of the controls' room.
-        float from = left;
-        if (GameObject* tools = 辅助面板.Get(); tools && tools->activeInHierarchy() && !upright)
-            for (UIImage* image : tools->GetComponentsInChildren<UIImage>(false))
-                from = std::max(from, image->CanvasRect().x + image->CanvasRect().width + m);
-        if (ownRows) 排成网格(ownRows_, own, kGridColumns, {left, top - m}, false);
-        if (otherRows) {
-            const bool strip = upright && !ownRows;
-            const int columns = strip ? 0 : kGridColumns;
-            const engine::Rect box =
-                排成网格(otherRows_, other, columns, {ownRows || upright ? (ownRows ? right : left) : from, top - m}, ownRows);
-            if (strip) below = box.y;
-        }
-        return below;
-    }
-    // A tall desktop window: the rows as laid out, below the status rows, the own then the opposing.
-    if (ownRows) below = 排成网格(ownRows_, own, -1, {left, below - m}, false).y;
-    if (otherRows) below = 排成网格(otherRows_, other, -1, {right, below - m}, true).y;
-    return top;
-}
-
-namespace {
-
-// The grid's slots, row by row.
-constexpr const char* kGridOrder[] = {"一技能图标", "二技能图标", "奥义图标", "替身图标", "秘卷图标",
-                                      "通灵图标", "子技能一图标", "子技能二图标", "普攻图标"};
-constexpr int kGridSlots = static_cast<int>(std::size(kGridOrder));
-
-int 网格位(const std::string& name) {
-    for (int i = 0; i < kGridSlots; ++i)
-        if (name == kGridOrder[i]) return i;
-    return -1;
-}
-
-// What a panel draws: its shown icons with what they hold, on the canvas.
-engine::Rect 面板外框(GameObject* panel) {
-    float left = 1e9f, right = -1e9f, low = 1e9f, high = -1e9f;
-    auto add = [&](const GameObject& o) {
-        if (!o.GetComponent<UIImage>() && !o.GetComponent<UIText>()) return;
-        const engine::Rect r = engine::RectTransform::CanvasRectOf(o);
-        left = std::min(left, r.x);
-        right = std::max(right, r.x + r.width);
-        low = std::min(low, r.y);
-        high = std::max(high, r.y + r.height);
-    };
-    for (GameObject* icon : 面板图标对象(panel)) {
-        if (!icon->activeSelf() || !icon->GetComponent<UIImage>()) continue;
-        add(*icon);
-        for (const auto& child : icon->children())
-            if (child->activeSelf()) add(*child);
-    }
-    if (right < left) return {};
-    return {left, low, right - left, high - low};
-}
-
-}  // namespace
-
-engine::Rect HUD可视区域::排成网格(按键行& rows, GameObject* panel, int columns, Vec2 corner, bool fromRight) {
-    auto* rect = panel ? panel->GetComponent<engine::RectTransform>() : nullptr;
-    if (!rect || !记下(rows.panel, panel)) return {};
-    const float landscapeScale = std::max(std::fabs(rows.panel.scale.x), 1e-3f);
-    float scale = landscapeScale;
-    const bool grid = columns >= 0;
-    if (grid) {
-        // The icons in their slots, each icon at its own scale.
-        const float panelScale = std::max(std::fabs(engine::RectTransform::CanvasScaleOf(*panel).x), 1e-3f);
-        const float cssPerUnit = css();
-        float side = 0;
-        std::vector<GameObject*> icons;
-        for (GameObject* icon : 面板图标对象(panel)) {
-            if (网格位(icon->name) < 0 || !icon->GetComponent<UIImage>()) continue;
-            icons.push_back(icon);
-            const engine::Rect r = engine::RectTransform::CanvasRectOf(*icon);
-            const float s = std::min(r.width, r.height) / panelScale;
-            if (icon->activeSelf() && s > 0) side = side == 0 ? s : std::min(side, s);
-        }
-        if (side > 0 && cssPerUnit > 0) scale = std::max(landscapeScale, HUD触控尺寸::kMinButtonCss * 1.005f / (side * cssPerUnit));
-        if (columns == 0) {
-            // A strip: two rows or more, as few as the visible width allows.
-            const float room = 可见画布(world()->input.screenSize).width - 2 * kUprightMargin;
-            const int fits = std::max(1, static_cast<int>((room - side * scale) / (kGridStep * scale)) + 1);
-            const int lines = std::max(2, (kGridSlots + fits - 1) / fits);
-            columns = (kGridSlots + lines - 1) / lines;
-        }
-        for (GameObject* icon : icons) {
-            auto it = std::find_if(rows.icons.begin(), rows.icons.end(), [&](const auto& e) { return e.first.Get() == icon; });
-            if (it == rows.icons.end()) {
-                rows.icons.emplace_back(icon, 摆放{});
-                it = rows.icons.end() - 1;
-            }
-            if (!记下(it->second, icon)) continue;
-            const int slot = 网格位(icon->name);
-            放下(it->second, icon, {kGridStep * static_cast<float>(slot % columns), -kGridStep * static_cast<float>(slot / columns)},
-                 it->second.scale);
-            // Over the field, translucent like the own touch buttons.
-            if (auto* image = icon->GetComponent<UIImage>(); image && image->color.a > 0) image->color.a = HUD布局::kTouchAlpha;
-            const float iconScale = std::max(std::fabs(it->second.scale.y), 1e-3f);
-            图标名称布局(icon, false, std::max(HUD触控尺寸::kPhoneCaption, HUD触控尺寸::kMinCaptionCss / (iconScale * scale * cssPerUnit)));
-        }
-        rows.grid = true;
-    }
-    // The panel at its scale, moved so that its box's corner lies on `corner`.
-    放下(rows.panel, panel, rect->anchoredPosition, {scale, scale, rows.panel.scale.z});
-    const engine::Rect box = 面板外框(panel);
-    const Vec2 at{fromRight ? box.x + box.width : box.x, box.y + box.height};
-    放下(rows.panel, panel, rect->anchoredPosition + Vec2{corner.x - at.x, corner.y - at.y}, {scale, scale, rows.panel.scale.z});
-    return {box.x + corner.x - at.x, box.y + corner.y - at.y, box.width, box.height};
-}
-
-void HUD可视区域::还原按键行(按键行& rows, GameObject* panel, bool stillRows) {
-    还原(rows.panel, panel);
-    for (auto& [icon, k] : rows.icons) {
-        还原(k, icon.Get());
-        if (!rows.grid || !icon) continue;
-        // Back in rows (the desktop's, opaque), or taken over by the phone layout, which sets its own.
-        if (auto* image = icon->GetComponent<UIImage>(); image && image->color.a > 0 && stillRows) image->color.a = 1;
-        if (stillRows) 图标名称布局(icon.Get(), true, HUD触控尺寸::kPhoneCaption);
-    }
-    rows.icons.clear();
-    rows.grid = false;
-}
-
-float HUD可视区域::行高(const GameObject& group) {
-    for (const auto& child : group.children())
-        if (child->name == "角色头像2" && child->activeSelf()) return kStatusRowHeight;
-    return kCompactRowHeight;
-}
-
-namespace {
-// The team portraits of a status group (the second, the third) with their name tags; the group's
-// pivot tells its side (1: the left edge, -1: the right).
-struct 名牌位 {
-    engine::RectTransform *portrait = nullptr, *tag = nullptr;
-    UIText* text = nullptr;
-};
-std::vector<名牌位> 名牌列表(GameObject& group) {
-    std::vector<名牌位> out;
-    for (const auto& child : group.children()) {
-        if (child->name != "角色头像2" && child->name != "角色头像3") continue;
-        名牌位 p;
-        p.portrait = child->GetComponent<engine::RectTransform>();
-        for (const auto& sub : child->children())
-            if (sub->name == "名牌") {
-                p.tag = sub->GetComponent<engine::RectTransform>();
-                p.text = sub->GetComponent<UIText>();
-            }
-        if (p.portrait && p.tag && p.text) out.push_back(p);
-    }
-    return out;
-}
-float 方向(const GameObject& group) {
-    const auto* r = group.GetComponent<engine::RectTransform>();
-    return r && r->pivot.x > 0.5f ? -1.0f : 1.0f;
-}
-// The team portraits' boxes and their places (status-row units from the group's top corner).
-constexpr float kTeamBox = 70, kTeamFirst = 55, kTeamSecond = 165, kTagGap = 8;
-}  // namespace
-
-void HUD可视区域::名牌竖放(GameObject& group, float scale) {
-    const float dir = 方向(group);
-    const float least = HUD触控尺寸::kMinCaptionCss / std::max(scale * css(), 1e-3f);
-    int i = 0;
-    for (const 名牌位& p : 名牌列表(group)) {
-        // [box][name]  [box][name]: each name on a line of its own beside its box.
-        const float x = kTeamFirst + static_cast<float>(i++) * (kTeamBox + 2 * kTagGap + kUprightTagWidth + kTagGap);
-        p.portrait->anchoredPosition.x = dir * x;
-        p.tag->anchoredPosition = {dir * (kTeamBox / 2 + kTagGap + kUprightTagWidth / 2), 0};
-        p.tag->size = {kUprightTagWidth, std::max(kTeamBox / 2, least + 8)};
-        p.text->alignment = dir > 0 ? -1 : 1;
-        p.text->fontSize = HUD布局::适合字号(p.text->text, kUprightTagWidth * 0.95f, std::max(24.0f, least));
-        p.text->SetEnabled(true);
-    }
-}
-
-void HUD可视区域::名牌还原(GameObject& group) {
-    const float dir = 方向(group);
-    int i = 0;
-    for (const 名牌位& p : 名牌列表(group)) {
-        p.portrait->anchoredPosition.x = dir * (i++ == 0 ? kTeamFirst : kTeamSecond);
-        p.tag->anchoredPosition = {0, 0};
-        p.tag->size = {kTeamBox, kTeamBox / 2};
-        p.text->alignment = 0;
-        p.text->fontSize = HUD布局::适合字号(p.text->text, kTeamBox * 0.95f, 24);
-        // A name too small to read on this screen is left out: the box shows the fighter's head.
-        const float least = HUD触控尺寸::kMinCaptionCss /
-                            std::max(std::fabs(engine::RectTransform::CanvasScaleOf(group).y) * css(), 1e-3f);
-        p.text->SetEnabled(p.text->fontSize >= least - 0.01f);
     }
 }
 

@@ -47,9 +47,12 @@ struct 彩蛋图类 {
 // animator `角色动画`, the computer opponent `人机控制器`); the body sprite `角色贴图` sits on
 // that child or below it.
 //
-// The class is large, so its bodies are split over four source files:
-//   Character.cpp      data, construction, lifecycle, frame upkeep and movement, actions,
-//                      cooldowns and resources, clip event binding
+// The class is large, so its bodies are split over these source files:
+//   Character.cpp      data, construction, content reads, lifecycle, clip event binding
+//   Character维护.cpp  the frame hook's upkeep chain, timers, animation-frame checks, state upkeep
+//   Character移动.cpp  the base's upkeep and movement: walking, dashes, falls, jumps, landing
+//   Character出招.cpp  stage switches, follow-up windows and the shared actions
+//   Character冷却.cpp  cooldowns and resources (the ultimate points)
 //   Character伤害.cpp  damage, critical hits, protection and blocking
 //   Character受击.cpp  hit reactions, grabs, armour, blocks and shields
 //   Character动作.cpp  motion commands, facing, tracking, time stop, invincibility, flashes,
@@ -313,7 +316,8 @@ public:
     void VisitFields(engine::FieldVisitor& v) override;
 
     // ==== virtual operations, in their fixed order ======================================
-    // Character.cpp
+    // Character.cpp; Update in Character维护.cpp, 冷却重置 in Character冷却.cpp, the scroll,
+    // summon, ultimate and substitution actions in Character出招.cpp
     void Awake() override;      // creation hook: caches components, registers the fighter
     void OnDestroy() override;  // destruction hook: unregisters the fighter
     void Start() override;      // start hook: side set-up, name, scroll charges
@@ -346,7 +350,7 @@ public:
     void 角色死亡闪烁();
     engine::Routine 角色死亡闪烁携程();
 
-    // ==== frame upkeep and movement (Character.cpp) =====================================
+    // ==== frame upkeep and movement (Character维护.cpp, Character移动.cpp) ===============
     void 底座维护();
     void Move();
     void 冲刺();
@@ -360,7 +364,7 @@ public:
     void 变速解除();
     void 起身();
 
-    // ==== actions, cooldowns and resources (Character.cpp) ==============================
+    // ==== actions, cooldowns and resources (Character出招.cpp, Character冷却.cpp) ========
     void 攻击转阶段(const std::string& 状态, const std::string& 动画, int 动画帧);
     void 攻击转阶段(const std::string& 状态, const std::string& 动画, int 动画帧, bool 翻转);
     void 攻击结束();

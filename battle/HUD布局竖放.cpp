@@ -1,0 +1,353 @@
+// The visible area's frame and the upright layout: the status groups in rows below the field's
+// band, the own touch buttons and the joystick in the room left below them, the pause button, the
+// practice tools' row across the top of the band, the team portraits' names beside their boxes,
+// the objects over the field, the result panel's room and the backing below the field. A
+// control's landscape placement is kept while upright and comes back when the screen turns.
+#include "battle/HUD布局.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "battle/HUD布局内部.h"
+#include "engine/Application.h"
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/UIButton.h"
+#include "engine/UIImage.h"
+#include "engine/UIText.h"
+#include "engine/World.h"
+
+using namespace HUD内部;
+
+// ---- visible area --------------------------------------------------------------------------------
+
+void HUD可视区域::Awake() {
+    Component::Awake();
+    适应();
+}
+
+void HUD可视区域::Update() {
+    Component::Update();
+    // The layout is only seen (and touched): a run that draws nothing keeps the one it started with.
+    if (engine::Application::drawsNothing) return;
+    适应();
+    报告控件();
+}
+
+void HUD可视区域::适应() {
+    auto* rect = GetComponent<engine::RectTransform>();
+    const engine::World* w = world();
+    if (!rect || !w) return;
+    const engine::Vec2 screen = w->input.screenSize;
+    const engine::Rect visible = 可见画布(screen);
+    rect->anchor = {0.5f, 0.5f};
+    rect->anchoredPosition = {0, 0};
+    rect->size = {visible.width, visible.height};
+    const bool upright = engine::Camera::Upright(screen);
+    const float scale = upright ? kUprightStatusScale : visible.width / engine::Canvas::kReferenceWidth;
+    const engine::Rect field = 场地(screen);
+    // Upright, the rows below the field: own first, opposing under it (each hangs by its top corner).
+    float drop = upright ? field.height : 0, tallest = 0;
+    for (const auto& o : 缩放对象) {
+        if (!o) continue;
+        o->transform()->localScale = {scale, scale, 1};
+        if (auto* group = o->GetComponent<engine::RectTransform>()) group->anchoredPosition = {0, -drop};
+        if (o->activeSelf()) tallest = std::max(tallest, 行高(*o) * scale);
+        if (upright && o->activeSelf()) drop += 行高(*o) * scale;
+        if (upright) 名牌竖放(*o, scale);
+        else 名牌还原(*o);
+    }
+    // Below the status groups (sideways: their compact height at the top; upright: their rows).
+    float top = visible.height - (upright ? drop : tallest);
+    工具竖放(upright, visible, top);
+    const bool touch = upright && 手机布局() && 摇杆 && 摇杆->activeSelf();
+    // Upright without the own touch buttons (rows only), the pause button heads the room.
+    if (upright && !touch) top = 暂停居中(top);
+    top = 排按键行(upright, visible, top);
+    if (touch) {
+        竖放控件({visible.x, 0, visible.width, visible.height}, top);
+    } else {
+        还原(panel_, 操作面板.Get());
+        还原(stick_, 摇杆.Get());
+        if (!upright) 还原(pause_, 暂停按键.Get());
+    }
+    放到场地(upright, field);
+    让出结算(upright);
+    垫底(upright, field);
+}
+
+void HUD可视区域::垫底(bool upright, engine::Rect field) {
+    // An image of the area itself, drawn under everything on it: no fill, and upright a rectangle
+    // over the part below the field (image units: the area from -0.5 to 0.5 each way).
+    auto* image = GetComponent<UIImage>();
+    if (!image) {
+        image = gameObject()->AddComponent<UIImage>();
+        image->raycastTarget = false;
+        image->label = kNoLabel;
+        image->SetFillAmount(0);
+    }
+    image->sketch.clear();
+    if (upright && field.y > 0) {
+        const float top = field.y / std::max(field.y + field.height, 1.0f) - 0.5f;
+        image->sketch.push_back(engine::SketchPart::Disc({0, (top - 0.5f) / 2}, {0.5f, (top + 0.5f) / 2}, kUprightBacking, 0,
+                                                         engine::ShapeKind::Rectangle));
+    }
+}
+
+namespace {
+bool 仍是竖放(const engine::RectTransform& r, const engine::Transform& t, Vec2 position, engine::Vec3 scale) {
+    return r.anchoredPosition.x == position.x && r.anchoredPosition.y == position.y && t.localScale.x == scale.x;
+}
+}  // namespace
+
+bool HUD可视区域::记下(摆放& k, GameObject* o) {
+    auto* r = o ? o->GetComponent<engine::RectTransform>() : nullptr;
+    if (!r) return false;
+    if (k.placed && 仍是竖放(*r, *o->transform(), k.uprightPosition, k.uprightScale)) return true;
+    // Moved by someone else: its new place is the landscape one, and so is its scale unless that
+    // is still the one given here (a layout that only moves it).
+    const bool ownScale = k.placed && k.kept && o->transform()->localScale.x == k.uprightScale.x;
+    k.kept = true;
+    k.position = r->anchoredPosition;
+    if (!ownScale) k.scale = o->transform()->localScale;
+    return true;
+}
+
+void HUD可视区域::放下(摆放& k, GameObject* o, Vec2 position, engine::Vec3 scale) {
+    o->GetComponent<engine::RectTransform>()->anchoredPosition = position;
+    o->transform()->localScale = scale;
+    k.placed = true;
+    k.uprightPosition = position;
+    k.uprightScale = scale;
+}
+
+void HUD可视区域::还原(摆放& k, GameObject* o) {
+    auto* r = o ? o->GetComponent<engine::RectTransform>() : nullptr;
+    // Only what is still where the upright layout put it goes back.
+    if (r && k.placed && k.kept && 仍是竖放(*r, *o->transform(), k.uprightPosition, k.uprightScale)) {
+        r->anchoredPosition = k.position;
+        o->transform()->localScale = k.scale;
+    }
+    k = {};
+}
+
+void HUD可视区域::让出结算(bool upright) {
+    GameObject* result = 结算面板.Get();
+    const bool showing = upright && result && result->activeInHierarchy();
+    if (showing && aside_.empty()) {
+        std::vector<GameObject*> others{操作面板.Get(), 对方面板.Get(), 暂停按键.Get()};
+        for (const auto& o : 缩放对象) others.push_back(o.Get());
+        for (GameObject* o : others) {
+            if (!o || !o->activeSelf()) continue;
+            o->SetActive(false);
+            aside_.emplace_back(o);
+        }
+    } else if (!showing && !aside_.empty()) {
+        for (const auto& o : aside_)
+            if (o) o->SetActive(true);
+        aside_.clear();
+    }
+}
+
+void HUD可视区域::放到场地(bool upright, engine::Rect field) {
+    onField_.resize(场地对象.size());
+    const float scale = field.width / engine::Canvas::kReferenceWidth;
+    const float middle = field.y + field.height / 2 - engine::Canvas::kReferenceHeight / 2;
+    for (size_t i = 0; i < 场地对象.size(); ++i) {
+        摆放& k = onField_[i];
+        GameObject* o = 场地对象[i].Get();
+        if (!upright) {
+            还原(k, o);
+            continue;
+        }
+        // Where it lies over a 16:9 field, over the band.
+        if (!记下(k, o)) continue;
+        放下(k, o, {k.position.x * scale, middle + k.position.y * scale}, {k.scale.x * scale, k.scale.y * scale, k.scale.z});
+    }
+}
+
+void HUD可视区域::竖放控件(engine::Rect area, float top) {
+    GameObject* panel = 操作面板.Get();
+    GameObject* stick = 摇杆.Get();
+    auto* panelRect = panel ? panel->GetComponent<engine::RectTransform>() : nullptr;
+    auto* stickRect = stick ? stick->GetComponent<engine::RectTransform>() : nullptr;
+    if (!panelRect || !stickRect) return;
+    // What someone else laid out since (or before the first turn) is the landscape placement.
+    记下(panel_, panel);
+    记下(stick_, stick);
+
+    // The shown buttons' box in the panel's own units.
+    const engine::Rect origin = engine::RectTransform::CanvasRectOf(*panel);
+    const float panelScale = std::max(std::fabs(engine::RectTransform::CanvasScaleOf(*panel).x), 1e-3f);
+    float left = 1e9f, right = -1e9f, low = 1e9f, high = -1e9f;
+    for (GameObject* icon : 面板图标对象(panel)) {
+        if (icon == stick || !icon->activeSelf() || !icon->GetComponent<UIImage>()) continue;
+        const engine::Rect r = engine::RectTransform::CanvasRectOf(*icon);
+        left = std::min(left, (r.x - origin.x) / panelScale);
+        right = std::max(right, (r.x + r.width - origin.x) / panelScale);
+        low = std::min(low, (r.y - origin.y) / panelScale);
+        high = std::max(high, (r.y + r.height - origin.y) / panelScale);
+    }
+    if (!(right > left) || !(high > low)) return;
+    const float m = kUprightMargin;
+    const float room = std::max(top - 2 * m, 1.0f);
+    const float scale = std::min({1.0f, room / (high - low), kUprightButtonShare * area.width / (right - left)});
+    // The buttons' box in the lower-right corner (the panel hangs from the area's lower-right corner).
+    const engine::Vec2 at{area.x + area.width - m - right * scale, m - low * scale};
+    放下(panel_, panel, {at.x - (area.x + area.width), at.y - area.y}, {scale, scale, 1});
+    // The joystick: a square in the rest of the width, level with the buttons' middle.
+    const float buttonsLeft = at.x + left * scale;
+    const float side = std::max(std::min(buttonsLeft - area.x - 2 * m, room), 1.0f);
+    const float size = std::max(stickRect->size.x, 1.0f);
+    const engine::Vec2 centre{area.x + m + side / 2, std::clamp(at.y + (low + high) / 2 * scale, m + side / 2, std::max(m + side / 2, top - m - side / 2))};
+    放下(stick_, stick, {(centre.x - at.x) / scale, (centre.y - at.y) / scale}, {side / size / scale, side / size / scale, 1});
+
+    // The pause button above the joystick, in the corner of the controls' room.
+    if (GameObject* pause = 暂停按键.Get(); pause && 记下(pause_, pause)) {
+        const float middleX = area.x + area.width / 2;
+        放下(pause_, pause, {area.x + m + side / 2 - middleX, top - m - engine::Canvas::kReferenceHeight}, pause_.scale);
+    }
+}
+
+float HUD可视区域::暂停居中(float top) {
+    GameObject* pause = 暂停按键.Get();
+    if (!pause || !记下(pause_, pause)) return top;
+    放下(pause_, pause, {0, top - kUprightMargin - engine::Canvas::kReferenceHeight}, pause_.scale);
+    const engine::Rect box = 绘制外框(*pause);
+    return box.height > 0 ? box.y : top;
+}
+
+void HUD可视区域::工具竖放(bool upright, engine::Rect visible, float top) {
+    GameObject* tools = 辅助面板.Get();
+    if (!tools) return;
+    // Sideways on a phone the joystick holds the lower-left corner, where the column would stand.
+    GameObject* stick = 摇杆.Get();
+    const bool sideways = !upright && 手机布局() && stick && stick->activeInHierarchy();
+    if (!(upright || sideways) || !tools->activeInHierarchy()) {
+        for (工具按键& t : tools_) {
+            GameObject* b = t.button.Get();
+            auto* r = b ? b->GetComponent<engine::RectTransform>() : nullptr;
+            if (!r || !t.placed) continue;
+            r->anchoredPosition = t.position;
+            r->size = t.size;
+            if (auto* text = b->GetComponentInChildren<UIText>(true)) {
+                text->fontSize = t.font;
+                if (auto* tr = text->GetComponent<engine::RectTransform>()) tr->size = t.size;
+            }
+        }
+        tools_.clear();
+        还原(toolsPanel_, tools);
+        return;
+    }
+    std::vector<GameObject*> buttons;
+    for (engine::UIButton* b : tools->GetComponentsInChildren<engine::UIButton>(true)) buttons.push_back(b->gameObject());
+    if (buttons.empty() || !记下(toolsPanel_, tools)) return;
+    if (tools_.size() != buttons.size()) {
+        tools_.clear();
+        for (GameObject* b : buttons) {
+            auto* r = b->GetComponent<engine::RectTransform>();
+            auto* text = b->GetComponentInChildren<UIText>(true);
+            if (!r) continue;
+            tools_.push_back({b, r->anchoredPosition, r->size, text ? text->fontSize : 0, true});
+        }
+    }
+    const float m = kUprightMargin, g = kUprightToolGap;
+    if (sideways) {
+        工具成格(*tools, visible, top, *stick);
+        return;
+    }
+    const auto n = static_cast<float>(tools_.size());
+    const float width = (visible.width - 2 * m - (n - 1) * g) / n;
+    for (size_t i = 0; i < tools_.size(); ++i) {
+        工具按键& t = tools_[i];
+        GameObject* b = t.button.Get();
+        auto* r = b ? b->GetComponent<engine::RectTransform>() : nullptr;
+        if (!r) continue;
+        r->size = {width, kUprightToolHeight};
+        r->anchoredPosition = {static_cast<float>(i) * (width + g), 0};
+        if (auto* text = b->GetComponentInChildren<UIText>(true)) {
+            text->fontSize = HUD布局::适合字号(text->text, width * 0.85f, std::min(t.font, kUprightToolHeight * 0.5f));
+            if (auto* tr = text->GetComponent<engine::RectTransform>()) tr->size = r->size;
+        }
+    }
+    // The row's top-left corner at the band's top-left corner.
+    auto* rect = tools->GetComponent<engine::RectTransform>();
+    if (!rect) return;
+    放下(toolsPanel_, tools, rect->anchoredPosition, toolsPanel_.scale);
+    const engine::Rect box = 绘制外框(*tools);
+    if (box.width <= 0) return;
+    const Vec2 delta{visible.x + m - box.x, visible.height - m - (box.y + box.height)};
+    放下(toolsPanel_, tools, rect->anchoredPosition + delta, toolsPanel_.scale);
+}
+
+float HUD可视区域::行高(const GameObject& group) {
+    for (const auto& child : group.children())
+        if (child->name == "角色头像2" && child->activeSelf()) return kStatusRowHeight;
+    return kCompactRowHeight;
+}
+
+namespace {
+// The team portraits of a status group (the second, the third) with their name tags; the group's
+// pivot tells its side (1: the left edge, -1: the right).
+struct 名牌位 {
+    engine::RectTransform *portrait = nullptr, *tag = nullptr;
+    UIText* text = nullptr;
+};
+std::vector<名牌位> 名牌列表(GameObject& group) {
+    std::vector<名牌位> out;
+    for (const auto& child : group.children()) {
+        if (child->name != "角色头像2" && child->name != "角色头像3") continue;
+        名牌位 p;
+        p.portrait = child->GetComponent<engine::RectTransform>();
+        for (const auto& sub : child->children())
+            if (sub->name == "名牌") {
+                p.tag = sub->GetComponent<engine::RectTransform>();
+                p.text = sub->GetComponent<UIText>();
+            }
+        if (p.portrait && p.tag && p.text) out.push_back(p);
+    }
+    return out;
+}
+float 方向(const GameObject& group) {
+    const auto* r = group.GetComponent<engine::RectTransform>();
+    return r && r->pivot.x > 0.5f ? -1.0f : 1.0f;
+}
+// The team portraits' boxes and their places (status-row units from the group's top corner).
+constexpr float kTeamBox = 70, kTeamFirst = 55, kTeamSecond = 165, kTagGap = 8;
+}  // namespace
+
+void HUD可视区域::名牌竖放(GameObject& group, float scale) {
+    const float dir = 方向(group);
+    const float least = HUD触控尺寸::kMinCaptionCss / std::max(scale * css(), 1e-3f);
+    int i = 0;
+    for (const 名牌位& p : 名牌列表(group)) {
+        // [box][name]  [box][name]: each name on a line of its own beside its box.
+        const float x = kTeamFirst + static_cast<float>(i++) * (kTeamBox + 2 * kTagGap + kUprightTagWidth + kTagGap);
+        p.portrait->anchoredPosition.x = dir * x;
+        p.tag->anchoredPosition = {dir * (kTeamBox / 2 + kTagGap + kUprightTagWidth / 2), 0};
+        p.tag->size = {kUprightTagWidth, std::max(kTeamBox / 2, least + 8)};
+        p.text->alignment = dir > 0 ? -1 : 1;
+        p.text->fontSize = HUD布局::适合字号(p.text->text, kUprightTagWidth * 0.95f, std::max(24.0f, least));
+        p.text->SetEnabled(true);
+    }
+}
+
+void HUD可视区域::名牌还原(GameObject& group) {
+    const float dir = 方向(group);
+    int i = 0;
+    for (const 名牌位& p : 名牌列表(group)) {
+        p.portrait->anchoredPosition.x = dir * (i++ == 0 ? kTeamFirst : kTeamSecond);
+        p.tag->anchoredPosition = {0, 0};
+        p.tag->size = {kTeamBox, kTeamBox / 2};
+        p.text->alignment = 0;
+        p.text->fontSize = HUD布局::适合字号(p.text->text, kTeamBox * 0.95f, 24);
+        // A name too small to read on this screen is left out: the box shows the fighter's head.
+        const float least = HUD触控尺寸::kMinCaptionCss /
+                            std::max(std::fabs(engine::RectTransform::CanvasScaleOf(group).y) * css(), 1e-3f);
+        p.text->SetEnabled(p.text->fontSize >= least - 0.01f);
+    }
+}
