@@ -1,5 +1,5 @@
 #pragma once
-// The set-up the box tests share: content loaded once, a fresh world with a battle director on a
+// The set-up the box tests share: content loaded once, a fresh world with the test director on a
 // wide stage, an empty object pool, a seeded random stream, fighters built by hand and a frame
 // stepper.
 #include <cstdint>

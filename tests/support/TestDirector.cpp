@@ -99,6 +99,32 @@ Box* 随身框(engine::GameObject& object, const char* 跟随, const 攻击特�
     return box;
 }
 
+// A box template's copy at 生成位置 and depth z, parented to 依附 for "跟随底座" and sized (宽, 深);
+// nullptr when the owner or the template is missing.
+engine::GameObject* 放置框体(engine::World& world, const char* 模板, engine::Transform* 依附, float z,
+                             const char* 跟随, engine::Vec2 生成位置, engine::Vec2 大小) {
+    if (!依附 || !engine::Resources::Has(模板)) return nullptr;
+    engine::GameObject* object =
+        world.Instantiate(*engine::Resources::Load(模板), engine::Vec3{生成位置.x, 生成位置.y, z}, engine::Vec3{});
+    if (!object) return nullptr;
+    if (std::string_view(跟随) == k跟随底座) object->transform()->SetParent(依附, true);
+    object->transform()->localScale = engine::Vec3{大小.x, 大小.y, 1};
+    return object;
+}
+
+// A hit or grab box of a fighter (at the depth of its base) or of an effect object (at the depth
+// of the effect's root), bound from its row.
+template <class Box, class Row>
+engine::GameObject* 生成框(engine::World& world, const char* 模板, const Row& r, engine::Vec2 生成位置, float 朝向,
+                          Character* 绑定角色, 攻击特效脚本* 绑定特效) {
+    engine::Transform* base = 绑定特效 ? 特效底座of(绑定特效) : 底座of(绑定角色);
+    engine::GameObject* object =
+        放置框体(world, 模板, base, base ? base->position().z : 0, r.跟随, 生成位置, {r.宽, r.深});
+    if (!object) return nullptr;
+    if (Box* box = 随身框<Box>(*object, r.跟随, 绑定特效)) box->初始化(r, 朝向, 绑定角色, 绑定特效);
+    return object;
+}
+
 }  // namespace
 
 void 测试导演::Awake() {
@@ -139,39 +165,18 @@ void 测试导演::OnDestroy() {
     Component::OnDestroy();
 }
 
-engine::GameObject* 测试导演::放置框体(const char* 模板, engine::Transform* 依附, float z, const char* 跟随,
-                                       engine::Vec2 生成位置, engine::Vec2 大小) {
-    if (!依附 || !engine::Resources::Has(模板)) return nullptr;
-    engine::GameObject* object =
-        world()->Instantiate(*engine::Resources::Load(模板), engine::Vec3{生成位置.x, 生成位置.y, z}, engine::Vec3{});
-    if (!object) return nullptr;
-    if (std::string_view(跟随) == k跟随底座) object->transform()->SetParent(依附, true);
-    object->transform()->localScale = engine::Vec3{大小.x, 大小.y, 1};
-    return object;
-}
-
 engine::GameObject* 测试导演::生成攻击框(const 攻击框行& r, engine::Vec2 生成位置, float 朝向, Character* 绑定角色,
                                          攻击特效脚本* 绑定特效) {
-    engine::Transform* base = 绑定特效 ? 特效底座of(绑定特效) : 底座of(绑定角色);
-    engine::GameObject* object =
-        放置框体("攻击框", base, base ? base->position().z : 0, r.跟随, 生成位置, {r.宽, r.深});
-    if (!object) return nullptr;
-    if (攻击框* box = 随身框<攻击框>(*object, r.跟随, 绑定特效)) box->初始化(r, 朝向, 绑定角色, 绑定特效);
-    return object;
+    return 生成框<攻击框>(*world(), "攻击框", r, 生成位置, 朝向, 绑定角色, 绑定特效);
 }
 
 engine::GameObject* 测试导演::生成抓取框(const 抓取框行& r, engine::Vec2 生成位置, float 朝向, Character* 绑定角色,
                                          攻击特效脚本* 绑定特效) {
-    engine::Transform* base = 绑定特效 ? 特效底座of(绑定特效) : 底座of(绑定角色);
-    engine::GameObject* object =
-        放置框体("抓取框", base, base ? base->position().z : 0, r.跟随, 生成位置, {r.宽, r.深});
-    if (!object) return nullptr;
-    if (抓取框* box = 随身框<抓取框>(*object, r.跟随, 绑定特效)) box->初始化(r, 朝向, 绑定角色, 绑定特效);
-    return object;
+    return 生成框<抓取框>(*world(), "抓取框", r, 生成位置, 朝向, 绑定角色, 绑定特效);
 }
 
 void 测试导演::生成墙体框(const 墙体框行& r, engine::Vec2 生成位置, Character* 绑定角色) {
-    engine::GameObject* object = 放置框体("墙体框", 底座of(绑定角色), 0, r.跟随, 生成位置, {r.宽, r.深});
+    engine::GameObject* object = 放置框体(*world(), "墙体框", 底座of(绑定角色), 0, r.跟随, 生成位置, {r.宽, r.深});
     if (!object) return;
     if (墙体框* box = 框体组件<墙体框>(*object)) box->初始化(r, 绑定角色);
 }

@@ -84,10 +84,6 @@ public:
     void OnDestroy() override;
 
 private:
-    // A box template's copy at 生成位置 and the depth of 依附, parented to it for "跟随底座" and
-    // sized (宽, 深); nullptr when the owner or the template is missing.
-    engine::GameObject* 放置框体(const char* 模板, engine::Transform* 依附, float z, const char* 跟随,
-                                 engine::Vec2 生成位置, engine::Vec2 大小);
     engine::GameObject* 取出纯特效(const engine::GameObject* 特效, engine::Vec2 生成位置, engine::Transform* 父节点,
                                    Character* 绑定角色, engine::Vec2 生成大小, int 水平方向, const std::string& 动画);
 };
