@@ -235,6 +235,16 @@ TEST_F(DirectorSetupTest, WarPanelShownAndTwoPlayersShowTheOpposingPanels) {
     EXPECT_TRUE(Active(显示UI脚本::Instance->敌方状态面板));
 }
 
+TEST_F(DirectorSetupTest, AModeWithNoSetUpOfItsOwnOpensNoBattle) {
+    // The touch buttons' tests put the fighting state in by hand on such a scene.
+    global_->玩法模式 = 玩法模式值::解析("按键测试");
+    Start();
+    EXPECT_FALSE(director_->是否战斗状态);
+    EXPECT_EQ(StageName(), "");
+    RunUntil(6);  // no start sequence opens it later either
+    EXPECT_FALSE(director_->是否战斗状态);
+}
+
 TEST_F(DirectorSetupTest, SceneStartClearsTheLiveInstancesOfAnEarlierBattle) {
     engine::GameObject* old = world_.CreateObject("旧角色");
     Character* stale = old->AddComponent<Character>();

@@ -1,72 +1,35 @@
-#include <functional>
 #include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "BattleTestFighter.h"
+#include "SceneSingleton.h"
 #include "battle/战斗通用事件.h"
 #include "battle/显示UI脚本.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/UIText.h"
 #include "engine/World.h"
-#include "summon/秘卷通灵功能.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-// The three scene singletons share one rule; each row adds one and reads its Instance.
-struct SingletonKind {
-    const char* name;
-    std::function<engine::Component*(engine::GameObject*)> add;
-    std::function<engine::Component*()> instance;
-};
-
+// The battle's scene singletons; each row adds one and reads its Instance.
 const SingletonKind kKinds[] = {
     {"战斗通用事件", [](engine::GameObject* o) -> engine::Component* { return o->AddComponent<战斗通用事件>(); },
      []() -> engine::Component* { return 战斗通用事件::Instance.Get(); }},
     {"显示UI脚本", [](engine::GameObject* o) -> engine::Component* { return o->AddComponent<显示UI脚本>(); },
      []() -> engine::Component* { return 显示UI脚本::Instance.Get(); }},
-    {"秘卷通灵功能", [](engine::GameObject* o) -> engine::Component* { return o->AddComponent<秘卷通灵功能>(); },
-     []() -> engine::Component* { return 秘卷通灵功能::Instance.Get(); }},
 };
 
 TEST(SceneSingletonTest, TheFirstLiveOneWinsAndALaterOneRemovesItsObject) {
-    for (const SingletonKind& kind : kKinds) {
-        SCOPED_TRACE(kind.name);
-        engine::World world;
-        engine::Component* first = kind.add(world.CreateObject("first"));
-        engine::GameObject* secondObject = world.CreateObject("second");
-        kind.add(secondObject);
-        EXPECT_EQ(kind.instance(), first);
-        world.Step(kFrame);
-        EXPECT_EQ(world.Find("second"), nullptr) << "the duplicate's object is destroyed";
-        EXPECT_NE(world.Find("first"), nullptr);
-        EXPECT_EQ(kind.instance(), first);
-    }
+    for (const SingletonKind& kind : kKinds) CheckTheFirstLiveOneWins(kind);
 }
 
 TEST(SceneSingletonTest, AOneLeftFromAnEarlierSceneCountsAsEmpty) {
-    for (const SingletonKind& kind : kKinds) {
-        SCOPED_TRACE(kind.name);
-        {
-            engine::World earlier;
-            kind.add(earlier.CreateObject("earlier"));
-            ASSERT_NE(kind.instance(), nullptr);
-        }
-        EXPECT_EQ(kind.instance(), nullptr);
-        engine::World world;
-        engine::Component* next = kind.add(world.CreateObject("next"));
-        EXPECT_EQ(kind.instance(), next);
-
-        // Within one scene too: once the holder is destroyed, the next one takes over.
-        world.Destroy(world.Find("next"));
-        world.Step(kFrame);
-        engine::Component* after = kind.add(world.CreateObject("after"));
-        EXPECT_EQ(kind.instance(), after);
-    }
+    for (const SingletonKind& kind : kKinds) CheckOneFromAnEarlierSceneCountsAsEmpty(kind);
 }
 
 TEST(SceneSingletonTest, TheDirectorLeavesTheTimeScaleAtOneWhenDestroyed) {
@@ -198,36 +161,6 @@ TEST(HudBindingTest, CombosCountPerSideAndSubtitlesShowForTheirTime) {
     hud->字幕显示("开场", 1.5f);
     EXPECT_EQ(label->text, "开场");
     EXPECT_FLOAT_EQ(hud->字幕显示倒计时, 1.5f);
-}
-
-// ---- charge-based scrolls ----
-
-TEST(ScrollChargeTest, TheFourChargeScrollsSwitchTheFighterToCharges) {
-    struct Case {
-        const char* scroll;
-        bool charged;
-        int current;
-        int total;
-        float seconds;
-    } cases[] = {
-        {"水缚术", true, 1, 2, 22}, {"鬼灯笼", true, 2, 3, 14}, {"粽子", true, 2, 3, 18},
-        {"传送门", true, 2, 2, 18}, {"雷切", false, 0, 0, 0},   {"", false, 0, 0, 0},
-        {"暂无", false, 0, 0, 0},
-    };
-    for (bool withHud : {false, true}) {
-        for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(c.scroll) + (withHud ? " with a HUD" : " without a HUD"));
-            engine::World world;
-            auto* service = world.CreateObject("秘卷通灵功能")->AddComponent<秘卷通灵功能>();
-            BattleTestFighter own = BattleTestFighter::Make(world, "己方");
-            if (withHud) world.CreateObject("HUD")->AddComponent<显示UI脚本>()->UI绑定(own.character, "己方");
-            service->充能秘卷初始化(c.scroll, own.character, "测试角色");
-            EXPECT_EQ(own.character->开启秘卷充能, c.charged);
-            EXPECT_EQ(own.character->当前秘卷充能点, c.current);
-            EXPECT_EQ(own.character->总秘卷充能点, c.total);
-            EXPECT_FLOAT_EQ(own.character->秘卷充能总时间, c.seconds);
-        }
-    }
 }
 
 }  // namespace

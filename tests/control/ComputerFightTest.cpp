@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/战斗通用事件.h"
+#include "tests/support/TestDirector.h"
 #include "control/人机控制脚本.h"
 #include "engine/Content.h"
 #include "engine/GameObject.h"
@@ -51,9 +51,9 @@ FightRecord Fight(E_人机难度 difficulty, uint64_t seed, float maxSeconds) {
     engine::Random::Seed(seed);
     engine::World world;
     engine::HeadlessRunner runner(world);
-    auto* director = world.CreateObject("战斗通用事件")->AddComponent<战斗通用事件>();
-    runner.StepFrame();  // the director's start hook: without a mode it sets nothing up
-    director->是否战斗状态 = true;  // stage edges: the director's defaults, x -15..15, y -5..1
+    auto* director = world.CreateObject("测试导演")->AddComponent<测试导演>();
+    runner.StepFrame();
+    director->是否战斗状态 = true;  // stage edges: the defaults, x -15..15, y -5..1
 
     const engine::GameObject* tpl = engine::Resources::Load("控制测试角色");
     EXPECT_NE(tpl, nullptr);

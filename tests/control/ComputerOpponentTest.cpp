@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/战斗通用事件.h"
 #include "control/人机控制脚本.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
@@ -19,105 +18,12 @@
 #include "fighter/战斗对象缓存.h"
 #include "fighter/攻击特效脚本.h"
 #include "state/E_人机难度.h"
-#include "summon/通灵特效脚本.h"
+
+#include "OpponentScene.h"
 
 namespace {
 
-using engine::Vec2;
-using engine::Vec3;
 using 待释放 = 人机控制脚本::E_待释放动作;
-
-// A fighter that only records which actions the opponent called, in order.
-class RecordingFighter : public Character {
-    ENGINE_COMPONENT(RecordingFighter)
-public:
-    std::vector<std::string> calls;
-    bool ownHardLogic = false;  // the hook keeps the fighter's own skill choice
-
-    void 使用普攻() override { calls.push_back("普攻"); }
-    void 使用一技能() override { calls.push_back("一技能"); }
-    void 使用二技能() override { calls.push_back("二技能"); }
-    void 使用奥义() override { calls.push_back("奥义"); }
-    void 使用秘卷() override { calls.push_back("秘卷"); }
-    void 使用通灵() override { calls.push_back("通灵"); }
-    void 使用替身() override { calls.push_back("替身"); }
-    void 使用子技能一() override { calls.push_back("子技能一"); }
-    void 使用子技能二() override { calls.push_back("子技能二"); }
-    void 困难人机自定义(人机控制脚本* 人机) override {
-        calls.push_back("自定义");
-        if (!ownHardLogic) Character::困难人机自定义(人机);
-    }
-
-    // The calls so far, comma-separated; the record starts again.
-    std::string TakeCalls() {
-        std::string text;
-        for (const std::string& c : calls) text += (text.empty() ? "" : ",") + c;
-        calls.clear();
-        return text;
-    }
-    int Count(const std::string& name) const { return static_cast<int>(std::count(calls.begin(), calls.end(), name)); }
-};
-
-// A scene with a director (stage x -15..15, y -5..1) that is not fighting, so fighters stand where
-// a test puts them, and fighters made of a base with the fighter on a child.
-class OpponentScene : public ::testing::Test {
-protected:
-    void SetUp() override {
-        engine::Random::Seed(20240611);
-        director = world.CreateObject("战斗通用事件")->AddComponent<战斗通用事件>();
-        director->地图x轴边缘 = {-15, 15};
-        director->地图y轴边缘 = {-5, 1};
-        Frames(1);  // the director's start hook: without a mode it sets nothing up
-    }
-    void TearDown() override {
-        for (const engine::Ref<通灵特效脚本>& s : summons) 战斗对象缓存::注销通灵(s);
-    }
-
-    RecordingFighter* Fighter(const std::string& side, Vec2 at) {
-        engine::GameObject* root = world.CreateObject("测试角色(Clone)");
-        root->transform()->localPosition = Vec3(at.x, at.y, 0);
-        engine::GameObject* body = root->CreateChild("角色位置");
-        auto* f = body->AddComponent<RecordingFighter>();
-        f->底座位置 = root->transform();
-        f->角色位置 = body->transform();
-        f->角色归属 = f->角色控制方 = side;
-        return f;
-    }
-    // The opponent beside `f` (known to the fighter, as a template's is), on and with its
-    // difficulty applied at once.
-    人机控制脚本* Drive(RecordingFighter* f, E_人机难度 d) {
-        auto* ai = f->gameObject()->AddComponent<人机控制脚本>();
-        f->人机控制器 = ai;
-        ai->人机难度 = ai->上一次难度 = d;
-        ai->应用难度参数();
-        ai->是否启用人机 = true;
-        return ai;
-    }
-    // An opposing summon effect with its root at `at`.
-    通灵特效脚本* Summon(const std::string& side, Vec2 at) {
-        engine::GameObject* root = world.CreateObject("通灵(Clone)");
-        root->transform()->localPosition = Vec3(at.x, at.y, 0);
-        auto* s = root->AddComponent<通灵特效脚本>();
-        s->特效底座 = root;
-        s->归属 = side;
-        战斗对象缓存::注册通灵(engine::Ref<通灵特效脚本>(s));
-        summons.push_back(s);
-        return s;
-    }
-    static void Place(Character* c, Vec2 at) { c->底座位置->SetPosition(Vec3(at.x, at.y, 0)); }
-    // Locks `t` and measures the distances, as the target search does.
-    static void Lock(人机控制脚本* ai, Character* t) {
-        ai->锁定目标 = t;
-        ai->更新距离数据();
-    }
-    void Frames(int n) { runner.Run(n); }
-
-    engine::ScratchDataFolder data{"computer-opponent"};
-    engine::World world;
-    engine::HeadlessRunner runner{world};
-    战斗通用事件* director = nullptr;
-    std::vector<engine::Ref<通灵特效脚本>> summons;
-};
 
 // ---- difficulty parameters ----------------------------------------------------------------------
 
@@ -684,76 +590,6 @@ TEST_F(ComputerEdgeEscapeTest, AnEvadingFighterTurnsAtTheLeftEdgeAndWalksBackTwi
     EXPECT_GT(lowest, -12.3f);  // turned right where the warning starts (one frame of walking late)
     EXPECT_GE(highestAfterTurn, -9);  // walked back until xL + 6
     EXPECT_LT(highestAfterTurn, -8.7f);
-}
-
-// ---- summon evasion -------------------------------------------------------------------------------
-
-using ComputerSummonTest = OpponentScene;
-
-TEST_F(ComputerSummonTest, AnOpposingSummonNearbyMakesTheHardOpponentEvadeFromTheMidpoint) {
-    RecordingFighter* s = Fighter("己方", {0, 0});
-    RecordingFighter* t = Fighter("敌方", {4, 0});
-    人机控制脚本* ai = Drive(s, E_人机难度::困难);
-    Lock(ai, t);
-    Summon("敌方", {19, 2});
-    ai->更新攻击状态();
-    EXPECT_TRUE(ai->是否躲避通灵);
-    EXPECT_FLOAT_EQ(ai->通灵远离位置.x, 19);
-    EXPECT_FLOAT_EQ(ai->通灵远离位置.y, 2);
-    EXPECT_FALSE(ai->攻击状态);
-    ai->更新人机状态();
-    EXPECT_EQ(ai->人机状态, "走位");
-    ai->Move();
-    EXPECT_FLOAT_EQ(ai->参考远离位置.x, 11.5f);
-    EXPECT_FLOAT_EQ(ai->参考远离位置.y, 1);
-    EXPECT_EQ(s->输入方向.x, -1);
-    EXPECT_EQ(s->输入方向.y, -1);
-}
-
-TEST_F(ComputerSummonTest, OnlyTheFirstOpposingSummonWithinTwentyByThreeCounts) {
-    struct Case {
-        const char* what;
-        std::vector<std::pair<std::string, Vec2>> summons;
-        bool evade;
-        Vec2 from;
-    };
-    const Case cases[] = {
-        {"21 units away", {{"敌方", {21, 2}}}, false, {}},
-        {"3 in depth", {{"敌方", {-20, -3}}}, true, {-20, -3}},
-        {"3.01 in depth", {{"敌方", {5, 3.01f}}}, false, {}},
-        {"own side", {{"己方", {5, 0}}}, false, {}},
-        {"the first of two", {{"敌方", {30, 0}}, {"敌方", {8, 1}}, {"敌方", {6, 0}}}, true, {8, 1}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        RecordingFighter* s = Fighter("己方", {0, 0});
-        人机控制脚本* ai = Drive(s, E_人机难度::超凡);
-        for (const auto& [side, at] : c.summons) Summon(side, at);
-        ai->是否躲避通灵 = !c.evade;
-        ai->通灵检测();
-        EXPECT_EQ(ai->是否躲避通灵, c.evade);
-        if (c.evade) {
-            EXPECT_FLOAT_EQ(ai->通灵远离位置.x, c.from.x);
-            EXPECT_FLOAT_EQ(ai->通灵远离位置.y, c.from.y);
-        }
-        for (const engine::Ref<通灵特效脚本>& summon : summons) {
-            战斗对象缓存::注销通灵(summon);
-            if (summon) world.Destroy(summon->gameObject());
-        }
-        summons.clear();
-        Frames(1);
-    }
-}
-
-TEST_F(ComputerSummonTest, BelowHardTheSummonIsIgnored) {
-    RecordingFighter* s = Fighter("己方", {0, 0});
-    RecordingFighter* t = Fighter("敌方", {2, 0});
-    人机控制脚本* ai = Drive(s, E_人机难度::一般);
-    Lock(ai, t);
-    Summon("敌方", {3, 0});
-    ai->更新攻击状态();
-    EXPECT_FALSE(ai->是否躲避通灵);
-    EXPECT_TRUE(ai->攻击状态);
 }
 
 // ---- action choice --------------------------------------------------------------------------------

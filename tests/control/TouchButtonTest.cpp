@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/战斗通用事件.h"
+#include "control/控制服务.h"
 #include "control/手机按键脚本.h"
 #include "control/手机操作布局.h"
 #include "control/手机普攻脚本.h"
@@ -20,7 +20,7 @@
 #include "engine/headless/ScratchDataFolder.h"
 #include "fighter/Character.h"
 #include "state/全局管理脚本.h"
-#include "summon/秘卷通灵功能.h"
+#include "tests/support/TestDirector.h"
 
 using engine::Vec2;
 
@@ -62,18 +62,26 @@ Vec2 IconCentre(const std::string& name, float row) {
     return {};
 }
 
-// A battle scene with the global state, a director in its fighting state, one recording fighter
-// per side, and both control panels built by the phone-layout builder. The director's scene start
-// runs on its first frame and sets up the battle of `玩法模式` (stage, spawning, start sequence,
-// and it clears the live instances); in a mode with no set-up of its own it leaves the scene alone,
-// and the fighting state and the fighters are put in by hand after it.
+// The scroll service's squad switches as the touch buttons reach them (control/控制服务.h): each
+// call is recorded with the fighter it was given.
+class 切人服务记录 final : public 切人接口 {
+public:
+    bool 在场() const override { return true; }
+    void 小队秘卷切人(Character* 绑定角色) override { 记录.emplace_back("秘卷", 绑定角色); }
+    void 小队通灵切人(Character* 绑定角色) override { 记录.emplace_back("通灵", 绑定角色); }
+    std::vector<std::pair<std::string, Character*>> 记录;
+};
+
+// A battle scene with the global state, the test director in its fighting state, one recording
+// fighter per side, and both control panels built by the phone-layout builder. The fighting state
+// and the fighters are put in by hand after the scene's first frame.
 class TouchButtonTest : public ::testing::Test {
 protected:
     engine::ScratchDataFolder scratch{"touch-buttons"};
     engine::World world;
     engine::HeadlessRunner runner{world};
     全局管理脚本* global = nullptr;
-    战斗通用事件* director = nullptr;
+    测试导演* director = nullptr;
     engine::GameObject* canvas = nullptr;
     按键记录角色* own = nullptr;
     按键记录角色* enemy = nullptr;
@@ -83,9 +91,8 @@ protected:
         world.input.screenSize = {1920, 1080};
         global = world.CreateObject("全局管理")->AddComponent<全局管理脚本>();
         global->玩法模式 = 玩法模式值::解析("按键测试");
-        director = world.CreateObject("战斗通用事件")->AddComponent<战斗通用事件>();
-        world.Step(1.0f / 60);  // the director's scene start
-        ASSERT_FALSE(director->是否战斗状态) << "a mode with no set-up opens no battle";
+        director = world.CreateObject("测试导演")->AddComponent<测试导演>();
+        world.Step(1.0f / 60);
         director->是否战斗状态 = true;
         own = MakeFighter("己方");
         enemy = MakeFighter("敌方");
@@ -101,7 +108,10 @@ protected:
         world.Step(1.0f / 60);
     }
 
-    void TearDown() override { 手机按键脚本::默认切人函数(); }
+    void TearDown() override {
+        手机按键脚本::默认切人函数();
+        切人接口::安装(nullptr);
+    }
 
     按键记录角色* MakeFighter(const std::string& side) {
         engine::GameObject* root = world.CreateObject(side + "角色");
@@ -406,10 +416,16 @@ TEST_F(TouchButtonTest, TheSquadSwitchGoesToTheScrollServiceByDefault) {
     global->玩法模式细分 = 玩法细分::无尽小队;
     HoldFinger(0, IconCentre("秘卷", kOwnRow), 1, 4);
     runner.Run(5);
-    world.CreateObject("秘卷通灵功能")->AddComponent<秘卷通灵功能>();
+    切人服务记录 service;
+    切人接口::安装(&service);
     HoldFinger(0, IconCentre("通灵", kOwnRow), 6, 9);
     runner.Run(5);
     EXPECT_EQ(own->总调用(), 0);
+    ASSERT_FALSE(service.记录.empty()) << "the summon button switches through the service";
+    for (const auto& [key, fighter] : service.记录) {
+        EXPECT_EQ(key, "通灵");
+        EXPECT_EQ(fighter, own);
+    }
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/战斗通用事件.h"
+#include "tests/support/TestDirector.h"
 #include "engine/Animator.h"
 #include "engine/AudioDevice.h"
 #include "engine/BoxTrigger.h"
@@ -66,7 +66,7 @@ protected:
         engine::Random::Seed(7);
         ObjectPool::Instance().对象池初始化();
         engine::AudioDevice::Install(std::make_unique<RecordingAudioDevice>(played_));
-        director_ = world_.CreateObject("战斗通用事件")->AddComponent<战斗通用事件>();
+        director_ = world_.CreateObject("测试导演")->AddComponent<测试导演>();
         world_.CreateObject("音频管理")->AddComponent<音频管理脚本>();
         engine::GameObject* root = world_.Instantiate(*engine::Resources::Load(kFighter));
         fighter_ = root->GetComponentInChildren<Character>();
@@ -83,7 +83,7 @@ protected:
     engine::World world_;
     engine::HeadlessRunner runner_{world_};
     std::vector<std::string> played_;
-    战斗通用事件* director_ = nullptr;
+    测试导演* director_ = nullptr;
     Character* fighter_ = nullptr;
     位移列表* motion_ = nullptr;
     音效列表* sounds_ = nullptr;
@@ -207,7 +207,7 @@ TEST_F(AnimationEventTest, AClipEventPlaysItsSoundGroup) {
 class AnimationEventPullTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        director_ = world_.CreateObject("战斗通用事件")->AddComponent<战斗通用事件>();
+        director_ = world_.CreateObject("测试导演")->AddComponent<测试导演>();
         owner_ = MakeFighter("甲", "己方", {0, 0, 0});
         engine::GameObject* area = owner_->gameObject()->CreateChild("吸附区");
         area->transform()->localPosition = {0, 0.5f, 0};
@@ -239,7 +239,7 @@ protected:
 
     engine::World world_;
     engine::HeadlessRunner runner_{world_, 0.02f};
-    战斗通用事件* director_ = nullptr;
+    测试导演* director_ = nullptr;
     Character* owner_ = nullptr;
     engine::BoxTrigger* box_ = nullptr;
     纯吸附脚本* pull_ = nullptr;

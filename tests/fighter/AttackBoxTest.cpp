@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/战斗通用事件.h"
+#include "tests/support/TestDirector.h"
 #include "engine/Animator.h"
 #include "engine/SoundClipLibrary.h"
 #include "engine/AudioSource.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The set-up the box tests share: content loaded once, a fresh world with a battle director on a
+// The set-up the box tests share: content loaded once, a fresh world with the test director on a
 // wide stage, an empty object pool, a seeded random stream, fighters built by hand and a frame
 // stepper.
 #include <cstdint>
@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/战斗通用事件.h"
+#include "tests/support/TestDirector.h"
 #include "engine/Animator.h"
 #include "engine/BoxTrigger.h"
 #include "engine/GameObject.h"
@@ -37,7 +37,7 @@ protected:
         world.MakeCurrent();
         ObjectPool::Instance().对象池初始化();
         engine::Random::Seed(randomSeed_);
-        director = world.CreateObject("战斗通用事件")->AddComponent<战斗通用事件>();
+        director = world.CreateObject("测试导演")->AddComponent<测试导演>();
         director->是否战斗状态 = true;
         // A wide stage, so that fighters far apart are not held at its edges.
         director->地图x轴边缘 = {-1000, 1000};
@@ -75,7 +75,7 @@ protected:
     }
 
     engine::World world;
-    战斗通用事件* director = nullptr;
+    测试导演* director = nullptr;
 
 private:
     uint64_t randomSeed_;

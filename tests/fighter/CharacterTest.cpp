@@ -5,8 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/战斗报告脚本.h"
-#include "battle/战斗通用事件.h"
+#include "tests/support/TestDirector.h"
 #include "engine/Animator.h"
 #include "engine/BoxTrigger.h"
 #include "engine/Content.h"
@@ -36,6 +35,13 @@ namespace {
 using engine::Vec2;
 using engine::Vec3;
 
+// Every count of a fighter's moves on one line, so that a step shows all of them when one is off.
+std::string 计数(const Character::出招统计& n) {
+    return "normal=" + std::to_string(n.普攻) + " skill=" + std::to_string(n.技能) + " ultimate=" +
+           std::to_string(n.奥义) + " scroll=" + std::to_string(n.秘卷) + " summon=" + std::to_string(n.通灵) +
+           " substitution=" + std::to_string(n.替身);
+}
+
 // A battle scene with a director in its fight state and fighters spawned from the test
 // fighter's template. Frames are 1/60 s unless a test changes the runner.
 class CharacterFixture : public ::testing::Test {
@@ -44,8 +50,8 @@ protected:
 
     void SetUp() override {
         engine::Random::Seed(20240607);
-        engine::GameObject* directorObject = world.CreateObject("战斗通用事件");
-        director = directorObject->AddComponent<战斗通用事件>();
+        engine::GameObject* directorObject = world.CreateObject("测试导演");
+        director = directorObject->AddComponent<测试导演>();
         director->是否战斗状态 = true;
         director->地图x轴边缘 = {-50, 50};
         director->地图y轴边缘 = {-5, 5};
@@ -69,7 +75,7 @@ protected:
     engine::ScratchDataFolder data{"character"};
     engine::World world;
     engine::HeadlessRunner runner{world};
-    战斗通用事件* director = nullptr;
+    测试导演* director = nullptr;
 };
 
 // ---- construction, start and death --------------------------------------------------------
@@ -902,7 +908,7 @@ TEST_F(CharacterActionTest, PressesCountWhatTheirButtonsStarted) {
         SCOPED_TRACE(step.label);
         if (step.before) step.before(*f);
         f->按下(step.button);
-        EXPECT_EQ(战斗报告脚本::出招文本(f->出招次数), 战斗报告脚本::出招文本(step.after));
+        EXPECT_EQ(计数(f->出招次数), 计数(step.after));
     }
 }
 

@@ -6,15 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/伤害跳字.h"
-#include "battle/战斗通用事件.h"
+#include "tests/support/TestDirector.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Body.h"
 #include "engine/SpriteView.h"
-#include "engine/TextMesh.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/headless/HeadlessRunner.h"
@@ -55,7 +53,7 @@ protected:
             return true;
         }();
         (void)loaded;
-        for (const char* name : {"测试角色", "伤害跳字", "buff特效"})
+        for (const char* name : {"测试角色", "buff特效"})
             ASSERT_TRUE(engine::Resources::Has(name)) << name;
     }
 
@@ -63,7 +61,7 @@ protected:
         world.MakeCurrent();
         ObjectPool::Instance().对象池初始化();
         engine::Random::Seed(11);
-        director = world.CreateObject("战斗通用事件")->AddComponent<战斗通用事件>();
+        director = world.CreateObject("测试导演")->AddComponent<测试导演>();
         director->是否战斗状态 = true;
     }
 
@@ -91,12 +89,8 @@ protected:
         return fighter;
     }
 
-    std::vector<伤害跳字*> 跳字() const { return world.FindObjectsOfType<伤害跳字>(); }
-
-    static std::string 文字(const 伤害跳字* number) {
-        const engine::TextMesh* text = number->GetComponent<engine::TextMesh>();
-        return text ? text->text : std::string();
-    }
+    // The floating numbers the fighters asked the battle for, in order.
+    const std::vector<测试导演::跳字记录>& 跳字() const { return director->跳字; }
 
     // The figures of the brief: base 1000, bonus 0.5, 免伤率 0.25, 格挡防御 2 with 叠加防御力 0.5.
     static void 设定标准防御(Character& target) {
@@ -106,7 +100,7 @@ protected:
     }
 
     engine::World world;
-    战斗通用事件* director = nullptr;
+    测试导演* director = nullptr;
 };
 
 TEST_F(DamageTest, TheRollDecidesBetweenTheNormalAndTheCriticalFigure) {
@@ -124,9 +118,11 @@ TEST_F(DamageTest, TheRollDecidesBetweenTheNormalAndTheCriticalFigure) {
         target->伤害结算(1000, 10, 1.5f, 0.5f, false);
         EXPECT_EQ(target->当前血量, 10000 - (c.critical ? 675 : 450));
         ASSERT_EQ(跳字().size(), numbers + 1);
-        const 伤害跳字* number = 跳字().back();
-        EXPECT_EQ(number->是否暴击, c.critical);
-        EXPECT_EQ(文字(number), c.critical ? "675" : "450");
+        const 测试导演::跳字记录& number = 跳字().back();
+        EXPECT_FALSE(number.是否恢复);
+        EXPECT_EQ(number.归属, "敌方");
+        EXPECT_EQ(number.是否暴击, c.critical);
+        EXPECT_EQ(number.数值, c.critical ? 675 : 450);
     }
 }
 
@@ -233,8 +229,7 @@ TEST_F(DamageTest, NormalNumbersJitterAroundTheSpriteCriticalOnesSitAboveIt) {
     for (int hit = 0; hit < 30; ++hit) {
         const bool critical = hit % 2 == 1;
         target->伤害结算(10, critical ? 100.0f : -1.0f, 1.5f, 0, false);
-        const 伤害跳字* number = 跳字().back();
-        const engine::Vec3 at = number->transform()->position();
+        const engine::Vec2 at = 跳字().back().位置;
         if (critical) {
             EXPECT_FLOAT_EQ(at.x, sprite.x);
             EXPECT_FLOAT_EQ(at.y, sprite.y + 3.5f);
@@ -242,8 +237,6 @@ TEST_F(DamageTest, NormalNumbersJitterAroundTheSpriteCriticalOnesSitAboveIt) {
             EXPECT_LE(std::fabs(at.x - sprite.x), 1.0f);
             EXPECT_LE(std::fabs(at.y - (sprite.y + 3.5f)), 0.5f + 1e-5f);
         }
-        // Each hit's number on its own: one still showing would make the next give way to it.
-        ObjectPool::Instance().PushObject(number->gameObject());
     }
 }
 
@@ -255,12 +248,13 @@ TEST_F(DamageTest, FixedDamageIgnoresEveryReductionAndShowsInTheCriticalStyle) {
     target->叠加防御力 = 1;
     target->直接伤害结算(300);
     EXPECT_EQ(target->当前血量, 9700);
-    const 伤害跳字* number = 跳字().back();
-    EXPECT_TRUE(number->是否暴击);
-    EXPECT_EQ(文字(number), "300");
+    ASSERT_EQ(跳字().size(), 1u);
+    const 测试导演::跳字记录& number = 跳字().back();
+    EXPECT_TRUE(number.是否暴击);
+    EXPECT_EQ(number.数值, 300);
     const engine::Vec3 sprite = target->角色位置->position();
-    EXPECT_FLOAT_EQ(number->transform()->position().x, sprite.x);
-    EXPECT_FLOAT_EQ(number->transform()->position().y, sprite.y + 3.5f);
+    EXPECT_FLOAT_EQ(number.位置.x, sprite.x);
+    EXPECT_FLOAT_EQ(number.位置.y, sprite.y + 3.5f);
 }
 
 TEST_F(DamageTest, ProtectionLevelsFollowTheDamageTakenInTheAir) {
@@ -425,7 +419,9 @@ TEST_F(DamageTest, AHealAboveTheMaximumShowsInFullAndIsCutAtTheNextFrame) {
     runner.Run(1);
     target->血量回复(500);
     EXPECT_EQ(target->当前血量, 10500);
-    EXPECT_EQ(文字(跳字().back()), "500");
+    ASSERT_FALSE(跳字().empty());
+    EXPECT_TRUE(跳字().back().是否恢复);
+    EXPECT_EQ(跳字().back().数值, 500);
     runner.Run(1);
     EXPECT_EQ(target->当前血量, 10000);
 }

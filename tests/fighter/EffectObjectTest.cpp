@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/战斗通用事件.h"
+#include "tests/support/TestDirector.h"
 #include "engine/Animator.h"
 #include "engine/AudioDevice.h"
 #include "engine/ComponentRegistry.h"
@@ -83,7 +83,7 @@ protected:
     void SetUp() override {
         ObjectPool::Instance().对象池初始化();
         engine::AudioDevice::Install(std::make_unique<RecordingAudioDevice>(played_));
-        director_ = world_.CreateObject("战斗通用事件")->AddComponent<战斗通用事件>();
+        director_ = world_.CreateObject("测试导演")->AddComponent<测试导演>();
         director_->地图x轴边缘 = {-10, 10};
         director_->地图y轴边缘 = {-5, 1};
         world_.CreateObject("音频管理")->AddComponent<音频管理脚本>();
@@ -125,7 +125,7 @@ protected:
     engine::World world_;
     engine::HeadlessRunner runner_{world_};
     std::vector<std::string> played_;
-    战斗通用事件* director_ = nullptr;
+    测试导演* director_ = nullptr;
     Character* owner_ = nullptr;
 };
 
@@ -504,7 +504,7 @@ TEST_F(EffectObjectTest, WithoutADirectorTheForwardersSpawnNothing) {
     EffectObjectTest记录特效* effect = Spawn(owner_, 1, {0, 0});
     world_.Destroy(director_->gameObject());
     runner_.Run(1);
-    ASSERT_EQ(战斗通用事件::Instance, nullptr);
+    ASSERT_EQ(测试导演::Instance, nullptr);
     effect->特效限位 = true;
     effect->水平移动(30, 60);
     effect->生成纯特效(engine::Resources::Load(kTemplate), {0, 0}, {1, 1}, 1, "飞行", "跟随底座", effect);

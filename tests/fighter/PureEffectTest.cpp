@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/战斗通用事件.h"
+#include "tests/support/TestDirector.h"
 #include "engine/Animator.h"
 #include "engine/AudioDevice.h"
 #include "engine/Content.h"
@@ -78,7 +78,7 @@ protected:
     void SetUp() override {
         ObjectPool::Instance().对象池初始化();
         engine::AudioDevice::Install(std::make_unique<RecordingAudioDevice>(played_));
-        director_ = world_.CreateObject("战斗通用事件")->AddComponent<战斗通用事件>();
+        director_ = world_.CreateObject("测试导演")->AddComponent<测试导演>();
         world_.CreateObject("音频管理")->AddComponent<音频管理脚本>();
         owner_ = MakeFighter("甲", "己方", {0, 0, 0});
     }
@@ -113,7 +113,7 @@ protected:
     engine::World world_;
     engine::HeadlessRunner runner_{world_};
     std::vector<std::string> played_;
-    战斗通用事件* director_ = nullptr;
+    测试导演* director_ = nullptr;
     Character* owner_ = nullptr;
 };
 

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/战斗通用事件.h"
+#include "tests/support/TestDirector.h"
 #include "engine/AnimationClip.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
@@ -40,7 +40,7 @@ protected:
         world.MakeCurrent();
         ObjectPool::Instance().对象池初始化();
         engine::Random::Seed(5);
-        director = world.CreateObject("战斗通用事件")->AddComponent<战斗通用事件>();
+        director = world.CreateObject("测试导演")->AddComponent<测试导演>();
         director->是否战斗状态 = true;
     }
 
@@ -80,7 +80,7 @@ protected:
 
     engine::World world;
     engine::HeadlessRunner runner{world};
-    战斗通用事件* director = nullptr;
+    测试导演* director = nullptr;
 };
 
 // ---- strength against armour ----------------------------------------------------------------

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/战斗通用事件.h"
+#include "tests/support/TestDirector.h"
 #include "engine/Animator.h"
 #include "engine/BoxTrigger.h"
 #include "engine/GameObject.h"
