@@ -9,9 +9,9 @@ only a library that declares one of them includes it. So is each fighter's folde
 roster/<group>/<Fighter>/, and roster/placeholder/: a fighter includes another fighter's headers
 only when its library declares that fighter's; the headers shared by the roster (roster/*.h, a
 group's roster/<group>/*.h) are included by every library that reaches the roster. An outside
-library's header (SDL, libpng,
-yaml-cpp, nlohmann-json) is included only where that library is declared. Every include form is
-read: "folder/..." and <folder/...>, a path relative to the file ("../folder/..."), any extension.
+library's header (SDL, libpng, yaml-cpp, nlohmann-json) is included only where that library is
+declared. Every include form is read: "folder/..." and <folder/...>, a path relative to the file
+("../folder/..."), any extension.
 
     check_includes.py --root ROOT --folder FOLDER --declared CMAKEFILE --stamp STAMP
                       [--reach FOLDER...] [--uses LIBRARY...] --sources FILE...
