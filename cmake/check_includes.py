@@ -5,14 +5,18 @@ the line, the include and the rule. A library may include its own folder and the
 libraries its CMake file declares (directly or through them); a folder of the house's chain
 (engine/ -> state/ -> fighter/ -> control/ -> battle/ -> summon/ -> roster/ -> app/) never
 includes one above it. engine/headless/, engine/sdl/ and engine/pack/ are libraries of their own:
-only a library that declares one of them includes it. An outside library's header (SDL, libpng,
-yaml-cpp, nlohmann-json) is included only where that library is declared. Every include form is
-read: "folder/..." and <folder/...>, a path relative to the file ("../folder/..."), any extension.
+only a library that declares one of them includes it. So is each fighter's folder,
+roster/<group>/<Fighter>/, and roster/placeholder/: a fighter includes another fighter's headers
+only when its library declares that fighter's; the headers shared by the roster (roster/*.h, a
+group's roster/<group>/*.h) are included by every library that reaches the roster. An outside
+library's header (SDL, libpng, yaml-cpp, nlohmann-json) is included only where that library is
+declared. Every include form is read: "folder/..." and <folder/...>, a path relative to the file
+("../folder/..."), any extension.
 
     check_includes.py --root ROOT --folder FOLDER --declared CMAKEFILE --stamp STAMP
                       [--reach FOLDER...] [--uses LIBRARY...] --sources FILE...
 
-FOLDER is the library's own folder, e.g. fighter, engine/sdl or roster (every fighter's library);
+FOLDER is the library's own folder, e.g. fighter, engine/sdl or roster/village/Olvren;
 --reach names the folders of the libraries it declares, --uses the outside libraries. On success
 the stamp file is written, so the build runs the check again only when a source changes.
 """
@@ -24,6 +28,10 @@ import sys
 ORDER = ["engine", "state", "fighter", "control", "battle", "summon", "roster", "app"]
 # Libraries of their own inside engine/: each is a folder as far as this rule goes.
 OWN_LIBRARIES = ["engine/headless", "engine/sdl", "engine/pack"]
+# The roster's libraries outside its groups; every roster/<group>/<Fighter>/ is one too.
+ROSTER_OWN_LIBRARIES = ["roster/placeholder"]
+# What the headers the roster shares (directly in roster/ or in a group's folder) count as.
+ROSTER_SHARED = "roster"
 CHAIN = " -> ".join(f + "/" for f in ORDER)
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]', re.M)
 # An outside library's headers and the library (a part of its CMake target's name) that gives them.
@@ -42,6 +50,12 @@ def folder_of(relpath):
     parts = relpath.split("/")
     if len(parts) >= 2 and "/".join(parts[:2]) in OWN_LIBRARIES:
         return "/".join(parts[:2])
+    if parts[0] == "roster" and len(parts) >= 2:
+        if len(parts) >= 3 and "/".join(parts[:2]) in ROSTER_OWN_LIBRARIES:
+            return "/".join(parts[:2])
+        if len(parts) >= 4:
+            return "/".join(parts[:3])
+        return ROSTER_SHARED
     return parts[0] if len(parts) >= 2 and parts[0] in ORDER else None
 
 
@@ -92,9 +106,12 @@ def problems(root, folder, declared, reach, uses, paths):
                 continue
             if target == folder:
                 continue
+            if target == ROSTER_SHARED and any(f.startswith("roster/") for f in [folder, *reach]):
+                continue  # the roster's shared headers: for each roster library and what declares one
             if rank(target) > rank(folder):
                 found.append("%s: %s/ is above %s/; a folder includes only its own and those below it (%s), "
-                             "and calls up only through an interface it owns" % (where, target, folder, CHAIN))
+                             "and calls up only through an interface it owns"
+                             % (where, target.split("/")[0], folder.split("/")[0], CHAIN))
             elif target not in reach:
                 found.append("%s: %s/ is a library %s does not declare (it reaches: %s)"
                              % (where, target, declared, reach_text))

@@ -7,6 +7,9 @@
 #include <filesystem>
 #include <sys/file.h>
 #include <sys/stat.h>
+#ifndef __EMSCRIPTEN__
+#include <sys/xattr.h>
+#endif
 #include <system_error>
 #include <unistd.h>
 
@@ -58,9 +61,19 @@ int LockNow(int fd) {
 
 // The lock file of a folder, opened for its lock only (a read is never made). Non-blocking and
 // never through a link, so a named pipe or a link in its place cannot hold the start up or lead
-// elsewhere; what is not a regular file is refused. -1 with the problem when it cannot be used.
+// elsewhere; what is not a regular file is refused. One this copy makes is left readable by every
+// user whatever the umask, since a copy of another user locks it too. -1 with the problem when it
+// cannot be used.
 int OpenLockFile(const std::string& path, bool create, std::string& problem) {
-    const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | (create ? O_CREAT : 0), 0644);
+    constexpr int kFlags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    constexpr mode_t kMode = 0644;
+    bool made = false;
+    int fd = -1;
+    if (create) {
+        fd = open(path.c_str(), kFlags | O_CREAT | O_EXCL, kMode);
+        made = fd >= 0;
+    }
+    if (fd < 0 && (!create || errno == EEXIST)) fd = open(path.c_str(), kFlags | (create ? O_CREAT : 0), kMode);
     if (fd < 0) {
         problem = std::strerror(errno);
         return -1;
@@ -71,7 +84,27 @@ int OpenLockFile(const std::string& path, bool create, std::string& problem) {
         problem = "not a regular file";
         return -1;
     }
+    if (made) fchmod(fd, kMode);
     return fd;
+}
+
+// Whether a copy of the game might write into the folder without being able to list it: a class
+// of users (owner, group, others) that may write and enter but not read it, or an access list that
+// may give some user just that. Such a copy cannot lock the folder and locks kLockFile instead.
+bool MayBeWrittenUnlisted(int folderFd) {
+    struct stat info {};
+    if (fstat(folderFd, &info) != 0) return true;
+    constexpr struct {
+        mode_t writeEnter, read;
+    } kClasses[] = {{S_IWUSR | S_IXUSR, S_IRUSR}, {S_IWGRP | S_IXGRP, S_IRGRP}, {S_IWOTH | S_IXOTH, S_IROTH}};
+    for (const auto& c : kClasses)
+        if ((info.st_mode & c.writeEnter) == c.writeEnter && !(info.st_mode & c.read)) return true;
+#ifdef __EMSCRIPTEN__
+    return false;  // the browser's files have no access lists (nor does a page lock its folder here)
+#else
+    if (fgetxattr(folderFd, "system.posix_acl_access", nullptr, 0) >= 0) return true;
+    return errno != ENODATA && errno != ENOTSUP;
+#endif
 }
 
 }  // namespace
@@ -113,9 +146,11 @@ DataFolder::Claim DataFolder::ClaimForThisRun(std::string* problem) {
     if (fd >= 0) {
         const int error = LockNow(fd);
         if (error == 0) {
-            // A copy that cannot open the folder holds the lock file instead: it is held too.
+            // A copy that cannot open the folder holds the lock file instead: it is held too. On a
+            // folder such a copy may use, the file is made when missing, so that a copy starting
+            // after this one (or beside it) finds it held rather than making and taking it.
             std::string absent;
-            const int fileFd = OpenLockFile(lockFile, false, absent);
+            const int fileFd = OpenLockFile(lockFile, MayBeWrittenUnlisted(fd), absent);
             const int fileError = fileFd >= 0 ? LockNow(fileFd) : 0;
             if (fileError != 0) close(fileFd);
             if (fileError == EWOULDBLOCK) {

@@ -30,10 +30,11 @@ public:
     // (no file is added to it): it is held until the process ends, however it ends, so a copy
     // that was killed never leaves a lock behind. A folder the game may write but not open (mode
     // 0300: it cannot be listed) is locked through a file of the game's own in it, kLockFile,
-    // made when missing and never removed; a copy that locks the folder itself holds that file's
-    // lock too when the file is there, so copies of either kind keep each other out. Taken once
-    // per run; a later call answers again. In the browser the page holds a lock of its own on its
-    // storage, so this answers Taken.
+    // made when missing and never removed. A copy that locks the folder itself holds that file's
+    // lock too: when the file is there, and on a folder whose permissions let some user write it
+    // without listing it, where it makes the file first. So copies of either kind, of one user or
+    // of two, keep each other out however they start. Taken once per run; a later call answers
+    // again. In the browser the page holds a lock of its own on its storage, so this answers Taken.
     static constexpr const char* kLockFile = "inkstorm.lock";
     enum class Claim {
         Taken,       // this process holds the folder

@@ -2,7 +2,9 @@
 # Two copies of the game on one data folder: while one plays, a second refuses to start with one
 # line on stderr and exit code 2, writing nothing there; once the first is killed with kill -9 (no
 # chance to clean up), the next start plays as usual. A copy on another folder is not held up. A
-# folder the game may write but not list (mode 0300) is held the same way, through a lock file.
+# folder the game may write but not list (mode 0300) is held the same way, through a lock file,
+# whether the copy that holds it can list the folder or not; two copies started together, of one
+# user or two, listing or not, end with exactly one playing, round after round.
 # Usage: two_copies.sh <inkstorm executable>
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
@@ -105,13 +107,17 @@ unlisted() {
   chmod 0300 "$folder"
 }
 unlisted_cases() {
-  local name holder
+  local name holder first
   # unlisted: a second copy started while the first plays refuses. listed-again: the player lets
   # the folder be listed while the first copy plays; a copy that locks the folder itself still
-  # finds the first one's lock file held.
-  for name in unlisted listed-again; do
+  # finds the first one's lock file held. lister-first: the first copy can list the folder (as
+  # root, another user), so it locks the folder itself, and holds the lock file too: the player's
+  # copy that can only take the file finds it held.
+  for name in unlisted listed-again lister-first; do
     unlisted "$name"
-    play "$name-first" "$folder" "${player[@]}"
+    first=("${player[@]}")
+    [ "$name" = lister-first ] && first=()
+    play "$name-first" "$folder" "${first[@]}"
     holder=$playing
     grep -qF "Cannot lock" "$scratch/$name-first.err" &&
       fail "$name: the first copy plays without the lock: $(grep -m1 -F "Cannot lock" "$scratch/$name-first.err")"
@@ -134,6 +140,91 @@ unlisted_cases() {
   refused lock-taken "$folder" \
     "the data folder $folder cannot be locked (the folder: Permission denied; inkstorm.lock: Is a directory), so another copy of the game could write over its saves" \
     "${player[@]}"
+  races
+}
+
+# ended <pid>: the process is gone or a zombie (a child not waited for yet).
+ended() {
+  local state
+  state="$(sed 's/.*) //' /proc/"$1"/stat 2> /dev/null | cut -d' ' -f1)"
+  [ -z "$state" ] || [ "$state" = Z ]
+}
+
+# start_copy <who> <name> <folder>: a copy of `self` (this user) or of `player` started in the
+# background on the folder, playing far longer than the test lasts; its id is left in $started.
+start_copy() {
+  local who="$1" name="$2" folder="$3" prefix=()
+  [ "$who" = player ] && prefix=("${player[@]}")
+  INKSTORM_DATA_DIR="$folder" "${prefix[@]}" "$exe" --headless --computer-own --own Ulrevin --enemy Olvren \
+    --seed 6 --frames 1000000000 > "$scratch/$name.out" 2> "$scratch/$name.err" &
+  started=$!
+}
+
+# one_plays <name> <folder> <who> <who>: two copies started together on the folder (<who> as
+# start_copy takes it); waits until each has either begun its battle (its scene line) or ended,
+# and then exactly one plays and the other was refused as the folder is in use. Nothing here
+# waits on the clock: a loaded machine only makes it slower.
+one_plays() {
+  local name="$1" folder="$2" a b plays_a plays_b rc polls=0
+  local label="$name (mode $(stat -c %a "$folder"), $3 and $4)"
+  start_copy "$3" "$name-a" "$folder"; a=$started
+  start_copy "$4" "$name-b" "$folder"; b=$started
+  while :; do
+    plays_a=0 plays_b=0
+    grep -qF "inkstorm: scene" "$scratch/$name-a.err" 2> /dev/null && plays_a=1
+    grep -qF "inkstorm: scene" "$scratch/$name-b.err" 2> /dev/null && plays_b=1
+    if [ "$plays_a$plays_b" = 11 ]; then
+      fail "$label: both copies play on the folder"
+      break
+    fi
+    if { [ "$plays_a" = 1 ] && ended "$b"; } || { [ "$plays_b" = 1 ] && ended "$a"; }; then
+      local loser=b other=$b
+      [ "$plays_b" = 1 ] && loser=a other=$a
+      wait "$other"
+      rc=$?
+      [ "$rc" = 2 ] || fail "$label: the refused copy's exit code is $rc, not 2: $(tail -3 "$scratch/$name-$loser.err")"
+      [ "$(cat "$scratch/$name-$loser.err")" = "inkstorm: the data folder $folder is in use by another copy of the game" ] ||
+        fail "$label: the refused copy did not say the folder is in use: $(cat "$scratch/$name-$loser.err")"
+      break
+    fi
+    if ended "$a" && ended "$b"; then
+      fail "$label: neither copy plays: $(tail -2 "$scratch/$name-a.err"); $(tail -2 "$scratch/$name-b.err")"
+      break
+    fi
+    polls=$((polls + 1))
+    if [ "$polls" -ge 6000 ]; then
+      fail "$label: after 6000 looks a tenth of a second apart, the copies have neither begun nor ended"
+      break
+    fi
+    sleep 0.1
+  done
+  kill -9 "$a" "$b" 2> /dev/null
+  wait "$a" "$b" 2> /dev/null
+}
+
+# The race, many times over, each round on a fresh folder (no lock file yet): the folder's mode,
+# who starts the first copy, who the second (as root, `self` lists every folder, the player only
+# its 0700 one; run as another user, both are that user).
+races() {
+  local round c mode one other i=0
+  local -a cases=(
+    "0300 self player"
+    "0300 player self"
+    "0300 player player"
+    "0300 self self"
+    "0700 self player"
+  )
+  for round in 1 2 3 4 5 6; do
+    for c in "${cases[@]}"; do
+      read -r mode one other <<< "$c"
+      i=$((i + 1))
+      folder="$scratch/race-$i"
+      mkdir -p "$folder"
+      [ "${#owner[@]}" = 0 ] || "${owner[@]}" "$folder"
+      chmod "$mode" "$folder"
+      one_plays "race-$i" "$folder" "$one" "$other"
+    done
+  done
 }
 if [ "${player[*]}" = none ]; then
   echo "two_copies: SKIPPED the folder that cannot be listed: running as root without setpriv or a user nobody"

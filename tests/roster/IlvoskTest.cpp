@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "roster/placeholder/占位角色.h"
 #include "state/SaveManager.h"
 #include "state/全局管理脚本.h"
+#include "tests/roster/FreeFighterChecks.h"
 #include "tests/roster/RosterTestTools.h"
 
 // Ilvosk: the move tour, the counter from the stance into "防反成功" with its follow-ups and its
@@ -19,6 +21,7 @@
 namespace {
 
 using engine::Vec3;
+using Key = Character::出招按键;
 
 class IlvoskTest : public RosterFoeTest<Ilvosk> {
 protected:
@@ -244,6 +247,55 @@ TEST_F(IlvoskTest, EitherSkillPicksTheCounterFollowUp) {
         EXPECT_FLOAT_EQ(skill == 1 ? own->一技能冷却计时 : own->二技能冷却计时, skill == 1 ? own->cd1 - 2.5f : own->cd2 - 1);
         ASSERT_TRUE(arena.Until([&] { return own->攻击状态 == (skill == 1 ? "防反1" : "防反2"); }, 60)) << skill;
         Finish(900, 2);
+    }
+}
+
+// The counter played through the buttons: the stance pressed in the parry form (what a kunai
+// pickup opens), the foe's real strike landing on it, and then the counter alone, with either
+// skill's follow-up, or with a skill pressed once the follow-up can no longer start (the press
+// still buys its moment of protection). Two frames after the fighter is free again, the foe's
+// real strike lands: the counter's protection is over with its stages. (None of these stages
+// gives way to a walk, so each is waited out.)
+TEST_F(IlvoskTest, FreeAfterTheCounterTheFoesStrikeLands) {
+    struct Case {
+        const char* name;
+        std::vector<ButtonStep> followUp;
+        std::optional<Key> late;  // pressed from this frame of the counter's clip on
+    };
+    constexpr float kLateFrame = 30;  // of 36; the follow-up is taken at frame 10
+    const Case cases[] = {
+        {"the counter alone", {}, std::nullopt},
+        {"skill one's follow-up", {{Key::一技能, "防反1"}}, std::nullopt},
+        {"skill two's follow-up", {{Key::二技能, "防反2"}}, std::nullopt},
+        {"skill one pressed late", {}, Key::一技能},
+        {"skill two pressed late", {}, Key::二技能},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Settle();
+        KeepFoe(3);
+        own->开启防反();
+        arena.Frames(1);
+        int stanceFrames = 0;
+        auto keepFoe = [&] {
+            if (own->攻击状态 == "普攻6段") {
+                if (++stanceFrames == 2) FoeStrikes();  // into the armed stance
+            } else if (own->攻击状态 == "无") {
+                KeepFoe(3);
+            }
+            foe->当前血量 = foe->总血量;
+            if (c.late && own->攻击状态 == "防反成功" && ClipFrame(*own) >= kLateFrame) own->按下(*c.late);
+        };
+        std::vector<ButtonStep> steps{{Key::普攻, "普攻6段"}, {Key::普攻, "防反成功"}};
+        steps.insert(steps.end(), c.followUp.begin(), c.followUp.end());
+        const float cooldown = own->一技能冷却计时 + own->二技能冷却计时;
+        ASSERT_TRUE(PlayThroughTheButtons(arena, *own, steps, WayOut::Waited, keepFoe));
+        if (c.late) {
+            EXPECT_GT(own->一技能冷却计时 + own->二技能冷却计时, cooldown) << "the late press was not taken";
+        }
+        arena.Frames(2);
+        ExpectARealStrikeLands(arena, *foe, *own);
+        Finish();
     }
 }
 

@@ -198,15 +198,18 @@ TEST(SoundIndexContentTest, EverySoundIndexOfARowOrAnEventPlaysAClip) {
     }
 }
 
-// Every fighter of the content, built or placeholder, names hit sounds and move sounds that play.
+// Every fighter of the game's content, built or placeholder, names hit sounds and move sounds
+// that play. The templates are those of the content folder's fighters/: the tests' own fighters
+// (the extra content folder), which name no sounds, stay registered once a test has loaded them.
 TEST(SoundIndexContentTest, EveryFighterHasHitSoundsAndMoveSounds) {
     const std::vector<engine::ContentError> problems = engine::CheckAllContent(engine::ContentDir::Path());
     ASSERT_TRUE(problems.empty()) << problems.front().ToString();
     音效替身::分配();
+    const std::string folder = engine::ContentDir::FilePath("fighters") + "/";
     int fighters = 0;
     for (const std::string& name : engine::Resources::Names()) {
         const engine::TemplateInfo* info = engine::Resources::Info(name);
-        if (!info || info->file.find("/fighters/") == std::string::npos) continue;
+        if (!info || info->file.rfind(folder, 0) != 0) continue;
         if (!IsFighter(engine::Resources::Load(name)) || name == "基础角色") continue;
         ++fighters;
         SCOPED_TRACE(name);

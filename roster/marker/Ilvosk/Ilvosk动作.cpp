@@ -6,6 +6,7 @@
 #include "engine/Transform.h"
 #include "roster/marker/Ilvosk/Ilvosk.h"
 #include "roster/marker/Ilvosk/Ilvosk防反捡标碰撞检测.h"
+#include "roster/阶段内消失.h"
 #include "summon/秘卷通灵功能.h"
 #include "fighter/角色面板.h"
 #include "fighter/攻击框行.h"
@@ -63,7 +64,7 @@ void Ilvosk::使用一技能() {
     if (一技能可接 && 一技能冷却计时 <= 0 && 攻击状态 == "防反成功") {
         变速解除();
         技能冷却("一技能", cd1 - 2.5f);
-        定时无敌(0.4f);
+        阶段内定时无敌(*this, 0.4f, {"防反1"});
         防反是否能接技能 = 1;
         return;
     }
@@ -112,7 +113,7 @@ void Ilvosk::使用二技能() {
         变速解除();
         防反是否能接技能 = 2;
         技能冷却("二技能", cd2 - 1);
-        定时无敌(0.4f);
+        阶段内定时无敌(*this, 0.4f, {"防反2"});
         return;
     }
     if (攻击状态 == "二技能1段" && 二技能可接) {

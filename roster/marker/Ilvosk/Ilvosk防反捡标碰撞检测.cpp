@@ -14,6 +14,7 @@
 #include "fighter/Attack.h"
 #include "roster/marker/Ilvosk/Ilvosk.h"
 #include "roster/marker/Ilvosk/Ilvosk技能.h"
+#include "roster/阶段内消失.h"
 #include "state/BattleResultRecorder.h"
 
 ENGINE_REGISTER_COMPONENT(Ilvosk防反捡标碰撞检测);
@@ -63,7 +64,6 @@ void Ilvosk防反捡标碰撞检测::接触(engine::TriggerArea* other) {
     if (!box || !attacker || attacker->角色归属 == f->角色归属) return;
     if (f->当前动画名 != "普攻6段" || f->受击状态 != "无") return;
     if (box->对空范围.size() < 2 || f->浮空高度 < box->对空范围[0] || f->浮空高度 > box->对空范围[1]) return;
-    f->定时无敌(0.6f);
     f->变速解除();
     f->开启滤镜(4);
     f->关闭防反();
@@ -75,6 +75,8 @@ void Ilvosk防反捡标碰撞检测::接触(engine::TriggerArea* other) {
     }
     防反 = false;
     f->攻击转阶段("防反成功", "防反成功", 0);
+    // Untouchable for the counter's first moments, and never past it (or the follow-up it takes).
+    阶段内定时无敌(*f, 0.6f, {"防反1", "防反2"});
     f->时缓(0.3f, 0.45f);
     f->防反对方 = attacker;
     BattleResultRecorder::AddSeasonAchievementProgress("赛季成就1", 1, 5);
