@@ -74,10 +74,13 @@ public:
 private:
     void 显示(int 数值, int 预设, int 字号);
     void 避开其他跳字();
+    // It takes room on the screen: it has its text, is seen (alpha above 0) and is on.
+    bool 显示中() const;
     float 顶部上限() const;
     // The main camera's view from side to side (false: no camera).
     bool 视野(float& 左, float& 右) const;
-    // The numbers shown in any world, and the order this one started in among them.
+    // The numbers switched on in any world, in the order they started, and the order this one
+    // started in among them.
     static std::vector<伤害跳字*>& 在场();
     uint64_t 序号_ = 0;
     void 留在场内();
