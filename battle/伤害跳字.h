@@ -19,9 +19,10 @@ class TextMesh;
 // never stands past the sides of that view, where it would be cut. A number that would stand over
 // one that started before it and still shows (as it starts, as it stands, as it rises, under that
 // band) moves up (or, under the band, aside, never past the view's sides) until it stands clear;
-// after each number's step every shown one is placed again in the order they started, so two never
-// print over each other, a heal over a hit or a hit over a heal no more than two hits. Only where the number is drawn moves: nothing of the
-// battle reads it.
+// after each number's step it gives way again, and so does every one that started after it and
+// that its new place runs into, in the order they started, so two never print over each other, a
+// heal over a hit or a hit over a heal no more than two hits. Only where the number is drawn moves:
+// nothing of the battle reads it.
 class 伤害跳字 : public engine::Component {
     ENGINE_COMPONENT(伤害跳字)
 public:
