@@ -58,6 +58,9 @@ void 伤害跳字::显示(int 数值, int 预设, int 字号) {
     }
     static uint64_t 序号计数 = 0;
     序号_ = ++序号计数;
+    // The newest start: it goes to the end of the shown ones.
+    std::vector<伤害跳字*>& shown = 在场();
+    if (auto it = std::find(shown.begin(), shown.end(), this); it != shown.end()) std::rotate(it, it + 1, shown.end());
     避开其他跳字();
 }
 
@@ -68,7 +71,12 @@ std::vector<伤害跳字*>& 伤害跳字::在场() {
 
 void 伤害跳字::OnEnable() {
     Component::OnEnable();
-    在场().push_back(this);
+    // In the order they started: one that comes back mid-way (its object switched off and on
+    // again) takes its old place.
+    std::vector<伤害跳字*>& shown = 在场();
+    shown.insert(std::upper_bound(shown.begin(), shown.end(), 序号_,
+                                  [](uint64_t 序号, const 伤害跳字* n) { return 序号 < n->序号_; }),
+                 this);
 }
 
 void 伤害跳字::OnDisable() {
@@ -76,10 +84,18 @@ void 伤害跳字::OnDisable() {
     Component::OnDisable();
 }
 
+namespace {
+
+// The half extents of a number's drawn box (伤害跳字::文字框). Digits are about 0.6 of the line
+// wide; a gap of half a digit on each side keeps two neighbours from reading as one number.
+engine::Vec2 文字半(size_t 字数, float 字高) {
+    return {std::max<float>(static_cast<float>(字数), 1) * 字高 * 0.3f + 字高 * 0.3f, 字高 * 0.55f};
+}
+
+}  // namespace
+
 engine::Bounds2D 伤害跳字::文字框(engine::Vec2 中心, size_t 字数, float 字高) {
-    // Digits are about 0.6 of the line wide; a gap of half a digit on each side keeps two
-    // neighbours from reading as one number.
-    const engine::Vec2 half{std::max<float>(static_cast<float>(字数), 1) * 字高 * 0.3f + 字高 * 0.3f, 字高 * 0.55f};
+    const engine::Vec2 half = 文字半(字数, 字高);
     return {中心 - half, 中心 + half};
 }
 
@@ -138,31 +154,52 @@ bool 伤害跳字::视野(float& 左, float& 右) const {
     return halfView > 0;
 }
 
+bool 伤害跳字::显示中() const { return 文本组件.Get() && 颜色.a > 0 && isActiveAndEnabled(); }
+
 void 伤害跳字::避开其他跳字() {
     // Where a number stands is only seen; a run that draws nothing leaves it where it rose.
     if (engine::Application::drawsNothing) return;
     const engine::World* w = world();
-    if (!w) return;
-    // Every number of the world that shows, in the order they started: each gives way to those
-    // that started before it, wherever it stands now, so whichever moved last in a frame (rose, or
-    // was held inside the view) stands clear of every other once the frame is done.
-    std::vector<伤害跳字*> shown;
-    for (伤害跳字* n : 在场())
-        if (n->world() == w && n->文本组件.Get() && n->颜色.a > 0 && n->isActiveAndEnabled()) shown.push_back(n);
-    std::sort(shown.begin(), shown.end(), [](const 伤害跳字* a, const 伤害跳字* b) { return a->序号_ < b->序号_; });
+    if (!w || !显示中()) return;
+    // Every number of the world that shows gives way to those that started before it, wherever
+    // it stands now, so whichever moved last in a frame (rose, was held inside the view, or
+    // started) stands clear of every other once the frame is done. Each start and each step ends
+    // here, so before this one moved every number stood clear of those before it: those stay
+    // where they are, this one gives way to them, and after it only a number that a place given
+    // so far runs into gives way again (to every one before it). A step costs a look at each
+    // number rather than a placing of each against all the others.
     float 左 = -std::numeric_limits<float>::infinity(), 右 = std::numeric_limits<float>::infinity();
-    视野(左, 右);
-    const float 上限 = 顶部上限();
-    std::vector<engine::Bounds2D> taken;
-    for (伤害跳字* n : shown) {
+    float 上限 = 0;
+    bool 有界 = false;
+    std::vector<engine::Bounds2D> taken, moved;
+    taken.reserve(在场().size());
+    bool 已到 = false;
+    for (伤害跳字* n : 在场()) {
+        if (n->world() != w || !n->显示中()) continue;
         const engine::TextMesh* text = n->文本组件.Get();
         engine::Transform* t = n->transform();
         const engine::Vec3 p = t->position();
-        const engine::Bounds2D box = 文字框(p.xy(), text->text.size(), text->size);
-        const engine::Vec2 half = (box.max - box.min) * 0.5f;
-        const engine::Vec2 at = taken.empty() ? p.xy() : 避让位置(p.xy(), half, taken, 上限, 左, 右);
-        if (at != p.xy()) t->SetPosition({at.x, at.y, p.z});
-        taken.push_back({at - half, at + half});
+        // A box is worked out one way only, so the place given is the box the next look reads.
+        const engine::Vec2 half = 文字半(text->text.size(), text->size);
+        const engine::Bounds2D box{p.xy() - half, p.xy() + half};
+        const bool 本身 = n == this;
+        if (本身) 已到 = true;
+        const bool 让 = 本身 ? !taken.empty()
+                             : 已到 && std::any_of(moved.begin(), moved.end(),
+                                                    [&](const engine::Bounds2D& b) { return box.Overlaps(b); });
+        engine::Vec2 at = p.xy();
+        if (让) {
+            if (!有界) {
+                视野(左, 右);
+                上限 = 顶部上限();
+                有界 = true;
+            }
+            at = 避让位置(p.xy(), half, taken, 上限, 左, 右);
+            if (at != p.xy()) t->SetPosition({at.x, at.y, p.z});
+        }
+        const engine::Bounds2D placed{at - half, at + half};
+        if (本身 || at != p.xy()) moved.push_back(placed);
+        taken.push_back(placed);
     }
 }
 

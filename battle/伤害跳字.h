@@ -19,9 +19,10 @@ class TextMesh;
 // never stands past the sides of that view, where it would be cut. A number that would stand over
 // one that started before it and still shows (as it starts, as it stands, as it rises, under that
 // band) moves up (or, under the band, aside, never past the view's sides) until it stands clear;
-// after each number's step every shown one is placed again in the order they started, so two never
-// print over each other, a heal over a hit or a hit over a heal no more than two hits. Only where the number is drawn moves: nothing of the
-// battle reads it.
+// after each number's step it gives way again, and so does every one that started after it and
+// that its new place runs into, in the order they started, so two never print over each other, a
+// heal over a hit or a hit over a heal no more than two hits. Only where the number is drawn moves:
+// nothing of the battle reads it.
 class 伤害跳字 : public engine::Component {
     ENGINE_COMPONENT(伤害跳字)
 public:
@@ -74,10 +75,13 @@ public:
 private:
     void 显示(int 数值, int 预设, int 字号);
     void 避开其他跳字();
+    // It takes room on the screen: it has its text, is seen (alpha above 0) and is on.
+    bool 显示中() const;
     float 顶部上限() const;
     // The main camera's view from side to side (false: no camera).
     bool 视野(float& 左, float& 右) const;
-    // The numbers shown in any world, and the order this one started in among them.
+    // The numbers switched on in any world, in the order they started, and the order this one
+    // started in among them.
     static std::vector<伤害跳字*>& 在场();
     uint64_t 序号_ = 0;
     void 留在场内();

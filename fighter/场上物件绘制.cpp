@@ -21,6 +21,9 @@ namespace {
 
 bool 空白(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
 
+// What a sprite prints (SpriteView::DisplayLabel), without a copy.
+const std::string& 标签(const engine::SpriteView& view) { return view.label.empty() ? view.name() : view.label; }
+
 Color 白(float shade, float a) { return {shade, shade, shade, std::clamp(a, 0.0f, 1.0f)}; }
 
 }  // namespace
@@ -77,16 +80,31 @@ void 场上物件绘制::BeforeDraw() {
     if (!w) return;
     const 全局管理脚本* g = 全局管理脚本::Instance.Get();
     if (engine::Physics2D::showHitBoxes || (g && g->是否显示判定框)) return;
-    // What was taken before is drawn again (what moved or faded shows so).
-    std::erase_if(接管_, [](const engine::Ref<engine::SpriteView>& ref) { return ref.Get() == nullptr; });
-    for (const engine::Ref<engine::SpriteView>& ref : 接管_) {
-        engine::SpriteView* view = ref.Get();
-        view->sketch.clear();
-        物件形(view->DisplayLabel(), view->size * 0.5f, view->shapeKind(), 1, view->sketch);
+    if (!已找_ || engine::Object::LiveCount() != 已见对象数_ || engine::Object::Releases() != 已见释放数_) {
+        已找_ = true;
+        已见对象数_ = engine::Object::LiveCount();
+        已见释放数_ = engine::Object::Releases();
+        场上图_ = w->FindObjectsOfType<engine::SpriteView>(true);
+        std::erase_if(接管_, [](const 接管& t) { return t.图.Get() == nullptr; });
     }
-    for (engine::SpriteView* view : w->FindObjectsOfType<engine::SpriteView>()) {
-        if (!view->sketch.empty() || !view->isActiveAndEnabled() || view->shapeKind() == engine::ShapeKind::Outline) continue;
-        const std::string label = view->DisplayLabel();
+    // What was taken before is drawn again where it is no longer what was drawn.
+    for (接管& t : 接管_) {
+        engine::SpriteView* view = t.图.Get();
+        if (!view) continue;
+        const std::string& label = 标签(*view);
+        const engine::ShapeKind shape = view->shapeKind();
+        if (!view->sketch.empty() && label == t.标签 && view->size == t.尺寸 && shape == t.形状) continue;
+        view->sketch.clear();
+        物件形(label, view->size * 0.5f, shape, 1, view->sketch);
+        t.标签 = label;
+        t.尺寸 = view->size;
+        t.形状 = shape;
+    }
+    for (engine::SpriteView* view : 场上图_) {
+        if (!view->sketch.empty() || !view->isActiveAndEnabled()) continue;
+        const engine::ShapeKind shape = view->shapeKind();
+        if (shape == engine::ShapeKind::Outline) continue;
+        const std::string& label = 标签(*view);
         if (空白(label)) continue;
         engine::GameObject* o = view->gameObject();
         // A fighter's body sprite is its figure.
@@ -96,7 +114,7 @@ void 场上物件绘制::BeforeDraw() {
                 continue;
             }
         }
-        物件形(label, view->size * 0.5f, view->shapeKind(), 1, view->sketch);
-        接管_.emplace_back(view);
+        物件形(label, view->size * 0.5f, shape, 1, view->sketch);
+        接管_.push_back({view, label, view->size, shape});
     }
 }

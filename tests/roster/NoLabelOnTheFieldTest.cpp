@@ -1,13 +1,16 @@
 // What a battle draws on the field is art, never a name: a sprite that no drawer takes over prints
 // its label (or its object's name) in a box, which a player reads as a leftover. Every template of
 // the content is made in a running battle and drawn: no drawn sprite carries a label.
+#include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/RenderCollector.h"
 #include "engine/SpriteView.h"
+#include "fighter/场上物件绘制.h"
 #include "fighter/角色图形.h"
 #include "tests/roster/LauncherBattleFixture.h"
 
@@ -87,6 +90,64 @@ TEST_F(NoLabelOnTheFieldTest, ABodyWithoutItsFigureIsDrawnAsAFigure) {
     }
     EXPECT_NE(body->gameObject()->GetComponent<角色图形>(), nullptr);
     EXPECT_GT(body->sketch.size(), 10u) << "the figure's parts";
+}
+
+// Whether a sprite's drawing is the one its label, size and shape now ask for.
+bool DrawnAsItIs(const engine::SpriteView& view) {
+    std::vector<engine::SketchPart> want;
+    场上物件绘制::物件形(view.DisplayLabel(), view.size * 0.5f, view.shapeKind(), 1, want);
+    if (want.size() != view.sketch.size()) return false;
+    for (size_t i = 0; i < want.size(); ++i)
+        for (int k = 0; k < 4; ++k)
+            if (want[i].corners[k] != view.sketch[i].corners[k]) return false;
+    return true;
+}
+
+// A sprite the field drew keeps a drawing that fits it, frame after frame, whatever changes on it
+// with no object made or destroyed meanwhile; and one that was switched off when the field looked
+// is drawn once it is switched on.
+TEST_F(NoLabelOnTheFieldTest, ASpriteIsDrawnAsItIsAfterItChanges) {
+    StartVersus("Fravolk::忍犬", "Kolvrin::忍犬");
+    engine::GameObject* moonObject = world_->CreateObject("月球物件");
+    auto* moon = moonObject->AddComponent<engine::SpriteView>();
+    moon->label = "月球";
+    moon->size = {2, 2};
+    engine::GameObject* bladeObject = world_->CreateObject("苦无物件");
+    auto* blade = bladeObject->AddComponent<engine::SpriteView>();
+    blade->label = "苦无";
+    blade->size = {1.5f, 0.4f};
+    bladeObject->SetActive(false);
+    world_->Step(kFrame);
+    for (const std::string& s : Labelled()) ADD_FAILURE() << "at the start: " << s;
+    ASSERT_TRUE(DrawnAsItIs(*moon));
+    ASSERT_TRUE(blade->sketch.empty()) << "switched off, it is not drawn";
+
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        engine::SpriteView* view;
+    };
+    const Case cases[] = {
+        {"switched on", [&] { bladeObject->SetActive(true); }, blade},
+        {"grown", [&] { moon->size = {4, 3}; }, moon},
+        {"given another label", [&] { moon->label = "迅雷印"; }, moon},
+        {"drawn as an ellipse", [&] { moon->label = "光球"; moon->shape = "ellipse"; }, moon},
+        {"its drawing cleared", [&] { moon->sketch.clear(); }, moon},
+        {"switched off and on again, grown meanwhile",
+         [&] {
+             bladeObject->SetActive(false);
+             Labelled();
+             blade->size = {3, 0.8f};
+             bladeObject->SetActive(true);
+         },
+         blade},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        world_->Step(kFrame);
+        for (const std::string& s : Labelled()) ADD_FAILURE() << c.name << ": " << s;
+        EXPECT_TRUE(DrawnAsItIs(*c.view)) << c.name;
+    }
 }
 
 }  // namespace

@@ -20,6 +20,9 @@ using 抓 = 抓取框行;
 using 效 = 攻击框行::状态效果;
 
 // The fifth stage's rise is longer than its clip: once the fighter is free it stands on its base.
+// The landing of a free fighter in Character::冲刺 takes a jump that is over or a hover a move left
+// behind, not a rise still climbing: left to it, this one would carry the free fighter on up to
+// its full height and put it down only there.
 engine::Routine 落地于阶段结束(L& l, unsigned 阶段) {
     while (l.阶段序号 == 阶段 && l.攻击状态 != "无") co_await engine::NextFrame{};
     if (l.攻击状态 == "无" && l.受击状态 == "无" && l.是否跳跃) l.落地();

@@ -121,7 +121,10 @@ void Kestivar::Update() {
     if (攻击状态 == "无" && 受击状态 == "无" && 在雷凯()) {
         if (engine::Animator* a = 角色动画.Get()) a->Play(输入方向.x != 0 || 输入方向.y != 0 ? "移动" : "待机");
         // The form holds nothing up: free and past its jump (the hit path's last one outlasts the
-        // clip), the fighter stands on its base as it does out of the form.
+        // clip), the fighter stands on its base as it does out of the form. The landing of a free
+        // fighter in Character::冲刺 leaves every form alone (a flight form holds its fighter up),
+        // so this ground form lands here; the two never both land, one being in the form and the
+        // other out of it.
         if (!是否跳跃) 落地();
     }
 }
