@@ -1,6 +1,8 @@
 #include "battle/小怪血条脚本.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
@@ -21,6 +23,27 @@
 ENGINE_REGISTER_COMPONENT(小怪血条脚本);
 
 namespace {
+
+// The scene's bars in the order they were made. Finding them searches every component of the
+// scene, so the list is kept and found again only once an object was made or destroyed.
+struct 血条名单 {
+    const engine::World* world = nullptr;
+    size_t live = 0;
+    uint64_t releases = 0;
+    std::vector<engine::Ref<小怪血条脚本>> bars;
+};
+
+const std::vector<engine::Ref<小怪血条脚本>>& 场上血条(const engine::World& w) {
+    static 血条名单 kept;
+    if (kept.world != &w || kept.live != engine::Object::LiveCount() || kept.releases != engine::Object::Releases()) {
+        kept.world = &w;
+        kept.live = engine::Object::LiveCount();
+        kept.releases = engine::Object::Releases();
+        kept.bars.clear();
+        for (小怪血条脚本* bar : w.FindObjectsOfType<小怪血条脚本>(true)) kept.bars.emplace_back(bar);
+    }
+    return kept.bars;
+}
 
 engine::SpriteView* 填充贴图of(engine::GameObject& root) {
     engine::SpriteView* found = nullptr;
@@ -120,9 +143,11 @@ void 小怪血条脚本::名称让位() {
     // and its name are one block that steps up clear of theirs (never aside: beside another
     // fighter it would stand for the wrong one), so bars keep apart as names do.
     std::vector<engine::Bounds2D> taken;
-    for (const 小怪血条脚本* other : world()->FindObjectsOfType<小怪血条脚本>()) {
+    for (const engine::Ref<小怪血条脚本>& kept : 场上血条(*world())) {
+        const 小怪血条脚本* other = kept.Get();
         if (other == this) break;
-        if (other->是否启用) taken.push_back(other->块(other->transform()->position().xy()));
+        if (other && other->isActiveAndEnabled() && other->是否启用)
+            taken.push_back(other->块(other->transform()->position().xy()));
     }
     engine::Transform* self = transform();
     const engine::Vec3 bar = self->position();

@@ -148,6 +148,45 @@ TEST_F(WidgetTest, NamesOfBarsStandingTogetherStepUpClearOfEachOther) {
         EXPECT_FLOAT_EQ(textOf(*bar)->transform()->localPosition.y, 小怪血条脚本::k名称高度) << textOf(*bar)->text;
 }
 
+// The bars a bar steps clear of are those shown now: one switched off or gone frees its place at
+// once, and one made later steps clear of those before it.
+TEST_F(WidgetTest, ABarSwitchedOffOrGoneFreesItsPlaceAndALaterOneStepsClear) {
+    显示UI脚本* hud = HUD布局::创建战斗HUD(world_);
+    std::vector<BattleTestFighter> fighters;
+    auto add = [&](float x) {
+        fighters.push_back(BattleTestFighter::Make(world_, "己方", {x, -2, 0}));
+        fighters.back().character->角色名称 = "Solvik";
+        hud->生成小怪血条(fighters.back().character);
+    };
+    add(6);
+    add(6.3f);
+    world_.Step(kFrame);
+    auto bars = world_.FindObjectsOfType<小怪血条脚本>();
+    ASSERT_EQ(bars.size(), 2u);
+    const float ground = bars[0]->transform()->position().y;
+    ASSERT_GT(bars[1]->transform()->position().y, ground + 0.1f) << "the second steps up over the first";
+
+    bars[0]->gameObject()->SetActive(false);
+    world_.Step(kFrame);
+    EXPECT_FLOAT_EQ(bars[1]->transform()->position().y, ground) << "the first switched off";
+
+    bars[0]->gameObject()->SetActive(true);
+    world_.Step(kFrame);
+    EXPECT_GT(bars[1]->transform()->position().y, ground + 0.1f) << "the first back";
+
+    world_.Destroy(bars[0]->gameObject());
+    world_.Step(kFrame);
+    world_.Step(kFrame);
+    EXPECT_FLOAT_EQ(bars[1]->transform()->position().y, ground) << "the first gone";
+
+    add(6.6f);
+    world_.Step(kFrame);
+    bars = world_.FindObjectsOfType<小怪血条脚本>();
+    ASSERT_EQ(bars.size(), 2u);
+    EXPECT_FLOAT_EQ(bars[0]->transform()->position().y, ground);
+    EXPECT_GT(bars[1]->transform()->position().y, ground + 0.1f) << "the one made later";
+}
+
 // Fighters standing together in the arena: each bar steps up with its name, clear of the bars and
 // names before it, and stays over its own fighter; on a phone the names grow to a readable size.
 TEST_F(WidgetTest, BarsOfFightersStandingTogetherKeepApartAsTheirNamesDo) {
