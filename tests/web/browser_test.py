@@ -327,7 +327,7 @@ SOUNDS_HEARD = """(() => {
   const tap = window.__inkAudio;
   const context = Module.SDL2 && Module.SDL2.audioContext;
   return tap && {peaks: tap.peaks, times: tap.times, length: tap.length, rate: context ? context.sampleRate : 0,
-                 sounds: Module.inkstormSounds || [], dropped: Module.inkstormSoundsDropped || 0};
+                 sounds: Module.inkstormSounds || []};
 })()"""
 
 
@@ -356,15 +356,15 @@ def check_hits_heard(page, what):
     own list (the clip, its kind, its length, the page's clock); the blocks are laid beside it by
     the clock, so how late a loaded machine runs the audio does not matter."""
     heard = page.evaluate(SOUNDS_HEARD)
-    if not heard or not heard["rate"]:
+    if not heard or not heard["rate"] or not heard["length"]:
         fail(f"{what}: the page has no audio output to listen to", page)
     block_seconds = heard["length"] / heard["rate"]
     started, sounding = sounds_by_block(heard, block_seconds)
     peaks = heard["peaks"]
     hits = sorted(max(peaks[b:b + 2]) for b, sound in started if sound["kind"] in HIT_KINDS)
     moving = sorted(peaks[b] for b, kinds in enumerate(sounding) if kinds and kinds <= set(MOVE_KINDS))
-    steps = sorted(max(peaks[b:b + 2]) for b, sound in started
-                   if sound["kind"] == "land" and sounding[b] == {"land"} and sounding[min(b + 1, len(peaks) - 1)] <= {"land"})
+    alone = lambda b: sounding[b] == {"land"} and sounding[min(b + 1, len(peaks) - 1)] <= {"land"}
+    steps = sorted(max(peaks[b:b + 2]) for b, sound in started if sound["kind"] == "land" and alone(b))
     kinds = {}
     for _, sound in started:
         kinds[sound["kind"]] = kinds.get(sound["kind"], 0) + 1
