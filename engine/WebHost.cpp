@@ -59,6 +59,10 @@ EM_JS(void, inkstorm_note_seed, (const char* seed), {
     Module.inkstormSeed = UTF8ToString(seed);
 });
 
+EM_JS(void, inkstorm_note_sound, (const char* clip, const char* kind, float volume, float seconds), {
+    if (Module.inkstormSoundStarted) Module.inkstormSoundStarted(UTF8ToString(clip), UTF8ToString(kind), volume, seconds);
+});
+
 EM_JS(char*, inkstorm_query, (), {
     // (the page's rehearsal worker is handed the page's query)
     var query = typeof Module.inkstormQuery === "string" ? Module.inkstormQuery
@@ -78,6 +82,9 @@ float WebHost::PixelRatio() {
 void WebHost::PersistSaves() { inkstorm_persist_saves(); }
 bool WebHost::Rehearsing() { return inkstorm_rehearsing() != 0; }
 void WebHost::NoteSeed(const std::string& seed) { inkstorm_note_seed(seed.c_str()); }
+void WebHost::NoteSound(const std::string& clip, const char* kind, float volume, float seconds) {
+    inkstorm_note_sound(clip.c_str(), kind, volume, seconds);
+}
 std::vector<std::string> WebHost::AddressArguments() {
     char* query = inkstorm_query();
     std::vector<std::string> out = ArgumentsFromQuery(query ? query : "");
@@ -93,6 +100,7 @@ float WebHost::PixelRatio() { return 1; }
 void WebHost::PersistSaves() {}
 bool WebHost::Rehearsing() { return false; }
 void WebHost::NoteSeed(const std::string&) {}
+void WebHost::NoteSound(const std::string&, const char*, float, float) {}
 std::vector<std::string> WebHost::AddressArguments() { return {}; }
 
 #endif

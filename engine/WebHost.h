@@ -24,6 +24,11 @@ public:
     // Tells the page the seed its battle was started with, so that its rehearsal plays the same
     // battle when the address names none (the fighters a seed draws included).
     static void NoteSeed(const std::string& seed);
+    // Tells the page a sound has started on the sound output: the clip, what it sounds like (its
+    // stand-in's kind, or "file"), the volume it plays at and how long it lasts (seconds). The
+    // page keeps the list with the time of each (Module.inkstormSounds), so what the output
+    // carries can be laid beside what the game played.
+    static void NoteSound(const std::string& clip, const char* kind, float volume, float seconds);
     // The launcher's options from the page's address: "?mode=群雄大战&own=Olvren&phone-layout"
     // gives {"--mode", "群雄大战", "--own", "Olvren", "--phone-layout"} (values decoded).
     static std::vector<std::string> AddressArguments();

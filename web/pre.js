@@ -230,6 +230,16 @@ function autoResumeAudioContext(context, elements) {
     });
   });
 }
+// The sounds the game starts on the sound output, in order: the clip, what it sounds like (its
+// stand-in's kind: "hit", "land", ...; "file" for a clip read from a file), the volume, its length
+// in seconds (-1: looping) and when it started (performance.now(), the page's clock). Kept for the
+// page's first 20000 sounds (a few a second in a battle); `inkstormSoundsDropped` counts the rest.
+Module.inkstormSounds = [];
+Module.inkstormSoundsDropped = 0;
+Module.inkstormSoundStarted = function (clip, kind, volume, seconds) {
+  if (Module.inkstormSounds.length >= 20000) { Module.inkstormSoundsDropped++; return; }
+  Module.inkstormSounds.push({ clip: clip, kind: kind, volume: volume, seconds: seconds, at: performance.now() });
+};
 // Making the audio context takes tens of milliseconds in some browsers, so it is made while the
 // page's files download; SDL's audio takes the one it finds when the sound device opens. It waits,
 // suspended, for the first touch, click or key as before.

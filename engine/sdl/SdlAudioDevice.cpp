@@ -15,6 +15,7 @@
 #include "engine/ContentDir.h"
 #include "engine/Log.h"
 #include "engine/SoundClipLibrary.h"
+#include "engine/WebHost.h"
 #include "engine/sdl/MixerLibrary.h"
 
 namespace engine {
@@ -204,6 +205,7 @@ int SdlAudioDevice::Play(const std::string& clip, float volume, bool loop) {
     }
     if (voice.channel >= 0) {
         Mix_Volume(voice.channel, MixerVolume(volume));
+        if (WebHost::InBrowser()) NoteStarted(clip, chunk, volume, loop);
         // A channel that finished may be handed out again: its old voice is over.
         for (auto it = voices_.begin(); it != voices_.end();)
             it = it->second.channel == voice.channel ? voices_.erase(it) : std::next(it);
@@ -214,6 +216,19 @@ int SdlAudioDevice::Play(const std::string& clip, float volume, bool loop) {
     int id = nextVoice_++;
     voices_[id] = voice;
     return id;
+}
+
+void SdlAudioDevice::NoteStarted(const std::string& clip, const Mix_Chunk* chunk, float volume, bool loop) {
+    const auto made = generated_.find(clip);
+    const std::optional<SoundKind> kind =
+        made != generated_.end() && made->second == chunk ? SoundClipLibrary::StandIn(clip) : std::nullopt;
+    // A looping clip sounds until it is stopped (-1); a chunk in the output's format says its length.
+    float seconds = -1;
+    if (!loop && frequency_ > 0 && outputChannels_ > 0)
+        seconds = static_cast<float>(chunk->alen) / (2.0f * static_cast<float>(frequency_ * outputChannels_));
+    else if (!loop)
+        seconds = SoundClipLibrary::Length(clip).value_or(0.0f);
+    WebHost::NoteSound(clip, kind ? SoundSynth::Name(*kind) : "file", std::clamp(volume, 0.0f, 1.0f), seconds);
 }
 
 void SdlAudioDevice::Stop(int voice) {

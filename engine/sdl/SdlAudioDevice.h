@@ -80,6 +80,8 @@ private:
     Mix_Chunk* Load(const std::string& clip, bool loop);
     Mix_Chunk* Generated(const std::string& clip, SoundKind kind);
     bool VoicePlays(const Voice& voice) const;
+    // Tells the page (in the browser) that `clip` started on a mixer channel: its kind, volume and length.
+    void NoteStarted(const std::string& clip, const Mix_Chunk* chunk, float volume, bool loop);
     // Readies preloaded clips for up to kPreloadSeconds (at least one); false once none wait.
     bool ReadyPreloads();
 

@@ -18,6 +18,7 @@ side's buttons show too (each side's clear of the other's and of the field's mid
 """
 import argparse
 import base64
+import bisect
 import functools
 import http.server
 import json
@@ -86,11 +87,14 @@ def page_socket(browser_ws):
 # Put into every document before its own scripts: a tap on what the page's audio node writes.
 # SDL's web audio fills a script processor's output buffer in its onaudioprocess handler; the
 # handler set on any such node is wrapped so that, after it has run, the peak of each block it
-# wrote is noted (window.__inkAudio.peaks, full scale 1) and the samples at full scale counted.
+# wrote is noted (window.__inkAudio.peaks, full scale 1) with the page's clock when the handler
+# began (window.__inkAudio.times), the block's length in samples kept and the samples at full
+# scale counted. The handler runs on the page's thread as the game's frames do: a sound the game
+# started before a block's handler began is mixed into that block or a later one.
 AUDIO_TAP = r"""
 (() => {
   if (typeof ScriptProcessorNode === 'undefined' || typeof AudioContext === 'undefined') return;
-  const tap = window.__inkAudio = {blocks: 0, peaks: [], clipped: 0, thrown: 0};
+  const tap = window.__inkAudio = {blocks: 0, peaks: [], times: [], length: 0, clipped: 0, thrown: 0};
   const property = Object.getOwnPropertyDescriptor(ScriptProcessorNode.prototype, 'onaudioprocess');
   const make = AudioContext.prototype.createScriptProcessor;
   AudioContext.prototype.createScriptProcessor = function (...args) {
@@ -102,9 +106,11 @@ AUDIO_TAP = r"""
       set(given) {
         handler = given;
         property.set.call(node, typeof given !== 'function' ? given : function (event) {
+          const began = performance.now();
           try { given.call(this, event); } catch (error) { tap.thrown++; throw error; }
           let peak = 0;
           const out = event.outputBuffer;
+          tap.length = out.length;
           for (let c = 0; c < out.numberOfChannels; c++) {
             const data = out.getChannelData(c);
             for (let i = 0; i < data.length; i++) {
@@ -114,7 +120,7 @@ AUDIO_TAP = r"""
             }
           }
           tap.blocks++;
-          if (tap.peaks.length < 60000) tap.peaks.push(peak);
+          if (tap.peaks.length < 60000) { tap.peaks.push(peak); tap.times.push(began); }
         });
       },
     });
@@ -312,10 +318,80 @@ def start_sound(page):
     page.key("keyUp", "F8", "F8", 119)
 
 
+# The sounds a player tells apart: a hit against the sounds of moving about (steps and landings,
+# swings, dashes). Any other kind (a block's clank, a sting, a click, a file's clip) is neither.
+HIT_KINDS = ("hit", "heavy hit")
+MOVE_KINDS = ("land", "whoosh", "dash")
+
+SOUNDS_HEARD = """(() => {
+  const tap = window.__inkAudio;
+  const context = Module.SDL2 && Module.SDL2.audioContext;
+  return tap && {peaks: tap.peaks, times: tap.times, length: tap.length, rate: context ? context.sampleRate : 0,
+                 sounds: Module.inkstormSounds || []};
+})()"""
+
+
+def sounds_by_block(heard, block_seconds):
+    """Lays the sounds the page says the game started over the audio blocks the tap heard: for
+    each sound its first block (the first whose handler began after the sound started: the mix
+    of that handler is the first to carry it) and how many blocks it lasts, plus one for a start
+    within a block; and for each block the kinds sounding in it."""
+    times, blocks = heard["times"], len(heard["peaks"])
+    started, sounding = [], [set() for _ in range(blocks)]
+    for sound in heard["sounds"]:
+        first = bisect.bisect_left(times, sound["at"])
+        if first >= blocks:
+            continue  # after the last block heard
+        length = blocks if sound["seconds"] < 0 else int(sound["seconds"] / block_seconds) + 2
+        started.append((first, sound))
+        for b in range(first, min(blocks, first + length)):
+            sounding[b].add(sound["kind"])
+    return started, sounding
+
+
+def check_hits_heard(page, what):
+    """The hits stand out: the blocks where the game started a hit sound (its first two, as a
+    start may fall late in a block) peak well above the blocks where only the sounds of moving
+    about play, and each hit peaks above most of those blocks. What the game started is the page's
+    own list (the clip, its kind, its length, the page's clock); the blocks are laid beside it by
+    the clock, so how late a loaded machine runs the audio does not matter."""
+    heard = page.evaluate(SOUNDS_HEARD)
+    if not heard or not heard["rate"] or not heard["length"]:
+        fail(f"{what}: the page has no audio output to listen to", page)
+    block_seconds = heard["length"] / heard["rate"]
+    started, sounding = sounds_by_block(heard, block_seconds)
+    peaks = heard["peaks"]
+    hits = sorted(max(peaks[b:b + 2]) for b, sound in started if sound["kind"] in HIT_KINDS)
+    moving = sorted(peaks[b] for b, kinds in enumerate(sounding) if kinds and kinds <= set(MOVE_KINDS))
+    alone = lambda b: sounding[b] == {"land"} and sounding[min(b + 1, len(peaks) - 1)] <= {"land"}
+    steps = sorted(max(peaks[b:b + 2]) for b, sound in started if sound["kind"] == "land" and alone(b))
+    kinds = {}
+    for _, sound in started:
+        kinds[sound["kind"]] = kinds.get(sound["kind"], 0) + 1
+    at = lambda values, q: values[min(len(values) - 1, int(q * len(values)))] if values else 0
+    summary = (f"{len(started)} sounds started ({', '.join(f'{n} {k}' for k, n in sorted(kinds.items()))}); "
+               f"hit starts peak {at(hits, 0):.3f} .. median {at(hits, 0.5):.3f}; "
+               f"{len(moving)} blocks of moving about alone peak median {at(moving, 0.5):.3f}, "
+               f"90th {at(moving, 0.9):.3f}, loudest {at(moving, 1):.3f}"
+               + (f"; {len(steps)} steps alone peak up to {at(steps, 1):.3f}" if steps else ""))
+    if len(hits) < 3:
+        fail(f"{what}: fewer than three hits were started and heard: {summary}", page)
+    if len(moving) < 10:
+        fail(f"{what}: too few blocks where only the sounds of moving about play to compare: {summary}", page)
+    if at(hits, 0.5) < 2 * at(moving, 0.9):
+        fail(f"{what}: the hits are not well above the sounds of moving about: {summary}", page)
+    if at(hits, 0) <= at(moving, 0.5):
+        fail(f"{what}: a hit is no louder than the sounds of moving about: {summary}", page)
+    if steps and at(hits, 0.5) < 2 * at(steps, 1):
+        fail(f"{what}: a step alone is as loud as a hit: {summary}", page)
+    print(f"{what}: hits heard: {summary}")
+
+
 def check_sound(page, what):
     """The battle was heard: SDL's audio callback ran, without an exception, and what it wrote to
-    the page's audio output carries sound, the loud blocks (hits) well above the quiet ones (steps,
-    swings) and no sample at full scale (the mix's limiter keeps it under)."""
+    the page's audio output carries sound, the loud blocks well above the quiet ones, the hits
+    well above the sounds of moving about (check_hits_heard), and no sample at full scale (the
+    mix's limiter keeps it under)."""
     levels = page.evaluate(AUDIO_LEVELS)
     if not levels:
         fail(f"{what}: the page has no audio output to listen to", page)
@@ -333,6 +409,7 @@ def check_sound(page, what):
     if levels["loud"] < 3 * levels["quiet"]:
         fail(f"{what}: the loud sounds are not well above the quiet ones: {summary}", page)
     print(f"{what}: heard: {summary}")
+    check_hits_heard(page, what)
 
 
 def shown(text):
