@@ -167,6 +167,9 @@ public:
     // The result panel: upright, while it shows, it takes the screen below the field, and the
     // status rows, the controls and the pause button stand aside.
     engine::Ref<engine::GameObject> 结算面板;
+    // The pause panel: upright it stands in the room below the field, so it covers none of the band
+    // (a small image over a fighter is drawn see-through), shortened to what it holds if need be.
+    engine::Ref<engine::GameObject> 暂停面板;
     // The opposing control panel (its buttons in the desktop rows), and the practice tools
     // (sideways, the opposing buttons stand beside them).
     engine::Ref<engine::GameObject> 对方面板;
@@ -267,6 +270,13 @@ private:
     // Upright without the own touch buttons: the pause button at the top middle of the room below
     // `top`; returns where the room below it starts.
     float 暂停居中(float top);
+    // Upright, the pause panel in the room below the field; sideways, where it was laid out.
+    void 暂停面板竖放(bool upright, engine::Rect visible, engine::Rect field);
+    struct 面板原位 {
+        bool kept = false;
+        engine::Vec2 position, size;
+    };
+    面板原位 pausePanel_;
     摆放 panel_, stick_, pause_;
     按键行 ownRows_, otherRows_;
     std::vector<engine::Ref<engine::GameObject>> aside_;

@@ -76,6 +76,7 @@ void HUD可视区域::适应() {
         if (!upright) 还原(pause_, 暂停按键.Get());
     }
     放到场地(upright, field);
+    暂停面板竖放(upright, visible, field);
     让出结算(upright);
     垫底(upright, field);
 }
@@ -219,6 +220,34 @@ float HUD可视区域::暂停居中(float top) {
     放下(pause_, pause, {0, top - kUprightMargin - engine::Canvas::kReferenceHeight}, pause_.scale);
     const engine::Rect box = 绘制外框(*pause);
     return box.height > 0 ? box.y : top;
+}
+
+void HUD可视区域::暂停面板竖放(bool upright, engine::Rect visible, engine::Rect field) {
+    GameObject* panel = 暂停面板.Get();
+    auto* rect = panel ? panel->GetComponent<engine::RectTransform>() : nullptr;
+    if (!rect) return;
+    if (!upright) {
+        if (pausePanel_.kept) {
+            rect->anchoredPosition = pausePanel_.position;
+            rect->size = pausePanel_.size;
+        }
+        pausePanel_ = {};
+        return;
+    }
+    if (!pausePanel_.kept) pausePanel_ = {true, rect->anchoredPosition, rect->size};
+    // What the panel holds reaches this far up and down from its middle (panel units).
+    float reach = 0;
+    for (const auto& child : panel->children())
+        if (const auto* r = child->GetComponent<engine::RectTransform>())
+            reach = std::max(reach, std::fabs(r->anchoredPosition.y) + r->size.y / 2);
+    const float m = kUprightMargin;
+    const float scale = std::max(std::fabs(panel->transform()->localScale.y), 1e-3f);
+    // The room between the band's floor and the screen's foot, a margin clear of each.
+    const float low = m, high = field.y - m;
+    const float height = std::clamp((high - low) / scale, std::min(2 * (reach + m), pausePanel_.size.y), pausePanel_.size.y);
+    rect->size = {pausePanel_.size.x, height};
+    // The area's middle is the panel's anchor.
+    rect->anchoredPosition = {pausePanel_.position.x, (low + high) / 2 - visible.height / 2};
 }
 
 void HUD可视区域::工具竖放(bool upright, engine::Rect visible, float top) {

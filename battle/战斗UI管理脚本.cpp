@@ -639,12 +639,14 @@ void 战斗UI管理脚本::设置按钮文字颜色(engine::UIButton* button, fl
     engine::GameObject* pausePanel = 面板(root, "暂停面板", {0, 0}, {480, 860}, kPanelBackdrop);
     pausePanel->AddComponent<HUD触控尺寸>();
     panels->暂停面板 = pausePanel;
-    文字(pausePanel, "标题", {0, 345}, {460, 80}, "暂停", 56);
+    // The title and the buttons stand as a column centred on the panel (upright the panel is
+    // shortened to them, in the room below the field).
+    文字(pausePanel, "标题", {0, 313}, {460, 80}, "暂停", 56);
     const engine::Vec2 pauseButton{300, 130};
-    panels->继续按钮 = 按钮(pausePanel, "继续按钮", {0, 195}, "继续", pauseButton);
-    panels->选人按钮 = 按钮(pausePanel, "选人按钮", {0, 45}, "选人", pauseButton);
-    panels->退出按钮 = 按钮(pausePanel, "退出按钮", {0, -105}, "退出", pauseButton);
-    panels->切换设备按钮 = 按钮(pausePanel, "切换设备按钮", {0, -255}, "切换设备", pauseButton);
+    panels->继续按钮 = 按钮(pausePanel, "继续按钮", {0, 163}, "继续", pauseButton);
+    panels->选人按钮 = 按钮(pausePanel, "选人按钮", {0, 13}, "选人", pauseButton);
+    panels->退出按钮 = 按钮(pausePanel, "退出按钮", {0, -137}, "退出", pauseButton);
+    panels->切换设备按钮 = 按钮(pausePanel, "切换设备按钮", {0, -287}, "切换设备", pauseButton);
     pausePanel->SetActive(false);
 
     // The result, from the top: the banner (the scene's result show), the portraits, the reward
@@ -665,6 +667,7 @@ void 战斗UI管理脚本::设置按钮文字颜色(engine::UIButton* button, fl
     if (auto* area = HUD布局::可视区域(画布)->GetComponent<HUD可视区域>()) {
         area->暂停按键 = pauseSpot;
         area->结算面板 = endPanel;
+        area->暂停面板 = pausePanel;
         area->辅助面板 = tools;
     }
 

@@ -223,6 +223,16 @@ bool 属于(const engine::SpriteView& view, const 特效绘制* self, const engi
     };
     for (const 项& e : k表)
         if (模板 == e.模板) return *e.非本体 && 片段 == e.非本体 ? 生物类::无 : e.类;
+    struct 片段项 {
+        const char* 模板;
+        const char* 片段;
+        生物类 类;
+    };
+    static const 片段项 k片段表[] = {
+        {"Jorrath黏土", "Grenvol黏土人自爆", 生物类::黏土人},
+    };
+    for (const 片段项& e : k片段表)
+        if (模板 == e.模板 && 片段 == e.片段) return e.类;
     return 生物类::无;
 }
 
@@ -251,6 +261,20 @@ void 特效绘制::画生物(生物类 类, Vec2 half, float a, float t, std::ve
             // Somewhat shorter than its sprite, so raised arms stay inside it.
             画出(pose, grey, 1.7f * h, {0, -h}, 饰物::无, out);
             for (size_t i = first; i < out.size(); ++i) out[i].color.a *= a;
+            return;
+        }
+        case 生物类::黏土人: {
+            // Standing on its foot: the body with a neck up to the head, stubby arms, two thumb
+            // presses and a glint; it swells as its burst nears.
+            const float swell = 1 + 0.08f * std::clamp(t, 0.0f, 1.0f);
+            disc(0, -0.72f, 0.85f, 0.28f, 0.72f);
+            disc(-0.72f * swell, 0.05f, 0.2f, 0.42f, 0.8f, -0.45f);
+            disc(0.72f * swell, 0.05f, 0.2f, 0.42f, 0.8f, 0.45f);
+            disc(0, -0.1f, 0.62f * swell, 0.72f, 0.9f);
+            bar(0, 0.4f, 0, 1, 0.4f, 0.85f);
+            bar(-0.3f, -0.05f, 0.1f, 0.1f, 0.09f, 0.62f);
+            bar(-0.05f, -0.4f, 0.32f, -0.28f, 0.09f, 0.62f);
+            disc(-0.28f, 0.35f, 0.14f, 0.09f, 1, -0.3f);
             return;
         }
         case 生物类::四足:

@@ -43,10 +43,12 @@ class 特效绘制 : public engine::DrawHook {
 public:
     enum class 形态 { 场, 飞行物, 火花, 墙, 生物 };
     // The kinds of summoned creatures, each drawn as its own silhouette.
-    enum class 生物类 { 无, 人形, 四足, 熊, 蛙, 蛇, 鱼, 鸟, 蟹, 球, 贝, 蛞蝓, 鬼, 小兽 };
+    // 黏土人: a squat clay man below the head its template carries as a sprite of its own.
+    enum class 生物类 { 无, 人形, 四足, 熊, 蛙, 蛇, 鱼, 鸟, 蟹, 球, 贝, 蛞蝓, 鬼, 小兽, 黏土人 };
     // The kind of the creature a summon's template (its pool name) shows while clip `片段` plays;
     // 无 for a template of no creature, and for a clip of what the creature leaves or calls (a
-    // shock wave, a bolt).
+    // shock wave, a bolt). A template of several things is a creature only in the clips that
+    // are one (the clay template's bursting clay man, which a substitution leaves behind).
     static 生物类 生物类Of(const std::string& 模板, const std::string& 片段);
     // The silhouette of kind `类` filling the half extents `half` round the origin (the floor at
     // -half.y), facing +x, at normalised clip time `t`, its parts `a` opaque; shades of white, so

@@ -691,6 +691,30 @@ TEST_P(HudOpeningPauseTest, ThePausePanelHidesTheOpeningCaption) {
     EXPECT_FALSE(captionShows());
     for (const auto* image : panels->暂停面板->GetComponentsInChildren<engine::UIImage>(false))
         EXPECT_GE(image->color.a, 1.0f) << Path(image->gameObject()) << " lets the battle show through";
+    // As the frame draws it, with both fighters walked under the panel's middle (a small image over
+    // a fighter is drawn see-through): the panel, title included, hides the fighters still.
+    for (Character* c : {g_->己方角色实例.Get(), g_->敌方角色实例.Get()})
+        if (c && c->底座位置) c->底座位置->SetPosition({0, c->底座位置->position().y, 0});
+    const engine::RenderList list = engine::RenderCollector::Collect(*world_);
+    const auto* backdrop = panels->暂停面板->GetComponent<engine::UIImage>();
+    ASSERT_NE(backdrop, nullptr);
+    const Rect panelRect = backdrop->CanvasRect();
+    auto Inside = [](const Rect& a, const Rect& b) {
+        constexpr float e = 0.5f;
+        return a.x >= b.x - e && a.y >= b.y - e && a.x + a.width <= b.x + b.width + e && a.y + a.height <= b.y + b.height + e;
+    };
+    int drawn = 0;
+    for (const engine::UIDraw& d : list.ui) {
+        if (d.kind != engine::UIDrawKind::Image || !Inside(d.rect, panelRect)) continue;
+        ++drawn;
+        EXPECT_GE(d.color.a, 1.0f) << "an image of the pause panel at " << d.rect.x << "," << d.rect.y << " "
+                                   << d.rect.width << "x" << d.rect.height << " is drawn see-through";
+    }
+    EXPECT_GE(drawn, 5) << "the backdrop and its four buttons";
+    for (const engine::UIDraw& d : list.ui) {
+        if (d.kind != engine::UIDrawKind::Text || d.text != "暂停") continue;
+        EXPECT_TRUE(Inside(d.rect, panelRect)) << "the title lies off the panel's backdrop";
+    }
 
     panels->继续();
     driver_.Run(1);

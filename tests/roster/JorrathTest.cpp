@@ -18,6 +18,8 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/RenderCollector.h"
+#include "engine/SpriteView.h"
 #include "engine/UIImage.h"
 #include "engine/World.h"
 #include "fighter/攻击框.h"
@@ -1164,6 +1166,31 @@ TEST_F(JorrathTest, TheHardComputerHookPressesTheMovesItsSituationCallsFor) {
         own->困难人机自定义(ai);
         EXPECT_EQ(own->攻击状态, c.stage) << c.name;
     }
+}
+
+// ---- what the field shows ---------------------------------------------------------------------------
+
+// The substitution key leaves a clay clone where Jorrath stood: the frame draws its body as a clay
+// figure, never as a box (the plain one of a sprite without art, or a framed translucent field).
+TEST_F(JorrathTest, TheSubstitutionLeavesAClayFigureBehind) {
+    Ready();
+    own->是否主控 = true;
+    const uint64_t now = arena.runner.framesRun();
+    arena.runner.script.HoldKey(engine::KeyCode::Space, now + 1, now + 3);
+    ASSERT_TRUE(arena.Until([&] { return own->攻击状态 == "主动替身"; }, 30)) << "the substitution key does nothing";
+    arena.Frames(2);
+    engine::RenderCollector::Collect(arena.world);
+    int clones = 0;
+    for (const engine::SpriteView* view : arena.world.FindObjectsOfType<engine::SpriteView>()) {
+        if (!view->isActiveAndEnabled() || view->DisplayLabel() != "黏土") continue;
+        ++clones;
+        EXPECT_GE(view->sketch.size(), 4u) << "the clone's body is drawn as a plain shape";
+        // A plain box, or a translucent framed field, is made of rectangles only.
+        EXPECT_TRUE(std::any_of(view->sketch.begin(), view->sketch.end(),
+                                [](const engine::SketchPart& part) { return part.shape != engine::ShapeKind::Rectangle; }))
+            << "the clone's body is drawn as a box";
+    }
+    EXPECT_EQ(clones, 1) << "the substitution's clone";
 }
 
 // ---- a real fight -----------------------------------------------------------------------------------
