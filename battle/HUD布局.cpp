@@ -9,6 +9,7 @@
 
 #include "battle/HUD布局内部.h"
 #include "battle/显示UI脚本.h"
+#include "battle/面板遮挡.h"
 #include "battle/战斗玩法宝箱脚本.h"
 #include "fighter/贴图存储脚本.h"
 #include "control/手机操作布局.h"
@@ -550,6 +551,7 @@ engine::GameObject* HUD布局::创建过场展示(engine::GameObject* 画布) {
     GameObject* show = 控件(画布, "过场展示", {0.5f, 0.5f}, {0, 100}, {900, 200});
     // Placeholder art: the picture's word, large, across the banner (in place of the printed name).
     图片(show, "开始战斗", {0.95f, 0.85f, 0.55f, 1})->label = kNoLabel;  // opaque: the battle does not show through
+    show->AddComponent<面板遮挡>();
     文字控件(show, "文字", {0.5f, 0.5f}, {0, 0}, {900, 220}, "开始战斗", 130, {0.45f, 0.08f, 0.05f, 1});
     auto* store = show->AddComponent<贴图存储脚本>();
     // Entries 1 (the result is in), 3 (win), 4 (loss) and 5 (draw) are the ones the battle end shows.

@@ -8,6 +8,7 @@
 #include "battle/HUD布局.h"
 #include "battle/战斗通用事件.h"
 #include "battle/显示UI脚本.h"
+#include "battle/面板遮挡.h"
 #include "control/人机控制脚本.h"
 #include "engine/Camera.h"
 #include "engine/ComponentRegistry.h"
@@ -638,6 +639,7 @@ void 战斗UI管理脚本::设置按钮文字颜色(engine::UIButton* button, fl
     // Opaque: the fighters do not show through it.
     engine::GameObject* pausePanel = 面板(root, "暂停面板", {0, 0}, {480, 860}, kPanelBackdrop);
     pausePanel->AddComponent<HUD触控尺寸>();
+    pausePanel->AddComponent<面板遮挡>();
     panels->暂停面板 = pausePanel;
     // The title and the buttons stand as a column centred on the panel (upright the panel is
     // shortened to them, in the room below the field).
@@ -652,6 +654,7 @@ void 战斗UI管理脚本::设置按钮文字颜色(engine::UIButton* button, fl
     // The result, from the top: the banner (the scene's result show), the portraits, the reward
     // and the buttons (laid out as a centred row of the shown ones, see 结束按钮排列).
     engine::GameObject* endPanel = 控件(root, "战斗结束面板", {0, -420}, {1000, 90});
+    endPanel->AddComponent<面板遮挡>();
     panels->战斗结束面板 = endPanel;
     // The buttons' row grows about its middle on a small screen.
     engine::GameObject* endLayer = 控件(endPanel, "结束按键层", {0, 0}, {0, 0});
@@ -672,6 +675,7 @@ void 战斗UI管理脚本::设置按钮文字颜色(engine::UIButton* button, fl
     }
 
     engine::GameObject* rewardPanel = 面板(root, "奖励结算面板", {0, -250}, {440, 170}, kPanelBackdrop);
+    rewardPanel->AddComponent<面板遮挡>();
     panels->奖励结算面板 = rewardPanel;
     panels->奖励结算文本 = 文字(rewardPanel, "奖励结算文本", {0, 25}, {420, 100}, "", 40);
     panels->奖励说明文本 = 文字(rewardPanel, "奖励说明文本", {0, -60}, {420, 44}, "", 36);

@@ -93,7 +93,18 @@ std::vector<Bounds2D>& KeptVisible() {
     return areas;
 }
 
+// The canvas areas the draw hooks of the frame being gathered asked to keep opaque.
+std::vector<Rect>& KeptOpaque() {
+    thread_local std::vector<Rect> areas;
+    return areas;
+}
+
 constexpr float kCanvasWidth = 1920, kCanvasHeight = 1080;
+
+bool Inside(const Rect& a, const Rect& b) {
+    constexpr float e = 0.5f;  // canvas units: a child placed flush with its panel's edge
+    return a.x >= b.x - e && a.y >= b.y - e && a.x + a.width <= b.x + b.width + e && a.y + a.height <= b.y + b.height + e;
+}
 
 bool Overlaps(const Rect& a, const Rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
@@ -110,6 +121,8 @@ void SeeThrough(const CameraView& view, std::vector<UIDraw>& ui) {
     for (UIDraw& item : ui) {
         if (item.kind != UIDrawKind::Image || item.rect.width * item.rect.height > kCanvasWidth * kCanvasHeight / 4)
             continue;
+        if (std::any_of(KeptOpaque().begin(), KeptOpaque().end(), [&](const Rect& r) { return Inside(item.rect, r); }))
+            continue;
         if (std::any_of(kept.begin(), kept.end(), [&](const Rect& r) { return Overlaps(item.rect, r); })) {
             item.color.a *= RenderCollector::kSeeThroughAlpha;
             for (UIShape& shape : item.shapes) shape.color.a *= RenderCollector::kSeeThroughAlpha;
@@ -121,6 +134,8 @@ void SeeThrough(const CameraView& view, std::vector<UIDraw>& ui) {
 
 void RenderCollector::KeepVisible(Bounds2D area) { KeptVisible().push_back(area); }
 
+void RenderCollector::KeepOpaque(Rect canvasArea) { KeptOpaque().push_back(canvasArea); }
+
 Rect RenderCollector::CanvasRect(const CameraView& view, Bounds2D area) {
     const float k = kCanvasHeight / 2 / std::max(view.orthographicSize, 1e-3f);
     const float x0 = kCanvasWidth / 2 + (area.min.x - view.center.x) * k;
@@ -130,6 +145,7 @@ Rect RenderCollector::CanvasRect(const CameraView& view, Bounds2D area) {
 
 RenderList RenderCollector::Collect(World& world) {
     KeptVisible().clear();
+    KeptOpaque().clear();
     for (Component* c : world.FindObjectsOfType<Component>())
         if (KindsOf(*c) & kDrawHook) static_cast<DrawHook*>(c)->BeforeDraw();
     // What the hooks left.
@@ -173,6 +189,7 @@ RenderList RenderCollector::Collect(World& world) {
     CollectUIDraws(world, list.ui);
     SeeThrough(list.camera, list.ui);
     KeptVisible().clear();
+    KeptOpaque().clear();
     return list;
 }
 

@@ -19,7 +19,9 @@ class World;
 //            texts and masks, and the passes of the ScreenEffects on its object,
 //   ui       the canvases' items (CollectUIDraws); an image no larger than a quarter of the
 //            canvas that covers an area a draw hook asked to keep visible (KeepVisible) is drawn
-//            at kSeeThroughAlpha of its alpha, so what lies behind it shows (texts stay as they are).
+//            at kSeeThroughAlpha of its alpha, so what lies behind it shows (texts stay as they are),
+//            unless it lies inside an area a draw hook asked to keep opaque (KeepOpaque: a panel
+//            that is up hides what lies under it).
 class RenderCollector {
 public:
     static constexpr int kHitBoxSortingOrder = 1 << 30;
@@ -29,6 +31,9 @@ public:
     // Called by a draw hook from BeforeDraw: the world area (in the main camera's view) that the
     // HUD must not hide in the frame being gathered.
     static void KeepVisible(Bounds2D area);
+    // Called by a draw hook from BeforeDraw: a canvas area (1920x1080 units, origin lower-left)
+    // whose images are drawn as they are in the frame being gathered, over a kept area too.
+    static void KeepOpaque(Rect canvasArea);
     // The UI canvas's rectangle (1920x1080 units, origin lower-left) over world area `area` seen
     // through `view` filling the whole screen: the canvas is fitted to the screen's height and
     // centred, as the view is.

@@ -441,6 +441,14 @@ public:
     void BeforeDraw() override { RenderCollector::KeepVisible(area); }
 };
 
+// Asks the frame to draw the images inside a canvas area as they are (a panel that is up).
+class KeepsAreaOpaque : public DrawHook {
+    ENGINE_COMPONENT(KeepsAreaOpaque)
+public:
+    Rect area{860, 440, 200, 200};
+    void BeforeDraw() override { RenderCollector::KeepOpaque(area); }
+};
+
 GameObject* AddUIItem(World& world, GameObject* canvas, const std::string& name, Vec2 center, Vec2 size) {
     GameObject* o = world.CreateObject(name, canvas->transform());
     auto* layout = o->AddComponent<RectTransform>();
@@ -490,4 +498,41 @@ TEST(RenderCollectorTest, SmallHudImagesOverAnAreaKeptVisibleTurnSeeThrough) {
         const float expected = name == "over" ? plain.at(name) * RenderCollector::kSeeThroughAlpha : plain.at(name);
         EXPECT_NEAR(alpha, expected, 1e-5f) << name;
     }
+}
+
+// A panel that is up hides what lies under it: the small images inside an area a hook keeps
+// opaque are drawn as they are over an area kept visible, those reaching out of it or elsewhere
+// turn see-through as before, and the next frame without the hook lets them show through again.
+TEST(RenderCollectorTest, ImagesInsideAnAreaKeptOpaqueStayAsTheyAreOverAKeptArea) {
+    World world;
+    world.input.screenSize = {1920, 1080};
+    GameObject* canvas = world.CreateObject("Canvas");
+    canvas->AddComponent<Canvas>();
+    auto image = [&](const std::string& name, Vec2 center, Vec2 size) {
+        auto* i = AddUIItem(world, canvas, name, center, size)->AddComponent<UIImage>();
+        i->sprite = name;
+        i->color = {0.1f, 0.1f, 0.1f, 1};
+    };
+    image("backdrop", {960, 540}, {200, 200});
+    image("button on it", {960, 560}, {120, 60});
+    image("reaching out", {960, 540}, {260, 60});
+    image("touch control", {1000, 500}, {300, 300});
+    world.CreateObject("figure")->AddComponent<KeepsAreaVisible>();
+    auto alphas = [&] {
+        std::map<std::string, float> out;
+        for (const UIDraw& item : RenderCollector::Collect(world).ui) out[item.label] = item.color.a;
+        return out;
+    };
+    const float see = RenderCollector::kSeeThroughAlpha;
+    GameObject* panel = world.CreateObject("panel");
+    panel->AddComponent<KeepsAreaOpaque>();
+    const std::map<std::string, float> up = alphas();
+    EXPECT_FLOAT_EQ(up.at("backdrop"), 1);
+    EXPECT_FLOAT_EQ(up.at("button on it"), 1);
+    EXPECT_FLOAT_EQ(up.at("reaching out"), see);
+    EXPECT_FLOAT_EQ(up.at("touch control"), see);
+    panel->SetActive(false);
+    const std::map<std::string, float> closed = alphas();
+    EXPECT_FLOAT_EQ(closed.at("backdrop"), see);
+    EXPECT_FLOAT_EQ(closed.at("button on it"), see);
 }
