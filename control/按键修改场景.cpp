@@ -139,6 +139,19 @@ constexpr float kNarrowCaption = 30;
 
 // A row of buttons (children of `panel` by name) across the band at height y, each as wide as the
 // widest of `across` buttons fits.
+// The scene's two lines of help ("说明", "说明2") in a narrow band: one above the other at the
+// heights given, each the band's inner width, with the shorter texts the band has room for.
+void HelpLines(画面适应& fit, GameObject* parent, float inner, Vec2 heights, float height,
+               std::pair<const char*, const char*> texts, float size) {
+    const std::pair<const char*, float> lines[] = {{"说明", heights.x}, {"说明2", heights.y}};
+    for (size_t i = 0; i < 2; ++i) {
+        GameObject* line = ChildNamed(parent, lines[i].first);
+        fit.放(line, {0, lines[i].second}, {inner, height});
+        fit.文字(TextOf(line), i == 0 ? texts.first : texts.second);
+        fit.字号(TextOf(line), size);
+    }
+}
+
 void ButtonRow(画面适应& fit, GameObject* panel, float width, float y, float height, std::initializer_list<const char*> names,
                size_t across) {
     const float each = (width - 2 * kEdge - kGap * static_cast<float>(across - 1)) / static_cast<float>(across);
@@ -251,14 +264,7 @@ void NarrowLayoutPanel(画面适应& fit, GameObject* panel, float width) {
         fit.字号(TextOf(o), kNarrowText);
     }
     ButtonRow(fit, panel, width, 160, 90, {"重置", "保存", "关闭"}, 3);
-    engine::UIText* help = TextOf(ChildNamed(panel, "说明"));
-    engine::UIText* more = TextOf(ChildNamed(panel, "说明2"));
-    fit.放(ChildNamed(panel, "说明"), {0, 80}, {inner, 40});
-    fit.放(ChildNamed(panel, "说明2"), {0, 44}, {inner, 40});
-    fit.文字(help, "拖动按键改变位置；");
-    fit.文字(more, "点中一个按键后拖动滑条改变大小");
-    fit.字号(help, kNarrowText);
-    fit.字号(more, kNarrowText);
+    HelpLines(fit, panel, inner, {80, 44}, 40, {"拖动按键改变位置；", "点中一个按键后拖动滑条改变大小"}, kNarrowText);
 
     // The buttons' box reaches 300 left of the corner spot, 70 right of it, 110 below it and 340
     // above it (at the default scales).
@@ -322,14 +328,7 @@ GameObject* BuildKeyPanel(GameObject* canvas, engine::Ref<按键修改> ref) {
 void NarrowKeyPanel(画面适应& fit, GameObject* panel, float width) {
     const float inner = width - 2 * kEdge;
     fit.放(ChildNamed(panel, "玩家"), {0, 485}, {inner, 70});
-    engine::UIText* help = TextOf(ChildNamed(panel, "说明"));
-    engine::UIText* more = TextOf(ChildNamed(panel, "说明2"));
-    fit.放(ChildNamed(panel, "说明"), {0, 425}, {inner, 36});
-    fit.放(ChildNamed(panel, "说明2"), {0, 392}, {inner, 36});
-    fit.文字(help, "点击一行（变为黄色）后按下新的按键；");
-    fit.文字(more, "再点一次取消");
-    fit.字号(help, kNarrowText - 2);
-    fit.字号(more, kNarrowText - 2);
+    HelpLines(fit, panel, inner, {425, 392}, 36, {"点击一行（变为黄色）后按下新的按键；", "再点一次取消"}, kNarrowText - 2);
     GameObject* rows = ChildNamed(panel, "按键列表");
     fit.放(rows, {0, 0}, {inner, 740});
     for (size_t i = 0; i < kKeyRows.size(); ++i) {
@@ -361,14 +360,7 @@ void EnsureGlobalState(engine::World& world) {
 void NarrowMenu(画面适应& fit, GameObject* canvas, float width) {
     const float inner = width - 2 * kEdge;
     fit.放(ChildNamed(canvas, "标题"), {0, 330}, {inner, 100});
-    engine::UIText* help = TextOf(ChildNamed(canvas, "说明"));
-    engine::UIText* more = TextOf(ChildNamed(canvas, "说明2"));
-    fit.放(ChildNamed(canvas, "说明"), {0, 225}, {inner, 40});
-    fit.放(ChildNamed(canvas, "说明2"), {0, 185}, {inner, 40});
-    fit.文字(help, "手机按键的位置和大小、");
-    fit.文字(more, "电脑键盘的按键都在这里修改");
-    fit.字号(help, kNarrowCaption);
-    fit.字号(more, kNarrowCaption);
+    HelpLines(fit, canvas, inner, {225, 185}, 40, {"手机按键的位置和大小、", "电脑键盘的按键都在这里修改"}, kNarrowCaption);
     const Vec2 button{std::min(440.0f, inner), 140};
     fit.放(ChildNamed(canvas, "按键布局按钮"), {0, 30}, button);
     fit.放(ChildNamed(canvas, "键盘按键按钮"), {0, -140}, button);
