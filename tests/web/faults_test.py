@@ -60,6 +60,22 @@ STORED = """new Promise((resolve, reject) => {
   };
 })"""
 
+# A write of 4 kB to a database of its own, beside the game's: "stored", or why it was refused.
+PROBE = """new Promise((resolve) => {
+  const open = indexedDB.open('inkstorm-quota-probe');
+  open.onupgradeneeded = () => open.result.createObjectStore('probe');
+  open.onerror = () => resolve('open: ' + (open.error ? open.error.name : 'failed'));
+  open.onsuccess = () => {
+    const db = open.result;
+    try {
+      const transaction = db.transaction(['probe'], 'readwrite');
+      transaction.objectStore('probe').put(new Uint8Array(4096).fill(Date.now() % 251), 'bytes');
+      transaction.oncomplete = () => { db.close(); resolve('stored'); };
+      transaction.onabort = () => { db.close(); resolve(transaction.error ? transaction.error.name : 'aborted'); };
+    } catch (error) { db.close(); resolve(String(error)); }
+  };
+})"""
+
 # Addresses the launcher refuses, each with a piece of the line it gives.
 REFUSED = [
     ("?seed=-1", "seed"),
@@ -117,6 +133,36 @@ class Browser:
         })""")
         if done != "dropped":
             fail(f"the stored saves could not be dropped: {done}", self.page)
+
+    def fill_storage(self):
+        """Sets the origin's quota to one byte and waits until a write of the origin is refused.
+        The browser answers a write from what it last learnt of the room left, for some seconds
+        after it learnt it, so a page opened at once could still be let write."""
+        self.page.open(self.origin + "/no-such-page")
+        self.page.wait_value("document.readyState", lambda v: v == "complete", 20)
+        if self.page.evaluate(PROBE) != "stored":
+            fail("storage: a probe write failed with room in the storage", self.page)
+        self.page.tools.call("Storage.overrideQuotaForOrigin", origin=self.origin, quotaSize=1)
+        set_at = time.monotonic()
+        deadline = set_at + 90
+        let_through = 0
+        while True:
+            answer = self.page.evaluate(PROBE)
+            if answer != "stored":
+                print(f"storage full: a write of the origin is refused ({answer}) "
+                      f"{time.monotonic() - set_at:.1f} s after the quota was set, {let_through} let through before")
+                return
+            let_through += 1
+            if time.monotonic() > deadline:
+                fail("storage: writes of the origin are still let through 90 s after its quota was set to one byte",
+                     self.page)
+            time.sleep(0.5)
+
+    def drop_probe(self):
+        self.page.evaluate("""new Promise((resolve) => {
+          const drop = indexedDB.deleteDatabase('inkstorm-quota-probe');
+          drop.onsuccess = drop.onerror = drop.onblocked = () => resolve(true);
+        })""")
 
     def stored(self):
         return self.page.evaluate(STORED) or {}
@@ -196,8 +242,8 @@ def check_storage_full(b):
     before = saves_of(b.stored())
     if not before:
         fail("storage: nothing was stored by the first battle", page)
-    b.page.tools.call("Storage.overrideQuotaForOrigin", origin=b.origin, quotaSize=1)
     try:
+        b.fill_storage()
         page.allow_errors(r"^inkstorm: cannot store the saves")
         page.open(b.base + "?mode=无尽试炼&own=Olvren&computer-own&seed=2&difficulty=困难")
         started(page, "storage full")
@@ -217,6 +263,7 @@ def check_storage_full(b):
     finally:
         b.page.tools.call("Storage.overrideQuotaForOrigin", origin=b.origin)
         page.allow_errors()
+        b.drop_probe()
     after = saves_of(b.stored())
     if after != before:
         changed = sorted(k for k in set(before) | set(after) if before.get(k) != after.get(k))
