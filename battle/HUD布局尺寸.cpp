@@ -90,10 +90,17 @@ bool 是触控按键(const GameObject& o) {
            o.GetComponent<engine::UIButton>();
 }
 
-// The shown touch buttons of the layer with their hit rect's shorter side at layer scale 1, and
-// their caption texts.
-template <class Visit>
-void 遍历按键(const GameObject& layer, Visit visit) {
+// A shown touch button of a layer: its hit rect's shorter side at layer scale 1, its own scale
+// and its caption text.
+struct 按键项 {
+    float side = 0;
+    float iconScale = 0;
+    UIText* caption = nullptr;
+};
+
+// The shown touch buttons of the layer, in order.
+std::vector<按键项> 按键表(const GameObject& layer) {
+    std::vector<按键项> out;
     for (const auto& icon : layer.children()) {
         if (!icon->activeSelf()) continue;
         bool button = 是触控按键(*icon);
@@ -107,8 +114,27 @@ void 遍历按键(const GameObject& layer, Visit visit) {
         UIText* caption = nullptr;
         for (const auto& child : icon->children())
             if (child->name == "名称" && child->activeSelf()) caption = child->GetComponent<UIText>();
-        visit(side, std::fabs(scale.y), caption);
+        out.push_back({side, std::fabs(scale.y), caption});
     }
+    return out;
+}
+
+// What the buttons give on screen at `css` CSS pixels per canvas unit, the layer drawn at
+// `layerScale` (its own and its parents' scales).
+HUD触控尺寸::屏幕尺寸 尺寸Of(const std::vector<按键项>& buttons, float css, float layerScale) {
+    HUD触控尺寸::屏幕尺寸 out;
+    float button = 0, caption = 0;
+    for (const 按键项& b : buttons) {
+        const float side = b.side * layerScale * css;
+        button = button == 0 ? side : std::min(button, side);
+        if (b.caption) {
+            const float t = b.caption->fontSize * b.iconScale * layerScale * css;
+            caption = caption == 0 ? t : std::min(caption, t);
+        }
+    }
+    out.最小按键 = button;
+    out.最小文字 = caption;
+    return out;
 }
 
 }  // namespace
@@ -120,25 +146,12 @@ float HUD触控尺寸::CSS每单位(engine::Vec2 屏幕尺寸, float 像素比) 
 float HUD触控尺寸::有效像素比() const { return 像素比 > 0 ? 像素比 : engine::WebHost::PixelRatio(); }
 
 HUD触控尺寸::屏幕尺寸 HUD触控尺寸::当前尺寸() const {
-    屏幕尺寸 out;
     const engine::World* w = world();
     const GameObject* layer = gameObject();
-    if (!w || !layer) return out;
+    if (!w || !layer) return {};
     const float css = CSS每单位(w->input.screenSize, 有效像素比());
     // The layer's and its parents' scales as drawn.
-    const float layerScale = engine::RectTransform::CanvasScaleOf(*layer).y;
-    float button = 0, caption = 0;
-    遍历按键(*layer, [&](float side, float iconScale, UIText* text) {
-        const float b = side * layerScale * css;
-        button = button == 0 ? b : std::min(button, b);
-        if (text) {
-            const float t = text->fontSize * iconScale * layerScale * css;
-            caption = caption == 0 ? t : std::min(caption, t);
-        }
-    });
-    out.最小按键 = button;
-    out.最小文字 = caption;
-    return out;
+    return 尺寸Of(按键表(*layer), css, engine::RectTransform::CanvasScaleOf(*layer).y);
 }
 
 float HUD触控尺寸::最大缩放() const {
@@ -184,22 +197,24 @@ void HUD触控尺寸::Update() {
     const float css = CSS每单位(w->input.screenSize, 有效像素比());
     // The panel's own scale (1 in the phone layouts) and the canvas above it.
     const float above = layer->parent() ? engine::RectTransform::CanvasScaleOf(*layer->parent()).y : 1;
+    // Sizing the layer and its captions changes neither which buttons it shows nor their sides.
+    const std::vector<按键项> buttons = 按键表(*layer);
     if (css > 0 && above > 0) {
         float smallest = 0;
-        遍历按键(*layer, [&](float side, float, UIText*) { smallest = smallest == 0 ? side : std::min(smallest, side); });
+        for (const 按键项& b : buttons) smallest = smallest == 0 ? b.side : std::min(smallest, b.side);
         if (smallest > 0) scale = std::clamp(kMinButtonCss / (smallest * above * css), 1.0f, std::max(1.0f, 最大缩放()));
     }
     layer->transform()->localScale = {scale, scale, 1};
     if (css > 0 && above > 0) {
         // Captions: the phone size, or larger where the screen shows it under the minimum.
-        遍历按键(*layer, [&](float, float iconScale, UIText* text) {
-            if (!text || iconScale <= 0) return;
-            text->fontSize = std::max(kPhoneCaption, kMinCaptionCss / (iconScale * scale * above * css));
-            if (auto* rect = text->GetComponent<engine::RectTransform>()) rect->size.y = text->fontSize + 4;
-        });
+        for (const 按键项& b : buttons) {
+            if (!b.caption || b.iconScale <= 0) continue;
+            b.caption->fontSize = std::max(kPhoneCaption, kMinCaptionCss / (b.iconScale * scale * above * css));
+            if (auto* rect = b.caption->GetComponent<engine::RectTransform>()) rect->size.y = b.caption->fontSize + 4;
+        }
     }
     // What the player gets, once per change (the browser's test reads it from the console).
-    const 屏幕尺寸 now = 当前尺寸();
+    const 屏幕尺寸 now = 尺寸Of(buttons, css, engine::RectTransform::CanvasScaleOf(*layer).y);
     const float key = now.最小按键 * 1000 + now.最小文字;
     if (std::fabs(key - 已报告) > 0.5f) {
         已报告 = key;

@@ -50,6 +50,40 @@ unsigned KindsOf(const Component& c) {
     return kinds;
 }
 
+// Every component of the kinds above in a world (on or off), in creation order, with its kinds.
+// Taken again only once an object was made or given up anywhere: while neither happened, the
+// world holds the same components in the same order, and each pointer kept is still good.
+struct Census {
+    struct Entry {
+        Component* component;
+        unsigned kinds;
+    };
+    const World* world = nullptr;
+    size_t live = 0;
+    uint64_t releases = 0;
+    std::vector<Entry> entries;
+
+    void Update(const World& of) {
+        if (world == &of && live == Object::LiveCount() && releases == Object::Releases()) return;
+        entries.clear();
+        for (Component* c : of.FindObjectsOfType<Component>(true))
+            if (const unsigned kinds = KindsOf(*c)) entries.push_back({c, kinds});
+        world = &of;
+        live = Object::LiveCount();
+        releases = Object::Releases();
+    }
+};
+
+Census& WorldCensus() {
+    thread_local Census census;
+    return census;
+}
+
+std::vector<std::pair<DrawHook*, ObjectId>>& DueHooks() {
+    thread_local std::vector<std::pair<DrawHook*, ObjectId>> hooks;
+    return hooks;
+}
+
 // The active, enabled components of the kinds above, each list in creation order.
 struct Found {
     std::vector<const SpriteView*> spriteViews;
@@ -59,9 +93,11 @@ struct Found {
     std::vector<const ScreenEffects*> screenEffects;
     std::vector<const TriggerArea*> triggerAreas;
 
-    explicit Found(const World& world) {
-        for (const Component* c : world.FindObjectsOfType<Component>()) {
-            const unsigned kinds = KindsOf(*c);
+    explicit Found(const Census& census) {
+        for (const Census::Entry& e : census.entries) {
+            const Component* c = e.component;
+            if (!c->isActiveAndEnabled()) continue;
+            const unsigned kinds = e.kinds;
             if (kinds & kSpriteView) spriteViews.push_back(static_cast<const SpriteView*>(c));
             if (kinds & kParticleSource) particleSources.push_back(static_cast<const ParticleSource*>(c));
             if (kinds & kTextMesh) textMeshes.push_back(static_cast<const TextMesh*>(c));
@@ -146,10 +182,20 @@ Rect RenderCollector::CanvasRect(const CameraView& view, Bounds2D area) {
 RenderList RenderCollector::Collect(World& world) {
     KeptVisible().clear();
     KeptOpaque().clear();
-    for (Component* c : world.FindObjectsOfType<Component>())
-        if (KindsOf(*c) & kDrawHook) static_cast<DrawHook*>(c)->BeforeDraw();
+    Census& census = WorldCensus();
+    census.Update(world);
+    // The hooks of the components live before any of them ran; one a hook makes or switches on
+    // runs from the next frame on, and one a hook destroyed at once does not run.
+    std::vector<std::pair<DrawHook*, ObjectId>>& hooks = DueHooks();
+    hooks.clear();
+    for (const Census::Entry& e : census.entries)
+        if ((e.kinds & kDrawHook) && e.component->isActiveAndEnabled())
+            hooks.emplace_back(static_cast<DrawHook*>(e.component), e.component->Id());
+    for (const auto& [hook, id] : hooks)
+        if (Object::Releases() == census.releases || Object::Resolve(id) == hook) hook->BeforeDraw();
     // What the hooks left.
-    const Found found(world);
+    census.Update(world);
+    const Found found(census);
 
     RenderList list;
     Camera* mainCamera = Camera::FirstActive(world);

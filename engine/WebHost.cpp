@@ -6,6 +6,8 @@
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 #include <emscripten/html5.h>
+
+#include "engine/Time.h"
 #endif
 
 namespace engine {
@@ -76,8 +78,16 @@ EM_JS(char*, inkstorm_query, (), {
 bool WebHost::InBrowser() { return true; }
 bool WebHost::TouchFirst() { return inkstorm_touch_first() != 0; }
 float WebHost::PixelRatio() {
-    const double ratio = emscripten_get_device_pixel_ratio();
-    return ratio > 0 ? static_cast<float>(ratio) : 1.0f;
+    // Asked by many parts of a frame (each bar over a fighter among them): the page is asked once
+    // a frame of a running world, as a page zoomed or turned shows it from its next frame on.
+    static uint64_t askedAt = ~uint64_t{0};
+    static float ratio = 1;
+    if (const uint64_t frame = Time::frameCount(); frame == 0 || frame != askedAt) {
+        askedAt = frame;
+        const double got = emscripten_get_device_pixel_ratio();
+        ratio = got > 0 ? static_cast<float>(got) : 1.0f;
+    }
+    return ratio;
 }
 void WebHost::PersistSaves() { inkstorm_persist_saves(); }
 bool WebHost::Rehearsing() { return inkstorm_rehearsing() != 0; }

@@ -519,15 +519,47 @@ float 配色差(const 配色& a, const 配色& b) {
     return c;
 }
 
-float 对比度(Color a, Color b) {
-    auto channel = [](float c) {
-        c = std::clamp(c, 0.0f, 1.0f);
-        return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
+namespace {
+
+float 相对亮度(Color c) {
+    auto channel = [](float v) {
+        v = std::clamp(v, 0.0f, 1.0f);
+        return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
     };
-    auto luminance = [&](Color c) { return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b); };
-    const float x = luminance(a), y = luminance(b);
-    return (std::max(x, y) + 0.05f) / (std::min(x, y) + 0.05f);
+    return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
 }
+
+float 亮度比(float x, float y) { return (std::max(x, y) + 0.05f) / (std::min(x, y) + 0.05f); }
+
+// The stage's two colours as luminances, worked out once for a figure's parts.
+struct 场地亮度 {
+    float 亮[2];
+    explicit 场地亮度(const 场地色& 场地) : 亮{相对亮度(场地.背景), 相对亮度(场地.地面)} {}
+};
+
+描边 描边色Of(float 部位亮, const 场地亮度& 场地) {
+    float near[2];
+    int nears = 0;
+    for (const float stage : 场地.亮)
+        if (亮度比(部位亮, stage) < k图形对比下限) near[nears++] = stage;
+    if (nears == 0) return {};
+    // How far an ink stands off the part and each stage colour the part is close to.
+    auto worst = [&](float ink) {
+        float r = 亮度比(ink, 部位亮);
+        for (int i = 0; i < nears; ++i) r = std::min(r, 亮度比(ink, near[i]));
+        return r;
+    };
+    constexpr Color kDark{0, 0, 0, 1}, kLight{1, 1, 1, 1};
+    static const float dark = 相对亮度(kDark), light = 相对亮度(kLight);
+    const bool darkSingle = worst(dark) >= worst(light);
+    if (worst(darkSingle ? dark : light) >= k图形对比下限) return {darkSingle ? kDark : kLight, Color::Clear()};
+    const bool darkInside = 亮度比(dark, 部位亮) >= 亮度比(light, 部位亮);
+    return {darkInside ? kDark : kLight, darkInside ? kLight : kDark};
+}
+
+}  // namespace
+
+float 对比度(Color a, Color b) { return 亮度比(相对亮度(a), 相对亮度(b)); }
 
 bool 找场地色(const engine::World& 世界, 场地色& out) {
     bool backdrop = false, floor = false;
@@ -545,23 +577,7 @@ bool 找场地色(const engine::World& 世界, 场地色& out) {
     return backdrop || floor;
 }
 
-描边 描边色(Color 部位, const 场地色& 场地) {
-    std::vector<Color> near;
-    for (const Color stage : {场地.背景, 场地.地面})
-        if (对比度(部位, stage) < k图形对比下限) near.push_back(stage);
-    if (near.empty()) return {};
-    // How far an ink stands off the part and each stage colour the part is close to.
-    auto worst = [&](Color ink) {
-        float r = 对比度(ink, 部位);
-        for (const Color stage : near) r = std::min(r, 对比度(ink, stage));
-        return r;
-    };
-    constexpr Color kDark{0, 0, 0, 1}, kLight{1, 1, 1, 1};
-    const Color single = worst(kDark) >= worst(kLight) ? kDark : kLight;
-    if (worst(single) >= k图形对比下限) return {single, Color::Clear()};
-    const bool darkInside = 对比度(kDark, 部位) >= 对比度(kLight, 部位);
-    return {darkInside ? kDark : kLight, darkInside ? kLight : kDark};
-}
+描边 描边色(Color 部位, const 场地色& 场地) { return 描边色Of(相对亮度(部位), 场地亮度(场地)); }
 
 Color 阵营色(const std::string& 归属) {
     if (归属 == "己方") return {0.45f, 0.7f, 1.0f, 1};
@@ -710,8 +726,16 @@ void 加描边(std::vector<SketchPart>& out, 图形部位& 部位, float 宽, co
         return rim;
     };
     std::vector<SketchPart> rims, inner;
+    // Parts side by side mostly share a colour: each colour's inks are worked out once.
+    const 场地亮度 stage(场地);
+    Color last{};
+    描边 ink;
     for (size_t i = 部位.首; i < 部位.尾; ++i) {
-        const 描边 ink = 描边色(out[i].color, 场地);
+        const Color c = out[i].color;
+        if (i == 部位.首 || c.r != last.r || c.g != last.g || c.b != last.b) {
+            ink = 描边色Of(相对亮度(c), stage);
+            last = c;
+        }
         if (ink.外.a > 0) rims.push_back(grown(out[i], 2 * 宽, ink.外));
         if (ink.内.a > 0) inner.push_back(grown(out[i], 宽, ink.内));
     }
@@ -896,15 +920,24 @@ void 角色图形::分离底色() {
     }
 }
 
-bool 角色图形::在人群中(const Character& c) const {
+bool 角色图形::在人群中(const Character& c) {
     // The player's fighter: the own side's fighter on stage, and in a war of two players the
     // second player's, which fights on the own side too.
     const 全局管理脚本* g = 全局管理脚本::Instance.Get();
     const bool player = g && (g->己方角色实例.Get() == &c || (g->敌方角色实例.Get() == &c && c.角色归属 == "己方"));
     if (!player || !world()) return false;
+    if (!已找角色_ || engine::Object::LiveCount() != 已见对象数_ || engine::Object::Releases() != 已见释放数_) {
+        已找角色_ = true;
+        已见对象数_ = engine::Object::LiveCount();
+        已见释放数_ = engine::Object::Releases();
+        场上角色_.clear();
+        for (Character* other : world()->FindObjectsOfType<Character>(true)) 场上角色_.emplace_back(other);
+    }
     int others = 0;
-    for (const Character* other : world()->FindObjectsOfType<Character>())
-        if (other != &c && other->受击状态 != "死亡" && ++others >= 3) return true;
+    for (const engine::Ref<Character>& ref : 场上角色_) {
+        const Character* other = ref.Get();
+        if (other && other != &c && other->isActiveAndEnabled() && other->受击状态 != "死亡" && ++others >= 3) return true;
+    }
     return false;
 }
 

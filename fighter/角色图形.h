@@ -243,7 +243,7 @@ private:
 
     void 分离底色();
     void 保持可见(const engine::SpriteView& view);
-    bool 在人群中(const Character& c) const;
+    bool 在人群中(const Character& c);
 
     bool 已准备_ = false;
     bool 底色已分离_ = false;
@@ -264,4 +264,9 @@ private:
     engine::ClipPtr 缓存片段_;
     std::vector<float> 缓存时刻_;
     出招式 缓存式_ = 出招式::直拳;
+    // The scene's fighters (on or off), found again once an object was made or given up.
+    std::vector<engine::Ref<Character>> 场上角色_;
+    size_t 已见对象数_ = 0;
+    uint64_t 已见释放数_ = 0;
+    bool 已找角色_ = false;
 };

@@ -536,3 +536,78 @@ TEST(RenderCollectorTest, ImagesInsideAnAreaKeptOpaqueStayAsTheyAreOverAKeptArea
     EXPECT_FLOAT_EQ(closed.at("backdrop"), see);
     EXPECT_FLOAT_EQ(closed.at("button on it"), see);
 }
+
+namespace {
+
+// Makes a sprite the first time it runs.
+class MakesASprite : public DrawHook {
+    ENGINE_COMPONENT(MakesASprite)
+public:
+    bool made = false;
+    void BeforeDraw() override {
+        if (made) return;
+        made = true;
+        world()->CreateObject("made by a hook")->AddComponent<SpriteView>();
+    }
+};
+
+// Destroys an object at once the first time it runs.
+class DestroysAtOnce : public DrawHook {
+    ENGINE_COMPONENT(DestroysAtOnce)
+public:
+    GameObject* target = nullptr;
+    void BeforeDraw() override {
+        if (target) world()->DestroyImmediate(target);
+        target = nullptr;
+    }
+};
+
+class CountsItsRuns : public DrawHook {
+    ENGINE_COMPONENT(CountsItsRuns)
+public:
+    int* runs = nullptr;
+    void BeforeDraw() override { ++*runs; }
+};
+
+}  // namespace
+
+// A gathering sees the world as it is, however it changed since the last one: objects and
+// components made, objects destroyed at the frame's end or at once (by a hook too: the hook of the
+// object it destroyed does not run), a sprite a hook makes (gathered in that frame), and another
+// world gathered in between.
+TEST(RenderCollectorTest, EachGatheringSeesTheWorldAsItIsNow) {
+    World world;
+    AddSprite(world, "one");
+    EXPECT_EQ(Labels(RenderCollector::Collect(world)), std::vector<std::string>{"one"});
+    AddSprite(world, "two");
+    EXPECT_EQ(Labels(RenderCollector::Collect(world)), (std::vector<std::string>{"one", "two"}));
+    world.Find("one")->AddComponent<TextMesh>()->text = "墨";
+    EXPECT_EQ(RenderCollector::Collect(world).texts.size(), 1u);
+
+    world.Destroy(world.Find("one"));
+    world.Step(kFrame);
+    RenderList list = RenderCollector::Collect(world);
+    EXPECT_EQ(Labels(list), std::vector<std::string>{"two"});
+    EXPECT_TRUE(list.texts.empty());
+
+    World other;
+    AddSprite(other, "elsewhere");
+    EXPECT_EQ(Labels(RenderCollector::Collect(other)), std::vector<std::string>{"elsewhere"});
+    world.DestroyImmediate(world.Find("two"));
+    EXPECT_TRUE(RenderCollector::Collect(world).sprites.empty());
+    EXPECT_EQ(Labels(RenderCollector::Collect(other)), std::vector<std::string>{"elsewhere"});
+
+    world.CreateObject("maker")->AddComponent<MakesASprite>();
+    EXPECT_EQ(Labels(RenderCollector::Collect(world)), std::vector<std::string>{"made by a hook"});
+
+    int runs = 0;
+    auto* destroyer = world.CreateObject("destroyer")->AddComponent<DestroysAtOnce>();
+    GameObject* counted = world.CreateObject("counted");
+    counted->AddComponent<CountsItsRuns>()->runs = &runs;
+    counted->AddComponent<SpriteView>();
+    destroyer->target = counted;
+    EXPECT_EQ(Labels(RenderCollector::Collect(world)), std::vector<std::string>{"made by a hook"});
+    EXPECT_EQ(runs, 0);
+    AddSprite(world, "after");
+    EXPECT_EQ(Labels(RenderCollector::Collect(world)), (std::vector<std::string>{"made by a hook", "after"}));
+}

@@ -724,6 +724,18 @@ TEST_F(FigureComponentTest, ThePlayersFighterInACrowdIsMarkedAndDrawnOverTheOthe
         EXPECT_GT(own->角色贴图->sortingOrder, mob->角色贴图->sortingOrder);
     }
     EXPECT_LT(own->角色贴图->sortingOrder, 特效绘制::k前景排序);
+
+    // As the crowd thins (one of the opponents gone, another switched off) the mark goes, and it
+    // comes back with the one switched on again.
+    world_.Destroy(mobs[2]->底座对象());
+    mobs[3]->底座对象()->SetActive(false);
+    runner_.Run(2);
+    engine::RenderCollector::Collect(world_);
+    EXPECT_FALSE(FigureOf(own)->标记中());
+    mobs[3]->底座对象()->SetActive(true);
+    runner_.Run(1);
+    engine::RenderCollector::Collect(world_);
+    EXPECT_TRUE(FigureOf(own)->标记中());
 }
 
 // Ulrevin's sand platform and the pillar of its effect are drawn as sand, not as named shapes.
