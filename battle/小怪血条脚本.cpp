@@ -28,17 +28,14 @@ namespace {
 // scene, so the list is kept and found again only once an object was made or destroyed.
 struct 血条名单 {
     const engine::World* world = nullptr;
-    size_t live = 0;
-    uint64_t releases = 0;
+    engine::ObjectStamp stamp;
     std::vector<engine::Ref<小怪血条脚本>> bars;
 };
 
 const std::vector<engine::Ref<小怪血条脚本>>& 场上血条(const engine::World& w) {
     static 血条名单 kept;
-    if (kept.world != &w || kept.live != engine::Object::LiveCount() || kept.releases != engine::Object::Releases()) {
+    if (kept.stamp.Renew() || kept.world != &w) {
         kept.world = &w;
-        kept.live = engine::Object::LiveCount();
-        kept.releases = engine::Object::Releases();
         kept.bars.clear();
         for (小怪血条脚本* bar : w.FindObjectsOfType<小怪血条脚本>(true)) kept.bars.emplace_back(bar);
     }

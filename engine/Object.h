@@ -76,6 +76,29 @@ private:
     ObjectId id_;
 };
 
+// A moment in the life of the objects, for what keeps pointers it found by a search: while no
+// object has been made or given up since the moment, the same objects live and each pointer
+// found then is still good.
+class ObjectStamp {
+public:
+    // Whether an object was made or given up since the stamp was last renewed (true the first
+    // time); the stamp reads the present moment from then on.
+    bool Renew() {
+        const bool changed = !taken_ || live_ != Object::LiveCount() || releases_ != Object::Releases();
+        taken_ = true;
+        live_ = Object::LiveCount();
+        releases_ = Object::Releases();
+        return changed;
+    }
+    // Object::Releases() at the moment.
+    uint64_t releases() const { return releases_; }
+
+private:
+    bool taken_ = false;
+    size_t live_ = 0;
+    uint64_t releases_ = 0;
+};
+
 // Deep copies map the identities of the source tree to those of the copy. While a copy is being
 // made, handles copied from the source are retargeted through the active context.
 class CloneContext {

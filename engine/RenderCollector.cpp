@@ -59,18 +59,15 @@ struct Census {
         unsigned kinds;
     };
     const World* world = nullptr;
-    size_t live = 0;
-    uint64_t releases = 0;
+    ObjectStamp stamp;
     std::vector<Entry> entries;
 
     void Update(const World& of) {
-        if (world == &of && live == Object::LiveCount() && releases == Object::Releases()) return;
+        if (!stamp.Renew() && world == &of) return;
         entries.clear();
         for (Component* c : of.FindObjectsOfType<Component>(true))
             if (const unsigned kinds = KindsOf(*c)) entries.push_back({c, kinds});
         world = &of;
-        live = Object::LiveCount();
-        releases = Object::Releases();
     }
 };
 
@@ -192,7 +189,7 @@ RenderList RenderCollector::Collect(World& world) {
         if ((e.kinds & kDrawHook) && e.component->isActiveAndEnabled())
             hooks.emplace_back(static_cast<DrawHook*>(e.component), e.component->Id());
     for (const auto& [hook, id] : hooks)
-        if (Object::Releases() == census.releases || Object::Resolve(id) == hook) hook->BeforeDraw();
+        if (Object::Releases() == census.stamp.releases() || Object::Resolve(id) == hook) hook->BeforeDraw();
     // What the hooks left.
     census.Update(world);
     const Found found(census);

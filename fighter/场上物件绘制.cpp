@@ -80,10 +80,7 @@ void 场上物件绘制::BeforeDraw() {
     if (!w) return;
     const 全局管理脚本* g = 全局管理脚本::Instance.Get();
     if (engine::Physics2D::showHitBoxes || (g && g->是否显示判定框)) return;
-    if (!已找_ || engine::Object::LiveCount() != 已见对象数_ || engine::Object::Releases() != 已见释放数_) {
-        已找_ = true;
-        已见对象数_ = engine::Object::LiveCount();
-        已见释放数_ = engine::Object::Releases();
+    if (已找_.Renew()) {
         场上图_ = w->FindObjectsOfType<engine::SpriteView>(true);
         std::erase_if(接管_, [](const 接管& t) { return t.图.Get() == nullptr; });
     }

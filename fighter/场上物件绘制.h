@@ -42,7 +42,5 @@ private:
     // The world's sprites, on or off, as found when the object counts read so (nothing made or
     // destroyed since: every pointer is good).
     std::vector<engine::SpriteView*> 场上图_;
-    size_t 已见对象数_ = 0;
-    uint64_t 已见释放数_ = 0;
-    bool 已找_ = false;
+    engine::ObjectStamp 已找_;
 };

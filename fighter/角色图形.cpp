@@ -926,10 +926,7 @@ bool 角色图形::在人群中(const Character& c) {
     const 全局管理脚本* g = 全局管理脚本::Instance.Get();
     const bool player = g && (g->己方角色实例.Get() == &c || (g->敌方角色实例.Get() == &c && c.角色归属 == "己方"));
     if (!player || !world()) return false;
-    if (!已找角色_ || engine::Object::LiveCount() != 已见对象数_ || engine::Object::Releases() != 已见释放数_) {
-        已找角色_ = true;
-        已见对象数_ = engine::Object::LiveCount();
-        已见释放数_ = engine::Object::Releases();
+    if (角色已找_.Renew()) {
         场上角色_.clear();
         for (Character* other : world()->FindObjectsOfType<Character>(true)) 场上角色_.emplace_back(other);
     }

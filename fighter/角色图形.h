@@ -266,7 +266,5 @@ private:
     出招式 缓存式_ = 出招式::直拳;
     // The scene's fighters (on or off), found again once an object was made or given up.
     std::vector<engine::Ref<Character>> 场上角色_;
-    size_t 已见对象数_ = 0;
-    uint64_t 已见释放数_ = 0;
-    bool 已找角色_ = false;
+    engine::ObjectStamp 角色已找_;
 };
