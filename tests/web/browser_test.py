@@ -726,20 +726,31 @@ def check_phone_layouts(page, base, screenshots):
         if colour[3] > 200:
             fail(f"phone sideways: the touch button {name} over the field is opaque (alpha {colour[3]})", page)
     # The buttons stand over the flat backdrop above the floor: what shows behind one spreads only
-    # when a fighter passes behind it (an opaque button never spreads).
+    # when a fighter passes behind it (an opaque button never spreads). The computer's fighters
+    # pass behind one in most battles, not in all: a battle in which none did gives way to the
+    # next seed's, as the same buttons stand in every battle.
     found = None
-    end = time.monotonic() + 45
-    while time.monotonic() < end and not found:
-        for name, (rect, colour) in over_field.items():
-            spread = seen_through(page, rect, colour)
-            if spread > 150:
-                found = (name, spread)
-                break
-        else:
-            time.sleep(0.3)
+    seeds = (9, 10, 11, 12)
+    for seed in seeds:
+        if seed != seeds[0]:
+            page.open(base + f"?own=Olvren&enemy=Ulrevin&computer-own&time=60&seed={seed}")
+            page_started(page)
+        end = time.monotonic() + 45
+        while time.monotonic() < end and not found:
+            for name, (rect, colour) in over_field.items():
+                spread = seen_through(page, rect, colour)
+                if spread > 150:
+                    found = (name, spread)
+                    break
+            else:
+                time.sleep(0.3)
+        if found:
+            break
     if not found:
-        fail(f"phone sideways: no fighter ever showed through the buttons over the field {sorted(over_field)}", page)
-    print(f"phone sideways: a fighter shows through {found[0]} (what shows behind it spreads {found[1]:.0f})")
+        fail(f"phone sideways: no fighter ever showed through the buttons over the field {sorted(over_field)} "
+             f"in the battles of seeds {', '.join(str(s) for s in seeds)}", page)
+    print(f"phone sideways: a fighter shows through {found[0]} in the battle of seed {seed} "
+          f"(what shows behind it spreads {found[1]:.0f})")
     if screenshots:
         page.screenshot(os.path.join(screenshots, "web-phone-sideways.png"))
 
