@@ -18,7 +18,7 @@ PRODUCT = ["app", "engine", "state", "fighter", "control", "battle", "summon", "
 def sources(root, folder):
     for dirpath, _, files in os.walk(os.path.join(root, folder)):
         for f in sorted(files):
-            if f.endswith((".h", ".cpp")):
+            if f.endswith((".h", ".hh", ".hpp", ".inl", ".ipp", ".cpp", ".cc")):
                 yield os.path.join(dirpath, f)
 
 
