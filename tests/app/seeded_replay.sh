@@ -1,19 +1,22 @@
 #!/usr/bin/env bash
 # Seeded headless computer-against-computer battles replay the same: each battle's stdout (its
 # result line) and every file it saved (a hash per file, in a data folder of its own) match the
-# fixture recorded from an earlier build. The battles pair up every built fighter of --list at
-# least once, plus a team battle and a war.
+# fixture recorded from an earlier build. Every built fighter of --list plays in at least one
+# battle, plus a team battle and a war. The battles name their fighters, scrolls and summons by
+# name, so a fighter added to the roster (or a row moved) changes no recorded battle.
 # Each battle also writes its hit trace (INKSTORM_HIT_TRACE: one line per landed hit, with the
 # attacker, its clip and the box label); the traces are kept beside the fixture and read only when a
 # battle's lines differ, to name the first hit that changed.
 # Usage: seeded_replay.sh <inkstorm executable> [--record] [--fixture FILE] [--hits FILE] [--jobs N]
-#   --record   fight the battles and write the fixture and the traces instead of comparing
+#   --record   fight the battles and write the fixture and the traces instead of comparing: the
+#              fixture's battles stay, a built fighter that plays in none of them gets a battle of
+#              its own at the end, and a battle naming a fighter the build no longer has is dropped
 #   --fixture  the fixture file (default: seeded_results.txt beside this script)
 #   --hits     the traces (default: seeded_hits.txt beside the fixture)
 #   --record-hits  compare as usual and, when every battle replays as recorded, write the traces
 #                  (the fixture itself stays as it is)
-# The battles of a check are the ones listed in the fixture, so the check does not depend on the
-# roster of the build; --record builds the list from --list again.
+# The check fails while a built fighter plays in no battle of the fixture (record its battle with
+# --record) or a battle names a fighter the build does not have.
 set -u
 exe=""
 record=0
@@ -29,6 +32,7 @@ while [ $# -gt 0 ]; do
     --fixture) fixture="$2"; shift 2 ;;
     --hits) hits="$2"; shift 2 ;;
     --jobs) jobs="$2"; shift 2 ;;
+    -*) echo "seeded_replay: unknown option $1 (see the head of this script)" >&2; exit 2 ;;
     *) exe="$1"; shift ;;
   esac
 done
@@ -36,47 +40,94 @@ if [ -z "$exe" ] || [ ! -x "$exe" ]; then
   echo "seeded_replay: no game executable given (usage: seeded_replay.sh <inkstorm> [--record])" >&2
   exit 2
 fi
+if ! [[ "$jobs" =~ ^[0-9]+$ ]] || [ "$jobs" -eq 0 ]; then
+  echo "seeded_replay: --jobs needs a whole number of 1 or more" >&2
+  exit 2
+fi
 [ -z "$hits" ] && hits="$(dirname "$fixture")/seeded_hits.txt"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
+# The built fighters (the rows of --list that do not still play the placeholder), the scrolls and
+# the summons, by name.
+"$exe" --list 2> /dev/null > "$work/list"
+awk '/^fighters:/{on=1; next} /^[^ ]/{on=0} on && !/\(占位\)/ {print $2}' "$work/list" > "$work/fighters"
+awk '/^scrolls:/{on=1; next} /^[^ ]/{on=0} on && $2 != "禁用" {print $2}' "$work/list" > "$work/scrolls"
+awk '/^summons:/{on=1; next} /^[^ ]/{on=0} on && $2 != "禁用" {print $2}' "$work/list" > "$work/summons"
+mapfile -t fighters < "$work/fighters"
+mapfile -t scrolls < "$work/scrolls"
+mapfile -t summons < "$work/summons"
+n=${#fighters[@]}
+if [ "$n" -lt 6 ] || [ "${#scrolls[@]}" = 0 ] || [ "${#summons[@]}" = 0 ]; then
+  echo "seeded_replay: --list gave fewer than six built fighters, or no scroll or summon" >&2
+  exit 1
+fi
+# A side of a battle: the fighter, the scroll and the summon k places into the catalogues.
+side() {
+  echo "$1:${scrolls[$(($2 % ${#scrolls[@]}))]}:${summons[$(($2 % ${#summons[@]}))]}"
+}
+# The fighters a battle's line names (its --own and --enemy lineups), one a line.
+named() {
+  awk '{for (i = 1; i < NF; i++) if ($i == "--own" || $i == "--enemy") {
+          k = split($(i + 1), lineup, ","); for (j = 1; j <= k; j++) {split(lineup[j], f, ":"); print f[1]}}}'
+}
+
 # The battle list: one line of launcher arguments per battle.
-if [ "$record" = 1 ]; then
-  "$exe" --list 2> /dev/null > "$work/list"
-  awk '/^fighters:/{on=1; next} /^[^ ]/{on=0} on && !/\(占位\)/ {print $1}' "$work/list" > "$work/fighters"
-  awk '/^scrolls:/{on=1; next} /^[^ ]/{on=0} on && $2 != "禁用" {print $1}' "$work/list" > "$work/scrolls"
-  awk '/^summons:/{on=1; next} /^[^ ]/{on=0} on && $2 != "禁用" {print $1}' "$work/list" > "$work/summons"
-  mapfile -t fighters < "$work/fighters"
-  mapfile -t scrolls < "$work/scrolls"
-  mapfile -t summons < "$work/summons"
-  n=${#fighters[@]}
-  if [ "$n" -lt 6 ] || [ "${#scrolls[@]}" = 0 ] || [ "${#summons[@]}" = 0 ]; then
-    echo "seeded_replay: --list gave fewer than six built fighters, or no scroll or summon" >&2
-    exit 1
+: > "$work/battles"
+if [ -f "$fixture" ]; then
+  sed -n 's/^battle [0-9]*: //p' "$fixture" > "$work/recorded"
+elif [ "$record" = 1 ]; then
+  : > "$work/recorded"
+else
+  echo "seeded_replay: no fixture $fixture (record one with --record)" >&2
+  exit 2
+fi
+missing=0
+while IFS= read -r line; do
+  gone="$(echo "$line" | named | grep -vxF -f "$work/fighters" | head -n 1)"
+  if [ -n "$gone" ] && [ "$record" = 1 ]; then
+    echo "seeded_replay: dropping the battle '$line': this build has no fighter $gone"
+    continue
+  elif [ -n "$gone" ]; then
+    echo "FAIL: the battle '$line' names $gone, a fighter this build does not have (a removed or renamed" \
+      "fighter's battles are dropped or renamed in the fixture: docs/FIGHTERS.md)"
+    missing=1
   fi
-  : > "$work/battles"
-  # Fighter i against fighter i + n/2 (rounded up), so every fighter plays once and an odd one
-  # out plays twice; each side takes the next scroll and summon of the catalogues.
+  echo "$line" >> "$work/battles"
+done < "$work/recorded"
+if [ ! -s "$work/battles" ]; then
+  # A first recording: fighter i against fighter i + n/2 (rounded up), so every fighter plays once
+  # and an odd one out plays twice; each side takes the next scroll and summon of the catalogues.
+  # Then a team battle of three against three, and a war (to the own fighter's fall).
   half=$(((n + 1) / 2))
   for ((i = 0; i < half; i++)); do
-    j=$(((i + half) % n))
-    k=$((2 * i))
-    echo "--own ${fighters[$i]}:${scrolls[$((k % ${#scrolls[@]}))]}:${summons[$((k % ${#summons[@]}))]}" \
-      "--enemy ${fighters[$j]}:${scrolls[$(((k + 1) % ${#scrolls[@]}))]}:${summons[$(((k + 1) % ${#summons[@]}))]}" \
+    echo "--own $(side "${fighters[$i]}" $((2 * i))) --enemy $(side "${fighters[$(((i + half) % n))]}" $((2 * i + 1)))" \
       "--seed $((i + 1)) --difficulty 困难" >> "$work/battles"
   done
-  # A team battle of three against three, and a war (to the own fighter's fall).
   echo "--sub 人机小队 --own ${fighters[0]},${fighters[1]},${fighters[2]}" \
     "--enemy ${fighters[n - 1]},${fighters[n - 2]},${fighters[n - 3]} --seed 101 --difficulty 困难" >> "$work/battles"
   echo "--mode 群雄大战 --own ${fighters[3]} --seed 102" >> "$work/battles"
-else
-  if [ ! -f "$fixture" ]; then
-    echo "seeded_replay: no fixture $fixture (record one with --record)" >&2
-    exit 2
-  fi
-  sed -n 's/^battle [0-9]*: //p' "$fixture" > "$work/battles"
 fi
+# A built fighter that plays in no battle: recording gives it one of its own (against the first
+# fighter of the list that is not itself, seeded by its place in the list); a check fails.
+named < "$work/battles" | sort -u > "$work/playing"
+for fighter in "${fighters[@]}"; do
+  grep -qxF "$fighter" "$work/playing" && continue
+  if [ "$record" = 1 ]; then
+    number=$(($(wc -l < "$work/battles") + 1))
+    foe="${fighters[0]}"
+    [ "$foe" = "$fighter" ] && foe="${fighters[1]}"
+    echo "--own $(side "$fighter" $((2 * number))) --enemy $(side "$foe" $((2 * number + 1)))" \
+      "--seed $((200 + number)) --difficulty 困难" >> "$work/battles"
+    echo "seeded_replay: $fighter plays in no recorded battle; battle $number is its own"
+  else
+    echo "FAIL: $fighter is built but plays in no battle of $fixture (give it its battle with --record:" \
+      "docs/FIGHTERS.md)"
+    missing=1
+  fi
+done
+[ "$missing" = 0 ] || exit 1
 
 # One battle (number, arguments): stdout, exit code and the saved files' hashes in out/<number>.
 # The data folder's own path (which the log names) is hashed as "DATA".

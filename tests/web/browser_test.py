@@ -40,6 +40,28 @@ from pixels import decode_png  # noqa: E402
 BATTLE_SECONDS = 240  # the longest a page may take to reach its result line
 
 
+def rates_option(parser, option, text):
+    """The throttles of a comma-separated option (1 is the machine's own speed); an empty list or a
+    rate under 1 is refused through the parser (exit 2), since it would measure nothing."""
+    try:
+        rates = [float(r) for r in text.split(",") if r.strip()]
+    except ValueError:
+        parser.error(f"{option}: {text!r} is not a list of numbers")
+    if not rates or any(r < 1 for r in rates):
+        parser.error(f"{option}: {text!r} names no throttle of 1 or more")
+    return rates
+
+
+def choices_option(parser, option, text, known):
+    """The names of a comma-separated option, each one of KNOWN; an empty list or an unknown name
+    is refused through the parser (exit 2)."""
+    names = [n for n in text.split(",") if n]
+    unknown = [n for n in names if n not in known]
+    if not names or unknown:
+        parser.error(f"{option}: {', '.join(unknown) or 'nothing'} is not one of {', '.join(known)}")
+    return names
+
+
 def serve(folder):
     handler = functools.partial(QuietHandler, directory=folder)
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)

@@ -345,19 +345,18 @@ def check_rehearsal_leaves_saves(b):
 
 
 def main():
+    cases = {"refused": check_refused_addresses, "no-indexeddb": check_no_indexeddb,
+             "storage-full": check_storage_full, "interrupted": check_interrupted,
+             "rehearsal": check_rehearsal_leaves_saves}
     parser = argparse.ArgumentParser()
     parser.add_argument("web_dir")
-    parser.add_argument("--only", nargs="*", help="run only these cases (refused, no-indexeddb, storage-full, "
-                        "interrupted, rehearsal)")
+    parser.add_argument("--only", nargs="+", choices=list(cases), help="run only these cases")
     args = parser.parse_args()
     if not os.path.isfile(os.path.join(args.web_dir, "inkstorm.html")):
         raise SystemExit(f"faults test: no inkstorm.html in {args.web_dir}")
     b = Browser(args.web_dir)
     started_at = time.monotonic()
     try:
-        cases = {"refused": check_refused_addresses, "no-indexeddb": check_no_indexeddb,
-                 "storage-full": check_storage_full, "interrupted": check_interrupted,
-                 "rehearsal": check_rehearsal_leaves_saves}
         for name, case in cases.items():
             if not args.only or name in args.only:
                 case(b)

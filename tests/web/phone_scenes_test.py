@@ -24,7 +24,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser_test import BATTLE_SECONDS, Page, fail, page_socket, serve, start_browser  # noqa: E402
+from browser_test import BATTLE_SECONDS, Page, choices_option, fail, page_socket, serve, start_browser  # noqa: E402
 
 MIN_CONTROL_CSS = 44
 MIN_TEXT_CSS = 12
@@ -313,6 +313,7 @@ def main():
     parser.add_argument("--phones", default=",".join(p[0] for p in PHONES),
                         help="the page sizes to play, by name (" + ", ".join(p[0] for p in PHONES) + ")")
     args = parser.parse_args()
+    wanted = set(choices_option(parser, "--phones", args.phones, [p[0] for p in PHONES]))
     if not os.path.isfile(os.path.join(args.web_dir, "inkstorm.html")):
         raise SystemExit(f"phone scenes test: no inkstorm.html in {args.web_dir}")
     server = serve(args.web_dir)
@@ -325,10 +326,6 @@ def main():
         page.open("about:blank")
         if page.evaluate("1") != 1:
             fail("the browser does not run scripts")
-        wanted = set(args.phones.split(","))
-        unknown = wanted - {p[0] for p in PHONES}
-        if unknown:
-            raise SystemExit(f"phone scenes test: no page size named {', '.join(sorted(unknown))}")
         for label, width, height, ratio in (p for p in PHONES if p[0] in wanted):
             set_phone(page, width, height, ratio)
             for scenes in (battle_scenes, key_editor):
