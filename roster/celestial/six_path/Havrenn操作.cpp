@@ -1,6 +1,5 @@
 // The buttons of the six bodies: which stage a press starts, its cost and its cooldown, alone and
 // in a team. Every rule is a test that does nothing when it fails; the callers retry each frame.
-#include "battle/显示UI脚本.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "roster/celestial/six_path/Havrenn.h"

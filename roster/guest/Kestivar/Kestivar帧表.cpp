@@ -1,7 +1,6 @@
 // Kestivar's frame script: what each clip's frame labels do, and every box those labels spawn,
 // at the fighter's base along its facing.
 #include "battle/战斗通用事件.h"
-#include "battle/显示UI脚本.h"
 #include "battle/镜头效果.h"
 #include "engine/Camera.h"
 #include "engine/World.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "battle/战斗通用事件.h"
-#include "battle/显示UI脚本.h"
 #include "battle/镜头效果.h"
 #include "engine/Camera.h"
 #include "engine/Transform.h"

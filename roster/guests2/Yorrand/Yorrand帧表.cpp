@@ -1,5 +1,4 @@
 // Yorrand's frame script: what each clip's frame labels do. The boxes are the rows of Yorrand框行.h.
-#include "battle/显示UI脚本.h"
 #include "battle/战斗通用事件.h"
 #include "battle/镜头效果.h"
 #include "engine/Random.h"

@@ -1,6 +1,5 @@
 #include "roster/heroes/Elvanor/Elvanor.h"
 
-#include "battle/显示UI脚本.h"
 #include "engine/ComponentRegistry.h"
 #include "fighter/角色面板.h"
 

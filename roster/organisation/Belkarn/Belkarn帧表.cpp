@@ -1,6 +1,5 @@
 // Belkarn's frame script: what each clip's frame events do, and the boxes they spawn.
 #include "battle/战斗通用事件.h"
-#include "battle/显示UI脚本.h"
 #include "battle/镜头效果.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"

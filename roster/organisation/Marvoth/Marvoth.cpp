@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "battle/显示UI脚本.h"
 #include "control/人机控制脚本.h"
 #include "engine/Animator.h"
 #include "engine/ComponentRegistry.h"

@@ -1,6 +1,5 @@
 #include "roster/variants/Nolvath/Nolvath.h"
 
-#include "battle/显示UI脚本.h"
 #include "control/人机控制脚本.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/SpriteView.h"

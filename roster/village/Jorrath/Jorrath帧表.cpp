@@ -17,7 +17,6 @@
 #include "fighter/抓取框行.h"
 #include "fighter/攻击框行.h"
 #include "fighter/纯特效脚本.h"
-#include "battle/显示UI脚本.h"
 #include "roster/village/Jorrath/Jorrath.h"
 #include "roster/village/Jorrath/Jorrath特效.h"
 #include "roster/阶段内消失.h"
