@@ -10,7 +10,7 @@ namespace {
 constexpr const char* kAllowedOptions =
     "--mode, --sub, --own, --enemy, --difficulty, --stage, --time, --hp-mult, --two-player, --war-stage, "
     "--boss, --boss-difficulty, --boss-index, --arena, --bet-side, --stake, --ladder-points, --phone-layout, "
-    "--computer-own, --list, --headless, --frames N, --screenshot FILE, --seed N, --scene NAME, --help";
+    "--computer-own, --list, --headless, --frames N, --replays N, --screenshot FILE, --seed N, --scene NAME, --help";
 constexpr int kDefaultScreenshotFrame = 60;
 
 // Decimal digits only; false past UINT64_MAX (checked digit by digit, so every value up to it,
@@ -79,6 +79,9 @@ bool Launcher::Parse(int argc, char** argv, LaunchOptions& options) {
         } else if (arg == "--frames") {
             if (!whole(number, 1000000000u)) return false;
             options.frames = static_cast<int>(number);
+        } else if (arg == "--replays") {
+            if (!whole(number, 100000u)) return false;
+            options.replays = static_cast<int>(number);
         } else if (arg == "--seed") {
             if (!whole(number, UINT64_MAX)) return false;
             options.seed = number;
@@ -164,6 +167,8 @@ void Launcher::PrintHelp(const std::string& controls) {
         "  --headless           run without a window (fixed 1/60 s frames); without --frames it exits 0\n"
         "                       when the result panel opens\n"
         "  --frames N           stop after N frames and exit 0\n"
+        "  --replays N          after each result press 再战 (and the menu's 再来一局): N battles more, then\n"
+        "                       exit 0; each result line is followed by: memory: battle=K resident=BYTES heap=BYTES\n"
         "  --screenshot FILE    draw off-screen and write frame N (default %d) to FILE as PNG\n"
         "  --seed N             seed the random generator (default: from the clock)\n"
         "  --scene NAME         the scene to load (default: the battle; also smoke, 按键修改, 主界面, 选人界面,\n"

@@ -13,6 +13,7 @@ struct LaunchOptions {
     bool list = false;
     bool computerOwn = false;  // the own side plays under computer control too
     std::optional<int> frames;
+    std::optional<int> replays;  // battles played again through 再战 after the first
     std::string screenshot;
     std::optional<uint64_t> seed;
     std::string scene;  // empty: the battle scene

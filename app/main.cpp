@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/Launcher.h"
+#include "app/Replays.h"
 #include "app/SmokeScene.h"
 #include "app/StandInScenes.h"
 #include "battle/启动参数.h"
@@ -25,6 +26,7 @@
 #include "engine/ContentDir.h"
 #include "engine/DataFolder.h"
 #include "engine/Log.h"
+#include "engine/MemoryUse.h"
 #include "engine/Platform.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
@@ -82,10 +84,23 @@ void AddBattleReport(engine::World& world, const LaunchOptions& options) {
     auto* report = holder->AddComponent<战斗报告脚本>();
     report->己方人机 = options.computerOwn;
     const bool quitAtResult = options.headless && !options.frames;
-    report->报告 = [quitAtResult](const std::string& line) {
+    engine::Ref<再战连打> replays;
+    if (options.replays) {
+        replays = holder->AddComponent<再战连打>();
+        replays->remaining = *options.replays;
+    }
+    report->报告 = [quitAtResult, replays, battles = 0](const std::string& line) mutable {
         std::printf("%s\n", line.c_str());
+        bool more = false;
+        if (replays) {
+            const engine::MemoryUse use = engine::MemoryUse::Now();
+            std::printf("memory: battle=%d resident=%llu heap=%llu\n", ++battles,
+                        static_cast<unsigned long long>(use.residentBytes),
+                        static_cast<unsigned long long>(use.heapInUseBytes));
+            more = replays->Result();
+        }
         std::fflush(stdout);
-        if (quitAtResult) engine::Application::quitRequested = true;
+        if ((quitAtResult || replays) && !more) engine::Application::quitRequested = true;
     };
 }
 

@@ -24,6 +24,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/TemplateSource.h"
 
 namespace engine {
 
@@ -319,6 +320,7 @@ private:
 
     Building building_;
     std::map<std::string, ContentReference> definedAt_;
+    std::shared_ptr<const std::string> text_;  // the text of the YAML tree being loaded
 };
 
 template <class T, class Reader>
@@ -775,7 +777,9 @@ void Batch::LoadText(const std::string& text, const std::string& file) {
         Error(file, line, "YAML: " + problem);
         return;
     }
+    text_ = std::make_shared<const std::string>(text);
     LoadTree(tree->Data(), file, tree);
+    text_ = nullptr;
 }
 
 void Batch::LoadTree(const ContentTreeData& tree, const std::string& file,
@@ -844,7 +848,9 @@ void Batch::LoadTemplate(const ContentNode& node, const std::string& file,
             for (const ContentError& finding : built.findings) Log::Warning(finding.ToString());
             return std::move(batch.errors);
         };
-        for (ContentError& e : Resources::AddUnbuilt(std::move(info), std::move(build)))
+        const TemplateSource source =
+            owner ? TemplateSource{nullptr, node.index(), text_} : TemplateSource{node.tree(), node.index(), {}};
+        for (ContentError& e : AddUnbuiltFrom(source, std::move(info), std::move(build)))
             errors.push_back(std::move(e));
         loaded.push_back(name);
         return;

@@ -43,6 +43,9 @@ public:
     ContentNode(const ContentTreeData* tree, uint32_t index) : tree_(tree), index_(index) {}
 
     bool IsDefined() const { return tree_ != nullptr; }
+    // The tree the node lies in and its place there: together they name the node's bytes.
+    const ContentTreeData* tree() const { return tree_; }
+    uint32_t index() const { return index_; }
     explicit operator bool() const { return IsDefined(); }
     bool IsNull() const { return Is(ContentNodeRecord::Null); }
     bool IsScalar() const { return Is(ContentNodeRecord::Scalar); }

@@ -3,6 +3,7 @@
 #include "engine/ClipLibrary.h"
 #include "engine/Log.h"
 #include "engine/SoundClipLibrary.h"
+#include "engine/TemplateSource.h"
 
 namespace engine {
 
@@ -19,6 +20,9 @@ struct TemplateStore {
     std::map<std::string, StoredTemplate> templates;
     // Replaced trees, kept so that pointers handed out before the replacement stay valid.
     std::vector<std::unique_ptr<GameObject>> retired;
+    // Where the definitions registered through AddUnbuiltFrom lie (a name replaced otherwise
+    // drops its entry).
+    std::map<std::string, TemplateSource> sources;
 };
 
 // Never destroyed: templates are objects, and the handle table they live in may be gone by the
@@ -47,6 +51,7 @@ StoredTemplate* Built(const std::string& name) {
 
 // A stored template's slot for a new definition: the tree it held is retired, not destroyed.
 StoredTemplate& Replace(const std::string& name) {
+    Store().sources.erase(name);
     StoredTemplate& slot = Store().templates[name];
     if (slot.root) Store().retired.push_back(std::move(slot.root));
     slot.build = nullptr;
@@ -143,5 +148,22 @@ std::vector<ContentError> Resources::AddUnbuilt(TemplateInfo info, Build build) 
     slot.build = std::move(build);
     return earlierSet ? Ready(slot) : std::vector<ContentError>();
 }
+
+std::vector<ContentError> AddUnbuiltFrom(const TemplateSource& source, TemplateInfo info, Resources::Build build) {
+    TemplateStore& store = Store();
+    const std::string name = info.name;
+    if (auto it = store.templates.find(name); it != store.templates.end()) {
+        const TemplateInfo& stored = it->second.info;
+        auto from = store.sources.find(name);
+        if (from != store.sources.end() && stored.file == info.file && stored.line == info.line &&
+            from->second.Same(source))
+            return {};
+    }
+    std::vector<ContentError> errors = Resources::AddUnbuilt(std::move(info), std::move(build));
+    store.sources[name] = source;
+    return errors;
+}
+
+size_t RetiredTemplateCount() { return Store().retired.size(); }
 
 }  // namespace engine

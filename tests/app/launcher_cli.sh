@@ -128,5 +128,20 @@ grep -qE '^result: (胜利|失败|平局) frame=[0-9]+ \| Ulrevin hp=-?[0-9]+ no
   "$scratch/battle.out" || fail "battle: no result line: $(cat "$scratch/battle.out")"
 cat "$scratch/battle.out"
 
+# --replays plays the battle again through the result panel's 再战 and the menu after it: the first
+# battle is the one a plain run plays, each result line is followed by its memory line, and the run
+# ends after the last.
+run replays "$exe" --headless --computer-own --own Ulrevin --enemy Olvren --seed 1 --replays 2
+[ "$(cat "$scratch/replays.rc")" = 0 ] || fail "replays: exit code $(cat "$scratch/replays.rc")"
+[ "$(head -n 1 "$scratch/replays.out")" = "$(cat "$scratch/battle.out")" ] ||
+  fail "replays: the first battle is not the plain run's: $(head -n 1 "$scratch/replays.out")"
+[ "$(grep -c '^result: ' "$scratch/replays.out")" = 3 ] || fail "replays: not 3 results: $(cat "$scratch/replays.out")"
+for k in 1 2 3; do
+  sed -n "$((2 * k))p" "$scratch/replays.out" | grep -qE "^memory: battle=$k resident=[1-9][0-9]* heap=[1-9][0-9]*$" ||
+    fail "replays: line $((2 * k)) is not battle $k's memory: $(cat "$scratch/replays.out")"
+done
+[ "$(wc -l < "$scratch/replays.out")" = 6 ] || fail "replays: stdout is not 6 lines: $(cat "$scratch/replays.out")"
+refused replays-range 2 "--replays needs a whole number from 0 to 100000" "$exe" --headless --replays -1
+
 [ "$failures" = 0 ] && echo "launcher_cli: all passed"
 exit "$failures"

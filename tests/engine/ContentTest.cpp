@@ -17,6 +17,7 @@
 #include "engine/ContentDir.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/TemplateSource.h"
 #include "engine/World.h"
 
 namespace engine {
@@ -668,6 +669,37 @@ TEST_F(ContentCheckFolderTest, ARegisteredAgainTemplateReplacesTheBuiltOneAndIts
     EXPECT_EQ(set->size(), 2u);
     EXPECT_EQ(first->name, "ContentTest.LazyAgain");  // the earlier tree is still there
     EXPECT_NE(Resources::Load("ContentTest.LazyAgain"), first);
+}
+
+// The content loaded again unchanged (as a process that loads it before every battle does): each
+// template keeps its one tree and clip set, built or not, and nothing is kept aside; a file
+// changed since is a new definition of its templates only.
+TEST_F(ContentCheckFolderTest, TheSameDefinitionRegisteredAgainKeepsItsTemplate) {
+    Write("same.yaml", "template: ContentTest.SameBuilt\ncomponents: [ContentTestFields]\n"
+                       "clips:\n  idle: {frames: 6}\n---\n"
+                       "template: ContentTest.SameUnbuilt\ncomponents: [ContentTestFields]\n");
+    Write("sub/other.yaml", "template: ContentTest.SameOther\nclips:\n  idle: {frames: 4}\n");
+    Resources::LoadAll(dir_.string());
+    const GameObject* built = Resources::Load("ContentTest.SameBuilt");
+    const GameObject* other = Resources::Load("ContentTest.SameOther");
+    ASSERT_NE(built, nullptr);
+    ASSERT_NE(other, nullptr);
+    ASSERT_NE(ClipLibrary::Find("ContentTest.SameBuilt"), nullptr);
+    const std::vector<ClipPtr> clips = *ClipLibrary::Find("ContentTest.SameBuilt");
+    const size_t retired = RetiredTemplateCount();
+
+    for (int load = 0; load < 3; ++load) Resources::LoadAll(dir_.string());
+    EXPECT_EQ(RetiredTemplateCount(), retired);
+    EXPECT_EQ(Resources::Load("ContentTest.SameBuilt"), built);
+    ASSERT_NE(ClipLibrary::Find("ContentTest.SameBuilt"), nullptr);
+    EXPECT_EQ(*ClipLibrary::Find("ContentTest.SameBuilt"), clips);
+    ASSERT_NE(Resources::Load("ContentTest.SameUnbuilt"), nullptr);
+
+    Write("sub/other.yaml", "template: ContentTest.SameOther\nclips:\n  idle: {frames: 8}\n");
+    Resources::LoadAll(dir_.string());
+    EXPECT_EQ(RetiredTemplateCount(), retired + 1);
+    EXPECT_NE(Resources::Load("ContentTest.SameOther"), other);
+    EXPECT_EQ(Resources::Load("ContentTest.SameBuilt"), built);
 }
 
 TEST(ContentDirTest, EnvironmentNamesTheFolder) {
