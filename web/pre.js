@@ -240,7 +240,9 @@ function inkstormWatchCopies() {
   // storage stuck): it is reported, and the next save copies again.
   var stuckMs = 20000;
   var underWay = [];  // the transactions of the copy under way
-  function copy() {
+  // A copy refused on a connection that is closing (dropped from IDBFS's cache as it was
+  // refused) is made again at once on a new one.
+  function copy(retrying) {
     pending = false;
     if (running) { again = true; return; }
     if (!Module.inkstormSavesMount || inkstormCopiesStopped) return;
@@ -255,6 +257,7 @@ function inkstormWatchCopies() {
       underWay = [];
       clearTimeout(timer);
       if (inkstormCopiesStopped) return;
+      if (error && error.name === 'InvalidStateError' && !retrying) { copy(true); return; }
       if (error) {
         Module.inkstormSavesFailed = (Module.inkstormSavesFailed || 0) + 1;
         Module.inkstormNotice('storage', Module.inkstormNotStored + ' (' + error + '); the next save tries again', true);
@@ -262,7 +265,7 @@ function inkstormWatchCopies() {
         Module.inkstormSavesStored = (Module.inkstormSavesStored || 0) + 1;
         Module.inkstormNotice('storage', '');
       }
-      if (again) { again = false; copy(); }
+      if (again) { again = false; copy(false); }
     }
     inkstormCopyWatch = function (transaction) {
       underWay.push(transaction);
@@ -289,7 +292,7 @@ function inkstormWatchCopies() {
   Module.inkstormPersist = function () {
     if (inkstormRehearsal || pending) return;
     pending = true;
-    setTimeout(copy, 0);
+    setTimeout(function () { copy(false); }, 0);
   };
 })();
 if (!inkstormRehearsal) {

@@ -459,11 +459,12 @@ test('a storage the browser evicts mid-battle: the next copy opens it again and 
     assert.strictEqual(page.module.inkstormSavesStored, 1, `${how}: the first copy`);
     const evicted = store.db;
     evicted.evict(how);
-    // Without an event, the copy that meets the closing connection fails; the one after it stores.
-    const tries = how ? 1 : 2;
-    for (let i = 0; i < tries; i++) { page.module.inkstormPersist(); clock.run(); }
+    // Without an event, the copy that meets the closing connection is made again on a new one.
+    page.module.inkstormPersist();
+    clock.run();
     assert.strictEqual(page.module.inkstormSavesStored, 2, `${how}: no copy stored after the eviction (failed ${page.module.inkstormSavesFailed})`);
-    assert.strictEqual(page.module.inkstormSavesFailed || 0, how ? 0 : 1, `${how}: copies failed`);
+    assert.strictEqual(page.module.inkstormSavesFailed || 0, 0, `${how}: copies failed`);
+    assert.deepStrictEqual(page.errors, [], `${how}: error lines`);
     assert.strictEqual(store.opens, 2, `${how}: the storage was not opened again`);
     assert.deepStrictEqual([...store.stored.keys()], store.files, `${how}: not all of /saves was stored again`);
     if (how === 'versionchange') assert.ok(evicted.closed, 'the connection asked to close was kept open');
