@@ -96,10 +96,14 @@ struct BrowserLoop {
     engine::FrameClock clock;
 };
 
+}  // namespace
+
 // The page is told that the game has ended (web/pre.js shows it and how to start again).
 EM_JS(void, inkstorm_game_ended, (), {
     if (Module.inkstormEnd) Module.inkstormEnd();
 });
+
+namespace {
 
 engine::World* g_pageWorld = nullptr;
 

@@ -114,10 +114,7 @@ else Module.preRun.push(function () {
     console.error(Module.inkstormRefusal);
     if (Module.calledRun) {
       if (Module.pauseMainLoop) Module.pauseMainLoop();
-      var context = Module.SDL2 && Module.SDL2.audioContext;
-      try { if (context && context.suspend) context.suspend(); } catch (error) { /* closed already */ }
-      var canvas = typeof document !== 'undefined' && document.getElementById('canvas');
-      if (canvas) canvas.style.display = 'none';
+      inkstormLeaveField();
     } else if (claimedOnce) {
       addRunDependency('inkstorm-refused');  // never removed: the game does not start
     }
@@ -316,6 +313,15 @@ if (!inkstormRehearsal) {
     throw toThrow;
   };
 }
+// The game no longer plays on this page: its rehearsal and sound stop and its canvas goes (what it
+// last drew would look like a game that still answers).
+function inkstormLeaveField() {
+  if (Module.inkstormStopRehearsal) Module.inkstormStopRehearsal();  // no battle left to rehearse for
+  var context = Module.SDL2 && Module.SDL2.audioContext;
+  if (context && context.state === 'running') context.suspend().catch(function () { /* closed meanwhile */ });
+  var canvas = typeof document !== 'undefined' && document.getElementById('canvas');
+  if (canvas) canvas.style.display = 'none';
+}
 // The player quit the game (退出游戏): its loop has ended and its canvas would keep the last
 // menu, whose buttons no longer answer. The canvas goes; the page says the game has ended and
 // offers a new start (a reload of the page, as a reload starts it).
@@ -324,11 +330,8 @@ Module.inkstormEnd = function () {
   if (Module.inkstormRefused || Module.inkstormGameEnded) return;
   Module.inkstormGameEnded = true;
   console.log(Module.inkstormEndedLine);
+  inkstormLeaveField();
   if (typeof document === 'undefined') return;
-  var context = Module.SDL2 && Module.SDL2.audioContext;
-  try { if (context && context.state !== 'closed') context.suspend(); } catch (error) { /* closed already */ }
-  var canvas = document.getElementById('canvas');
-  if (canvas) canvas.style.display = 'none';
   if (Module.setStatus) Module.setStatus('');
   Module.setStatus = function () {};
   var ended = document.getElementById('ended');
@@ -489,6 +492,7 @@ Module.inkstormSoundStarted = function (clip, kind, volume, seconds) {
       var url = URL.createObjectURL(new Blob([worker], { type: 'text/javascript' }));
       var rehearsal = new Worker(url);
       URL.revokeObjectURL(url);
+      Module.inkstormStopRehearsal = function () { rehearsal.terminate(); };
       rehearsal.onerror = function (event) { event.preventDefault(); rehearsal.terminate(); };
       rehearsal.onmessage = function (event) {
         if (event.data === 'rehearsed') Module.inkstormRehearsed = true;
