@@ -111,13 +111,31 @@ struct BrowserLoop {
     engine::FrameClock clock;
 };
 
-void BrowserFrame(void* arg) {
-    auto* loop = static_cast<BrowserLoop*>(arg);
-    if (!engine::RunFrame(*loop->world, *loop->platform, loop->clock, 0) || engine::Application::quitRequested)
-        emscripten_cancel_main_loop();
-}
+}  // namespace
+
+// The page is told that the game has ended (web/pre.js shows it and how to start again).
+EM_JS(void, inkstorm_game_ended, (), {
+    if (Module.inkstormEnd) Module.inkstormEnd();
+});
+
+namespace {
 
 engine::World* g_pageWorld = nullptr;
+
+void BrowserFrame(void* arg) {
+    auto* loop = static_cast<BrowserLoop*>(arg);
+    if (engine::RunFrame(*loop->world, *loop->platform, loop->clock, 0) && !engine::Application::quitRequested) return;
+    // The game quits (退出游戏): it ends as a desktop run does once its loop returns (the scene
+    // goes, then the sound device and SDL), and the page takes over from the canvas.
+    emscripten_cancel_main_loop();
+    g_pageWorld = nullptr;
+    loop->world.reset();
+    engine::AudioDevice::Install(nullptr);
+    loop->platform.reset();
+    engine::SdlPlatform::QuitSdl();
+    delete loop;
+    inkstorm_game_ended();
+}
 
 [[noreturn]] void RunInBrowser(std::unique_ptr<engine::World> world, std::unique_ptr<engine::SdlPlatform> platform) {
     auto* loop = new BrowserLoop{std::move(world), std::move(platform), {}};

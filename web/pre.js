@@ -38,40 +38,63 @@ Module.inkstormNotice = function (key, text, asError) {
 // The claim where the page has no Web Locks. Each page that starts announces itself with a
 // ticket (when it started, then a random draw) and listens for a settling time; a page that plays
 // answers every announcement at once. At the end of its settling time a page refuses when a page
-// that plays answered, or when another page announced a lower ticket (that page started first
-// and plays, or refuses because a page already plays); else it plays, and says so to all. A page
-// still settling answers a later page's announcement with its own, since the later page was not
-// listening when it was first made. So two
-// pages that start together, however close, agree which one plays: the lower ticket. A page going
-// away (a reload, a closed tab) stops answering first, so the page after it may play.
+// that started before it answered that it plays, or when another page announced a lower ticket
+// (that page started first and plays, or refuses because a page already plays); else it plays,
+// and says so to all. A page still settling answers a later page's announcement with its own,
+// since the later page was not listening when it was first made. So two pages that start
+// together, however close, agree which one plays: the lower ticket. A page going away (a reload,
+// a closed tab) stops answering first, so the page after it may play.
+// An answer can come after the settling time (a busy page, a slow channel), and then two pages
+// play. A page that plays keeps listening: when it hears another page play or announce itself,
+// the lower ticket goes on and the other page stops at once (onRefused), before it copies its
+// saves again. Both pages see both tickets, so both come to the same end; where a ticket is
+// missing or both are the same, neither can tell, and onUnsure is called.
 var inkstormSettleMs = 500;
-function claimOverChannel(channel, onClaimed, onRefused, settleMs) {
+function claimOverChannel(channel, onClaimed, onRefused, settleMs, onUnsure) {
   var ticket = [Date.now(), Math.random()];
   var playing = false;
   var beaten = false;
   var gone = false;
+  function valid(t) { return Array.isArray(t) && t.length === 2 && typeof t[0] === 'number' && typeof t[1] === 'number'; }
   function lower(a, b) { return a[0] < b[0] || (a[0] === b[0] && a[1] < b[1]); }
+  function leave() { gone = true; playing = false; channel.onmessage = null; channel.close(); }
   channel.onmessage = function (event) {
     var message = event.data || {};
-    if (message.inkstorm === 'ask') {
-      if (playing) channel.postMessage({ inkstorm: 'plays' });
-      else if (beaten || !Array.isArray(message.ticket)) return;
-      else if (!lower(ticket, message.ticket)) beaten = true;
-      // A page that started later may not have heard this one (it was not listening yet).
-      else channel.postMessage({ inkstorm: 'ask', ticket: ticket });
-    } else if (message.inkstorm === 'plays' && !playing) {
+    var theirs = message.ticket;
+    if (message.inkstorm !== 'ask' && message.inkstorm !== 'plays') return;
+    if (playing) {
+      if (!valid(theirs) || (!lower(theirs, ticket) && !lower(ticket, theirs))) {
+        if (onUnsure) onUnsure();
+      } else if (lower(theirs, ticket)) {
+        leave();
+        onRefused();
+      } else {
+        channel.postMessage({ inkstorm: 'plays', ticket: ticket });
+      }
+    } else if (beaten) {
+      return;
+    } else if (message.inkstorm === 'plays') {
+      // A page that started after this one and plays all the same stops when it hears this
+      // page's announcement (or its claim).
+      if (!valid(theirs) || lower(theirs, ticket)) beaten = true;
+    } else if (!valid(theirs)) {
+      return;
+    } else if (!lower(ticket, theirs)) {
       beaten = true;
+    } else {
+      // A page that started later may not have heard this one (it was not listening yet).
+      channel.postMessage({ inkstorm: 'ask', ticket: ticket });
     }
   };
   channel.postMessage({ inkstorm: 'ask', ticket: ticket });
   setTimeout(function () {
     if (gone) return;
-    if (beaten) { channel.close(); onRefused(); return; }
+    if (beaten) { leave(); onRefused(); return; }
     playing = true;
-    channel.postMessage({ inkstorm: 'plays' });
+    channel.postMessage({ inkstorm: 'plays', ticket: ticket });
     onClaimed();
   }, settleMs);
-  return function leave() { gone = true; playing = false; channel.onmessage = null; channel.close(); };
+  return leave;
 }
 Module.inkstormClaimOverChannel = claimOverChannel;
 if (inkstormRehearsal) Module.preRun.push(function () {
@@ -80,13 +103,31 @@ if (inkstormRehearsal) Module.preRun.push(function () {
 });
 else Module.preRun.push(function () {
   addRunDependency('inkstorm-lock');
+  // Before the game runs, the refusal keeps it from starting; while it plays (another page
+  // turned out to play on the same saves), the game stops where it is: no copy of its saves is
+  // made any more (the one under way is aborted), its frames and sound stop and the line takes
+  // the place of the field.
   function refuse() {
+    if (Module.inkstormRefused) return;
     Module.inkstormRefused = true;
+    inkstormStopCopies();
     console.error(Module.inkstormRefusal);
+    if (Module.calledRun) {
+      if (Module.pauseMainLoop) Module.pauseMainLoop();
+      inkstormLeaveField();
+    } else if (claimedOnce) {
+      addRunDependency('inkstorm-refused');  // never removed: the game does not start
+    }
     if (Module.setStatus) Module.setStatus(Module.inkstormRefusal);
     Module.setStatus = function () {};  // the line stays; the game never starts
   }
-  function claimed() { removeRunDependency('inkstorm-lock'); }
+  var claimedOnce = false;
+  function claimed() { claimedOnce = true; removeRunDependency('inkstorm-lock'); }
+  var saidUnsure = false;
+  function unsure() {
+    if (!saidUnsure) Module.inkstormNotice('alone', Module.inkstormAloneUnknown);
+    saidUnsure = true;
+  }
   if (typeof navigator !== 'undefined' && navigator.locks && navigator.locks.request) {
     // A reload's page may ask before the page it replaces has let go: a short wait tells that
     // apart from another tab, which holds the lock for as long as it plays.
@@ -98,10 +139,10 @@ else Module.preRun.push(function () {
       return new Promise(function () {});  // held until the page goes
     }).catch(refuse);
   } else if (typeof BroadcastChannel !== 'undefined') {
-    var leave = claimOverChannel(new BroadcastChannel('inkstorm-saves'), claimed, refuse, inkstormSettleMs);
+    var leave = claimOverChannel(new BroadcastChannel('inkstorm-saves'), claimed, refuse, inkstormSettleMs, unsure);
     if (typeof addEventListener === 'function') addEventListener('pagehide', leave);
   } else {
-    Module.inkstormNotice('alone', Module.inkstormAloneUnknown);
+    unsure();
     claimed();
   }
   ENV.INKSTORM_DATA_DIR = '/saves';
@@ -118,34 +159,75 @@ else Module.preRun.push(function () {
   var saves = FS.mount(IDBFS, {}, '/saves').mount;
   Module.inkstormSavesMount = saves;
   addRunDependency('inkstorm-saves');
-  IDBFS.syncfs(saves, true, function (error) {
+  // A storage that does not answer (its open never calls back) is given up after a while: the
+  // page plays as it does without one, and what the storage might bring afterwards is not read,
+  // so it cannot write over the saves the game has made since.
+  var read = false;
+  function readDone(error) {
+    if (read) return;
+    read = true;
+    clearTimeout(readTimer);
+    inkstormStorageRead = true;
     if (error) {
       Module.inkstormSavesMount = null;  // nothing is stored over what could not be read
       Module.inkstormNotice('storage', Module.inkstormNoStorage + ' (' + error + ')', true);
     }
     removeRunDependency('inkstorm-saves');
-  });
+  }
+  var readTimer = setTimeout(function () {
+    readDone('the browser storage did not answer in ' + inkstormReadWaitMs / 1000 + ' s');
+  }, inkstormReadWaitMs);
+  IDBFS.syncfs(saves, true, readDone);
 });
 // IDBFS calls a copy back when its transaction completes, but not when it is aborted (a full
 // quota aborts it): each transaction it opens is watched here, and an abort ends the copy as
 // failed. A transaction aborted changes nothing, so what was stored before stays as it was.
+// A connection the browser closes (the storage evicted or deleted, a newer version asked for)
+// is dropped from IDBFS's cache, so that the next copy opens the database again and writes the
+// whole of /saves; one that is closing is dropped when a transaction on it is refused.
 var inkstormCopyWatch = null;
+// The saves are read from the storage once, before the game starts; after that (or once that
+// read is given up) nothing the storage holds is written into /saves.
+var inkstormStorageRead = false;
+var inkstormReadWaitMs = 10000;
+var inkstormCopiesStopped = false;
+var inkstormStopCopies = function () { inkstormCopiesStopped = true; };
 function inkstormWatchCopies() {
   var getDB = IDBFS.getDB;
   IDBFS.getDB = function (name, callback) {
     getDB(name, function (error, db) {
       if (db && !db.inkstormWatched) {
         db.inkstormWatched = true;
+        var drop = function () { if (IDBFS.dbs[name] === db) delete IDBFS.dbs[name]; };
+        if (db.addEventListener) {
+          db.addEventListener('close', drop);
+          db.addEventListener('versionchange', function () { drop(); db.close(); });
+        }
         var transaction = db.transaction;
         db.transaction = function () {
-          var opened = transaction.apply(db, arguments);
-          if (inkstormCopyWatch) inkstormCopyWatch(opened);
+          var opened;
+          try {
+            opened = transaction.apply(db, arguments);
+          } catch (error) {
+            if (error && error.name === 'InvalidStateError') drop();
+            throw error;
+          }
+          if (inkstormCopiesStopped) opened.abort();
+          else if (inkstormCopyWatch) inkstormCopyWatch(opened);
           return opened;
         };
       }
       callback(error, db);
     });
   };
+  ['storeLocalEntry', 'removeLocalEntry'].forEach(function (name) {
+    var write = IDBFS[name];
+    IDBFS[name] = function (path, entry, callback) {
+      var done = typeof entry === 'function' ? entry : callback;
+      if (inkstormStorageRead) return done('the saves were read from the browser storage already');
+      return write.apply(IDBFS, arguments);
+    };
+  });
 }
 (function () {
   var pending = false;
@@ -154,10 +236,13 @@ function inkstormWatchCopies() {
   // A copy that has not called back by then is taken for one that never will (the browser's
   // storage stuck): it is reported, and the next save copies again.
   var stuckMs = 20000;
-  function copy() {
+  var underWay = [];  // the transactions of the copy under way
+  // A copy refused on a connection that is closing (dropped from IDBFS's cache as it was
+  // refused) is made again at once on a new one.
+  function copy(retrying) {
     pending = false;
     if (running) { again = true; return; }
-    if (!Module.inkstormSavesMount) return;
+    if (!Module.inkstormSavesMount || inkstormCopiesStopped) return;
     running = true;
     var finished = false;
     var timer = null;
@@ -166,7 +251,10 @@ function inkstormWatchCopies() {
       finished = true;
       running = false;
       inkstormCopyWatch = null;
+      underWay = [];
       clearTimeout(timer);
+      if (inkstormCopiesStopped) return;
+      if (error && error.name === 'InvalidStateError' && !retrying) { copy(true); return; }
       if (error) {
         Module.inkstormSavesFailed = (Module.inkstormSavesFailed || 0) + 1;
         Module.inkstormNotice('storage', Module.inkstormNotStored + ' (' + error + '); the next save tries again', true);
@@ -174,9 +262,10 @@ function inkstormWatchCopies() {
         Module.inkstormSavesStored = (Module.inkstormSavesStored || 0) + 1;
         Module.inkstormNotice('storage', '');
       }
-      if (again) { again = false; copy(); }
+      if (again) { again = false; copy(false); }
     }
     inkstormCopyWatch = function (transaction) {
+      underWay.push(transaction);
       transaction.addEventListener('abort', function () {
         var error = transaction.error;
         finish((error && (error.name || error.message)) || 'the copy was aborted');
@@ -189,10 +278,18 @@ function inkstormWatchCopies() {
       finish(error);
     }
   }
+  // No copy from now on; the one under way is aborted, so that it changes nothing stored.
+  inkstormStopCopies = function () {
+    inkstormCopiesStopped = true;
+    Module.inkstormSavesMount = null;
+    underWay.forEach(function (transaction) {
+      try { transaction.abort(); } catch (error) { /* it ended already */ }
+    });
+  };
   Module.inkstormPersist = function () {
     if (inkstormRehearsal || pending) return;
     pending = true;
-    setTimeout(copy, 0);
+    setTimeout(function () { copy(false); }, 0);
   };
 })();
 if (!inkstormRehearsal) {
@@ -216,6 +313,36 @@ if (!inkstormRehearsal) {
     throw toThrow;
   };
 }
+// The game no longer plays on this page: its rehearsal and sound stop and its canvas goes (what it
+// last drew would look like a game that still answers).
+function inkstormLeaveField() {
+  if (Module.inkstormStopRehearsal) Module.inkstormStopRehearsal();  // no battle left to rehearse for
+  var context = Module.SDL2 && Module.SDL2.audioContext;
+  if (context && context.state === 'running') context.suspend().catch(function () { /* closed meanwhile */ });
+  var canvas = typeof document !== 'undefined' && document.getElementById('canvas');
+  if (canvas) canvas.style.display = 'none';
+}
+// The player quit the game (退出游戏): its loop has ended and its canvas would keep the last
+// menu, whose buttons no longer answer. The canvas goes; the page says the game has ended and
+// offers a new start (a reload of the page, as a reload starts it).
+Module.inkstormEndedLine = 'inkstorm: the game has ended; reloading the page starts it again';
+Module.inkstormEnd = function () {
+  if (Module.inkstormRefused || Module.inkstormGameEnded) return;
+  Module.inkstormGameEnded = true;
+  console.log(Module.inkstormEndedLine);
+  inkstormLeaveField();
+  if (typeof document === 'undefined') return;
+  if (Module.setStatus) Module.setStatus('');
+  Module.setStatus = function () {};
+  var ended = document.getElementById('ended');
+  if (!ended) return;
+  ended.style.display = 'flex';
+  var again = document.getElementById('again');
+  if (again) {
+    again.onclick = function () { location.reload(); };
+    again.focus();
+  }
+};
 // Browsers start sound only after a touch, a click or a key: the sound device's audio context
 // resumes on the first of them (the SDL audio code calls this when it opens the device).
 function autoResumeAudioContext(context, elements) {
@@ -365,6 +492,7 @@ Module.inkstormSoundStarted = function (clip, kind, volume, seconds) {
       var url = URL.createObjectURL(new Blob([worker], { type: 'text/javascript' }));
       var rehearsal = new Worker(url);
       URL.revokeObjectURL(url);
+      Module.inkstormStopRehearsal = function () { rehearsal.terminate(); };
       rehearsal.onerror = function (event) { event.preventDefault(); rehearsal.terminate(); };
       rehearsal.onmessage = function (event) {
         if (event.data === 'rehearsed') Module.inkstormRehearsed = true;

@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """The browser build under faults, in headless Chromium: addresses the launcher refuses (their one
 line shown on the page, as text), a browser with no IndexedDB (the game plays and says it cannot
-store), the origin's storage full (the copy's failure shown on the page, what was stored before
-kept, the next battle stored), a reload and a closed tab at 0.5, 3 and 8 s into a battle (what
-was stored before is there after, and the next start plays), and the rehearsal leaving the saves
-alone (a seeded battle stores the same bytes with and without it). Every page is also checked
-for uncaught exceptions and error lines, its workers' included, but the ones its case expects.
+store) and one whose open never answers (the same after a bounded wait), the storage evicted
+mid-battle (the next copy stores all the saves again), the origin's storage full (the copy's
+failure shown on the page, what was stored before kept, the next battle stored), a reload and a
+closed tab at 0.5, 3 and 8 s into a battle (what was stored before is there after, and the next
+start plays), and the rehearsal leaving the saves alone (a seeded battle stores the same bytes
+with and without it). Every page is also checked for uncaught exceptions and error lines, its
+workers' included, but the ones its case expects.
 
     tests/web/faults_test.py BUILD_WEB_DIR
 """
@@ -20,7 +22,7 @@ import urllib.parse
 import urllib.request
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser_test import BATTLE_SECONDS, Page, fail, serve, shown, start_browser  # noqa: E402
+from browser_test import BATTLE_SECONDS, READ_SAVES, Page, fail, serve, shown, start_browser  # noqa: E402
 from cdp import DevTools  # noqa: E402
 
 STATUS = """(() => {
@@ -86,6 +88,8 @@ REFUSED = [
     ("?own=%FF%FE", "own"),
     ("?%ZZ=1&own=%E4%", "%ZZ"),
     ("?own=%3Cb%3Ebold%3C%2Fb%3E%3Cimg%20src%3Dx%3E", "<b>bold</b><img src=x>"),
+    # Refused once the stored saves are read: a stake past the stored coins.
+    ("?mode=忍术擂台&stake=99999", "--stake"),
 ]
 
 
@@ -232,6 +236,67 @@ def check_no_indexeddb(b):
         page.tools.call("Page.removeScriptToEvaluateOnNewDocument", identifier=script)
 
 
+# The browser's IndexedDB as one that is stuck: an open of the game's database returns a request
+# that never answers (other databases open as before).
+STUCK_OPEN = """(() => {
+  const open = IDBFactory.prototype.open;
+  IDBFactory.prototype.open = function (name, ...rest) {
+    if (name === '/saves') return {};
+    return open.call(this, name, ...rest);
+  };
+})();"""
+
+
+def check_stuck_storage(b):
+    """An IndexedDB whose open never answers: after a bounded wait the page plays, with the line
+    that the browser gives it no storage, and its battle reaches its result."""
+    page = b.page
+    script = page.tools.call("Page.addScriptToEvaluateOnNewDocument", source=STUCK_OPEN)["identifier"]
+    page.allow_errors(r"^inkstorm: this browser gives the page no storage")
+    try:
+        page.open(b.base + "?own=Olvren&enemy=Ulrevin&computer-own&time=15&seed=7&hp-mult=0.2")
+        if not page.wait_console(r"inkstorm: scene ", 60):
+            fail(f"stuck storage: the page never started: {page.evaluate(STATUS)}", page)
+        expected = page.evaluate("Module.inkstormNoStorage")
+        notice = page.evaluate(NOTICE)
+        if not notice or not notice["shown"] or not notice["text"].startswith(expected):
+            fail(f"stuck storage: the page does not say it cannot store: {notice}", page)
+        if not page.wait_console(r"^result: ", BATTLE_SECONDS):
+            fail("stuck storage: no result line", page)
+        page.settle(1)
+        if page.evaluate("(Module.inkstormSavesStored || 0) + (Module.inkstormSavesFailed || 0)"):
+            fail("stuck storage: the page copied its saves to a storage it never read", page)
+        page.check_clean("stuck storage")
+        print(f"stuck storage: played; the page says: {notice['text']}")
+    finally:
+        page.tools.call("Page.removeScriptToEvaluateOnNewDocument", identifier=script)
+        page.allow_errors()
+
+
+def check_evicted(b):
+    """The browser evicts the origin's storage mid-battle: the copy after it opens the database
+    again and stores the whole of the page's /saves, with no line that it failed."""
+    b.clear_storage()
+    page = b.page
+    battle(b, "?mode=无尽试炼&own=Olvren&computer-own&seed=1&difficulty=困难", "evicted: the first battle")
+    page.open(b.base + "?mode=无尽试炼&own=Olvren&computer-own&seed=2&difficulty=困难")
+    started(page, "evicted")
+    page.settle(2)
+    b.browser.call("Storage.clearDataForOrigin", origin=b.origin, storageTypes="indexeddb")
+    if saves_of(b.stored()):
+        fail("evicted: the storage still holds saves after it was cleared", page)
+    if not page.wait_console(r"^result: ", BATTLE_SECONDS):
+        fail("evicted: no result line", page)
+    own = lambda: saves_of({"/saves/" + k: v for k, v in (page.evaluate(READ_SAVES) or {}).items()})
+    stored = page.wait_value(STORED, lambda v: v is not None and own() and saves_of(v) == own(), 30)
+    if stored is None:
+        fail(f"evicted: the storage does not hold the page's saves after the battle: {sorted(saves_of(b.stored()))} "
+             f"of {sorted(own())} (stored {page.evaluate('Module.inkstormSavesStored || 0')}, failed "
+             f"{page.evaluate('Module.inkstormSavesFailed || 0')})", page)
+    page.check_clean("evicted")
+    print(f"evicted: the copy after the eviction stored all {len(saves_of(stored))} saves again")
+
+
 def check_storage_full(b):
     """A won battle stored; with the origin's quota then full, the next battle's copy fails: the
     page says so in one line and the stored saves stay as they were; with room again, the battle
@@ -346,6 +411,7 @@ def check_rehearsal_leaves_saves(b):
 
 def main():
     cases = {"refused": check_refused_addresses, "no-indexeddb": check_no_indexeddb,
+             "stuck-storage": check_stuck_storage, "evicted": check_evicted,
              "storage-full": check_storage_full, "interrupted": check_interrupted,
              "rehearsal": check_rehearsal_leaves_saves}
     parser = argparse.ArgumentParser()

@@ -4,9 +4,10 @@
 not a secure context, so the browser gives the page no Web Locks and offers no brotli. Only this
 machine's own address is served on and only this machine's browser connects to it. Checks there:
 the bytes sent (gzip only, at most 2.0 MB), a battle played to its result and its rehearsal run,
-and two tabs on one storage opened 0 and 100 ms apart (exactly one plays, the other shows the
-refusal). Where the machine has no such address the test says so and opens the page at a name
-of loopback the browser does not take for a secure one instead.
+two tabs on one storage opened 0 and 100 ms apart (exactly one plays, the other shows the
+refusal), and a second tab whose answer from the first comes late (it stops as it hears it).
+Where the machine has no such address the test says so and opens the page at a name of loopback
+the browser does not take for a secure one instead.
 
     tests/web/insecure_origin_test.py BUILD_WEB_DIR
 """
@@ -29,7 +30,7 @@ sys.path.insert(0, here)
 from browser_test import (BATTLE_SECONDS, Page, check_rehearsed, check_sound, fail,  # noqa: E402
                           start_browser, start_sound)
 from cdp import DevTools  # noqa: E402
-from second_tab_test import check_two_tabs, tab  # noqa: E402
+from second_tab_test import BATTLE_QUERY, check_late_answer, check_two_tabs, tab  # noqa: E402
 
 GZIP_GOAL = 2_000_000  # bytes of the four files on the wire with gzip alone
 PAGE_FILES = ("inkstorm.html", "inkstorm.js", "inkstorm.wasm", "inkstorm.data")
@@ -137,6 +138,7 @@ def main():
         url = base + "?mode=无尽试炼&own=Olvren&computer-own&seed=1"
         for gap in (0, 0.1):
             check_two_tabs(browser, ws, url, gap, "insecure origin")
+        check_late_answer(browser, ws, url, base + BATTLE_QUERY, "insecure origin", no_locks=False)
         target_id, page = tab(browser, ws)
         check_bytes(page, base)
     finally:

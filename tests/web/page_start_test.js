@@ -34,12 +34,16 @@ class Clock {
 function channelBus(clock, delay) {
   const open = new Set();
   return class BroadcastChannel {
-    constructor(name) { this.name = name; this.onmessage = null; open.add(this); }
+    constructor(name) { this.name = name; this.onmessage = null; this.firstHeard = null; open.add(this); }
     postMessage(data) {
       const copy = JSON.parse(JSON.stringify(data));
       for (const other of open) {
         if (other === this || other.name !== this.name) continue;
-        clock.after(delay, () => { if (open.has(other) && other.onmessage) other.onmessage({ data: copy }); });
+        clock.after(delay, () => {
+          if (!open.has(other) || !other.onmessage) return;
+          if (other.firstHeard === null) other.firstHeard = clock.now;
+          other.onmessage({ data: copy });
+        });
       }
     }
     close() { open.delete(this); }
@@ -47,23 +51,30 @@ function channelBus(clock, delay) {
 }
 
 // One page: pre.js in a context of its own. `idbfs` plays the saves' copy to IndexedDB.
-function startPage(clock, { channels, locks = false, idb = true, idbfs } = {}) {
-  const page = { claimed: false, lines: [], errors: [], status: [], notice: null, gone: [], dependencies: new Set() };
+// The page's game runs (Module.calledRun) once its run dependencies are all gone, as the runtime's.
+function startPage(clock, { channels, locks = false, idb = true, idbfs, random } = {}) {
+  const page = { claimed: false, lines: [], errors: [], status: [], notice: null, gone: [], dependencies: new Set(),
+                 refusedAt: null, paused: 0 };
   const sandbox = {
     console: {
       log: (t) => page.lines.push(String(t)),
       warn: (t) => page.lines.push(String(t)),
-      error: (t) => { page.lines.push(String(t)); page.errors.push(String(t)); },
+      error: (t) => {
+        page.lines.push(String(t));
+        page.errors.push(String(t));
+        if (t === REFUSAL && page.refusedAt === null) page.refusedAt = clock.now;
+      },
     },
     setTimeout: (fn, ms) => { const id = { cleared: false }; clock.after(ms, () => { if (!id.cleared) fn(); }); return id; },
     clearTimeout: (id) => { if (id) id.cleared = true; },
     navigator: locks ? { locks: { request() { throw new Error('not played here'); } } } : {},
     addEventListener: (kind, fn) => { if (kind === 'pagehide') page.gone.push(fn); },
-    Module: { setStatus: (text) => page.status.push(text) },
+    Module: { setStatus: (text) => page.status.push(text), pauseMainLoop: () => page.paused++ },
     addRunDependency: (name) => page.dependencies.add(name),
     removeRunDependency: (name) => {
       page.dependencies.delete(name);
       if (name === 'inkstorm-lock') page.claimed = true;
+      if (!page.dependencies.size) sandbox.Module.calledRun = true;
     },
     ENV: {},
     FS: {
@@ -73,10 +84,11 @@ function startPage(clock, { channels, locks = false, idb = true, idbfs } = {}) {
     },
     IDBFS: idbfs || { syncfs: (mount, populate, done) => clock.after(1, () => done(null)), getDB: (name, cb) => cb(null, {}) },
   };
-  if (channels) sandbox.BroadcastChannel = channels;
+  if (channels) sandbox.BroadcastChannel = class extends channels { constructor(name) { super(name); page.channel = this; } };
   if (idb) sandbox.indexedDB = {};
   vm.createContext(sandbox);
   vm.runInContext(`Date.now = function () { return ${clock.now}; };`, sandbox);
+  if (random !== undefined) vm.runInContext(`Math.random = function () { return ${random}; };`, sandbox);
   vm.runInContext(PRE_JS, sandbox, { filename: 'web/pre.js' });
   page.module = sandbox.Module;
   for (const step of sandbox.Module.preRun) step();
@@ -244,4 +256,217 @@ test('saves written while a copy runs are copied after it', () => {
   clock.run();
   assert.strictEqual(store.copies, 2);
   assert.strictEqual(page.module.inkstormSavesStored, 2);
+});
+
+// One IndexedDB for several pages: each copy takes the page's battle count and lands 50 ms later
+// in a transaction of its own, unless that transaction is aborted first.
+function sharedStorage(clock) {
+  const shared = { writes: [] };
+  shared.idbfsFor = (holder) => ({
+    dbs: {},
+    getDB(name, cb) {
+      cb(null, {
+        transaction() {
+          const listeners = [];
+          const transaction = { aborted: false, error: null, addEventListener: (k, fn) => { if (k === 'abort') listeners.push(fn); } };
+          transaction.abort = () => {
+            if (transaction.aborted) return;
+            transaction.aborted = true;
+            transaction.error = { name: 'AbortError' };
+            listeners.forEach((fn) => fn());
+          };
+          return transaction;
+        },
+      });
+    },
+    syncfs(mount, populate, done) {
+      if (populate) { clock.after(1, () => done(null)); return; }
+      const battles = holder.page.battles;
+      this.getDB('/saves', (error, db) => {
+        const transaction = db.transaction(['FILE_DATA'], 'readwrite');
+        clock.after(50, () => {
+          if (transaction.aborted) return;
+          shared.writes.push({ page: holder.page, battles, at: clock.now });
+          done(null);
+        });
+      });
+    },
+  });
+  shared.open = (clock, options) => {
+    const holder = {};
+    holder.page = startPage(clock, { ...options, idbfs: shared.idbfsFor(holder) });
+    holder.page.battles = 0;
+    return holder.page;
+  };
+  return shared;
+}
+
+// Pages that play save every 100 ms (one battle more each time) for the first `seconds`.
+function playFor(clock, pages, seconds) {
+  for (let at = 0; at <= seconds * 1000; at += 100) {
+    clock.at(at, () => {
+      for (const page of pages) {
+        if (!page.module.calledRun || page.refused()) continue;
+        page.battles++;
+        page.module.inkstormPersist();
+      }
+    });
+  }
+}
+
+test('two pages that both came to play on a slow channel: the later one stops before it copies again', () => {
+  for (const delay of [260, 300, 450, 700, 1500]) {
+    for (const gap of [0, 1, 10, 100, 240, 400, 2000]) {
+      const what = `pages ${gap} ms apart, messages ${delay} ms on the way`;
+      const clock = new Clock();
+      const channels = channelBus(clock, delay);
+      const store = sharedStorage(clock);
+      const pages = [];
+      clock.at(0, () => pages.push(store.open(clock, { channels })));
+      clock.at(gap, () => pages.push(store.open(clock, { channels })));
+      playFor(clock, pages, 8);
+      clock.run();
+      const goingOn = pages.filter((p) => !p.refused());
+      assert.strictEqual(goingOn.length, 1, `${what}: ${goingOn.length} pages go on playing`);
+      const [winner] = goingOn;
+      const loser = pages.find((p) => p !== winner);
+      if (gap > 0) assert.strictEqual(winner, pages[0], `${what}: the page that started first stopped`);
+      assert.deepStrictEqual(loser.status, [REFUSAL], `${what}: the page that stopped shows ${JSON.stringify(loser.status)}`);
+      assert.strictEqual(loser.errors.filter((l) => l === REFUSAL).length, 1, `${what}: the refusal is not one line`);
+      assert.deepStrictEqual(winner.errors, [], `${what}: the page that plays on wrote errors`);
+      if (loser.claimed) {
+        assert.strictEqual(loser.paused, 1, `${what}: the page that stopped did not stop its frames`);
+        assert.strictEqual(loser.refusedAt, loser.channel.firstHeard, `${what}: the later page did not stop as it heard the other`);
+      }
+      const late = store.writes.filter((w) => w.page === loser && w.at >= loser.refusedAt);
+      assert.deepStrictEqual(late.map((w) => w.at), [], `${what}: the page that stopped copied its saves after it heard the other`);
+      const last = store.writes[store.writes.length - 1];
+      assert.strictEqual(last.page, winner, `${what}: the last copy stored is not the playing page's`);
+    }
+  }
+});
+
+test('two playing pages that cannot tell which started first both say they cannot make sure', () => {
+  const cases = {
+    // The same ticket: started in the same millisecond with the same draw.
+    'the same ticket': (clock, channels) => [startPage(clock, { channels, random: 0.5 }), startPage(clock, { channels, random: 0.5 })],
+    // A page that claims without a ticket.
+    'a claim without a ticket': (clock, channels) => {
+      const page = startPage(clock, { channels });
+      const other = new channels('inkstorm-saves');
+      clock.after(2000, () => other.postMessage({ inkstorm: 'plays' }));
+      return [page];
+    },
+  };
+  for (const [what, open] of Object.entries(cases)) {
+    const clock = new Clock();
+    const channels = channelBus(clock, 700);
+    const pages = open(clock, channels);
+    clock.run();
+    for (const page of pages) {
+      assert.ok(page.claimed && !page.refused(), `${what}: a page stopped`);
+      assert.deepStrictEqual([...page.module.inkstormNotices], [page.module.inkstormAloneUnknown], what);
+    }
+  }
+});
+
+test('a storage whose open never answers: the page plays without storage, and a late answer writes nothing into /saves', () => {
+  const clock = new Clock();
+  const written = [];
+  let copies = 0;
+  const idbfs = {
+    dbs: {},
+    getDB: (name, cb) => cb(null, {}),
+    storeLocalEntry(path, entry, done) { written.push(path); done(null); },
+    removeLocalEntry(path, done) { written.push('-' + path); done(null); },
+    syncfs(mount, populate, done) {
+      if (!populate) { copies++; done(null); return; }
+      // The open answers a minute later and brings the stored saves over the page's.
+      clock.after(60000, () => {
+        this.storeLocalEntry('/saves/basic', { contents: 'old' }, (error) => {
+          if (error) { done(error); return; }
+          this.removeLocalEntry('/saves/made-since', done);
+        });
+      });
+    },
+  };
+  const page = startPage(clock, { channels: channelBus(clock, 0), idbfs });
+  clock.run(30000);
+  assert.ok(page.module.calledRun, `the page still waits for its storage (${[...page.dependencies]})`);
+  const notices = [...page.module.inkstormNotices];
+  assert.strictEqual(notices.length, 1, String(notices));
+  assert.ok(notices[0].startsWith(page.module.inkstormNoStorage), notices[0]);
+  page.module.inkstormPersist();
+  clock.run();
+  assert.deepStrictEqual(written, [], 'the late answer wrote over the saves');
+  assert.strictEqual(copies, 0, 'saves were copied over a storage that was never read');
+  assert.deepStrictEqual([...page.module.inkstormNotices], notices, 'the late answer changed the line');
+});
+
+// A connection IDBFS keeps (IDBFS.dbs) that the browser closes, as it does when it evicts the
+// origin's storage: `how` is the event it fires ('close', 'versionchange' or none), and from then
+// on a transaction on it is refused as one on a closing connection.
+function evictable(clock) {
+  const state = { opens: 0, stored: new Map(), files: ['/saves/basic', '/saves/play'] };
+  const idbfs = {
+    dbs: {},
+    getDB(name, cb) {
+      if (idbfs.dbs[name]) { cb(null, idbfs.dbs[name]); return; }
+      state.opens++;
+      const listeners = {};
+      const db = {
+        closed: false,
+        addEventListener: (kind, fn) => { (listeners[kind] = listeners[kind] || []).push(fn); },
+        close() { db.closed = true; },
+        transaction() {
+          if (db.closed) { const e = new Error('The database connection is closing.'); e.name = 'InvalidStateError'; throw e; }
+          return { addEventListener() {} };
+        },
+      };
+      db.evict = (how) => {
+        db.closed = true;
+        state.stored.clear();
+        if (how) (listeners[how] || []).forEach((fn) => fn({}));
+      };
+      state.db = db;
+      idbfs.dbs[name] = db;
+      cb(null, db);
+    },
+    syncfs(mount, populate, done) {
+      this.getDB('/saves', (error, db) => {
+        let transaction;
+        try { transaction = db.transaction(['FILE_DATA'], 'readwrite'); } catch (e) { done(e); return; }
+        clock.after(5, () => {
+          // A copy writes what the storage does not hold yet.
+          if (!populate) state.files.forEach((f) => { if (!state.stored.has(f)) state.stored.set(f, true); });
+          done(null, transaction);
+        });
+      });
+    },
+  };
+  state.idbfs = idbfs;
+  return state;
+}
+
+test('a storage the browser evicts mid-battle: the next copy opens it again and stores all of /saves', () => {
+  for (const how of ['close', 'versionchange', null]) {
+    const clock = new Clock();
+    const store = evictable(clock);
+    const page = startPage(clock, { channels: channelBus(clock, 0), idbfs: store.idbfs });
+    clock.run();
+    page.module.inkstormPersist();
+    clock.run();
+    assert.strictEqual(page.module.inkstormSavesStored, 1, `${how}: the first copy`);
+    const evicted = store.db;
+    evicted.evict(how);
+    // Without an event, the copy that meets the closing connection is made again on a new one.
+    page.module.inkstormPersist();
+    clock.run();
+    assert.strictEqual(page.module.inkstormSavesStored, 2, `${how}: no copy stored after the eviction (failed ${page.module.inkstormSavesFailed})`);
+    assert.strictEqual(page.module.inkstormSavesFailed || 0, 0, `${how}: copies failed`);
+    assert.deepStrictEqual(page.errors, [], `${how}: error lines`);
+    assert.strictEqual(store.opens, 2, `${how}: the storage was not opened again`);
+    assert.deepStrictEqual([...store.stored.keys()], store.files, `${how}: not all of /saves was stored again`);
+    if (how === 'versionchange') assert.ok(evicted.closed, 'the connection asked to close was kept open');
+  }
 });

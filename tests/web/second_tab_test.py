@@ -2,7 +2,9 @@
 """Two tabs of the browser build on one storage: while the first plays, a second tab of the page
 refuses to start with one line on its page (and in its console), the line the desktop game gives
 on a data folder in use; once the first tab is closed, the second one starts on a reload. Two
-tabs opened together (0 and 100 ms apart): exactly one plays, the other refuses.
+tabs opened together (0 and 100 ms apart): exactly one plays, the other refuses. A second tab
+whose answer from the first comes after its settling time (the channel slow, no Web Locks)
+starts, then stops as it hears the first; the first's saves are what the storage holds.
 
     tests/web/second_tab_test.py BUILD_WEB_DIR [--screenshots DIR]
 """
@@ -19,11 +21,13 @@ import urllib.parse
 import urllib.request
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser_test import Page, fail, serve, start_browser  # noqa: E402
+from browser_test import READ_SAVES, Page, fail, serve, start_browser  # noqa: E402
 from cdp import DevTools  # noqa: E402
+from faults_test import STORED, saves_of  # noqa: E402
 
 REFUSAL = "inkstorm: the data folder /saves is in use by another copy of the game"
 STATUS = "document.getElementById('status').textContent"
+BATTLE_QUERY = "?own=Olvren&enemy=Ulrevin&computer-own&time=20&seed=6&hp-mult=0.3"
 STATUS_SHOWN = "getComputedStyle(document.getElementById('status')).display"
 
 
@@ -79,6 +83,67 @@ def check_two_tabs(browser, ws, url, gap, where):
     print(f"{where}: two tabs {gap * 1000:.0f} ms apart: one plays, the other shows the refusal")
 
 
+# The page's channel as a busy or slow browser carries it: every message arrives `delay` ms after it
+# was sent; with `no_locks`, the page also gets no Web Locks (as a page that is not a secure
+# context), so that it claims the saves over the channel.
+def slow_channel(delay_ms, no_locks):
+    return f"""(() => {{
+  if ({'true' if no_locks else 'false'})
+    Object.defineProperty(Navigator.prototype, 'locks', {{ get: () => undefined, configurable: true }});
+  const Real = window.BroadcastChannel;
+  if (!Real) return;
+  window.BroadcastChannel = class extends Real {{
+    postMessage(data) {{
+      setTimeout(() => {{ try {{ super.postMessage(data); }} catch (error) {{ /* closed meanwhile */ }} }}, {delay_ms});
+    }}
+  }};
+}})();"""
+
+
+def check_late_answer(browser, ws, url, battle_url, where, no_locks):
+    """A tab that plays and a second tab whose answer from it comes long after its settling time
+    (the channel 1.5 s on the way): the second tab starts to play, then stops as it hears the
+    first (the refusal in place of its field, no copy of its saves from then on); the first plays
+    on, and what the storage holds after its next battle is its own saves."""
+    tabs = [tab(browser, ws), tab(browser, ws)]
+    first, second = tabs[0][1], tabs[1][1]
+    for page in (first, second):
+        page.tools.call("Page.addScriptToEvaluateOnNewDocument", source=slow_channel(1500, no_locks))
+    second.allow_errors("^" + re.escape(REFUSAL) + "$")
+    first.open(battle_url)
+    if not first.wait_console(r"inkstorm: scene ", 60):
+        fail(f"{where}: the first tab did not start", first)
+    second.open(url)
+    if not second.wait_value("!!Module.inkstormRefused", lambda v: v, 60):
+        fail(f"{where}: the second tab plays beside the first, whose answer came late "
+             f"(it started: {second.evaluate('!!Module.calledRun')})", second)
+    if not second.evaluate("!!Module.calledRun"):
+        fail(f"{where}: the second tab refused at its start: the first's answer was not late", second)
+    stored_then = second.evaluate("Module.inkstormSavesStored || 0")
+    look = second.evaluate("""({status: document.getElementById('status').textContent,
+        shown: getComputedStyle(document.getElementById('status')).display,
+        canvas: getComputedStyle(document.getElementById('canvas')).display})""")
+    if look["status"] != REFUSAL or look["shown"] == "none" or look["canvas"] != "none":
+        fail(f"{where}: the tab that stopped shows {look}", second)
+    result = first.wait_console(r"^result: ", 240)
+    if not result:
+        fail(f"{where}: the first tab's battle came to no result", first)
+    if first.evaluate("!!Module.inkstormRefused"):
+        fail(f"{where}: the first tab stopped too", first)
+    if second.evaluate("Module.inkstormSavesStored || 0") != stored_then:
+        fail(f"{where}: the tab that stopped copied its saves afterwards", second)
+    own = lambda: saves_of({"/saves/" + k: v for k, v in (first.evaluate(READ_SAVES) or {}).items()})
+    stored = first.wait_value(STORED, lambda v: v is not None and saves_of(v) == own(), 30)
+    if stored is None or saves_of(stored) != own():
+        fail(f"{where}: the storage does not hold the first tab's saves after its battle", first)
+    for page in (first, second):
+        page.check_clean(f"{where}: a late answer")
+    for target_id, _ in tabs:
+        browser.call("Target.closeTarget", targetId=target_id)
+    print(f"{where}: the answer 1.5 s late: the second tab started, then stopped with the refusal; "
+          f"the first played on and the storage holds its {len(saves_of(stored))} saves")
+
+
 def page_for(browser_ws, target_id):
     port = urllib.parse.urlparse(browser_ws).port
     for target in json.load(urllib.request.urlopen(f"http://127.0.0.1:{port}/json/list")):
@@ -93,7 +158,9 @@ def main():
     parser.add_argument("--screenshots")
     args = parser.parse_args()
     server = serve(args.web_dir)
-    url = f"http://127.0.0.1:{server.server_address[1]}/inkstorm.html?mode=无尽试炼&own=Olvren&computer-own&seed=1"
+    base = f"http://127.0.0.1:{server.server_address[1]}/inkstorm.html"
+    url = base + "?mode=无尽试炼&own=Olvren&computer-own&seed=1"
+    battle_url = base + BATTLE_QUERY
     profile = tempfile.mkdtemp(prefix="inkstorm-tabs-")
     process, browser_ws = start_browser(profile)
     try:
@@ -132,6 +199,7 @@ def main():
         browser.call("Target.closeTarget", targetId=second_id)
         for gap in (0, 0.1):
             check_two_tabs(browser, browser_ws, url, gap, "second tab")
+        check_late_answer(browser, browser_ws, url, battle_url, "second tab", no_locks=True)
     finally:
         process.kill()
         server.shutdown()
