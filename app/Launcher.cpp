@@ -153,7 +153,7 @@ void Launcher::PrintHelp(const std::string& controls) {
         "  --war-stage NAME     群雄大战: Melvrik战场 (default) or Varreth入侵\n"
         "  --boss F             强者挑战: the boss (same as --enemy)\n"
         "  --boss-difficulty D  强者挑战: 普通 (default) or 困难\n"
-        "  --boss-index N       强者挑战: the boss's slot in the best scores\n"
+        "  --boss-index N       强者挑战: the boss's slot in the best scores, one of the stored ones\n"
         "  --arena A,B,C,D      忍术擂台: two own and two opposing fighters\n"
         "  --bet-side 0|1       忍术擂台: back the own (0) or the opposing (1) side\n"
         "  --stake N            忍术擂台: coins staked, at most the stored coins; taken as the battle starts\n"

@@ -11,6 +11,7 @@
 #include "engine/Resources.h"
 #include "state/MyTools.h"
 #include "state/全局管理脚本.h"
+#include "state/存档读档脚本.h"
 #include "state/角色信息SO.h"
 #include "state/预制体池.h"
 
@@ -279,6 +280,18 @@ bool 启动参数::写入(全局管理脚本& g, const 预制体池& tables, std
     if (强者挑战目标序号 && *强者挑战目标序号 < 0) {
         error = "--boss-index: a whole number from 0";
         return false;
+    }
+    // A target's won score goes into its stored best score, so a target past the stored list
+    // could be played but never stored.
+    if (强者挑战目标序号) {
+        const 存档类玩法* play = 存档读档脚本::存档实例玩法.get();
+        const size_t stored = play ? play->强者挑战最高分.size() : 0;
+        if (static_cast<size_t>(*强者挑战目标序号) >= stored) {
+            error = "--boss-index: target " + std::to_string(*强者挑战目标序号) + ", but only " +
+                    std::to_string(stored) + " best scores stored" +
+                    (stored > 0 ? " (0 to " + std::to_string(stored - 1) + ")" : "");
+            return false;
+        }
     }
     if ((!擂台阵容.empty() || 擂台助威方 || 擂台助威金币) && 模式 != 玩法::忍术擂台) {
         error = "--arena, --bet-side and --stake: only for 忍术擂台";

@@ -286,9 +286,16 @@ void 战斗通用事件::结束面板() {
     int C = 0;
     int P = 0;
     bool 强者胜 = false;
-    存档类玩法& play = *存档读档脚本::存档实例玩法;
+    // Every section this end writes was stored; the panel says so when one was not.
+    bool 已保存 = true;
+    存档类玩法* record = 存档读档脚本::存档实例玩法.get();
+    if (!record && ((模式 == 玩法::无尽试炼 && 胜) || (模式 == 玩法::强者挑战 && 胜))) {
+        engine::Log::Error("战斗通用事件: no play record, the battle's floor or score is not stored");
+        已保存 = false;
+    }
 
-    if (模式 == 玩法::无尽试炼 && 胜) {
+    if (模式 == 玩法::无尽试炼 && 胜 && record) {
+        存档类玩法& play = *record;
         const int f = play.无尽试炼当前层;
         C = f <= 49 ? 1 : f <= 249 ? 2 : 3;
         // A win with no health left still carries a sliver into the next floor.
@@ -300,7 +307,7 @@ void 战斗通用事件::结束面板() {
         play.无尽试炼最高层 = std::max(play.无尽试炼最高层, play.无尽试炼当前层);
         play.无尽是否再战 = false;
         play.无尽试炼当前层 = SaveLimits::NextFloor(play.无尽试炼当前层);
-        存档读档脚本::保存存档("玩法");
+        已保存 = 存档读档脚本::保存存档("玩法");
     } else if (模式 == 玩法::强者挑战 && 胜) {
         强者胜 = true;
         const float T = 战斗倒计时;
@@ -311,14 +318,15 @@ void 战斗通用事件::结束面板() {
             C = 12;
             P = static_cast<int>(h * 150) + (T >= 150 ? 150 : static_cast<int>(T));
         }
-        std::vector<int>& best = play.强者挑战最高分;
         const int i = g->强者挑战目标序号;
-        if (i < 0 || i >= static_cast<int>(best.size())) {
+        std::vector<int>* best = record ? &record->强者挑战最高分 : nullptr;
+        if (best && (i < 0 || i >= static_cast<int>(best->size()))) {
             engine::Log::Warning("战斗通用事件: gauntlet target " + std::to_string(i) +
                                  " has no best-score entry; the score is not stored");
-        } else if (P > best[i]) {
-            best[i] = P;
-            存档读档脚本::保存存档("玩法");
+            已保存 = false;
+        } else if (best && P > (*best)[i]) {
+            (*best)[i] = P;
+            已保存 = 存档读档脚本::保存存档("玩法");
         }
     } else if (模式 == 玩法::忍术擂台) {
         if (擂台押中(*g, 战斗结果)) C = g->忍术擂台金币奖励;
@@ -334,10 +342,12 @@ void 战斗通用事件::结束面板() {
     }
 
     g->金币数量 = SaveLimits::AddCoins(g->金币数量, C);
-    存档读档脚本::保存存档("基本");
+    if (!存档读档脚本::保存存档("基本")) 已保存 = false;
 
-    if (强者胜) 奖励文本("分数：" + std::to_string(P) + "\n金币+" + std::to_string(C));
-    else 奖励文本("金币+" + std::to_string(C));
+    std::string 文本 = "金币+" + std::to_string(C);
+    if (强者胜) 文本 = "分数：" + std::to_string(P) + "\n" + 文本;
+    if (!已保存) 文本 += "\n结果未能保存";
+    奖励文本(文本);
 
     if (模式 == 玩法::忍术对战 || 模式 == 玩法::群雄大战 || 模式 == 玩法::强者挑战) 结束按钮(true, true, false, false);
     else if (模式 == 玩法::无尽试炼 && 胜) 结束按钮(false, true, false, true);

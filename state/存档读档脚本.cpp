@@ -108,10 +108,10 @@ void GrowTo(List& list, size_t count, Value fill, const char* name) {
     list.resize(count, fill);
 }
 
-void SaveBase(全局管理脚本& global) {
+bool SaveBase(全局管理脚本& global) {
     存档读档脚本::存档实例基本->版本号 = 1.01f;
     存档读档脚本::存档实例基本->金币数量 = global.金币数量;
-    SaveSystem::创建具体存档(*存档读档脚本::存档实例基本);
+    return SaveSystem::创建具体存档(*存档读档脚本::存档实例基本);
 }
 
 // The settings the global state and the settings section both hold (是否无尽匹配乱入 lives in the
@@ -127,19 +127,19 @@ void CopySettings(const From& from, To& to) {
     to.摇杆模式 = from.摇杆模式;
 }
 
-void SaveSettings(全局管理脚本& global) {
+bool SaveSettings(全局管理脚本& global) {
     存档类设置& record = *存档读档脚本::存档实例设置;
     CopySettings(global, record);
-    SaveSystem::创建具体存档(record);
+    return SaveSystem::创建具体存档(record);
 }
 
-void SaveRewards(全局管理脚本& global) {
+bool SaveRewards(全局管理脚本& global) {
     存档类奖励& record = *存档读档脚本::存档实例奖励;
     GrowTo(record.是否解锁奖励, 存档读档脚本::kRewardFlagCount, false, "解锁列表");
     GrowTo(record.奖池抽奖次数, 存档读档脚本::kRewardCounterCount, 0, "计数列表");
     for (const RewardFlag& row : kRewardFlags) record.是否解锁奖励[row.index] = global.*row.flag;
     for (const RewardCounter& row : kRewardCounters) record.奖池抽奖次数[row.index] = row.value(global);
-    SaveSystem::创建具体存档(record);
+    return SaveSystem::创建具体存档(record);
 }
 
 void LoadBase() {
@@ -251,17 +251,14 @@ void 存档读档脚本::Awake() {
     存档实例奖励 = std::make_shared<存档类奖励>();
 }
 
-void 存档读档脚本::保存存档(const std::string& 类型) {
-    if (类型 == "玩法") {
-        SaveSystem::创建具体存档(*存档实例玩法);
-        return;
-    }
-    if (类型 != "基本" && 类型 != "设置" && 类型 != "奖励") return;
+bool 存档读档脚本::保存存档(const std::string& 类型) {
+    if (类型 == "玩法") return SaveSystem::创建具体存档(*存档实例玩法);
+    if (类型 != "基本" && 类型 != "设置" && 类型 != "奖励") return false;
     全局管理脚本* global = GlobalState(("未保存" + 类型 + "存档").c_str());
-    if (!global) return;
-    if (类型 == "基本") SaveBase(*global);
-    else if (类型 == "设置") SaveSettings(*global);
-    else SaveRewards(*global);
+    if (!global) return false;
+    if (类型 == "基本") return SaveBase(*global);
+    if (类型 == "设置") return SaveSettings(*global);
+    return SaveRewards(*global);
 }
 
 void 存档读档脚本::读取存档(const std::string& 类型) {

@@ -48,7 +48,10 @@ public:
     // twelve zeros per blessing list, 42 zeros of gauntlet scores.
     static 存档类玩法 DefaultPlayRecord();
 
-    static void 保存存档(const std::string& 类型);
+    // Whether the section was stored: false when its file could not be written (a full disk, a
+    // read-only folder: the write logs why), when the global state is missing or for an unknown
+    // name.
+    static bool 保存存档(const std::string& 类型);
     static void 读取存档(const std::string& 类型);
     // Stores the running endless trial in slot 当前存档序号 (0-2), writes the three slots to the
     // backup file and continues with slot 切换存档序号 (another value continues with the run as

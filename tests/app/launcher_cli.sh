@@ -45,6 +45,10 @@ done
 # A stake above the stored coins (a new data folder holds none) is refused before anything starts.
 refused stake-above-coins 2 "--stake: 1000000 coins staked, but only 0 stored" \
   env INKSTORM_DATA_DIR="$scratch/new-player" "$exe" --headless --mode 忍术擂台 --stake 1000000
+# So is a gauntlet target past the best scores a new data folder stores (42 of them).
+refused boss-index-past-scores 2 "--boss-index: target 1000, but only 42 best scores stored (0 to 41)" \
+  env INKSTORM_DATA_DIR="$scratch/new-player" "$exe" --headless --mode 强者挑战 --own Ulrevin --enemy Navrick \
+  --boss-index 1000 --seed 1
 mkdir -p "$scratch/empty-content"
 refused missing-content 1 "content folder $scratch/nowhere is missing" \
   env INKSTORM_CONTENT_DIR="$scratch/nowhere" "$exe" --headless --own Nobody

@@ -2,6 +2,7 @@
 // and the one-line refusal of a bad option.
 #include <array>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "engine/World.h"
 #include "state/MyTools.h"
 #include "state/全局管理脚本.h"
+#include "state/存档读档脚本.h"
 #include "state/预制体池.h"
 
 namespace {
@@ -303,6 +305,39 @@ TEST_F(LauncherStateTest, BadOptionsAreRefusedWithWhatIsAllowedAndWriteNothing) 
         EXPECT_EQ(error.find('\n'), std::string::npos) << "one line";
         EXPECT_EQ(global->玩法模式.文本(), "untouched");
     }
+}
+
+// A gauntlet target's won score is stored in its best-score entry: a target is taken only where the
+// stored play record has one, however many it holds.
+TEST_F(LauncherStateTest, AGauntletTargetIsTakenOnlyWhereABestScoreIsStored) {
+    struct Case {
+        size_t stored;
+        int target;
+        bool taken;
+    };
+    const Case cases[] = {{42, 0, true}, {42, 41, true}, {42, 42, false}, {42, 1000, false},
+                          {3, 2, true},  {3, 3, false},  {0, 0, false}};
+    const std::shared_ptr<存档类玩法> kept = 存档读档脚本::存档实例玩法;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.stored) + " stored, target " + std::to_string(c.target));
+        存档读档脚本::存档实例玩法 = std::make_shared<存档类玩法>(存档读档脚本::DefaultPlayRecord());
+        存档读档脚本::存档实例玩法->强者挑战最高分.assign(c.stored, 0);
+        启动参数 o;
+        o.玩法模式 = "强者挑战";
+        o.强者挑战目标序号 = c.target;
+        global->强者挑战目标序号 = -7;
+        EXPECT_EQ(Write(o), c.taken) << error;
+        if (c.taken) {
+            EXPECT_EQ(global->强者挑战目标序号, c.target);
+        } else {
+            EXPECT_NE(error.find("--boss-index: target " + std::to_string(c.target) + ", but only " +
+                                 std::to_string(c.stored) + " best scores stored"),
+                      std::string::npos)
+                << error;
+            EXPECT_EQ(global->强者挑战目标序号, -7) << "a refused target writes nothing";
+        }
+    }
+    存档读档脚本::存档实例玩法 = kept;
 }
 
 TEST_F(LauncherStateTest, HealthMultipliersAtTheEdgesOfTheRangeAreTaken) {

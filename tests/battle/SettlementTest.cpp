@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -607,6 +609,90 @@ TEST_F(SettlementPanelTest, ButtonsAndTextByMode) {
         EXPECT_TRUE(panels_->奖励结算面板->activeSelf());
         EXPECT_EQ(panels_->奖励结算文本->text, c.text);
         EXPECT_EQ(Buttons(), c.buttons);
+    }
+}
+
+// A section the end cannot store (the save folder a file, or a section's file a folder, as a full
+// or read-only folder refuses the write) is not shown as stored: the panel adds its line, and a
+// section that was stored keeps the battle's values.
+TEST_F(SettlementPanelTest, ASaveThatFailsIsToldOnThePanel) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* mode;
+        const char* result;
+        const char* blocked;  // what stands in the way: the save folder, or a section file
+        const char* text;
+    };
+    const std::string folder = data_.In(SaveSystem::kFolderName);
+    const Case cases[] = {
+        {"强者挑战", "胜利", SaveSystem::kFolderName, "分数：150\n金币+5\n结果未能保存"},
+        {"强者挑战", "胜利", SaveSystem::kPlayFile, "分数：150\n金币+5\n结果未能保存"},
+        {"强者挑战", "胜利", SaveSystem::kBaseFile, "分数：150\n金币+5\n结果未能保存"},
+        {"无尽试炼", "胜利", SaveSystem::kPlayFile, "金币+1\n结果未能保存"},
+        {"无尽试炼", "失败", SaveSystem::kFolderName, "金币+0\n结果未能保存"},
+        {"忍术对战", "胜利", SaveSystem::kBaseFile, "金币+0\n结果未能保存"},
+        {"群雄大战", "失败", SaveSystem::kFolderName, "金币+0\n结果未能保存"},
+        // Nothing in the way: no line.
+        {"强者挑战", "胜利", "", "分数：150\n金币+5"},
+        {"无尽试炼", "胜利", "", "金币+1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.mode) + c.result + " " + c.blocked);
+        Reset();
+        fs::remove_all(folder);
+        const std::string blocked = c.blocked;
+        if (blocked == SaveSystem::kFolderName) {
+            std::ofstream(folder) << "not a folder";
+        } else if (!blocked.empty()) {
+            fs::create_directories(folder + "/" + blocked);
+        }
+        g_->玩法模式 = 玩法模式值::解析(c.mode);
+        g_->群战关卡选择 = "Melvrik战场";
+        g_->金币数量 = 3;
+        Fighters(10000, 10000, 0, 10000);
+        d_->战斗倒计时 = 200;
+        d_->战斗结果 = c.result;
+        engine::LogCapture log;
+        d_->结束面板();
+        EXPECT_EQ(panels_->奖励结算文本->text, c.text);
+        EXPECT_TRUE(panels_->奖励结算面板->activeSelf());
+        if (blocked.empty()) continue;
+        EXPECT_TRUE(log.Contains("写入失败")) << "the log says which write failed";
+        // A section that was stored holds the battle's values.
+        if (blocked == SaveSystem::kPlayFile) {
+            EXPECT_EQ(SavedCoins(), g_->金币数量);
+        }
+        if (blocked == SaveSystem::kBaseFile && std::string(c.mode) == "强者挑战") {
+            std::shared_ptr<存档类玩法> play = SaveSystem::读取玩法存档();
+            ASSERT_TRUE(play);
+            EXPECT_EQ(play->强者挑战最高分[0], 150);
+        }
+    }
+    fs::remove_all(folder);
+}
+
+// Without a play record the end still pays and shows its panel, and says the floor or score was
+// not stored.
+TEST_F(SettlementPanelTest, AMissingPlayRecordIsToldAndNotRead) {
+    struct Case {
+        const char* mode;
+        const char* text;
+    };
+    const Case cases[] = {{"强者挑战", "分数：150\n金币+5\n结果未能保存"}, {"无尽试炼", "金币+0\n结果未能保存"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        Reset();
+        g_->玩法模式 = 玩法模式值::解析(c.mode);
+        Fighters(10000, 10000, 0, 10000);
+        d_->战斗倒计时 = 200;
+        d_->战斗结果 = "胜利";
+        存档读档脚本::存档实例玩法 = nullptr;
+        engine::LogCapture log;
+        d_->结束面板();
+        存档读档脚本::存档实例玩法 = std::make_shared<存档类玩法>(存档读档脚本::DefaultPlayRecord());
+        EXPECT_EQ(panels_->奖励结算文本->text, c.text);
+        EXPECT_TRUE(log.Contains("no play record"));
+        EXPECT_EQ(SavedCoins(), g_->金币数量) << "the coins are stored still";
     }
 }
 
