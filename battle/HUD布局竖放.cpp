@@ -48,7 +48,14 @@ void HUD可视区域::适应() {
     rect->anchoredPosition = {0, 0};
     rect->size = {visible.width, visible.height};
     const bool upright = engine::Camera::Upright(screen);
-    const float scale = upright ? kUprightStatusScale : visible.width / engine::Canvas::kReferenceWidth;
+    float scale = upright ? kUprightStatusScale : visible.width / engine::Canvas::kReferenceWidth;
+    // Upright the names over the bars read at 12 CSS px or more on the smallest phones too.
+    if (upright)
+        for (const auto& o : 缩放对象)
+            if (o)
+                for (const auto& child : o->children())
+                    if (const auto* name = child->name == kNameText ? child->GetComponent<UIText>() : nullptr; name && name->fontSize > 0)
+                        scale = std::max(scale, HUD触控尺寸::kMinCaptionCss / (name->fontSize * css()));
     const engine::Rect field = 场地(screen);
     // Upright, the rows below the field: own first, opposing under it (each hangs by its top corner).
     float drop = upright ? field.height : 0, tallest = 0;
@@ -194,11 +201,13 @@ void HUD可视区域::竖放控件(engine::Rect area, float top) {
         high = std::max(high, (r.y + r.height - origin.y) / panelScale);
     }
     if (!(right > left) || !(high > low)) return;
+    // Half a margin above and below the buttons: on the smallest phones every unit of the room's
+    // height goes to the buttons' size.
     const float m = kUprightMargin;
-    const float room = std::max(top - 2 * m, 1.0f);
+    const float room = std::max(top - m, 1.0f);
     const float scale = std::min({1.0f, room / (high - low), kUprightButtonShare * area.width / (right - left)});
     // The buttons' box in the lower-right corner (the panel hangs from the area's lower-right corner).
-    const engine::Vec2 at{area.x + area.width - m - right * scale, m - low * scale};
+    const engine::Vec2 at{area.x + area.width - m - right * scale, m / 2 - low * scale};
     放下(panel_, panel, {at.x - (area.x + area.width), at.y - area.y}, {scale, scale, 1});
     // The joystick: a square in the rest of the width, level with the buttons' middle.
     const float buttonsLeft = at.x + left * scale;
