@@ -861,6 +861,35 @@ TEST_P(HudSixPathTest, TheWheelStandsClearOfTheOwnControls) {
     }
 }
 
+// Upright on the smallest phones the pause button and the mode's caption under it stand above the
+// joystick, the squad's taller status rows included: nothing of either lies on the other.
+class HudSmallPhonePauseTest : public HudLayoutTest {};
+
+TEST_P(HudSmallPhonePauseTest, ThePauseButtonStandsClearOfTheJoystick) {
+    StartMidFight(GetParam());
+    driver_.Run(1);
+    for (const std::string& f : Faults(CollectInk(*world_), HUD可视区域::可见画布(GetParam().screen)))
+        if (f.find("虚拟摇杆") != std::string::npos && f.find("暂停") != std::string::npos) ADD_FAILURE() << f;
+    const auto controls = HUD触控尺寸::触控控件列表(*world_, GetParam().ratio);
+    const auto named = [&](const char* name) {
+        const auto it = std::find_if(controls.begin(), controls.end(), [&](const auto& c) { return c.名称 == name; });
+        return it == controls.end() ? Rect{} : it->矩形;
+    };
+    const Rect pause = named("暂停按钮"), stick = named("虚拟摇杆");
+    ASSERT_GT(pause.width, 0);
+    ASSERT_GT(stick.width, 0);
+    EXPECT_LE(OverlapArea(pause, stick), 1.0f) << Describe(pause) << " on " << Describe(stick);
+}
+
+const LayoutCase kSmallPhonePauses[] = {
+    {"versus_360x640_2", "忍术对战", "人机单人", "手机", {720, 1280}, false, 2},
+    {"squad_360x640_2", "忍术对战", "人机小队", "手机", {720, 1280}, false, 2},
+    {"squad_window_360x640", "忍术对战", "人机小队", "手机", {360, 640}, false, 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(SmallPhones, HudSmallPhonePauseTest, ::testing::ValuesIn(kSmallPhonePauses),
+                         [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.label); });
+
 std::vector<LayoutCase> SixPathCases() {
     static std::vector<std::string> labels;
     std::vector<LayoutCase> out;
