@@ -84,7 +84,7 @@ class HUD触控尺寸 : public engine::Component {
 public:
     static constexpr float kMinButtonCss = 44;
     static constexpr float kMinCaptionCss = 12;
-    static constexpr float kMaxScale = 3;
+    static constexpr float kMaxScale = 4;
     // The buttons stay this far below the visible area's top edge (the status groups).
     static constexpr float kTopClear = 190;
     static constexpr float kPhoneCaption = 20;  // the caption font in the phone layout, canvas units
@@ -134,8 +134,8 @@ private:
 //
 // Held upright (a screen taller than wide) the field takes the 16:9 band across the top
 // (engine::Camera::FieldArea) and the HUD makes use of the space below it: the status groups of
-// 缩放对象 (own, then opposing) stand there in two rows at kUprightStatusScale, so names read at
-// 12 CSS px or more, and in the phone layout the controls fill what is left, the own panel
+// 缩放对象 (own, then opposing) stand there in two rows at kUprightStatusScale (more where the
+// names over the bars would read under 12 CSS px), and in the phone layout the controls fill what is left, the own panel
 // 操作面板's touch buttons in its lower-right part and the joystick 摇杆 to their left, as large
 // as the room allows. The buttons keep their arrangement (the phone table's or the stored
 // layout's): the panel only moves and shrinks to fit. The landscape positions and scales of the
@@ -185,7 +185,7 @@ public:
     static constexpr float kStatusRowHeight = 300;
     static constexpr float kUprightMargin = 16;
     // The buttons take at most this share of the width; the joystick the rest.
-    static constexpr float kUprightButtonShare = 0.6f;
+    static constexpr float kUprightButtonShare = 0.62f;
     // A panel of buttons in rows (the opposing side's, and the own one in the desktop layout) on a
     // phone: its buttons in a grid of this many columns, this far apart (panel units), at least
     // HUD触控尺寸::kMinButtonCss across.

@@ -23,6 +23,8 @@ inline const char* const kNoLabel = " ";
 // The own panel's child that holds its touch buttons (all but the joystick).
 inline const char* const kButtonLayer = "触控按键层";
 inline const char* const kOpposingPanel = "敌方UI面板";
+// A status group's name over its bars.
+inline const char* const kNameText = "角色名称";
 
 // The icon objects of a control panel: its children, and those of its button layer.
 std::vector<engine::GameObject*> 面板图标对象(engine::GameObject* panel);

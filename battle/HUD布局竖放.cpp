@@ -48,7 +48,14 @@ void HUD可视区域::适应() {
     rect->anchoredPosition = {0, 0};
     rect->size = {visible.width, visible.height};
     const bool upright = engine::Camera::Upright(screen);
-    const float scale = upright ? kUprightStatusScale : visible.width / engine::Canvas::kReferenceWidth;
+    float scale = upright ? kUprightStatusScale : visible.width / engine::Canvas::kReferenceWidth;
+    // Upright the names over the bars read at 12 CSS px or more on the smallest phones too.
+    if (upright)
+        for (const auto& o : 缩放对象)
+            if (o)
+                for (const auto& child : o->children())
+                    if (const auto* name = child->name == kNameText ? child->GetComponent<UIText>() : nullptr; name && name->fontSize > 0)
+                        scale = std::max(scale, HUD触控尺寸::kMinCaptionCss / (name->fontSize * css()));
     const engine::Rect field = 场地(screen);
     // Upright, the rows below the field: own first, opposing under it (each hangs by its top corner).
     float drop = upright ? field.height : 0, tallest = 0;
@@ -194,21 +201,31 @@ void HUD可视区域::竖放控件(engine::Rect area, float top) {
         high = std::max(high, (r.y + r.height - origin.y) / panelScale);
     }
     if (!(right > left) || !(high > low)) return;
+    // Half a margin above and below the buttons: on the smallest phones every unit of the room's
+    // height goes to the buttons' size.
     const float m = kUprightMargin;
-    const float room = std::max(top - 2 * m, 1.0f);
+    const float room = std::max(top - m, 1.0f);
     const float scale = std::min({1.0f, room / (high - low), kUprightButtonShare * area.width / (right - left)});
     // The buttons' box in the lower-right corner (the panel hangs from the area's lower-right corner).
-    const engine::Vec2 at{area.x + area.width - m - right * scale, m - low * scale};
+    const engine::Vec2 at{area.x + area.width - m - right * scale, m / 2 - low * scale};
     放下(panel_, panel, {at.x - (area.x + area.width), at.y - area.y}, {scale, scale, 1});
-    // The joystick: a square in the rest of the width, level with the buttons' middle.
+    // The pause button (with the mode's caption under it) in the top-left corner of the controls'
+    // room, the joystick below it: a square in the rest of the width and height, level with the
+    // buttons' middle where it can be.
     const float buttonsLeft = at.x + left * scale;
-    const float side = std::max(std::min(buttonsLeft - area.x - 2 * m, room), 1.0f);
+    float pauseHeight = 0;
+    GameObject* pause = 暂停按键.Get();
+    if (pause && 记下(pause_, pause)) {
+        放下(pause_, pause, {0, top - m - engine::Canvas::kReferenceHeight}, pause_.scale);
+        pauseHeight = 绘制外框(*pause).height;
+    }
+    const float below = top - m - (pauseHeight > 0 ? pauseHeight + m : 0);
+    const float side = std::max(std::min(buttonsLeft - area.x - 2 * m, below - m / 2), 1.0f);
     const float size = std::max(stickRect->size.x, 1.0f);
-    const engine::Vec2 centre{area.x + m + side / 2, std::clamp(at.y + (low + high) / 2 * scale, m + side / 2, std::max(m + side / 2, top - m - side / 2))};
+    const engine::Vec2 centre{area.x + m + side / 2,
+                              std::clamp(at.y + (low + high) / 2 * scale, m / 2 + side / 2, std::max(m / 2 + side / 2, below - side / 2))};
     放下(stick_, stick, {(centre.x - at.x) / scale, (centre.y - at.y) / scale}, {side / size / scale, side / size / scale, 1});
-
-    // The pause button above the joystick, in the corner of the controls' room.
-    if (GameObject* pause = 暂停按键.Get(); pause && 记下(pause_, pause)) {
+    if (pause && pause_.placed) {
         const float middleX = area.x + area.width / 2;
         放下(pause_, pause, {area.x + m + side / 2 - middleX, top - m - engine::Canvas::kReferenceHeight}, pause_.scale);
     }

@@ -140,15 +140,27 @@ void 按键修改::更新放缩() {
                 if (child->name == k选中框) child->SetActive(static_cast<int>(i) == s);
     engine::RectTransform* image = 控件(s);
     if (s < 0 || !image || static_cast<size_t>(s) >= 缩放.size()) {
+        // One caption names the slider until a control is picked.
         if (放缩调整) 放缩调整->SetValueWithoutNotify(0);
-        if (放缩显示1) 放缩显示1->text = "放缩";
-        if (放缩显示2) 放缩显示2->text = "放缩大小";
+        if (放缩显示1) 放缩显示1->text = "放缩大小";
+        if (放缩显示2) 放缩显示2->text = "";
         return;
     }
     if (放缩显示1) 放缩显示1->text = image->gameObject()->name;
     if (放缩显示2) 放缩显示2->text = 缩放百分比(缩放[s]);
-    if (放缩调整) 缩放[s] = 放缩调整->value() + kSliderOffset;
-    设置缩放(*image, 缩放[s]);
+    if (!放缩调整) return;
+    const float before = 缩放[s];
+    const float wanted = 放缩调整->value() + kSliderOffset;
+    if (wanted == before) return;
+    设置缩放(*image, wanted);
+    // Grown onto another control, it keeps the size it had and the slider goes back to it.
+    if (wanted > before && 叠放(s)) {
+        设置缩放(*image, before);
+        放缩调整->SetValueWithoutNotify(before - kSliderOffset);
+        提示(布局提示, image->gameObject()->name + " 再放大会盖住别的按键");
+        return;
+    }
+    缩放[s] = wanted;
 }
 
 void 按键修改::捕获按键() {
@@ -157,7 +169,22 @@ void 按键修改::捕获按键() {
     if (pressed.empty()) return;
     size_t index = static_cast<size_t>(选择修改 + kKeysPerPlayer * 按键选择方);
     if (index < key.size()) {
-        key[index] = pressed.front();
+        // A key acts on one row only: taken from another row, that row gets this row's old key;
+        // one the editor does not show (an emote's) is refused.
+        const int pressedKey = pressed.front(), old = key[index];
+        提示(按键提示, "");
+        for (size_t other = 0; other < key.size() && pressedKey != old; ++other) {
+            if (other == index || key[other] != pressedKey) continue;
+            if (other >= static_cast<size_t>(kEditedKeyCount)) {
+                提示(按键提示, 按键名称(pressedKey) + " 已用于表情，" + 行名(index) + " 仍为 " + 按键名称(old));
+                选择修改 = -1;
+                高亮重置();
+                return;
+            }
+            key[other] = old;
+            提示(按键提示, 按键名称(pressedKey) + " 原是" + 行名(other) + "的按键，已互换：" + 行名(other) + " 改为 " + 按键名称(old));
+        }
+        key[index] = pressedKey;
     } else {
         engine::Log::Warning("按键修改: 按键列表只有 " + std::to_string(key.size()) + " 项，无法修改第 " +
                              std::to_string(index) + " 项");
@@ -176,6 +203,52 @@ engine::RectTransform* 按键修改::父级(const engine::RectTransform& image) 
     return parent ? parent->GetComponent<engine::RectTransform>() : nullptr;
 }
 
+std::string 按键修改::行名(size_t entry) const {
+    const size_t player = entry / static_cast<size_t>(kKeysPerPlayer);
+    const std::string row = kKeyRows[entry % static_cast<size_t>(kKeysPerPlayer)];
+    return player == static_cast<size_t>(按键选择方) ? row : (player == 0 ? "1P " : "2P ") + row;
+}
+
+void 按键修改::提示(engine::Ref<engine::UIText>& line, const std::string& text) {
+    if (engine::UIText* t = line.Get()) t->text = text;
+}
+
+bool 按键修改::叠放(int index) const {
+    const engine::RectTransform* mine = 控件(index);
+    if (!mine) return false;
+    // Apart means a little air between the two (canvas units).
+    constexpr float kAir = 2;
+    const engine::Rect a = mine->CanvasRect();
+    for (int i = 0; i < static_cast<int>(位置对应.size()); ++i) {
+        const engine::RectTransform* other = 控件(i);
+        if (i == index || !other || !other->gameObject()->activeInHierarchy()) continue;
+        const engine::Rect b = other->CanvasRect();
+        if (a.x < b.x + b.width + kAir && b.x < a.x + a.width + kAir && a.y < b.y + b.height + kAir && b.y < a.y + a.height + kAir)
+            return true;
+    }
+    return false;
+}
+
+void 按键修改::开始拖动(int index) {
+    选择放缩(index);
+    if (const engine::RectTransform* image = 控件(index)) {
+        拖动序号 = index;
+        拖动起点 = image->anchoredPosition;
+    }
+}
+
+void 按键修改::放下控件(int index) {
+    engine::RectTransform* image = 控件(index);
+    if (!image || index != 拖动序号) return;
+    拖动序号 = -1;
+    if (!叠放(index)) {
+        提示(布局提示, "");
+        return;
+    }
+    image->anchoredPosition = 拖动起点;
+    提示(布局提示, image->gameObject()->name + " 不能叠在别的按键上，已放回原处");
+}
+
 void 按键修改::设置缩放(engine::RectTransform& image, float scale) {
     // A flat UI: z carries nothing, and 1 keeps the transform invertible.
     image.transform()->localScale = {scale, scale, 1};
@@ -189,6 +262,7 @@ void 按键修改::显示菜单(bool shown) {
 
 void 按键修改::开() {
     显示菜单(false);
+    提示(布局提示, "");
     if (放缩调整) 放缩调整->SetValueWithoutNotify(0);
     放缩选中 = -1;
     if (按键) 按键->SetActive(true);
@@ -226,6 +300,7 @@ void 按键修改::拖动控件(int index, engine::Vec2 delta) {
 
 void 按键修改::开1() {
     显示菜单(false);
+    提示(按键提示, "");
     选择修改 = -1;
     按键选择方 = 0;
     读取();
@@ -242,6 +317,7 @@ void 按键修改::关1() {
 
 void 按键修改::选择修改_(int x) {
     选择修改 = 选择修改 == x ? -1 : x;
+    if (选择修改 >= 0) 提示(按键提示, "");
     高亮重置();
 }
 

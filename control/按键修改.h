@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -34,6 +35,12 @@ public:
     static constexpr int kEditedKeyCount = 18;  // entries 0-17; the emotes 18 and 19 are kept as read
     static constexpr float kSliderOffset = 0.5f;  // slider value = scale - 0.5
 
+    // The key rows' actions, in the order of the key list: normal attack, skill one, skill two,
+    // ultimate, scroll, summon, sub-skill one, sub-skill two, substitution.
+    static constexpr std::array<const char*, kKeysPerPlayer> kKeyRows = {
+        "普攻", "一技能", "二技能", "奥义", "秘卷", "通灵", "子技能一", "子技能二", "替身",
+    };
+
     // Default scales by layout index.
     static float 默认缩放(int index);
     // The name the key panel shows for a key code ("J", "7", "Space", "Keypad 1", "F5" ...).
@@ -53,6 +60,11 @@ public:
     std::vector<engine::Ref<engine::GameObject>> 菜单按钮;
     // The child of a control image that frames it while it is the picked one.
     static constexpr const char* k选中框 = "选中框";
+    // The line under the key rows that says what a pressed key did to another row (a key is on
+    // one row only: one already in use moves to the row it came from), and the line of the button
+    // layout that says why a control went back (the controls never lie on each other).
+    engine::Ref<engine::UIText> 按键提示;
+    engine::Ref<engine::UIText> 布局提示;
     engine::Ref<engine::UIText> 放缩显示1;     // name of the selected control
     engine::Ref<engine::UIText> 放缩显示2;     // its scale
     engine::Ref<engine::UISlider> 放缩调整;    // value = scale - 0.5
@@ -64,7 +76,7 @@ public:
     engine::Ref<engine::GameObject> 按键层;
     static constexpr float kMinButtonCss = 44;
     static constexpr float kMaxLayerScale = 3;
-    static constexpr float kLayerTop = 860;  // canvas units from the bottom: the top row is above
+    static constexpr float kLayerTop = 872;  // canvas units from the bottom: the top row is above
     // Device pixels per CSS pixel; 0 asks the page (engine::WebHost::PixelRatio).
     float 像素比 = 0;
 
@@ -83,6 +95,10 @@ public:
     // Moves control image `index` by a drag of `canvasDelta` canvas units, keeping its pivot (its
     // centre) on the part of the canvas the screen shows.
     void 拖动控件(int index, engine::Vec2 canvasDelta);
+    // The drag of control image `index` begins or ends: dropped on another control it goes back to
+    // where the drag began.
+    void 开始拖动(int index);
+    void 放下控件(int index);
 
     // Key panel.
     void 开1();
@@ -119,4 +135,12 @@ private:
     engine::RectTransform* 控件(int i) const;
     static engine::RectTransform* 父级(const engine::RectTransform& image);
     static void 设置缩放(engine::RectTransform& image, float scale);
+    // Whether control image `index` lies on (or touches) another shown control image.
+    bool 叠放(int index) const;
+    void 提示(engine::Ref<engine::UIText>& line, const std::string& text);
+    // The name of key entry `entry` for the lines: its row, with the player before it when it is
+    // not the shown player's.
+    std::string 行名(size_t entry) const;
+    int 拖动序号 = -1;
+    engine::Vec2 拖动起点;
 };

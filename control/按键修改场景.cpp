@@ -33,12 +33,16 @@ const Color kSaveButton{0.2f, 0.62f, 0.36f, 1};
 const Color kResetButton{0.7f, 0.42f, 0.18f, 1};
 const Color kDarkText{0.08f, 0.09f, 0.12f, 1};
 const Color kHintText{0.72f, 0.75f, 0.82f, 1};
+// What the editor says about the last press (a key moved from another row, a control put back).
+const Color kSelectedText{1, 0.86f, 0.35f, 1};
 // The frame of the picked control of the button layout: the yellow of a picked key row.
 const Color kPickedFrame{1, 235.0f / 255.0f, 4.0f / 255.0f, 1};
 // A touchable control is at least this high and a text at least this large (canvas units): 44 and
-// 12 CSS px on a phone page 375 CSS px high, where a canvas unit is 375 / 1080 CSS px.
-constexpr float kTouch = 130;
+// 12 CSS px on a phone page 360 CSS px high, where a canvas unit is 360 / 1080 CSS px.
+constexpr float kTouch = 132;
 constexpr float kSmallText = 36;
+// The height of the button layout's top row (the slider, 重置, 保存, 关闭) from the middle.
+constexpr float kTopRow = 400;
 
 // One control of the phone layout: its name (shown in the scale label) and caption, its
 // default spot in the frame of the own button panel, its image size and colour.
@@ -70,11 +74,7 @@ const std::array<ControlPlace, 按键修改::kControlCount> kControls = {{
 // from the corner.
 constexpr Vec2 kControlPanelOrigin{-200, 260};
 
-// Key rows in the order of the key list: normal attack, skill one, skill two, ultimate, scroll,
-// summon, sub-skill one, sub-skill two, substitution.
-const std::array<const char*, 按键修改::kKeysPerPlayer> kKeyRows = {
-    "普攻", "一技能", "二技能", "奥义", "秘卷", "通灵", "子技能一", "子技能二", "替身",
-};
+constexpr const auto& kKeyRows = 按键修改::kKeyRows;
 
 GameObject* AddWidget(GameObject* parent, const std::string& name, Vec2 position, Vec2 size,
                       Vec2 anchor = {0.5f, 0.5f}) {
@@ -174,32 +174,35 @@ GameObject* BuildLayoutPanel(GameObject* canvas, 按键修改& editor, engine::R
         if (ref) ref->选择放缩(-1);
     });
 
-    AddLabel(panel, "标题", {0, 480}, {800, 80}, "按键布局", 56);
-    editor.放缩显示1 = AddLabel(panel, "放缩显示1", {-720, 410}, {360, 60}, "放缩", 40);
-    editor.放缩显示2 = AddLabel(panel, "放缩显示2", {-720, 345}, {360, 60}, "放缩大小", 40);
+    // The title at the top edge and the slider's row under it, high enough for the button layer
+    // to grow below them (按键修改::kLayerTop).
+    AddLabel(panel, "标题", {0, 505}, {800, 60}, "按键布局", 56);
+    editor.放缩显示1 = AddLabel(panel, "放缩显示1", {-720, 430}, {360, 60}, "放缩大小", 40);
+    editor.放缩显示2 = AddLabel(panel, "放缩显示2", {-720, 365}, {360, 60}, "", 40);
     // The handle stands half its width beyond the slider's ends at the least and the most: the
     // end labels keep clear of it there.
-    GameObject* sliderObject = AddWidget(panel, "放缩调整", {-170, 375}, {520, kTouch});
+    GameObject* sliderObject = AddWidget(panel, "放缩调整", {-170, kTopRow}, {520, kTouch});
     auto* slider = sliderObject->AddComponent<engine::UISlider>();
     slider->handleWidth = kTouch;
     slider->minValue = 0;
     slider->maxValue = 1;
     slider->backgroundColor = {0.3f, 0.32f, 0.4f, 1};
     editor.放缩调整 = slider;
-    AddLabel(panel, "滑条最小", {-560, 375}, {120, 40}, "50%", kSmallText, kHintText);
-    AddLabel(panel, "滑条最大", {215, 375}, {120, 40}, "150%", kSmallText, kHintText);
+    AddLabel(panel, "滑条最小", {-560, kTopRow}, {120, 40}, "50%", kSmallText, kHintText);
+    AddLabel(panel, "滑条最大", {215, kTopRow}, {120, 40}, "150%", kSmallText, kHintText);
 
-    AddButton(panel, "重置", {380, 375}, {180, kTouch}, "重置", kResetButton, [ref] {
+    AddButton(panel, "重置", {380, kTopRow}, {180, kTouch}, "重置", kResetButton, [ref] {
         if (ref) ref->重置();
     });
-    AddButton(panel, "保存", {590, 375}, {180, kTouch}, "保存", kSaveButton, [ref] {
+    AddButton(panel, "保存", {590, kTopRow}, {180, kTouch}, "保存", kSaveButton, [ref] {
         if (ref) ref->保存();
     });
-    AddButton(panel, "关闭", {800, 375}, {180, kTouch}, "关闭", kButton, [ref] {
+    AddButton(panel, "关闭", {800, kTopRow}, {180, kTouch}, "关闭", kButton, [ref] {
         if (ref) ref->关();
     });
     AddLabel(panel, "说明", {-300, 265}, {1300, 50}, "拖动按键改变位置；点中一个按键后拖动滑条改变大小", kSmallText, kHintText);
     AddLabel(panel, "说明2", {-300, 225}, {1300, 50}, "", kSmallText, kHintText);
+    editor.布局提示 = AddLabel(panel, "布局提示", {-300, 175}, {1300, 50}, "", kSmallText, kSelectedText);
 
     GameObject* area = AddWidget(panel, "按键区", kControlPanelOrigin, {0, 0}, {1, 0});
     // The buttons on a layer of their own, grown on a phone about the corner; the joystick beside,
@@ -234,7 +237,10 @@ GameObject* BuildLayoutPanel(GameObject* canvas, 按键修改& editor, engine::R
         auto* drag = image->AddComponent<engine::UIDragArea>();
         int index = static_cast<int>(i);
         drag->AddBeginDragListener([ref, index](const engine::UIPointerEvent&) {
-            if (ref) ref->选择放缩(index);
+            if (ref) ref->开始拖动(index);
+        });
+        drag->AddEndDragListener([ref, index](const engine::UIPointerEvent&) {
+            if (ref) ref->放下控件(index);
         });
         drag->AddDragListener([ref, index](const engine::UIPointerEvent& e) {
             if (ref) ref->拖动控件(index, e.delta);
@@ -283,7 +289,7 @@ void NarrowLayoutPanel(画面适应& fit, GameObject* panel, float width) {
 }
 
 // The key panel. Its first child holds the nine key rows, its third is the player label.
-GameObject* BuildKeyPanel(GameObject* canvas, engine::Ref<按键修改> ref) {
+GameObject* BuildKeyPanel(GameObject* canvas, 按键修改& editor, engine::Ref<按键修改> ref) {
     GameObject* panel = AddFullPanel(canvas, "按键1", kPanel);
 
     // The nine rows in two columns, each row a thumb high.
@@ -320,6 +326,7 @@ GameObject* BuildKeyPanel(GameObject* canvas, engine::Ref<按键修改> ref) {
         if (ref) ref->关1();
     });
     AddLabel(panel, "说明2", {-300, 360}, {1200, 50}, "", kSmallText, kHintText);
+    editor.按键提示 = AddLabel(panel, "按键提示", {-300, -455}, {1300, 50}, "", kSmallText, kSelectedText);
     return panel;
 }
 
@@ -327,21 +334,27 @@ GameObject* BuildKeyPanel(GameObject* canvas, engine::Ref<按键修改> ref) {
 // column, the five buttons in two rows below.
 void NarrowKeyPanel(画面适应& fit, GameObject* panel, float width) {
     const float inner = width - 2 * kEdge;
-    fit.放(ChildNamed(panel, "玩家"), {0, 485}, {inner, 70});
-    HelpLines(fit, panel, inner, {425, 392}, 36, {"点击一行（变为黄色）后按下新的按键；", "再点一次取消"}, kNarrowText - 2);
+    // Every row and button a thumb high on the smallest phone held upright (76 units: 45 CSS px
+    // at 360 x 640), the line of what a key did at the foot.
+    fit.放(ChildNamed(panel, "玩家"), {0, 500}, {inner, 60});
+    fit.字号(TextOf(ChildNamed(panel, "玩家")), 48);
+    HelpLines(fit, panel, inner, {448, 418}, 30, {"点击一行（变为黄色）后按下新的按键；", "再点一次取消"}, kNarrowText - 2);
     GameObject* rows = ChildNamed(panel, "按键列表");
     fit.放(rows, {0, 0}, {inner, 740});
     for (size_t i = 0; i < kKeyRows.size(); ++i) {
         GameObject* row = ChildNamed(rows, std::string("按键行") + std::to_string(i + 1));
-        fit.放(row, {0, 330 - 74 * static_cast<float>(i)}, {inner, 66});
+        fit.放(row, {0, 360 - 80 * static_cast<float>(i)}, {inner, 76});
         for (auto [name, side] : {std::pair{"动作", -1.0f}, std::pair{"按键名", 1.0f}}) {
             GameObject* label = ChildNamed(row, name);
             fit.放(label, {side * (inner / 4 - 8), 0}, {inner / 2 - 24, 50});
             fit.字号(TextOf(label), kNarrowCaption);
         }
     }
-    ButtonRow(fit, panel, width, -345, 80, {"切换玩家", "重置本方", "全部重置"}, 3);
-    ButtonRow(fit, panel, width, -437, 80, {"保存", "关闭"}, 3);
+    ButtonRow(fit, panel, width, -366, 78, {"切换玩家", "重置本方", "全部重置"}, 3);
+    ButtonRow(fit, panel, width, -452, 78, {"保存", "关闭"}, 3);
+    GameObject* said = ChildNamed(panel, "按键提示");
+    fit.放(said, {0, -515}, {inner, 40});
+    fit.字号(TextOf(said), kNarrowText - 2);
 }
 
 // The editor reads and writes the key section; the global state takes the saved layout at once.
@@ -396,7 +409,7 @@ void Build按键修改Scene(engine::World& world) {
     editor->菜单按钮.emplace_back(editor->返回按钮);
 
     GameObject* layout = BuildLayoutPanel(canvas, *editor, ref);
-    GameObject* keys = BuildKeyPanel(canvas, ref);
+    GameObject* keys = BuildKeyPanel(canvas, *editor, ref);
     editor->按键 = layout;
     editor->按键1 = keys;
     layout->SetActive(false);

@@ -103,8 +103,9 @@ TEST_F(LayoutEditorTest, MenuButtonsOpenAndClosePanels) {
     EXPECT_TRUE(editor_->按键->activeSelf());
     EXPECT_FALSE(editor_->返回按钮->activeSelf());
     EXPECT_EQ(editor_->放缩选中, -1);
-    EXPECT_EQ(editor_->放缩显示1->text, "放缩");
-    EXPECT_EQ(editor_->放缩显示2->text, "放缩大小");
+    // The slider is named once until a control is picked.
+    EXPECT_EQ(editor_->放缩显示1->text, "放缩大小");
+    EXPECT_EQ(editor_->放缩显示2->text, "");
 
     Click(CentreOf("按键修改界面/按键/关闭"));
     EXPECT_FALSE(editor_->按键->activeSelf());
@@ -132,13 +133,13 @@ TEST_F(LayoutEditorTest, DraggingMovesTheControlAndSaveStoresParentSpotPlusOffse
     Vec2 start = Image(0).CanvasRect().Center();
     uint64_t f = runner_.framesRun() + 1;
     runner_.script.Pointer(f, -1, start, true);
-    runner_.script.Pointer(f + 1, -1, start + Vec2{60, 20}, true);
-    runner_.script.Pointer(f + 2, -1, start + Vec2{100, 50}, true);
-    runner_.script.Pointer(f + 3, -1, start + Vec2{100, 50}, false);
+    runner_.script.Pointer(f + 1, -1, start + Vec2{-240, 20}, true);
+    runner_.script.Pointer(f + 2, -1, start + Vec2{-400, 50}, true);
+    runner_.script.Pointer(f + 3, -1, start + Vec2{-400, 50}, false);
     runner_.Run(4);
 
     EXPECT_EQ(editor_->放缩选中, 0) << "pressing a control selects it for scaling";
-    EXPECT_FLOAT_EQ(Image(0).anchoredPosition.x, 100);
+    EXPECT_FLOAT_EQ(Image(0).anchoredPosition.x, -400);
     EXPECT_FLOAT_EQ(Image(0).anchoredPosition.y, 50);
     EXPECT_EQ(editor_->放缩显示1->text, "一技能");
 
@@ -146,7 +147,7 @@ TEST_F(LayoutEditorTest, DraggingMovesTheControlAndSaveStoresParentSpotPlusOffse
     std::shared_ptr<存档类键位> saved = SaveSystem::读取键位存档();
     ASSERT_NE(saved, nullptr);
     ASSERT_EQ(saved->手机键位.size(), 10u);
-    EXPECT_FLOAT_EQ(saved->手机键位[0].x, Spot(0).x + 100);
+    EXPECT_FLOAT_EQ(saved->手机键位[0].x, Spot(0).x - 400);
     EXPECT_FLOAT_EQ(saved->手机键位[0].y, Spot(0).y + 50);
     for (int i = 1; i < 10; ++i) {
         EXPECT_FLOAT_EQ(saved->手机键位[static_cast<size_t>(i)].x, Spot(i).x) << "control " << i << " was not moved";
@@ -182,9 +183,10 @@ TEST_F(LayoutEditorTest, SliderSetsScaleAndLabelShowsItFromTheNextFrame) {
     };
     Open();
     editor_->开();
-    const int subSkill = 4;
+    // The joystick has room all round to grow to the most (the controls stay apart).
+    const int subSkill = 9;
     editor_->选择放缩(subSkill);
-    EXPECT_FLOAT_EQ(editor_->放缩调整->value(), 0.8f - 0.5f) << "selecting puts the slider at scale - 0.5";
+    EXPECT_FLOAT_EQ(editor_->放缩调整->value(), 1.0f - 0.5f) << "selecting puts the slider at scale - 0.5";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         std::string before = 按键修改::缩放百分比(editor_->缩放[subSkill]);
@@ -196,7 +198,7 @@ TEST_F(LayoutEditorTest, SliderSetsScaleAndLabelShowsItFromTheNextFrame) {
         EXPECT_FLOAT_EQ(Image(subSkill).transform()->localScale.y, c.scale);
         runner_.Run(1);
         EXPECT_EQ(editor_->放缩显示2->text, c.label);
-        EXPECT_EQ(editor_->放缩显示1->text, "子技能一");
+        EXPECT_EQ(editor_->放缩显示1->text, "摇杆");
     }
 
     // Dropping the selection holds the slider at 0 and leaves the control as it is.
@@ -204,8 +206,8 @@ TEST_F(LayoutEditorTest, SliderSetsScaleAndLabelShowsItFromTheNextFrame) {
     editor_->放缩调整->SetValue(0.9f);
     runner_.Run(1);
     EXPECT_FLOAT_EQ(editor_->放缩调整->value(), 0);
-    EXPECT_EQ(editor_->放缩显示1->text, "放缩");
-    EXPECT_EQ(editor_->放缩显示2->text, "放缩大小");
+    EXPECT_EQ(editor_->放缩显示1->text, "放缩大小");
+    EXPECT_EQ(editor_->放缩显示2->text, "");
     EXPECT_FLOAT_EQ(Image(subSkill).transform()->localScale.x, 1.0f);
 
     editor_->保存();
@@ -256,6 +258,48 @@ TEST_F(LayoutEditorTest, KeyCaptureWritesTheShownPlayersEntry) {
         EXPECT_EQ(editor_->选择修改, -1);
         EXPECT_EQ(KeyRowLabel(c.row), 按键修改::按键名称(c.keyCode));
         EXPECT_EQ(KeyRow(c.row).GetComponent<engine::UIImage>()->color, engine::Color::White());
+    }
+}
+
+// A key is on one row only: pressed for a row while another row has it, the two rows swap keys
+// (the other player's rows too) and the line under the rows says so; an emote's key is refused.
+TEST_F(LayoutEditorTest, AKeyInUseSwapsWithItsRowAndTheLineSaysSo) {
+    struct Case {
+        const char* name;
+        bool secondPlayer;
+        int row;
+        int keyCode;
+        std::vector<std::pair<size_t, int>> changed;  // entries that differ from the defaults after
+        const char* line;
+    };
+    const std::vector<Case> cases = {
+        {"K taken from 秘卷 for 子技能二", false, 7, 'k', {{7, 'k'}, {4, '8'}}, "K 原是秘卷的按键，已互换：秘卷 改为 8"},
+        {"a free key", false, 7, 'z', {{7, 'z'}}, ""},
+        {"its own key again", false, 4, 'k', {}, ""},
+        {"the other player's key", false, 0, engine::KeyCode::Keypad0 + 1, {{0, engine::KeyCode::Keypad0 + 1}, {9, 'j'}},
+         "Keypad 1 原是2P 普攻的按键，已互换：2P 普攻 改为 J"},
+        {"an emote's key", true, 2, 'q', {}, "Q 已用于表情，二技能 仍为 Keypad 5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open();
+        Click(CentreOf("按键修改界面/键盘按键按钮"));
+        if (c.secondPlayer) Click(CentreOf("按键修改界面/按键1/切换玩家"));
+        Click(engine::RectTransform::CanvasRectOf(KeyRow(c.row)).Center());
+        runner_.script.TapKey(c.keyCode, runner_.framesRun() + 1);
+        runner_.Run(2);
+        std::vector<int> expected = kDefaultKeys;
+        for (const auto& [entry, code] : c.changed) expected[entry] = code;
+        EXPECT_EQ(editor_->key, expected);
+        ASSERT_NE(editor_->按键提示.Get(), nullptr);
+        EXPECT_EQ(editor_->按键提示->text, c.line);
+        EXPECT_TRUE(editor_->按键提示->isActiveAndEnabled());
+        // The rows show what is stored: no two rows on one key.
+        const int first = c.secondPlayer ? 9 : 0;
+        for (int i = 0; i < 9; ++i) EXPECT_EQ(KeyRowLabel(i), 按键修改::按键名称(expected[static_cast<size_t>(first + i)])) << "row " << i;
+        // Picking a row again clears the line.
+        Click(engine::RectTransform::CanvasRectOf(KeyRow(0)).Center());
+        EXPECT_EQ(editor_->按键提示->text, "");
     }
 }
 
@@ -518,6 +562,58 @@ TEST_F(LayoutEditorTest, AnOpenPanelTakesEveryTouch) {
             for (size_t i = 0; i < std::size(menu); ++i) EXPECT_TRUE(buttons[i]->activeInHierarchy()) << menu[i] << " is back";
         }
     }
+}
+
+// The button layout keeps its controls apart: one dragged onto another goes back to where the drag
+// began (and a line says so), one dropped in the open stays there; the slider grows a control only
+// as far as it stays off its neighbours. What is saved has no two controls on each other.
+TEST_F(LayoutEditorTest, ControlsDroppedOrGrownOntoOthersStayApart) {
+    Open();
+    Click(CentreOf("按键修改界面/按键布局按钮"));
+    auto drag = [&](int index, Vec2 to) {
+        const Vec2 from = Image(index).CanvasRect().Center();
+        uint64_t f = runner_.framesRun() + 1;
+        runner_.script.Pointer(f, -1, from, true);
+        runner_.script.Pointer(f + 1, -1, (from + to) * 0.5f, true);
+        runner_.script.Pointer(f + 2, -1, to, true);
+        runner_.script.Pointer(f + 3, -1, to, false);
+        runner_.Run(5);
+    };
+    auto apart = [&] {
+        std::string out;
+        for (int i = 0; i < 10; ++i)
+            for (int j = i + 1; j < 10; ++j)
+                if (!Apart(Image(i).CanvasRect(), Image(j).CanvasRect()))
+                    out += Image(i).gameObject()->name + " on " + Image(j).gameObject()->name + "; ";
+        return out;
+    };
+    ASSERT_EQ(apart(), "");
+    // 一技能 onto 二技能: back where it was.
+    const Vec2 start = Image(0).anchoredPosition;
+    drag(0, Image(1).CanvasRect().Center());
+    EXPECT_FLOAT_EQ(Image(0).anchoredPosition.x, start.x);
+    EXPECT_FLOAT_EQ(Image(0).anchoredPosition.y, start.y);
+    EXPECT_NE(editor_->布局提示->text.find("已放回原处"), std::string::npos) << editor_->布局提示->text;
+    // Into the open: it stays, and the line goes.
+    drag(0, {900, 500});
+    EXPECT_NEAR(Image(0).CanvasRect().Center().x, 900, 1);
+    EXPECT_EQ(editor_->布局提示->text, "");
+    EXPECT_EQ(apart(), "");
+
+    // 子技能一 grown with the slider to 150% would cover 二技能: it stops at its size.
+    const int subSkill = 4;
+    Click(Image(subSkill).CanvasRect().Center());
+    editor_->放缩调整->SetValue(1.0f);
+    runner_.Run(2);
+    EXPECT_EQ(apart(), "");
+    EXPECT_LT(editor_->缩放[subSkill], 1.5f);
+    EXPECT_FALSE(editor_->布局提示->text.empty());
+
+    editor_->保存();
+    std::shared_ptr<存档类键位> saved = SaveSystem::读取键位存档();
+    ASSERT_NE(saved, nullptr);
+    EXPECT_FLOAT_EQ(saved->手机按键缩放.at(subSkill), editor_->缩放[subSkill]);
+    EXPECT_FLOAT_EQ(saved->手机键位.at(0).x, Image(0).anchoredPosition.x + Spot(0).x);
 }
 
 // The picked control of the button layout wears a frame; picking another moves it, a press on the

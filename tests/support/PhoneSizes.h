@@ -24,11 +24,15 @@ struct PhonePage {
     engine::Vec2 Screen() const { return {css.x * ratio, css.y * ratio}; }
 };
 
-// A phone held sideways and upright at device scale 3, and a small phone at scale 2.
+// A phone held sideways and upright at device scale 3, and small phones at scale 2 (the smallest
+// page the game is played on, 360 x 640, both ways), and the game's own window of that size.
 inline const PhonePage kPhonePages[] = {
     {"844x390@3", {844, 390}, 3},
     {"390x844@3", {390, 844}, 3},
     {"667x375@2", {667, 375}, 2},
+    {"360x640@2", {360, 640}, 2},
+    {"640x360@2", {640, 360}, 2},
+    {"360x640@1", {360, 640}, 1},  // the game's own window of that size
 };
 
 inline constexpr float kMinTouchCss = 44;

@@ -1,6 +1,15 @@
 #include "roster/celestial/six_path/六道子技能UI脚本.h"
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "battle/HUD布局.h"
 #include "battle/显示UI脚本.h"
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/UIDragArea.h"
+#include "engine/WebHost.h"
 #include "control/人机控制脚本.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Input.h"
@@ -27,7 +36,35 @@ engine::UIImage* 子技能图标of(const std::string& 归属) {
     return nullptr;
 }
 
+// The summon buttons' own spots around the centre (up, left, down, right), the centre's, and the
+// sides of the buttons (wheel units).
+constexpr engine::Vec2 k位置[] = {{0, 130}, {-130, 0}, {0, -130}, {130, 0}, {0, 0}};
+constexpr float k孙边 = 100, k子边 = 120;
+// The caption's largest font (wheel units) and the cooldown number's.
+constexpr float k文字字号 = 28, k冷却字号 = 40;
+
+bool 在内(const engine::GameObject* o, const engine::GameObject* root) {
+    for (; o; o = o->parent())
+        if (o == root) return true;
+    return false;
+}
+
+bool 相交(const engine::Rect& a, const engine::Rect& b, float air) {
+    return a.x < b.x + b.width + air && b.x < a.x + a.width + air && a.y < b.y + b.height + air && b.y < a.y + a.height + air;
+}
+
 }  // namespace
+
+std::string 六道子技能UI脚本::按键文字(const std::string& 贴图) {
+    static const std::pair<const char*, const char*> k文字[] = {
+        {"六道图标天道", "天道"},         {"六道图标人间道", "人间"},       {"六道图标修罗道", "修罗"},
+        {"六道图标饿鬼道", "饿鬼"},       {"六道图标地狱道", "地狱"},       {"六道图标畜生道", "畜生"},
+        {"六道图标畜生道子技能", "召唤"}, {"六道图标饿鬼道子技能", "护盾"}, {"六道图标阎王子技能", "阎王"},
+    };
+    for (const auto& [sprite, caption] : k文字)
+        if (贴图 == sprite) return caption;
+    return "";
+}
 
 // The wheel's layout: the central button on the sub-skill icon's place, the four summon buttons
 // around it (up, left, down, right), the cooldown label over the centre.
@@ -36,14 +73,19 @@ engine::GameObject* 六道子技能UI脚本::创建轮盘(engine::World& world) 
     root->transform()->SetPosition({-99, 0, 0});
     root->AddComponent<engine::RectTransform>()->size = {120, 120};
     auto* wheel = root->AddComponent<六道子技能UI脚本>();
-    constexpr engine::Vec2 k位置[] = {{0, 130}, {-130, 0}, {0, -130}, {130, 0}, {0, 0}};
     for (int i = 0; i < 5; ++i) {
         engine::GameObject* b = root->CreateChild(i < 4 ? "孙技能" + std::to_string(i + 1) : std::string("子技能"));
         auto* rect = b->AddComponent<engine::RectTransform>();
         rect->anchoredPosition = k位置[i];
-        rect->size = i < 4 ? engine::Vec2{100, 100} : engine::Vec2{120, 120};
+        const float side = i < 4 ? k孙边 : k子边;
+        rect->size = {side, side};
         auto* image = b->AddComponent<engine::UIImage>();
         image->color = {0.35f, 0.2f, 0.45f, 0.9f};
+        // The button's caption says what it does; the sprite's name is never printed.
+        image->label = " ";
+        engine::GameObject* caption = b->CreateChild("名称");
+        caption->AddComponent<engine::RectTransform>()->size = {side, k文字字号 + 4};
+        caption->AddComponent<engine::UIText>()->fontSize = k文字字号;
         b->AddComponent<engine::UIButton>();
         auto* click = b->AddComponent<六道子技能点击脚本>();
         click->绑定UI = wheel;
@@ -52,10 +94,13 @@ engine::GameObject* 六道子技能UI脚本::创建轮盘(engine::World& world) 
         wheel->孙物体.emplace_back(b);
         b->SetActive(false);
     }
-    engine::GameObject* label = root->CreateChild("子技能冷却文本");
-    label->AddComponent<engine::RectTransform>()->size = {120, 60};
+    // The cooldown number on the central button, below its caption.
+    engine::GameObject* label = wheel->孙物体[4]->CreateChild("子技能冷却文本");
+    auto* labelRect = label->AddComponent<engine::RectTransform>();
+    labelRect->size = {k子边, k冷却字号 + 8};
+    labelRect->anchoredPosition = {0, -(k子边 - k冷却字号 - 8) / 2 + 4};
     auto* text = label->AddComponent<engine::UIText>();
-    text->fontSize = 40;
+    text->fontSize = k冷却字号;
     wheel->子技能冷却文本 = text;
     return root;
 }
@@ -86,6 +131,143 @@ void 六道子技能UI脚本::跟随图标(bool 每帧) {
         mine->localPosition = {50, 100, 0};
     }
     mine->localScale = theirs->localScale;
+    避让();
+}
+
+void 六道子技能UI脚本::避让() {
+    const engine::World* w = world();
+    engine::GameObject* root = gameObject();
+    if (!w || !root || 孙物体.size() < 5 || !孙物体[4]) return;
+    const engine::Vec2 screen = w->input.screenSize;
+    const engine::Rect here = engine::RectTransform::CanvasRectOf(*root);
+    const engine::Vec2 scale = engine::RectTransform::CanvasScaleOf(*root);
+    // Every other shown control of the canvases: a button or a drag area short of a whole panel
+    // (the sub-skill icon the wheel stands on among them: its button does the sub-skill too).
+    std::vector<engine::Rect> others;
+    for (engine::Canvas* canvas : engine::Canvas::ActiveCanvases(*w)) {
+        if (!canvas->isActiveAndEnabled()) continue;
+        for (engine::GameObject* o : canvas->ObjectsInDrawOrder()) {
+            if (在内(o, root)) continue;
+            // A shown text stays readable: no button of the wheel over it.
+            if (const auto* text = o->GetComponent<engine::UIText>();
+                text && text->isActiveAndEnabled() && text->color.a > 0.01f && text->text.find_first_not_of(' ') != std::string::npos)
+                others.push_back(text->CanvasRect());
+            const auto* button = o->GetComponent<engine::UIButton>();
+            const auto* drag = o->GetComponent<engine::UIDragArea>();
+            if (!(button && button->isActiveAndEnabled()) && !(drag && drag->isActiveAndEnabled())) continue;
+            const engine::Rect r = engine::RectTransform::CanvasRectOf(*o);
+            if (r.width >= engine::Canvas::kReferenceWidth - 1 && r.height >= engine::Canvas::kReferenceHeight - 1) continue;
+            others.push_back(r);
+        }
+    }
+    std::vector<float> basis{here.x, here.y, scale.x, scale.y, screen.x, screen.y};
+    for (const engine::Rect& r : others) basis.insert(basis.end(), {r.x, r.y, r.width, r.height});
+    for (const auto& o : 孙物体) basis.push_back(o && o->activeSelf() ? 1.0f : 0.0f);
+    更新文字();
+    if (basis == 避让依据_) return;
+    避让依据_ = std::move(basis);
+
+    // Where the buttons may stand: the shown canvas below the status groups (upright below the
+    // field and the status rows under it).
+    const engine::Rect visible = HUD可视区域::可见画布(screen);
+    float top = engine::Camera::Upright(screen) ? HUD可视区域::场地(screen).y : visible.height - HUD触控尺寸::kTopClear;
+    if (const auto* area = w->FindObjectOfType<HUD可视区域>())
+        for (const auto& group : area->缩放对象)
+            if (group && group->activeInHierarchy())
+                for (const engine::UIImage* image : group->GetComponentsInChildren<engine::UIImage>(false))
+                    top = std::min(top, image->CanvasRect().y);
+    const engine::Rect room{visible.x, 0, visible.width, top};
+    constexpr float kAir = 4;  // canvas units between two controls
+    const engine::Vec2 c = here.Center();
+    auto at = [&](engine::Vec2 p, float side) {
+        const float w = side * std::fabs(scale.x), h = side * std::fabs(scale.y);
+        return engine::Rect{c.x + p.x * scale.x - w / 2, c.y + p.y * scale.y - h / 2, w, h};
+    };
+    auto fits = [&](const engine::Rect& r, const std::vector<engine::Rect>& taken) {
+        if (r.x < room.x || r.x + r.width > room.x + room.width || r.y < room.y || r.y + r.height > room.y + room.height) return false;
+        return std::none_of(taken.begin(), taken.end(), [&](const engine::Rect& t) { return 相交(r, t, kAir); });
+    };
+    // Spots round a point, nearest first: its own one, then rings of eight.
+    constexpr engine::Vec2 kWays[] = {{0, 1}, {-1, 0}, {0, -1}, {1, 0}, {-0.7071f, 0.7071f}, {-0.7071f, -0.7071f},
+                                      {0.7071f, -0.7071f}, {0.7071f, 0.7071f}};
+    auto spots = [&](engine::Vec2 around, engine::Vec2 own) {
+        std::vector<engine::Vec2> out{around + own};
+        for (float radius : {130.0f, 240.0f, 350.0f, 460.0f})
+            for (const engine::Vec2 way : kWays) out.push_back(around + way * radius);
+        return out;
+    };
+    // The summon buttons round a centre: each on its first free spot; false when one has none.
+    auto place = [&](engine::Vec2 centre, std::vector<engine::Vec2>& placed) {
+        std::vector<engine::Rect> taken = others;
+        taken.push_back(at(centre, k子边));
+        bool all = true;
+        placed.clear();
+        for (int i = 0; i < 4; ++i) {
+            engine::Vec2 chosen = centre + k位置[i];
+            bool found = false;
+            if (孙物体[i] && 孙物体[i]->activeSelf())
+                for (const engine::Vec2 spot : spots(centre, k位置[i]))
+                    if (fits(at(spot, k孙边), taken)) {
+                        chosen = spot;
+                        found = true;
+                        break;
+                    }
+            if (孙物体[i] && 孙物体[i]->activeSelf()) {
+                all = all && found;
+                taken.push_back(at(chosen, k孙边));
+            }
+            placed.push_back(chosen);
+        }
+        return all;
+    };
+    // The central button on the first free spot by the icon from which its summons fit round it.
+    engine::Vec2 centre{0, 0};
+    std::vector<engine::Vec2> summons;
+    bool settled = false;
+    for (const engine::Vec2 spot : spots({0, 0}, {0, 0})) {
+        if (!fits(at(spot, k子边), others)) continue;
+        if (place(spot, summons)) {
+            centre = spot;
+            settled = true;
+            break;
+        }
+    }
+    if (!settled) place(centre, summons);
+    if (auto* rect = 孙物体[4]->GetComponent<engine::RectTransform>()) rect->anchoredPosition = centre;
+    for (int i = 0; i < 4; ++i)
+        if (auto* rect = 孙物体[i] ? 孙物体[i]->GetComponent<engine::RectTransform>() : nullptr) rect->anchoredPosition = summons[i];
+}
+
+void 六道子技能UI脚本::更新文字() {
+    const engine::World* w = world();
+    if (!w) return;
+    // Read at 12 CSS px or more on the screen in use (the page's pixel ratio, or the one the HUD's
+    // touch buttons were told), as large as fits the button.
+    float ratio = engine::WebHost::PixelRatio();
+    for (engine::GameObject* up = gameObject()->parent(); up; up = up->parent())
+        if (const auto* sizes = up->GetComponent<HUD触控尺寸>(); sizes && sizes->像素比 > 0) ratio = sizes->像素比;
+    const float css = HUD触控尺寸::CSS每单位(w->input.screenSize, ratio) * std::fabs(engine::RectTransform::CanvasScaleOf(*gameObject()).y);
+    const float least = css > 0 ? HUD触控尺寸::kMinCaptionCss / css : 0;
+    // On a phone the field shows through the buttons, as through the other touch buttons.
+    const 全局管理脚本* g = 全局管理脚本::Instance.Get();
+    const float alpha = g && g->设备显示类型 == "手机" ? HUD布局::kTouchAlpha : 0.9f;
+    for (size_t i = 0; i < 孙物体.size() && i < 孙技能图标.size(); ++i) {
+        engine::GameObject* b = 孙物体[i].Get();
+        engine::UIImage* image = 孙技能图标[i].Get();
+        if (!b || !image) continue;
+        image->color.a = alpha;
+        const float side = i < 4 ? k孙边 : k子边;
+        for (const auto& child : b->children()) {
+            auto* caption = child->name == "名称" ? child->GetComponent<engine::UIText>() : nullptr;
+            auto* rect = caption ? child->GetComponent<engine::RectTransform>() : nullptr;
+            if (!rect) continue;
+            caption->text = 按键文字(image->sprite);
+            caption->fontSize = std::max(least, HUD布局::适合字号(caption->text, side * 0.9f, k文字字号));
+            rect->size = {side, caption->fontSize + 4};
+            // The central button's caption over its cooldown number.
+            rect->anchoredPosition = {0, i < 4 ? 0 : (side - rect->size.y) / 2 - 4};
+        }
+    }
 }
 
 void 六道子技能UI脚本::启用轮盘(int 类型) {
@@ -111,6 +293,8 @@ void 六道子技能UI脚本::启用轮盘(int 类型) {
     } else if (类型 == 1) {
         for (int i = 0; i < 5; ++i) show(i, true);
         centre(6);
+        // The four other bodies' icons from the first opening on.
+        畜生道子技能图标更新();
     } else {
         return;
     }

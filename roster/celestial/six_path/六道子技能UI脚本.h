@@ -40,8 +40,19 @@ public:
     // Builds the wheel object: five buttons (功能 1-4 summon, 5 central) and the cooldown label.
     static engine::GameObject* 创建轮盘(engine::World& world);
 
+    // The caption a wheel button wears for its icon's sprite (the path, or the central button's
+    // sub-skill), "" for a sprite the wheel does not know.
+    static std::string 按键文字(const std::string& 贴图);
+
 private:
     void 跟随图标(bool 每帧);
+    // Puts each shown summon button on the first spot around the centre (its own first) that lies
+    // on the shown part of the canvas, off the field and clear of every other control, and sizes
+    // the captions to read on the screen.
+    void 避让();
+    void 更新文字();
+    // What the last placement was made for: the centre's rect, the screen and the other controls.
+    std::vector<float> 避让依据_;
 };
 
 // One button of the wheel: held while the pointer is down, calling its function every frame.
