@@ -3,9 +3,11 @@
 // counted, the same instructions on every run of one build. Prints the frames it counted.
 //
 //   inkstorm_counts versus        every frame of a versus of 99 s (seed 99), scene load to result,
-//                                 the HUD laid out as in a window (nothing drawn)
+//                                 nothing drawn (as BM_GameVersusBattle99s)
 //   inkstorm_counts war           60 frames of the war with about 50 live fighters
-//   inkstorm_counts phone-gather  60 frames' gathering of the phone's versus at 2532 x 1170
+//   inkstorm_counts phone-step    60 frames' step of the phone's versus at 2532 x 1170 (drawn: the
+//                                 HUD's layout included)
+//   inkstorm_counts phone-gather  ... their gathering
 //   inkstorm_counts phone-draw    ... and their drawing by the software renderer
 #include <SDL.h>
 
@@ -33,7 +35,7 @@ using battle_bench::GameRun;
 
 int Versus() {
     engine::Random::Seed(99);
-    GameRun run(battle_bench::Versus99s(), true, true);
+    GameRun run(battle_bench::Versus99s(), true);
     if (!run.ok) return -1;
     int frames = 0;
     INKSTORM_COUNT_TOGGLE();
@@ -56,7 +58,9 @@ int War() {
     return kFrames;
 }
 
-int Phone(bool drawing) {
+enum class PhonePart { step, gathering, drawing };
+
+int Phone(PhonePart part) {
     engine::Random::Seed(7);
     GameRun run(battle_bench::Versus99s(), true, true);
     const int height = 1170;
@@ -67,13 +71,16 @@ int Phone(bool drawing) {
     constexpr int kFrames = 60;
     double seconds = 0;
     for (int i = 0; i < kFrames; ++i) {
-        run.Frame();
-        if (!drawing) INKSTORM_COUNT_TOGGLE();
-        const engine::RenderList list = engine::RenderCollector::Collect(*run.world);
-        if (!drawing) INKSTORM_COUNT_TOGGLE();
-        if (drawing) INKSTORM_COUNT_TOGGLE();
-        frames.Draw(list, width, height, seconds);
-        if (drawing) INKSTORM_COUNT_TOGGLE();
+        // Only the part asked for lies between the toggles.
+        auto counted = [&](PhonePart which, auto&& work) {
+            if (which == part) INKSTORM_COUNT_TOGGLE();
+            work();
+            if (which == part) INKSTORM_COUNT_TOGGLE();
+        };
+        engine::RenderList list;
+        counted(PhonePart::step, [&] { run.Frame(); });
+        counted(PhonePart::gathering, [&] { list = engine::RenderCollector::Collect(*run.world); });
+        counted(PhonePart::drawing, [&] { frames.Draw(list, width, height, seconds); });
         seconds += 1.0 / 60;
     }
     return kFrames;
@@ -89,10 +96,11 @@ int main(int argc, char** argv) {
     int frames = -1;
     if (which == "versus") frames = Versus();
     else if (which == "war") frames = War();
-    else if (which == "phone-gather") frames = Phone(false);
-    else if (which == "phone-draw") frames = Phone(true);
+    else if (which == "phone-step") frames = Phone(PhonePart::step);
+    else if (which == "phone-gather") frames = Phone(PhonePart::gathering);
+    else if (which == "phone-draw") frames = Phone(PhonePart::drawing);
     else {
-        std::fprintf(stderr, "usage: inkstorm_counts versus|war|phone-gather|phone-draw\n");
+        std::fprintf(stderr, "usage: inkstorm_counts versus|war|phone-step|phone-gather|phone-draw\n");
         return 2;
     }
     if (frames < 0) {
