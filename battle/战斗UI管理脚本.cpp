@@ -10,6 +10,7 @@
 #include "battle/显示UI脚本.h"
 #include "battle/面板遮挡.h"
 #include "control/人机控制脚本.h"
+#include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Fields.h"
@@ -17,6 +18,7 @@
 #include "engine/Log.h"
 #include "engine/Math.h"
 #include "engine/RectTransform.h"
+#include "engine/Switches.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/UIButton.h"
@@ -203,10 +205,8 @@ void 战斗UI管理脚本::连接按钮() {
 void 战斗UI管理脚本::Update() {
     Component::Update();
     if (Instance.Get() != this) return;
-    结束按钮排列(战斗结束面板.Get(), 战斗结束按钮);
-    跟随文字();
-    模式框让位();
-    面板让位();
+    // The layout is only seen (and touched): a run that draws nothing keeps the one it started with.
+    if (!engine::Application::drawsNothing) 布局();
     const 全局管理脚本* g = 全局();
     const std::optional<玩法> mode = g ? g->玩法模式.模式() : std::nullopt;
 
@@ -233,6 +233,14 @@ void 战斗UI管理脚本::Update() {
 // ---- panels over the HUD ----
 
 namespace {
+
+// Keeps `now` in `kept`; whether it differed.
+template <class T>
+bool 换(T& kept, const T& now) {
+    if (kept == now) return false;
+    kept = now;
+    return true;
+}
 
 // The drawn extent of an object's shown images and texts (canvas units); empty when it draws none.
 bool 绘制范围(const engine::GameObject& o, engine::Rect& out) {
@@ -263,19 +271,70 @@ bool 有触控(const engine::GameObject& o) {
 
 }  // namespace
 
+void 战斗UI管理脚本::布局() {
+    const engine::World* w = world();
+    const 战斗通用事件* director = 战斗通用事件::Instance.Get();
+    uint32_t shown = 0, bit = 1;
+    auto mark = [&](bool on) {
+        if (on) shown |= bit;
+        bit <<= 1;
+    };
+    auto up = [](const engine::GameObject* o) { return o && o->activeInHierarchy(); };
+    // The panels that cover the HUD first, then what else the layout reads as shown.
+    mark(up(暂停面板.Get()));
+    mark(up(director ? director->群战宝箱面板.Get() : nullptr));
+    mark(up(战斗结束面板.Get()));
+    const bool panelUp = shown != 0;
+    mark(up(奖励结算面板.Get()));
+    mark(up(过场展示.Get()));
+    const engine::GameObject* end = 战斗结束面板.Get();
+    mark(end && end->activeSelf());
+    for (const auto& button : 战斗结束按钮) mark(button && button->gameObject()->activeSelf());
+    const engine::UIText* label = 玩法模式文本.Get();
+    mark(label && label->isActiveAndEnabled());
+    bool changed = !已布局_;
+    changed |= 换(印记_.屏幕, w ? w->input.screenSize : engine::Vec2{});
+    changed |= 换(印记_.显示, shown);
+    changed |= 换(印记_.导演, static_cast<const void*>(director));
+    size_t i = 0;
+    for (const auto& image : {暂停按钮img, 结算头像1, 结算头像2, 结算头像3}) {
+        const engine::UIImage* picture = image.Get();
+        if (picture && picture->sprite != 印记_.贴图[i]) changed |= 换(印记_.贴图[i], picture->sprite);
+        ++i;
+    }
+    if (label && label->text != 印记_.模式文字) changed |= 换(印记_.模式文字, label->text);
+    const bool objects = 对象_.Renew();
+    const bool again = changed || 再排_;
+    再排_ = changed;
+    已布局_ = true;
+    if (again) {
+        结束按钮排列(战斗结束面板.Get(), 战斗结束按钮);
+        跟随文字();
+        模式框让位();
+        宝箱适应();
+    }
+    if (again || (panelUp && (objects || engine::Switches::Count() != 开关_))) 面板让位();
+    开关_ = engine::Switches::Count();
+}
+
+void 战斗UI管理脚本::宝箱适应() {
+    const engine::GameObject* self = gameObject();
+    const engine::GameObject* area = self ? self->parent() : nullptr;
+    const 战斗通用事件* d = 战斗通用事件::Instance.Get();
+    engine::GameObject* chest = d ? d->群战宝箱面板.Get() : nullptr;
+    if (!area || !chest) return;
+    // The three cards fit the width the screen shows (an upright phone's band).
+    const engine::Rect room = engine::RectTransform::CanvasRectOf(*area);
+    const float scale = std::clamp(room.width / kChestWidth, 0.1f, 1.0f);
+    chest->transform()->localScale = {scale, scale, 1};
+    // Its backdrop still covers what the screen shows.
+    if (auto* rect = chest->GetComponent<engine::RectTransform>()) rect->size = {room.width / scale, room.height / scale};
+}
+
 void 战斗UI管理脚本::面板让位() {
     engine::GameObject* self = gameObject();
     engine::GameObject* area = self ? self->parent() : nullptr;
     if (!area) return;
-    // The war chest's three cards fit the width the screen shows (an upright phone's band).
-    if (const 战斗通用事件* d = 战斗通用事件::Instance.Get())
-        if (engine::GameObject* chest = d->群战宝箱面板.Get()) {
-            const engine::Rect room = engine::RectTransform::CanvasRectOf(*area);
-            const float scale = std::clamp(room.width / kChestWidth, 0.1f, 1.0f);
-            chest->transform()->localScale = {scale, scale, 1};
-            // Its backdrop still covers what the screen shows.
-            if (auto* rect = chest->GetComponent<engine::RectTransform>()) rect->size = {room.width / scale, room.height / scale};
-        }
     // The panel that is up, if any: the pause panel, the war chest, else the result panel with the
     // result show above it.
     std::vector<engine::GameObject*> up;

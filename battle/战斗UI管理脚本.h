@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,28 @@ private:
     // Hangs the war's wave box and the endless floor box below the mode label, which grows with
     // the pause button on a small screen.
     void 模式框让位();
+    // The war chest's cards fit the width the screen shows.
+    void 宝箱适应();
+    // Lays the HUD out where what it reads has changed since the last frame (see 布局印记).
+    void 布局();
+
+    // What the layout reads that others change: the screen, which panels and result buttons are
+    // shown, the pictures the captions follow and the mode label's text. A change lays out that
+    // frame and the next (what the HUD's other scripts lay out for it later in the frame is read
+    // then). While a panel is up, a switch (engine::Switches) or an object made or given up
+    // also sends the HUD's groups through the covering check again.
+    struct 布局印记 {
+        engine::Vec2 屏幕;
+        uint32_t 显示 = 0;
+        const void* 导演 = nullptr;
+        std::string 贴图[4];
+        std::string 模式文字;
+    };
+    布局印记 印记_;
+    bool 已布局_ = false;
+    bool 再排_ = false;
+    uint64_t 开关_ = 0;
+    engine::ObjectStamp 对象_;
     std::vector<engine::Ref<engine::GameObject>> 让位对象_;
     static void 设置按钮文字颜色(engine::UIButton* button, float r, float g, float b);
 };

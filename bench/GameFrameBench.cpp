@@ -30,6 +30,7 @@
 #include "battle/战斗报告脚本.h"
 #include "battle/战斗通用事件.h"
 #include "battle/通用战斗场景.h"
+#include "bench/GameRun.h"
 #include "bench/GameSetup.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
@@ -58,42 +59,10 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 
 using battle_bench::BattleRunning;
+using battle_bench::GameRun;
+using battle_bench::LiveFighters;
 using battle_bench::LoadGameContent;
-
-// A world as the executable starts it for `battle`; `reported` turns true at the result line.
-// Unless `drawn`, nothing is drawn, as in the executable's --headless run.
-struct GameRun {
-    std::unique_ptr<engine::World> world = std::make_unique<engine::World>();
-    engine::NullPlatform platform;
-    engine::FrameClock clock;
-    bool reported = false;
-    bool ok = false;
-
-    GameRun(const 启动参数& battle, bool computerOwn, bool drawn = false) {
-        engine::Application::drawsNothing = !drawn;
-        std::string error;
-        if (!启动准备::开始(*world, battle, error)) return;
-        engine::GameObject* holder = world->CreateObject("战斗报告");
-        world->DontDestroyOnLoad(holder);
-        auto* report = holder->AddComponent<战斗报告脚本>();
-        report->己方人机 = computerOwn;
-        report->报告 = [this](const std::string&) { reported = true; };
-        world->LoadScene(k通用战斗场景);
-        ok = true;
-    }
-    ~GameRun() { engine::Application::drawsNothing = false; }
-    GameRun(const GameRun&) = delete;
-    GameRun& operator=(const GameRun&) = delete;
-    void Frame() { engine::RunFrame(*world, platform, clock, kFrame); }
-};
-
-启动参数 Versus99s() {
-    启动参数 battle;
-    battle.玩法模式 = std::string(玩法名(玩法::忍术对战));
-    battle.玩法模式细分 = std::string(细分名(玩法细分::人机单人));
-    battle.战斗时间 = 99;
-    return battle;
-}
+using battle_bench::Versus99s;
 
 void BM_GameVersusBattle99s(benchmark::State& state) {
     LoadGameContent();
@@ -126,13 +95,6 @@ void BM_GameVersusBattle99s(benchmark::State& state) {
 }
 BENCHMARK(BM_GameVersusBattle99s)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-int LiveFighters(engine::World& world) {
-    int fighters = 0;
-    for (Character* c : world.FindObjectsOfType<Character>())
-        if (c->当前血量 > 0) ++fighters;
-    return fighters;
-}
-
 // The war on "Melvrik战场": after the start sequence waves come in 0.5 s apart until about
 // range(0) fighters stand on the field, then 2 s to settle (counters: the live fighters then and
 // after the measured frames). The own fighter (a placeholder row)
@@ -143,19 +105,11 @@ void BM_GameWarFrame(benchmark::State& state) {
     engine::ScratchDataFolder data("bench-game-war");
     engine::Random::Seed(30);
     GameRun run(battle_bench::StandingWar(), false);
-    for (int i = 0; run.ok && i < 60 * 8 && !BattleRunning(); ++i) run.Frame();
-    战斗通用事件* d = 战斗通用事件::Instance.Get();
-    if (!run.ok || !battle_bench::StandingOwnFighter()) {
+    if (!battle_bench::WarWithCrowd(run, static_cast<int>(state.range(0)))) {
         state.SkipWithError("the war battle did not start");
         return;
     }
-    const int wanted = static_cast<int>(state.range(0));
-    d->当前层数 = 0;
-    for (int wave = 0; wave < 30 && LiveFighters(*run.world) < wanted; ++wave) {
-        d->群雄大战刷怪倒计时 = 0.01f;
-        for (int i = 0; i < 30; ++i) run.Frame();
-    }
-    for (int i = 0; i < 120; ++i) run.Frame();
+    const 战斗通用事件* d = 战斗通用事件::Instance.Get();
     const int before = LiveFighters(*run.world);
 
     INKSTORM_COUNT_FROM_HERE();
@@ -233,14 +187,12 @@ void BM_GamePhoneFrame(benchmark::State& state) {
     engine::ScratchDataFolder data("bench-game-phone");
     engine::Random::Seed(7);
     GameRun run(Versus99s(), true, true);
-    for (int i = 0; run.ok && i < 60 * 20 && !BattleRunning(); ++i) run.Frame();
-    if (!run.ok || !BattleRunning()) {
+    const int height = static_cast<int>(state.range(0));
+    const int width = battle_bench::PhoneVersus(run, height);
+    if (width == 0) {
         state.SkipWithError("the versus battle did not start");
         return;
     }
-    const int height = static_cast<int>(state.range(0));
-    const int width = height * 2532 / 1170;
-    run.world->input.screenSize = {static_cast<float>(width), static_cast<float>(height)};
     const bool accelerated = state.range(1) != 0;
     battle_bench::SoftwarePicture software(accelerated ? 1 : width, accelerated ? 1 : height);
     std::unique_ptr<AcceleratedPicture> gpu;

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Switches.h"
 #include "engine/World.h"
 
 namespace engine {
@@ -26,6 +27,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    Switches::Note();
     if (World* w = world()) w->Relist(*this);
     if (!gameObject_ || !gameObject_->world() || !gameObject_->activeInHierarchy() || destroyed_) return;
     if (enabled) {

@@ -1,6 +1,7 @@
 #include "engine/GameObject.h"
 
 #include "engine/Log.h"
+#include "engine/Switches.h"
 #include "engine/World.h"
 
 namespace engine {
@@ -43,6 +44,7 @@ void GameObject::RemoveBoxHearer(Component* component) {
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
+    Switches::Note();
     if (!world_) {
         activeSelf_ = active;
         return;

@@ -6,6 +6,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Switches.h"
 #include "engine/World.h"
 
 namespace engine {
@@ -227,6 +228,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     }
     Vec3 world = position();
     bool wasActive = self->activeInHierarchy();
+    Switches::Note();
 
     std::unique_ptr<GameObject> owned;
     World* w = self->world();

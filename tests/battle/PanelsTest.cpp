@@ -1,6 +1,7 @@
 // The battle panels: pause, the practice tools, the test-mode keys, the device switch, the
 // result panel's buttons (rematch with the ranked stakes, exit, revive, continue) and the pause
 // held through the end sequence of a real battle scene.
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,9 +20,11 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/RectTransform.h"
 #include "engine/Routine.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/UIButton.h"
 #include "engine/UIImage.h"
 #include "engine/UIRender.h"
 #include "engine/UIText.h"
@@ -163,6 +166,60 @@ TEST_F(PanelsTest, PauseHoldsUntilContinueAndShowsThePanel) {
 
     P()->继续();  // not paused: nothing
     EXPECT_EQ(TimeScale(), 1);
+}
+
+// The HUD is laid out again only when something it reads changes; each such change is followed
+// in the step it is made before: a control made or shown again under the result panel steps back,
+// the result row breaks into rows when the screen turns upright, the pause caption follows its
+// picture, and the controls come back when the panel closes.
+TEST_F(PanelsTest, TheLayoutFollowsEachChangeInTheStepAfterIt) {
+    Load();
+    ASSERT_NE(P(), nullptr);
+    engine::GameObject* area = P()->gameObject()->parent();
+    ASSERT_NE(area, nullptr);
+    P()->战斗结束面板->SetActive(true);
+    for (const auto& b : P()->战斗结束按钮) b->gameObject()->SetActive(true);
+    Run(3);  // then nothing changes for a while
+    world.input.screenSize = {1920, 1080};
+    Run(30);
+    auto rowsOf = [&] {
+        std::vector<float> heights;
+        for (const auto& b : P()->战斗结束按钮) {
+            const float y = b->GetComponent<engine::RectTransform>()->anchoredPosition.y;
+            if (std::find(heights.begin(), heights.end(), y) == heights.end()) heights.push_back(y);
+        }
+        return heights.size();
+    };
+    EXPECT_EQ(rowsOf(), 1u) << "sideways the four buttons make one row";
+
+    engine::GameObject* control = area->CreateChild("新按键");
+    control->AddComponent<engine::RectTransform>()->anchor = {0.1f, 0.1f};
+    control->AddComponent<engine::UIImage>();
+    control->AddComponent<engine::UIButton>();
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        std::function<bool()> followed;
+    };
+    const std::vector<Change> changes = {
+        {"a touch control made under the panel", [] {}, [&] { return !control->activeSelf(); }},
+        {"the control shown again", [&] { control->SetActive(true); }, [&] { return !control->activeSelf(); }},
+        {"the screen turned upright", [&] { world.input.screenSize = {1170, 2532}; }, [&] { return rowsOf() > 1; }},
+        {"the pause picture changed", [&] { P()->暂停按钮img->sprite = "继续"; },
+         [&] {
+             const auto* caption = P()->暂停按钮img->gameObject()->GetComponentInChildren<engine::UIText>(true);
+             return caption && caption->text == "继续";
+         }},
+        {"the screen sideways again", [&] { world.input.screenSize = {1920, 1080}; }, [&] { return rowsOf() == 1; }},
+        {"the panel closed", [&] { P()->战斗结束面板->SetActive(false); }, [&] { return control->activeSelf(); }},
+    };
+    for (const Change& c : changes) {
+        c.make();
+        Run(1);
+        EXPECT_TRUE(c.followed()) << c.what;
+        Run(10);
+        EXPECT_TRUE(c.followed()) << c.what << ", frames later";
+    }
 }
 
 TEST_F(PanelsTest, UnlimitedFireResetsBothFightersFiveTimesASecondAndStopsWhilePaused) {
