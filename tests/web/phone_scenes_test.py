@@ -301,9 +301,9 @@ def covered_controls(scene):
 
 def six_path_scene(page, base, label, width, height, screenshots):
     """The six-path team's battle: its sub-skill wheel open beside the own buttons, none of them on
-    another."""
+    another (the player holds the team, so its bodies stay as they start: the animal path's wheel)."""
     what = f"{label} {width}x{height}: the six-path team"
-    page.open(base + "?own=六道集结天道&enemy=Ulrevin&computer-own&time=25&seed=9")
+    page.open(base + "?own=六道集结天道&enemy=Ulrevin&time=25&seed=9")
     started(page)
     wheel = lambda s: s.control("孙技能1") and s.control("替身图标")
     battle = settled(page, wheel, f"{what}: the wheel")
