@@ -61,8 +61,15 @@ float HUD可视区域::排按键行(bool upright, engine::Rect visible, float to
         if (otherRows) {
             const bool strip = upright && !ownRows;
             const int columns = strip ? 0 : kGridColumns;
-            const engine::Rect box =
-                排成网格(otherRows_, other, columns, {ownRows || upright ? (ownRows ? right : left) : from, top - m}, ownRows);
+            const Vec2 corner{ownRows || upright ? (ownRows ? right : left) : from, top - m};
+            engine::Rect box = 排成网格(otherRows_, other, columns, corner, ownRows);
+            // Sideways a grid that reaches the pause button (and the mode's caption under it) in the
+            // middle of the top starts below them.
+            if (GameObject* pause = 暂停按键.Get(); !upright && pause && pause->activeInHierarchy()) {
+                const engine::Rect p = 绘制外框(*pause);
+                if (p.width > 0 && box.x < p.x + p.width && p.x < box.x + box.width && box.y < p.y + p.height && p.y < box.y + box.height)
+                    box = 排成网格(otherRows_, other, columns, {corner.x, p.y - m}, ownRows);
+            }
             if (strip) below = box.y;
         }
         return below;

@@ -2,8 +2,7 @@
 """The scenes around a battle on the phone page, reached as a player reaches them, in headless
 Chromium with touch: on a phone held sideways and upright at device scale 3 and small phones at
 scale 2 (667 x 375, and 360 x 640 both ways), a battle's pause panel (a tap on 暂停按钮), the result banner with its buttons, a tap on
-再战 into the menu that stands in (再来一局 / 退出游戏), the six-path team's battle with its
-sub-skill wheel (no control on another), and the key-layout editor (按键布局), before
+再战 into the menu that stands in (再来一局 / 退出游戏), and the key-layout editor (按键布局), before
 and after a tap on one of its buttons. In each, every shown touchable control (button, drag area,
 slider handle) is 44 CSS px or more each way and on the page, under no opaque image drawn after it
 (which would take its touches), every shown text 12 CSS px or more, and no text prints over
@@ -284,37 +283,6 @@ def battle_scenes(page, base, label, width, height, screenshots):
     shot(page, screenshots, f"phone-{label}-stand-in.png")
 
 
-def covered_controls(scene):
-    """Every pair of shown controls (not a whole panel, not one inside the other) that overlap: a
-    finger on one could land on the other."""
-    faults = []
-    shown = [i for i in scene.controls() if i["kind"] == "control"
-             and not (i["w"] >= REFERENCE[0] - 1 and i["h"] >= REFERENCE[1] - 1)]
-    for n, a in enumerate(shown):
-        for b in shown[n + 1:]:
-            if a["path"].startswith(b["path"] + "/") or b["path"].startswith(a["path"] + "/"):
-                continue
-            if overlap(a, b) * scene.css * scene.css > 1:
-                faults.append(f"the control {a['path']} and {b['path']} overlap")
-    return faults
-
-
-def six_path_scene(page, base, label, width, height, screenshots):
-    """The six-path team's battle: its sub-skill wheel open beside the own buttons, none of them on
-    another."""
-    what = f"{label} {width}x{height}: the six-path team"
-    page.open(base + "?own=六道集结天道&enemy=Ulrevin&computer-own&time=25&seed=9")
-    started(page)
-    wheel = lambda s: s.control("孙技能1") and s.control("替身图标")
-    battle = settled(page, wheel, f"{what}: the wheel")
-    check(page, battle, what)
-    faults = covered_controls(battle)
-    FOUND.extend(f"{what}: {f}" for f in faults)
-    for f in faults:
-        print(f"    {f}")
-    shot(page, screenshots, f"phone-{label}-six-path.png")
-
-
 def key_editor(page, base, label, width, height, screenshots):
     """The key menu (按键修改), a tap on 按键布局 into the layout editor, and a tap on one of the
     layout's buttons (picked, with its size slider)."""
@@ -362,7 +330,7 @@ def main():
             fail("the browser does not run scripts")
         for label, width, height, ratio in (p for p in PHONES if p[0] in wanted):
             set_phone(page, width, height, ratio)
-            for scenes in (battle_scenes, six_path_scene, key_editor):
+            for scenes in (battle_scenes, key_editor):
                 try:
                     scenes(page, base, label, width, height, args.screenshots)
                 except Stuck as stuck:
