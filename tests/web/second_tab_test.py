@@ -125,6 +125,7 @@ def check_late_answer(browser, ws, url, battle_url, where, no_locks):
         canvas: getComputedStyle(document.getElementById('canvas')).display})""")
     if look["status"] != REFUSAL or look["shown"] == "none" or look["canvas"] != "none":
         fail(f"{where}: the tab that stopped shows {look}", second)
+    first.tools.call("Page.bringToFront")  # a tab behind another draws no frames
     result = first.wait_console(r"^result: ", 240)
     if not result:
         fail(f"{where}: the first tab's battle came to no result", first)
