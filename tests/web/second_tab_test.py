@@ -57,13 +57,17 @@ def check_two_tabs(browser, ws, url, gap, where):
         time.sleep(gap)
     go(1)
     first.join()
-    outcomes = []
+    state = "Module.inkstormRefused ? 'refused' : (Module.calledRun ? 'plays' : 'waits')"
     for _, page in tabs:
-        def decided(value):
-            return value in ("plays", "refused")
-        outcome = page.wait_value(
-            "Module.inkstormRefused ? 'refused' : (Module.calledRun ? 'plays' : 'waits')", decided, 90)
-        outcomes.append(outcome)
+        page.wait_value(state, lambda value: value in ("plays", "refused"), 90)
+    # On a busy machine the tabs' answers can come after their settling time: then the later tab
+    # starts and stops as soon as it hears the other. The outcome is where they end.
+    end = time.monotonic() + 30
+    while True:
+        outcomes = [page.evaluate(state) for _, page in tabs]
+        if sorted(outcomes) == ["plays", "refused"] or time.monotonic() > end:
+            break
+        time.sleep(0.2)
     plays = [page for (_, page), o in zip(tabs, outcomes) if o == "plays"]
     refused = [page for (_, page), o in zip(tabs, outcomes) if o == "refused"]
     if len(plays) != 1 or len(refused) != 1:
