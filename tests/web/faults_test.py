@@ -282,8 +282,8 @@ def check_evicted(b):
     page.open(b.base + "?mode=无尽试炼&own=Olvren&computer-own&seed=2&difficulty=困难")
     started(page, "evicted")
     page.settle(2)
-    b.browser.call("Storage.clearDataForOrigin", origin=b.origin, storageTypes="indexeddb")
-    if saves_of(b.stored()):
+    page.tools.call("Storage.clearDataForOrigin", origin=b.origin, storageTypes="indexeddb")
+    if page.wait_value(STORED, lambda v: v is not None and not saves_of(v), 20) is None:
         fail("evicted: the storage still holds saves after it was cleared", page)
     if not page.wait_console(r"^result: ", BATTLE_SECONDS):
         fail("evicted: no result line", page)

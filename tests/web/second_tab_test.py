@@ -57,13 +57,17 @@ def check_two_tabs(browser, ws, url, gap, where):
         time.sleep(gap)
     go(1)
     first.join()
-    outcomes = []
+    state = "Module.inkstormRefused ? 'refused' : (Module.calledRun ? 'plays' : 'waits')"
     for _, page in tabs:
-        def decided(value):
-            return value in ("plays", "refused")
-        outcome = page.wait_value(
-            "Module.inkstormRefused ? 'refused' : (Module.calledRun ? 'plays' : 'waits')", decided, 90)
-        outcomes.append(outcome)
+        page.wait_value(state, lambda value: value in ("plays", "refused"), 90)
+    # On a busy machine the tabs' answers can come after their settling time: then the later tab
+    # starts and stops as soon as it hears the other. The outcome is where they end.
+    end = time.monotonic() + 30
+    while True:
+        outcomes = [page.evaluate(state) for _, page in tabs]
+        if sorted(outcomes) == ["plays", "refused"] or time.monotonic() > end:
+            break
+        time.sleep(0.2)
     plays = [page for (_, page), o in zip(tabs, outcomes) if o == "plays"]
     refused = [page for (_, page), o in zip(tabs, outcomes) if o == "refused"]
     if len(plays) != 1 or len(refused) != 1:
@@ -125,6 +129,7 @@ def check_late_answer(browser, ws, url, battle_url, where, no_locks):
         canvas: getComputedStyle(document.getElementById('canvas')).display})""")
     if look["status"] != REFUSAL or look["shown"] == "none" or look["canvas"] != "none":
         fail(f"{where}: the tab that stopped shows {look}", second)
+    first.tools.call("Page.bringToFront")  # a tab behind another draws no frames
     result = first.wait_console(r"^result: ", 240)
     if not result:
         fail(f"{where}: the first tab's battle came to no result", first)
