@@ -262,18 +262,11 @@ TEST_F(BralvinTest, AStrikeAsTheReleaseEndsStaggers) {
         own->使用奥义();
         ASSERT_EQ(own->攻击状态, "奥义解放");
     };
-    release();
-    int length = 0;
-    while (own->攻击状态 == "奥义解放" && length < 600) {
-        arena.Frames(1);
-        ++length;
-    }
-    ASSERT_LT(length, 600) << "the release never ended";
-    for (int opened = length; opened <= length + 2; ++opened) {
-        SCOPED_TRACE("the strike opened " + std::to_string(opened - length) + " frames after the stage's end");
+    for (int after = 0; after <= 2; ++after) {
+        SCOPED_TRACE("the strike opened " + std::to_string(after) + " frames after the stage's end");
         release();
-        own->是否奥义解放 = false;
-        arena.Frames(opened);
+        ASSERT_TRUE(arena.Until([&] { return own->攻击状态 != "奥义解放"; }, 600)) << "the release never ended";
+        arena.Frames(after);
         ExpectARealStrikeLands(arena, *foe, *own);
         own->当前血量 = own->总血量;
     }
