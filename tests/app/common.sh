@@ -6,6 +6,10 @@ exe="$1"
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 failures=0
+# What a whole headless battle may take before it counts as hung. A limit, not a goal: on the
+# sanitizer build a battle of these scripts took 3 to 15 s with the machine's load near 70, and a
+# machine short of memory as well has stretched one past 120 s, so the limit is far past both.
+battle_limit=1800
 
 fail() {
   echo "FAIL: $*"

@@ -104,9 +104,11 @@ while read -r name mode; do
   data="$scratch/$name"
   mkdir -p "$data/game_SaveData"
   "prepare_$name" "$data"
-  INKSTORM_DATA_DIR="$data" timeout 120 "$exe" --headless --computer-own --mode "$mode" --own Ulrevin \
+  started=$SECONDS
+  INKSTORM_DATA_DIR="$data" timeout "$battle_limit" "$exe" --headless --computer-own --mode "$mode" --own Ulrevin \
     --enemy Olvren --seed 1 < /dev/null > "$scratch/$name.out" 2> "$scratch/$name.err"
   rc=$?
+  echo "hostile_saves: $name took $((SECONDS - started)) s"
   [ "$rc" = 0 ] || fail "$name: exit code $rc: $(tail -3 "$scratch/$name.err")"
   grep -qE '^result: ' "$scratch/$name.out" || fail "$name: no result line"
   if grep -qE 'runtime error|AddressSanitizer|LeakSanitizer' "$scratch/$name.err"; then

@@ -13,6 +13,7 @@
 #include "fighter/负面效果脚本.h"
 #include "roster/guests2/Bralvin/Bralvin.h"
 #include "roster/guests2/Bralvin/Bralvin特效脚本.h"
+#include "tests/roster/FreeFighterChecks.h"
 #include "tests/roster/RosterTestTools.h"
 
 // Bralvin: the perfect dodge against real boxes (its window, its energy, the free window, what
@@ -244,6 +245,31 @@ TEST_F(BralvinTest, TheReleaseCostsNoPointAndTheUltimateTakesAllFourAfterTheCool
     EXPECT_FALSE(own->是否奥义解放);
     EXPECT_FALSE(own->是否消失);
     EXPECT_FALSE(own->是否无敌);
+}
+
+// The release's armour is its stage's: a strike opened on the frame the stage has ended, or just
+// after, staggers the fighter (the clip's name lingers until the next clip's first event, and an
+// armour read from it turned the first strike into damage alone).
+TEST_F(BralvinTest, AStrikeAsTheReleaseEndsStaggers) {
+    auto release = [&] {
+        Finish();
+        Ready(*own);
+        own->落地();
+        own->当前奥义点数 = 4;
+        own->奥义冷却计时 = 0;
+        own->是否奥义解放 = false;
+        FoeAway();
+        own->使用奥义();
+        ASSERT_EQ(own->攻击状态, "奥义解放");
+    };
+    for (int after = 0; after <= 2; ++after) {
+        SCOPED_TRACE("the strike opened " + std::to_string(after) + " frames after the stage's end");
+        release();
+        ASSERT_TRUE(arena.Until([&] { return own->攻击状态 != "奥义解放"; }, 600)) << "the release never ended";
+        arena.Frames(after);
+        ExpectARealStrikeLands(arena, *foe, *own);
+        own->当前血量 = own->总血量;
+    }
 }
 
 struct BurnCase {

@@ -399,4 +399,58 @@ TEST_F(IlvoskTest, ArmourFollowsTheClip) {
                        });
 }
 
+// Ilvosk's ultimate meets a real fighter that presses a move on the same frame, or a frame or two
+// either side: however its grab caught the foe, the foe is let go when the ultimate ends (the hold
+// itself lasts 100 s, and a foe off the release strikes was held on).
+TEST(IlvoskUltimateMeetingTest, AFoeCaughtWhilePressingAMoveIsLetGoWithTheUltimate) {
+    struct Meeting {
+        const char* foe;
+        Key key;
+        bool staggers;  // a plain strike staggers it at rest (六道修罗道's passive block stops one)
+    };
+    const Meeting meetings[] = {{"Gestrin", Key::奥义, true}, {"六道修罗道", Key::二技能, false}};
+    constexpr int kUltimateFrames = 20 * 30;  // far past the ultimate's 7 s vanish
+    constexpr int kLetGoFrames = 30;          // once the ultimate is over
+    int caughtMeetings = 0;
+    for (const Meeting& m : meetings) {
+        for (int offset = -2; offset <= 2; ++offset) {
+            SCOPED_TRACE(std::string(m.foe) + " presses " + std::to_string(offset) + " frames after Ilvosk");
+            RosterArena arena;
+            Ilvosk* own = arena.Spawn<Ilvosk>("Ilvosk", "己方", 0);
+            Character* foe = arena.Spawn<Character>(m.foe, "敌方", 5);
+            ASSERT_TRUE(own && foe);
+            arena.Frames(2);
+            for (Character* c : {static_cast<Character*>(own), foe}) {
+                c->攻击状态 = "无";
+                c->受击状态 = "无";
+                c->总血量 = c->当前血量 = 10000000;
+                c->当前奥义点数 = c->总奥义点数;
+                c->一技能冷却计时 = c->二技能冷却计时 = 0;
+                c->落地();
+            }
+            bool caught = false;
+            for (int f = std::min(offset, 0); f < kUltimateFrames; ++f) {
+                if (f == 0) {
+                    own->使用奥义();
+                    ASSERT_EQ(own->攻击状态, "奥义");
+                }
+                if (f == offset) foe->按下(m.key);
+                arena.Frames(1);
+                caught = caught || (foe->受击状态 == "抓取" && foe->抓取标志 == "奥义抓");
+                if (f >= 0 && own->攻击状态 != "奥义") break;
+            }
+            ASSERT_NE(own->攻击状态, "奥义") << "the ultimate never ended";
+            if (!caught) continue;
+            ++caughtMeetings;
+            ASSERT_TRUE(arena.Until([&] { return foe->受击状态 != "抓取"; }, kLetGoFrames))
+                << "still held when the ultimate is over, " << foe->抓取计时 << " s of the hold left";
+            // Down and up again, and open to a real strike.
+            ASSERT_TRUE(arena.Until([&] { return foe->受击状态 == "无" && foe->攻击状态 == "无" && !foe->是否无敌; },
+                                    kUltimateFrames));
+            if (m.staggers) ExpectARealStrikeLands(arena, *own, *foe);
+        }
+    }
+    EXPECT_GT(caughtMeetings, 0) << "no meeting ended in the ultimate's grab";
+}
+
 }  // namespace

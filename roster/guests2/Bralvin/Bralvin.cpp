@@ -136,6 +136,9 @@ void Bralvin::Update() {
 
 void Bralvin::霸体更新() {
     Character::霸体更新();
+    // The clip's armour is its move's: once the move is over (or broken off) the clip's name
+    // lingers until the next clip's first event, and no armour is read from it.
+    if (攻击状态 == "无") return;
     const std::string& c = 当前动画名;
     if (霸体等级 <= 2 && 属于(c, {"奥义", "奥义解放", "格挡"})) 霸体等级 = 3;
     if (!是否霸体 && 属于(c, {"一技能1段", "二技能1段", "二技能2段", "一技能强化"})) 霸体等级 = 1;

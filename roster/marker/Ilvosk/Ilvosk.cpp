@@ -114,6 +114,16 @@ void Ilvosk::Update() {
             {b.x + 底座抓取位置.x * facing, b.y + 底座抓取位置.y, held->底座位置->position().z});
         if (engine::Transform* hold = 人物抓取位置.Get(); hold && held->角色位置) held->角色位置->SetPosition(hold->position());
     }
+    // The ultimate's hold lasts 100 s and its release strikes let go only a foe they reach: a foe
+    // still held when the ultimate is over is let go as the last release strike would.
+    if (Character* held = 奥义抓取对象.Get(); held && 攻击状态 != "奥义") {
+        if (held->受击状态 == "抓取" && held->抓取标志 == "奥义抓") {
+            held->抓取计时 = 0;
+            held->跟随抓取计时 = 0;
+            held->浮空(3, 12, "空中受击2");
+        }
+        奥义抓取对象 = nullptr;
+    }
     // 2, 3. The kunai dash: stopped once the fighter is hit, and still while it is time-stopped.
     if (受击状态 != "无") 普攻追标 = 技能追标 = false;
     if (!是否时停) {

@@ -59,6 +59,8 @@ public:
     engine::Ref<engine::Transform> 人物抓取位置;
     engine::Ref<Character> 对方抓取位置;
     bool 是否抓取 = false;
+    // The foe the ultimate's grab caught: let go when the ultimate ends, wherever it was held.
+    engine::Ref<Character> 奥义抓取对象;
     int 捡标次数 = 0;
     bool 是否捡到25次 = false;
     std::string 打断阶段;  // the stage whose clip raised 一技能打断

@@ -367,6 +367,7 @@ void Ilvosk技能::抓取回调(const std::string& 回调效果, Character*, Cha
     if (回调效果 != "Ilvosk奥义抓取成功" || !命中目标) return;
     if (engine::SpriteView* v = 命中目标->角色贴图.Get()) 敌方sp = v->sprite;
     奥义是否抓取成功 = true;
+    if (::Ilvosk* f = 主人(*this)) f->奥义抓取对象 = 命中目标;
 }
 
 void Ilvosk技能::闪光(int n) {
