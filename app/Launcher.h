@@ -14,6 +14,9 @@ struct LaunchOptions {
     bool computerOwn = false;  // the own side plays under computer control too
     std::optional<int> frames;
     std::string screenshot;
+    // The window's (or the off-screen picture's) size in pixels.
+    int width = 1280;
+    int height = 720;
     std::optional<uint64_t> seed;
     std::string scene;  // empty: the battle scene
     启动参数 battle;
