@@ -10,7 +10,7 @@ namespace {
 constexpr const char* kAllowedOptions =
     "--mode, --sub, --own, --enemy, --difficulty, --stage, --time, --hp-mult, --two-player, --war-stage, "
     "--boss, --boss-difficulty, --boss-index, --arena, --bet-side, --stake, --ladder-points, --phone-layout, "
-    "--computer-own, --list, --headless, --frames N, --replays N, --screenshot FILE, --seed N, --scene NAME, --help";
+    "--computer-own, --list, --headless, --frames N, --replays N, --screenshot FILE, --window WxH, --seed N, --scene NAME, --help";
 constexpr int kDefaultScreenshotFrame = 60;
 
 // Decimal digits only; false past UINT64_MAX (checked digit by digit, so every value up to it,
@@ -87,6 +87,16 @@ bool Launcher::Parse(int argc, char** argv, LaunchOptions& options) {
             options.seed = number;
         } else if (arg == "--screenshot") {
             if (!text(options.screenshot)) return false;
+        } else if (arg == "--window") {
+            const char* v = value();
+            const std::string_view size = v ? v : "";
+            const size_t x = size.find('x');
+            uint64_t w = 0, h = 0;
+            if (x == std::string_view::npos || !ParseCount(size.substr(0, x), w) || !ParseCount(size.substr(x + 1), h) ||
+                w < 64 || h < 64 || w > 8192 || h > 8192)
+                return Fail(arg + " needs WIDTHxHEIGHT in pixels, each from 64 to 8192 (e.g. 844x390)");
+            options.width = static_cast<int>(w);
+            options.height = static_cast<int>(h);
         } else if (arg == "--scene") {
             if (!text(options.scene)) return false;
         } else if (arg == "--mode") {
@@ -170,6 +180,7 @@ void Launcher::PrintHelp(const std::string& controls) {
         "  --replays N          after each result press 再战 (and the menu's 再来一局): N battles more, then\n"
         "                       exit 0; each result line is followed by: memory: battle=K resident=BYTES heap=BYTES\n"
         "  --screenshot FILE    draw off-screen and write frame N (default %d) to FILE as PNG\n"
+        "  --window WxH         the window's or the screenshot's size in pixels (default 1280x720)\n"
         "  --seed N             seed the random generator (default: from the clock)\n"
         "  --scene NAME         the scene to load (default: the battle; also smoke, 按键修改, 主界面, 选人界面,\n"
         "                       战斗加载场景)\n"

@@ -15,6 +15,9 @@ struct LaunchOptions {
     std::optional<int> frames;
     std::optional<int> replays;  // battles played again through 再战 after the first
     std::string screenshot;
+    // The window's (or the off-screen picture's) size in pixels.
+    int width = 1280;
+    int height = 720;
     std::optional<uint64_t> seed;
     std::string scene;  // empty: the battle scene
     启动参数 battle;

@@ -217,6 +217,8 @@ int Run(const LaunchOptions& options, uint64_t seed) {
     if (!options.screenshot.empty()) {
         engine::SdlPlatform::Options platformOptions;
         platformOptions.offscreen = true;
+        platformOptions.width = options.width;
+        platformOptions.height = options.height;
         auto platform = engine::SdlPlatform::Create(platformOptions);
         if (!platform) return 1;
         int frames = options.frames.value_or(kDefaultScreenshotFrame);
@@ -225,7 +227,10 @@ int Run(const LaunchOptions& options, uint64_t seed) {
     }
 
     engine::AudioDevice::Install(std::make_unique<engine::SdlAudioDevice>());
-    auto platform = engine::SdlPlatform::Create({});
+    engine::SdlPlatform::Options windowOptions;
+    windowOptions.width = options.width;
+    windowOptions.height = options.height;
+    auto platform = engine::SdlPlatform::Create(windowOptions);
     if (!platform) return 1;
 #ifdef __EMSCRIPTEN__
     // The browser calls the frame (once per display frame) and gets control back after each;

@@ -56,6 +56,9 @@ constexpr Vec2 kOwnPanelInset{200, 260};
 // The combo text's centre from its status group's top corner.
 constexpr float kComboInset = 690;
 constexpr float kComboDrop = -175;
+// The result show's centre above the canvas centre, and its height.
+constexpr float kBannerRise = 145;
+constexpr float kBannerHeight = 180;
 
 // Caption of each action icon: the phone's (in the icon) and the desktop's (one word, beside it).
 struct 图标名称 {
@@ -250,6 +253,7 @@ struct 状态控件 {
     // Below the inner end of the bars, beside the points: high above where the fighters stand and
     // clear of the desktop skill row under the points.
     w.连击文本 = 文字控件(group, "连击文本", {ax, 1}, {x(kComboInset), kComboDrop}, {220, 70}, "", 56);
+    w.连击文本->outerRim = true;  // over the stage: two rims, so that it reads over any stage
     动画器(w.连击文本->gameObject(), {片段("连击文本静止", 0.1f, true), 片段("连击文本动画", 0.3f, false)}, "连击文本静止");
 
     w.摸头 = 控件(group, "摸头", {ax, 1}, {x(230), -40}, {90, 60});
@@ -547,12 +551,14 @@ void HUD布局::图标文字布局(显示UI脚本& HUD, const std::string& 设�
 
 engine::GameObject* HUD布局::创建过场展示(engine::GameObject* 画布) {
     if (!画布) return nullptr;
-    // Above the middle: the result panel's portraits, reward and buttons come below it.
-    GameObject* show = 控件(画布, "过场展示", {0.5f, 0.5f}, {0, 100}, {900, 200});
+    // In the band between the status groups (down to the team portraits, 295 units below the top)
+    // and the fighters' heads (from about 495 below the top, standing): the fighters stay in sight.
+    // The result panel's portraits, reward and buttons come below it.
+    GameObject* show = 控件(画布, "过场展示", {0.5f, 0.5f}, {0, kBannerRise}, {900, kBannerHeight});
     // Placeholder art: the picture's word, large, across the banner (in place of the printed name).
     图片(show, "开始战斗", {0.95f, 0.85f, 0.55f, 1})->label = kNoLabel;  // opaque: the battle does not show through
     show->AddComponent<面板遮挡>();
-    文字控件(show, "文字", {0.5f, 0.5f}, {0, 0}, {900, 220}, "开始战斗", 130, {0.45f, 0.08f, 0.05f, 1});
+    文字控件(show, "文字", {0.5f, 0.5f}, {0, 0}, {900, kBannerHeight}, "开始战斗", 130, {0.45f, 0.08f, 0.05f, 1});
     auto* store = show->AddComponent<贴图存储脚本>();
     // Entries 1 (the result is in), 3 (win), 4 (loss) and 5 (draw) are the ones the battle end shows.
     store->贴图 = {"开始战斗", "胜负已分", "开始战斗", "胜利", "失败", "平局"};
@@ -573,16 +579,16 @@ void HUD布局::过场展示切换(engine::GameObject* 过场展示, int 贴图�
                                                                 贴图序号 < static_cast<int>(store->贴图.size()))
         if (auto* image = 过场展示->GetComponent<UIImage>()) image->sprite = store->贴图[static_cast<size_t>(贴图序号)];
     过场展示可见(过场展示, true);
-    if (auto* animator = 过场展示->GetComponent<engine::Animator>(); animator && animator->HasState(状态))
-        animator->Play(状态, 0, 0);
+    auto* animator = 过场展示->GetComponent<engine::Animator>();
+    if (!animator || !animator->HasState(状态)) return;
+    animator->Play(状态, 0, 0);
+    // The banner prints the state it plays (a picture's name is not what happened).
+    for (UIText* word : 过场展示->GetComponentsInChildren<UIText>(true)) word->text = 状态;
 }
 
 void HUD布局::过场展示可见(engine::GameObject* 过场展示, bool 可见) {
     if (!过场展示) return;
     auto* image = 过场展示->GetComponent<UIImage>();
     if (image) image->SetEnabled(可见);
-    for (UIText* word : 过场展示->GetComponentsInChildren<UIText>(true)) {
-        if (image) word->text = image->sprite;
-        word->SetEnabled(可见);
-    }
+    for (UIText* word : 过场展示->GetComponentsInChildren<UIText>(true)) word->SetEnabled(可见);
 }

@@ -34,13 +34,14 @@ public:
     static 战斗玩法宝箱脚本* 创建宝箱面板(engine::GameObject* 画布);
 
     // The result show (`过场展示`): an image with a 贴图存储脚本 (sprites 0 "开始战斗", 1 "胜负已分",
-    // 3 "胜利", 4 "失败", 5 "平局"), the image's word printed large on it, an animator with the
+    // 3 "胜利", 4 "失败", 5 "平局"), the word of the state it plays printed large on it, an animator with the
     // states "开始战斗", "胜负已分", "胜利", "失败", "平局" and an audio source. Hidden until shown.
     static engine::GameObject* 创建过场展示(engine::GameObject* 画布);
     // Puts sprite 贴图序号 of the show's 贴图存储脚本 on its image, shows it and plays 状态 on its
-    // animator (the show is activated first). An index out of range keeps the sprite.
+    // animator (the show is activated first), whose word it then prints. An index out of range
+    // keeps the sprite.
     static void 过场展示切换(engine::GameObject* 过场展示, int 贴图序号, const std::string& 状态);
-    // Shows or hides the show's image and its word (which then reads the image's sprite).
+    // Shows or hides the show's image and its word.
     static void 过场展示可见(engine::GameObject* 过场展示, bool 可见);
 
     // The visible area of the HUD's canvas (the object the scene's panels go on), or the canvas

@@ -27,6 +27,7 @@
 #include "state/预制体池.h"
 
 #include "battle/战斗UI管理脚本.h"
+#include "battle/显示UI脚本.h"
 #include "battle/战斗玩法宝箱脚本.h"
 
 namespace {
@@ -57,15 +58,21 @@ bool 暂停中() {
     return false;
 }
 
-// The banner: picture `序号` of its sprite list and the animator state, shown again (the opening
-// show hides its image once it has played out).
-void 横幅(int 序号, const std::string& 状态) {
+// The banner of an outcome, shown again (the opening show hides its image once it has played
+// out): the outcome's picture of its sprite list and its animator state, whose word it prints.
+void 横幅(const std::string& 状态) {
     战斗UI管理脚本* panels = 战斗UI管理脚本::Instance.Get();
+    const int 序号 = 状态 == k胜利 ? k胜利图 : 状态 == k失败 ? k失败图 : k平局图;
     HUD布局::过场展示切换(panels ? 对象of(panels->过场展示.Get()) : nullptr, 序号, 状态);
 }
 
-// The portrait of fighter-table row `位置` into portrait k (1-3), enabled; an empty slot shows none.
-void 头像(int k, int 位置) {
+// The word of a squad's lost bout or battle: against the computer the player lost; against a
+// second player at the same screen, that player won.
+const char* 小队败局(const 全局管理脚本& g) { return g.玩法模式细分 == 玩法细分::玩家小队 ? k胜利 : k失败; }
+
+// The portrait of fighter-table row `位置` into portrait k (1-3), enabled, with the fighter's head
+// drawn as the HUD draws it (`敌方` for the opposing squad); an empty slot shows none.
+void 头像(int k, int 位置, bool 敌方) {
     战斗UI管理脚本* panels = 战斗UI管理脚本::Instance.Get();
     预制体池* pool = 预制体池::Instance.Get();
     if (!panels || !pool) return;
@@ -73,6 +80,7 @@ void 头像(int k, int 位置) {
     const 角色信息类* row = pool->忍者池.取行(位置);
     if (!image || !row) return;
     image->sprite = row->图标贴图;
+    显示UI脚本::阵容头像显示(image, 位置, 敌方);
     image->SetEnabled(true);
     显示(image->gameObject(), true);
 }
@@ -143,17 +151,17 @@ engine::Routine 小队回合(engine::Ref<战斗通用事件> director) {
     int& s1 = g->双方当前登场位[1];
     const std::string 结果 = d->战斗结果;
     if (结果 == k胜利) {
-        横幅(k胜利图, k胜利);
+        横幅(k胜利);
         s1 += 1;
         g->敌方对战继承信息 = 全局管理脚本::对战继承信息{};
         g->己方对战继承信息 = 胜者继承(g->己方角色实例.Get());
     } else if (结果 == k失败) {
-        横幅(k胜利图, k胜利);  // a bout banner
+        横幅(小队败局(*g));
         s0 += 1;
         g->己方对战继承信息 = 全局管理脚本::对战继承信息{};
         g->敌方对战继承信息 = 胜者继承(g->敌方角色实例.Get());
     } else {
-        横幅(k平局图, k平局);
+        横幅(k平局);
         s1 += 1;
         s0 += 1;
     }
@@ -165,8 +173,8 @@ engine::Routine 小队回合(engine::Ref<战斗通用事件> director) {
 
     if (a <= 2 && b < 3) {
         // Both squads have members left: the next bout.
-        if (结果 == k胜利) 头像(1, 阵容项(g->己方阵容, a));
-        else if (结果 == k失败) 头像(1, 阵容项(g->敌方阵容, b));
+        if (结果 == k胜利) 头像(1, 阵容项(g->己方阵容, a), false);
+        else if (结果 == k失败) 头像(1, 阵容项(g->敌方阵容, b), true);
         g->己方登场角色 = 角色模板(阵容项(g->己方阵容, a));
         const int 敌方项 = 阵容项(g->敌方阵容, b);
         g->敌方登场角色 = 敌方项 == -1 ? nullptr : 角色模板(敌方项);
@@ -180,14 +188,14 @@ engine::Routine 小队回合(engine::Ref<战斗通用事件> director) {
     std::string 小队结果 = k平局;
     if (a < b) {
         小队结果 = k胜利;
-        横幅(k胜利图, k胜利);
-        for (int k = 0; k < 3; ++k) 头像(k + 1, 阵容项(g->己方阵容, k));
+        横幅(k胜利);
+        for (int k = 0; k < 3; ++k) 头像(k + 1, 阵容项(g->己方阵容, k), false);
     } else if (b < a) {
         小队结果 = k失败;
-        横幅(k胜利图, 排位 ? k失败 : k胜利);  // a human second player won
-        for (int k = 0; k < 3; ++k) 头像(k + 1, 阵容项(g->敌方阵容, k));
+        横幅(小队败局(*g));
+        for (int k = 0; k < 3; ++k) 头像(k + 1, 阵容项(g->敌方阵容, k), true);
     } else {
-        横幅(k平局图, k平局);
+        横幅(k平局);
     }
 
     co_await TimeDelayer::TimeDelay(3);
@@ -226,9 +234,7 @@ engine::Routine 通用结束序列(engine::Ref<战斗通用事件> director) {
         co_return;
     }
     const std::string& 结果 = d->战斗结果;
-    if (结果 == k胜利) 横幅(k胜利图, k胜利);
-    else if (结果 == k失败) 横幅(k失败图, k失败);
-    else 横幅(k平局图, k平局);
+    横幅(结果);
     co_await TimeDelayer::TimeDelay(1.5f);
     if (战斗通用事件* live = director.Get()) live->结束面板();
 }
@@ -237,8 +243,7 @@ engine::Routine 通用结束序列(engine::Ref<战斗通用事件> director) {
 engine::Routine 横幅结束序列(engine::Ref<战斗通用事件> director, bool 胜利横幅) {
     co_await TimeDelayer::TimeDelay(1.5f);
     if (!director) co_return;
-    if (胜利横幅) 横幅(k胜利图, k胜利);
-    else 横幅(k失败图, k失败);
+    横幅(胜利横幅 ? k胜利 : k失败);
     co_await TimeDelayer::TimeDelay(1.5f);
     if (战斗通用事件* live = director.Get()) live->结束面板();
 }

@@ -238,9 +238,16 @@ void 阵容头像(UIImage* image, int 阵容值, bool 敌方) {
     画头像到(image, 色, 敌方);
 }
 
+void 名牌(UIImage* portrait, const std::string& name);
+
+// A team portrait: lineup entry i's sprite and head, and its row's name on its caption.
 void 小队贴图(UIImage* image, const std::vector<int>& 阵容, int i, bool 敌方) {
-    设置贴图(image, 图标贴图of(阵容项(阵容, i)));
-    阵容头像(image, 阵容项(阵容, i), 敌方);
+    const int 阵容值 = 阵容项(阵容, i);
+    设置贴图(image, 图标贴图of(阵容值));
+    阵容头像(image, 阵容值, 敌方);
+    const 预制体池* pool = 预制体池::Instance.Get();
+    const 角色信息类* row = pool ? pool->忍者池.取行(阵容值) : nullptr;
+    名牌(image, !row ? std::string() : !row->展示名称.empty() ? row->展示名称 : row->图标名称);
 }
 
 // Small portraits of one side: the two members not fighting, defeated ones crossed out.
@@ -269,14 +276,13 @@ void 适合名称(UIText* label, const std::string& name, float 最大字号) {
     label->fontSize = rect ? HUD布局::适合字号(name, rect->size.x * 0.95f, 最大字号) : 最大字号;
 }
 
-// The caption of a team portrait prints the portrait's sprite (placeholder art).
-void 名牌更新(UIImage* portrait) {
+// The caption of a team portrait: the fighter's name (never its sprite's).
+void 名牌(UIImage* portrait, const std::string& name) {
     engine::GameObject* o = 对象of(portrait);
     if (!o) return;
     for (const auto& child : o->children())
         if (child->name == "名牌")
-            if (auto* label = child->GetComponent<UIText>(); label && label->text != portrait->sprite)
-                适合名称(label, portrait->sprite, 24);
+            if (auto* label = child->GetComponent<UIText>()) 适合名称(label, name, 24);
 }
 
 UIImage* 红叉(const 显示UI脚本& h, size_t i) { return i < h.战败红叉.size() ? h.战败红叉[i].Get() : nullptr; }
@@ -312,7 +318,18 @@ void 显示UI脚本::Start() {
     if (global && global->玩法模式 == 玩法::忍术擂台)
         for (engine::GameObject* group : {己方状态面板.Get(), 敌方状态面板.Get()})
             if (group) group->SetActive(false);
+    // Until a fighter is bound (a squad's next bout loading), each big portrait shows the head of
+    // the lineup entry due to fight rather than an empty box.
+    if (!global) return;
+    for (const bool 敌方 : {false, true}) {
+        UIImage* portrait = (敌方 ? 敌方角色头像 : 己方角色头像).Get();
+        const int slot = 阵容项(global->双方当前登场位, 敌方 ? 1 : 0);
+        if (portrait && portrait->sketch.empty())
+            阵容头像(portrait, 阵容项(敌方 ? global->敌方阵容 : global->己方阵容, std::max(slot, 0)), 敌方);
+    }
 }
+
+void 显示UI脚本::阵容头像显示(engine::UIImage* 图片, int 阵容值, bool 敌方) { 阵容头像(图片, 阵容值, 敌方); }
 
 void 显示UI脚本::VisitFields(engine::FieldVisitor& v) {
     Component::VisitFields(v);
@@ -390,8 +407,6 @@ void 显示UI脚本::Update() {
         if (UIImage* mark = 己方至高标.Get()) mark->SetEnabled(global->是否设置强者);
 
     状态UI更新();
-    for (UIImage* portrait : {己方角色头像2.Get(), 己方角色头像3.Get(), 敌方角色头像2.Get(), 敌方角色头像3.Get()})
-        名牌更新(portrait);
 
     // Placeholder look of the emotes: their image shows while "摸头" plays.
     for (engine::GameObject* emote : {己方摸头.Get(), 敌方摸头.Get()}) {

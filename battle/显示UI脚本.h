@@ -37,6 +37,10 @@ public:
     // The name the HUD prints for a fighter: its own, and for the placeholder fighter the name of
     // the table row it plays (the name the launcher's --own takes).
     static std::string 显示名(const Character& 角色);
+    // Draws the head of fighter-table row `阵容值` in `图片` as the HUD's portraits draw it (the
+    // opposing copy of a fighter the own side fields too in the other scheme); a row that is not
+    // there leaves the box blank.
+    static void 阵容头像显示(engine::UIImage* 图片, int 阵容值, bool 敌方);
 
     static engine::Ref<显示UI脚本> Instance;
 

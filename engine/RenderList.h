@@ -52,6 +52,7 @@ struct TextDraw {
     float size = 0.4f;    // world units (height of a line)
     Color color;
     int sortingOrder = 0;
+    bool outerRim = false;  // a second rim round the first (TextOuterRimColorOf)
 };
 
 enum class UIDrawKind { Image, Text };
@@ -71,6 +72,7 @@ struct UIDraw {
     std::string text;        // texts (UTF-8)
     float fontSize = 36;     // canvas units
     int alignment = 0;       // texts: -1 left, 0 centre, 1 right
+    bool outerRim = false;   // texts: a second rim round the first (TextOuterRimColorOf)
     std::string label;       // images: sprite name, printed on placeholder art
     std::vector<UIShape> shapes;  // images: drawn over the fill, in order, under the label
 
@@ -100,6 +102,13 @@ inline float ContrastRatio(Color a, Color b) {
 inline Color TextRimColorOf(Color text) {
     constexpr float kMiddle = 0.179f;  // sqrt(1.05 * 0.05) - 0.05: equal contrast to black and white
     return RelativeLuminance(text) >= kMiddle ? Color{0, 0, 0, text.a} : Color{1, 1, 1, text.a};
+}
+// A text that floats over anything (a number over the stage and the fighters) may carry a second
+// rim round the first, in the other of black and white: whatever lies under it, one of the two
+// rims stands at least sqrt(21) = 4.58:1 off it.
+inline Color TextOuterRimColorOf(Color text) {
+    const Color rim = TextRimColorOf(text);
+    return {1 - rim.r, 1 - rim.g, 1 - rim.b, text.a};
 }
 
 // A full-screen pass with its material's float parameters.

@@ -17,6 +17,7 @@ TextDraw TextMesh::MakeDraw() const {
     draw.size = size * (t ? std::fabs(t->lossyScale().y) : 1.0f);
     draw.color = color;
     draw.sortingOrder = sortingOrder;
+    draw.outerRim = outerRim;
     return draw;
 }
 
@@ -26,6 +27,7 @@ void TextMesh::VisitFields(FieldVisitor& v) {
     v.Field("size", size);
     v.Field("color", color);
     v.Field("sortingOrder", sortingOrder);
+    v.Field("outerRim", outerRim);
 }
 
 }  // namespace engine

@@ -16,6 +16,7 @@ public:
     float size = 0.4f;
     Color color = Color::White();
     int sortingOrder = 0;
+    bool outerRim = false;  // drawn with a second rim round the first (TextDraw::outerRim)
 
     TextDraw MakeDraw() const;
 

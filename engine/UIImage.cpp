@@ -33,7 +33,7 @@ UIDraw UIImage::Draw() const {
     draw.rect = CanvasRect();
     draw.color = color;
     draw.fillAmount = fillAmount();
-    draw.label = label.empty() ? sprite : label;
+    draw.label = label;  // a sprite's name is no text for a player
     const Vec2 centre{draw.rect.x + draw.rect.width / 2, draw.rect.y + draw.rect.height / 2};
     for (const SketchPart& part : sketch) {
         UIShape shape;

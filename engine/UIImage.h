@@ -8,14 +8,14 @@
 
 namespace engine {
 
-// A coloured rect on a canvas, printed with its label (or sprite name) on placeholder art. The fill amount
+// A coloured rect on a canvas, printed with its label on placeholder art (never its sprite's name). The fill amount
 // shows the left part of it (a health bar). With raycastTarget set it catches pointers: the
 // nearest widget at or above it gets the events, and nothing below it is hit.
 class UIImage : public Component {
     ENGINE_COMPONENT(UIImage)
 public:
     std::string sprite;
-    std::string label;  // printed on placeholder art; empty prints the sprite name, " " nothing
+    std::string label;  // printed on placeholder art; empty prints nothing
     Color color = Color::White();
     bool raycastTarget = true;
     // A drawing over the fill (a generated portrait): corners in the image's own units, the

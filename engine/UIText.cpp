@@ -29,6 +29,7 @@ UIDraw UIText::Draw() const {
     float scale = gameObject() ? std::fabs(RectTransform::CanvasScaleOf(*gameObject()).y) : 1.0f;
     draw.fontSize = fontSize * scale;
     draw.alignment = alignment < 0 ? -1 : (alignment > 0 ? 1 : 0);
+    draw.outerRim = outerRim;
     return draw;
 }
 

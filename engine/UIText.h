@@ -16,6 +16,7 @@ public:
     float fontSize = 36;
     Color color = Color::White();
     int alignment = 0;  // -1 left, 0 centre, 1 right
+    bool outerRim = false;  // drawn with a second rim round the first (UIDraw::outerRim)
 
     void VisitFields(FieldVisitor& v) override;
 

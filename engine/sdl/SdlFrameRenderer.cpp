@@ -348,7 +348,7 @@ void SdlFrameRenderer::DrawWorld(const WorldPicture& frame) {
             DrawSprite(frame.sprites[s++]);
         } else {
             const TextDraw& text = frame.texts[t++];
-            DrawRimmedText(text.text, text.size * pixelsPerUnit_, ToPixels(text.position), 0, text.color);
+            DrawRimmedText(text.text, text.size * pixelsPerUnit_, ToPixels(text.position), 0, text.color, text.outerRim);
         }
     }
     FlushShapes();
@@ -644,13 +644,15 @@ void SdlFrameRenderer::DrawTextPicture(const SdlTextCache::Text& t, float pixelS
 
 Color SdlFrameRenderer::TextRimColor(Color text) { return TextRimColorOf(text); }
 
-void SdlFrameRenderer::DrawRimmedText(const std::string& text, float pixelSize, Vec2 anchor, int align, Color color) {
+void SdlFrameRenderer::DrawRimmedText(const std::string& text, float pixelSize, Vec2 anchor, int align, Color color,
+                                     bool outerRim) {
     if (text.empty() || color.a <= 0) return;
     SdlTextCache::Rim rim;
     rim.radius = std::max(1.0f, std::round(pixelSize / 18));
     rim.white = TextRimColor(color).r > 0.5f;
+    rim.outer = outerRim;
     Color tint = color;
-    if (rim.white) {
+    if (rim.white || rim.outer) {
         // The text's colour is in the picture, beside the white rim.
         const SDL_Color c = ToSdl(color);
         rim.r = c.r, rim.g = c.g, rim.b = c.b;
@@ -800,7 +802,7 @@ void SdlFrameRenderer::DrawUI(const std::vector<UIDraw>& items) {
             }
         } else {
             float x = item.alignment < 0 ? left : (item.alignment > 0 ? left + w : left + w / 2);
-            DrawRimmedText(item.text, item.fontSize * scale, {x, top + h / 2}, item.alignment, item.color);
+            DrawRimmedText(item.text, item.fontSize * scale, {x, top + h / 2}, item.alignment, item.color, item.outerRim);
         }
     }
     FlushShapes();

@@ -120,7 +120,9 @@ private:
     // 1 its right edge (pixels, y down).
     void DrawText(const std::string& text, float pixelSize, Vec2 anchor, int align, Color color, bool shadow);
     // DrawText over a rim of TextRimColor round every glyph (the cache's rimmed picture, one copy).
-    void DrawRimmedText(const std::string& text, float pixelSize, Vec2 anchor, int align, Color color);
+    // With `outerRim`, a second rim of TextOuterRimColorOf round the first.
+    void DrawRimmedText(const std::string& text, float pixelSize, Vec2 anchor, int align, Color color,
+                        bool outerRim = false);
     // A picture of the text cache placed as DrawText places its text (its pad round the text's
     // box), drawn tinted by `color`.
     void DrawTextPicture(const SdlTextCache::Text& t, float pixelSize, Vec2 anchor, int align, Color color, bool shadow);

@@ -202,7 +202,8 @@ SDL_Surface* SdlTextCache::BakeRim(SDL_Surface* glyphs, const Rim& rim, int pad)
         shifts[k] = {(1 - u) * (1 - v), u * (1 - v), (1 - u) * v, u * v,
                      static_cast<std::ptrdiff_t>(fy) * stride + static_cast<std::ptrdiff_t>(fx)};
     }
-    const float text[3] = {rim.white ? rim.r / 255.0f : 1, rim.white ? rim.g / 255.0f : 1, rim.white ? rim.b / 255.0f : 1};
+    const bool coloured = rim.white || rim.outer;
+    const float text[3] = {coloured ? rim.r / 255.0f : 1, coloured ? rim.g / 255.0f : 1, coloured ? rim.b / 255.0f : 1};
     const float edge = rim.white ? 1.0f : 0.0f;
     // How many cells with coverage lie above and left of each cell (a summed-area table over the
     // coverage grid), so that a pixel with none within reach of every shift is known empty.
@@ -252,6 +253,49 @@ SdlTextCache::Text SdlTextCache::Get(const std::string& text, float pixelSize, b
     return Get(text, pixelSize, placed, Rim{});
 }
 
+SDL_Surface* SdlTextCache::AddOuterRim(SDL_Surface* picture, float radius, float edge, int pad) {
+    if (!picture || picture->format->format != SDL_PIXELFORMAT_ARGB8888 || pad < 0) return nullptr;
+    const int w = picture->w, h = picture->h, outW = w + 2 * pad, outH = h + 2 * pad;
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, outW, outH, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!out) return nullptr;
+    const float r = std::clamp(radius, 0.0f, static_cast<float>(std::max(pad - 1, 0)));
+    if (SDL_MUSTLOCK(picture)) SDL_LockSurface(picture);
+    auto pixelAt = [&](int x, int y) -> uint32_t {  // in the output's pixels; nothing outside the picture
+        x -= pad, y -= pad;
+        if (x < 0 || y < 0 || x >= w || y >= h) return 0;
+        return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(picture->pixels) + y * picture->pitch)[x];
+    };
+    auto alphaAt = [&](float x, float y) {  // sampled between pixels
+        const float fx = std::floor(x), fy = std::floor(y), u = x - fx, v = y - fy;
+        const int ix = static_cast<int>(fx), iy = static_cast<int>(fy);
+        auto a = [&](int px, int py) { return static_cast<float>(pixelAt(px, py) >> 24) / 255; };
+        return (1 - u) * (1 - v) * a(ix, iy) + u * (1 - v) * a(ix + 1, iy) + (1 - u) * v * a(ix, iy + 1) + u * v * a(ix + 1, iy + 1);
+    };
+    static constexpr float kAround[8][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f}};
+    for (int y = 0; y < outH; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out->pixels) + y * out->pitch);
+        for (int x = 0; x < outW; ++x) {
+            const uint32_t inner = pixelAt(x, y);
+            const float t = static_cast<float>(inner >> 24) / 255;
+            float under = 0;
+            if (t < 1)
+                for (const auto& d : kAround) under += alphaAt(static_cast<float>(x) - d[0] * r, static_cast<float>(y) - d[1] * r) * (1 - under);
+            const float rimShare = under * (1 - t), alpha = t + rimShare;
+            uint32_t pixel = 0;
+            if (alpha > 0) {
+                auto channel = [&](int shift) {
+                    const float c = static_cast<float>((inner >> shift) & 0xFF) / 255;
+                    return static_cast<uint32_t>(std::clamp((c * t + edge * rimShare) / alpha, 0.0f, 1.0f) * 255 + 0.5f);
+                };
+                pixel = static_cast<uint32_t>(alpha * 255 + 0.5f) << 24 | channel(16) << 16 | channel(8) << 8 | channel(0);
+            }
+            row[x] = pixel;
+        }
+    }
+    if (SDL_MUSTLOCK(picture)) SDL_UnlockSurface(picture);
+    return out;
+}
+
 SdlTextCache::Text SdlTextCache::Get(const std::string& text, float pixelSize, bool placed, const Rim& rim) {
     if (!hasFont_ || text.empty() || !(pixelSize > 0)) return {};
     int size = std::clamp(static_cast<int>(std::lround(pixelSize)), kMinPixelSize, kMaxPixelSize);
@@ -267,7 +311,8 @@ SdlTextCache::Text SdlTextCache::Get(const std::string& text, float pixelSize, b
     if (rimmed) {
         const int eighths = static_cast<int>(baked.radius * 8);
         key += {'r', static_cast<char>(eighths & 0xFF), static_cast<char>(eighths >> 8), baked.white ? 'w' : 'k'};
-        if (baked.white) key += {static_cast<char>(baked.r), static_cast<char>(baked.g), static_cast<char>(baked.b)};
+        if (baked.outer) key += 'o';
+        if (baked.white || baked.outer) key += {static_cast<char>(baked.r), static_cast<char>(baked.g), static_cast<char>(baked.b)};
     }
     key += '\x1f';
     key += text;
@@ -287,11 +332,18 @@ SdlTextCache::Text SdlTextCache::Get(const std::string& text, float pixelSize, b
     TTF_Font* font = FontAt(points);
     SDL_Surface* surface =
         font ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, 0) : nullptr;
-    const int pad = rimmed ? RimPad(baked) : 0;
+    const int innerPad = rimmed ? RimPad(baked) : 0;
+    const int outerPad = rimmed && baked.outer ? RimPad(baked) : 0;
+    const int pad = innerPad + outerPad;
     if (surface && rimmed) {
         SDL_Surface* glyphs = surface;
-        surface = BakeRim(glyphs, baked, pad);
+        surface = BakeRim(glyphs, baked, innerPad);
         SDL_FreeSurface(glyphs);
+    }
+    if (surface && outerPad > 0) {
+        SDL_Surface* inner = surface;
+        surface = AddOuterRim(inner, baked.radius, baked.white ? 0.0f : 1.0f, outerPad);
+        SDL_FreeSurface(inner);
     }
     SDL_Texture* texture = surface && !texturesOnDemand_ ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
     if (!surface || (!texture && !texturesOnDemand_)) {

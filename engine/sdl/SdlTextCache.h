@@ -43,6 +43,9 @@ public:
         float radius = 0;
         bool white = false;
         uint8_t r = 255, g = 255, b = 255;
+        // A second rim of the same radius round the first, in the other of black and white; the
+        // text's colour is then in the picture (r, g, b) whichever the first rim is.
+        bool outer = false;
     };
 
     struct Text {
@@ -86,6 +89,9 @@ public:
     // `glyphs` (white, coverage in alpha, ARGB8888) with `rim` baked round it, `pad` pixels larger
     // on every side (straight alpha); nullptr when it cannot be made.
     static SDL_Surface* BakeRim(SDL_Surface* glyphs, const Rim& rim, int pad);
+    // A rim of radius `radius` in grey `edge` (0 black, 1 white) round a baked picture, which lies
+    // over it, `pad` pixels wider on every side.
+    static SDL_Surface* AddOuterRim(SDL_Surface* picture, float radius, float edge, int pad);
     // The pixels of rim a picture needs round its text for `rim`.
     static int RimPad(const Rim& rim);
     size_t size() const { return entries_.size(); }

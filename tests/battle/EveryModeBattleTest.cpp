@@ -36,6 +36,7 @@
 #include "engine/Resources.h"
 #include "engine/Routine.h"
 #include "engine/UIImage.h"
+#include "engine/UIText.h"
 #include "engine/World.h"
 #include "engine/headless/ScratchDataFolder.h"
 #include "fighter/Character.h"
@@ -81,7 +82,9 @@ engine::Routine InNextFrame(std::function<void()> press) {
     press();
 }
 
-class EveryModeBattleTest : public ::testing::TestWithParam<ModeCase> {
+// The battle scene with the real tables, ready for a case of type P.
+template <class P>
+class EveryModeFixture : public ::testing::TestWithParam<P> {
 protected:
     static void SetUpTestSuite() { engine::Resources::LoadAll(); }
 
@@ -116,6 +119,16 @@ protected:
 
     bool Running() const { return driver_.Running(); }
 
+    // The launcher's options for `mode` and `sub` (and `extra`) written to the global state.
+    void WriteOptions(const char* mode, const char* sub, const std::function<void(启动参数&)>& extra) {
+        启动参数 options;
+        options.玩法模式 = mode;
+        options.玩法模式细分 = sub;
+        if (extra) extra(options);
+        std::string error;
+        ASSERT_TRUE(options.写入(*g_, *pool_, error)) << error;
+    }
+
     engine::ScratchDataFolder data_{"every-mode"};
     std::unique_ptr<engine::World> world_;
     全局管理脚本* g_ = nullptr;
@@ -123,15 +136,12 @@ protected:
     BattleDriver driver_;
 };
 
+class EveryModeBattleTest : public EveryModeFixture<ModeCase> {};
+
 TEST_P(EveryModeBattleTest, RunsFromTheLauncherStateToItsEnd) {
     const ModeCase& c = GetParam();
-    启动参数 options;
-    options.玩法模式 = c.mode;
-    options.玩法模式细分 = c.sub;
-    if (c.options) c.options(options);
     driver_.strikeFoe = c.击倒敌方;
-    std::string error;
-    ASSERT_TRUE(options.写入(*g_, *pool_, error)) << error;
+    ASSERT_NO_FATAL_FAILURE(WriteOptions(c.mode, c.sub, c.options));
     g_->金币数量 = kStartCoins;
     const int floor = 存档读档脚本::存档实例玩法->无尽试炼当前层;
 
@@ -354,5 +364,126 @@ const ModeCase kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(EveryMode, EveryModeBattleTest, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<ModeCase>& info) { return std::string(info.param.label); });
+
+// ---- the banner's word ----------------------------------------------------------------------------
+
+// How a banner case ends its battle at once, the moment it runs.
+enum class 结局 { 胜, 负, 平 };
+enum class 终局 {
+    血量,      // the general end: by health ratio
+    小队末局,  // a squad's last bout (both squads on their third member), then the health ratio
+    小队首局,  // a squad's first bout, by health ratio
+    群战,      // the war end with the result
+    擂台,      // the arena end with the result (the own side backed)
+};
+
+struct BannerCase {
+    const char* label;
+    const char* mode;
+    const char* sub;
+    终局 how;
+    结局 outcome;
+    const char* word;  // what the banner must print
+    std::function<void(启动参数&)> options;
+};
+
+class EveryModeBannerWordTest : public EveryModeFixture<BannerCase> {};
+
+// Every mode and sub-mode with a result, won, lost and drawn where it can be: the banner prints
+// the word of the outcome (its state), on the outcome's picture.
+TEST_P(EveryModeBannerWordTest, TheBannerPrintsTheOutcome) {
+    const BannerCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(WriteOptions(c.mode, c.sub, c.options));
+    world_->LoadScene(k通用战斗场景);
+    ASSERT_TRUE(RunUntil([&] { return Running(); }, 60 * 8)) << "the start sequence did not end";
+
+    const char* 结果 = c.outcome == 结局::胜 ? "胜利" : c.outcome == 结局::负 ? "失败" : "平局";
+    switch (c.how) {
+    case 终局::小队末局:
+    case 终局::小队首局:
+    case 终局::血量: {
+        if (c.how == 终局::小队末局) g_->双方当前登场位 = {2, 2};
+        Character* own = g_->己方角色实例.Get();
+        Character* foe = g_->敌方角色实例.Get();
+        ASSERT_TRUE(own && foe);
+        own->当前血量 = c.outcome == 结局::负 ? own->总血量 / 2 : own->总血量;
+        foe->当前血量 = c.outcome == 结局::胜 ? foe->总血量 / 2 : foe->总血量;
+        D()->战斗结束();
+        ASSERT_EQ(D()->战斗结果, 结果);
+        break;
+    }
+    case 终局::群战:
+        D()->群战玩法战斗结束(结果);
+        break;
+    case 终局::擂台:
+        D()->忍术擂台玩法战斗结束(结果);
+        break;
+    }
+    // Every banner is up 1.5 s after the end; a squad's next bout loads 5 s after it.
+    for (int i = 0; i < 60 * 2; ++i) world_->Step(kFrame);
+
+    engine::GameObject* banner = Panels()->过场展示.Get();
+    ASSERT_NE(banner, nullptr);
+    ASSERT_TRUE(banner->activeInHierarchy());
+    auto* word = banner->GetComponentInChildren<engine::UIText>(true);
+    ASSERT_NE(word, nullptr);
+    EXPECT_TRUE(word->enabled());
+    EXPECT_EQ(word->text, c.word);
+    EXPECT_EQ(banner->GetComponent<engine::UIImage>()->sprite, c.word) << "the picture of the word";
+    EXPECT_TRUE(banner->GetComponent<engine::Animator>()->IsCurrent(c.word));
+}
+
+void Ranked(启动参数& o) { o.天梯积分 = 0; }
+void TwoPlayers(启动参数& o) { o.双人 = true; }
+
+const BannerCase kBannerCases[] = {
+    {"versus_computer_single_won", "忍术对战", "人机单人", 终局::血量, 结局::胜, "胜利", nullptr},
+    {"versus_computer_single_lost", "忍术对战", "人机单人", 终局::血量, 结局::负, "失败", nullptr},
+    {"versus_computer_single_drawn", "忍术对战", "人机单人", 终局::血量, 结局::平, "平局", nullptr},
+    {"versus_computer_strong_won", "忍术对战", "人机强者", 终局::血量, 结局::胜, "胜利", nullptr},
+    {"versus_computer_strong_lost", "忍术对战", "人机强者", 终局::血量, 结局::负, "失败", nullptr},
+    {"versus_computer_strong_drawn", "忍术对战", "人机强者", 终局::血量, 结局::平, "平局", nullptr},
+    {"versus_player_single_won", "忍术对战", "玩家单人", 终局::血量, 结局::胜, "胜利", TwoPlayers},
+    {"versus_player_single_lost", "忍术对战", "玩家单人", 终局::血量, 结局::负, "失败", TwoPlayers},
+    {"versus_player_single_drawn", "忍术对战", "玩家单人", 终局::血量, 结局::平, "平局", TwoPlayers},
+    {"versus_player_strong_won", "忍术对战", "玩家强者", 终局::血量, 结局::胜, "胜利", TwoPlayers},
+    {"versus_player_strong_lost", "忍术对战", "玩家强者", 终局::血量, 结局::负, "失败", TwoPlayers},
+    {"versus_player_strong_drawn", "忍术对战", "玩家强者", 终局::血量, 结局::平, "平局", TwoPlayers},
+    // Squads: the last bout decides the squad battle; a lost bout against the computer is lost.
+    {"versus_computer_squad_won", "忍术对战", "人机小队", 终局::小队末局, 结局::胜, "胜利", nullptr},
+    {"versus_computer_squad_lost", "忍术对战", "人机小队", 终局::小队末局, 结局::负, "失败", nullptr},
+    {"versus_computer_squad_drawn", "忍术对战", "人机小队", 终局::小队末局, 结局::平, "平局", nullptr},
+    {"versus_computer_squad_bout_lost", "忍术对战", "人机小队", 终局::小队首局, 结局::负, "失败", nullptr},
+    {"versus_computer_squad_bout_drawn", "忍术对战", "人机小队", 终局::小队首局, 结局::平, "平局", nullptr},
+    {"versus_computer_ranked_squad_won", "忍术对战", "人机小队", 终局::小队末局, 结局::胜, "胜利", Ranked},
+    {"versus_computer_ranked_squad_lost", "忍术对战", "人机小队", 终局::小队末局, 结局::负, "失败", Ranked},
+    {"versus_computer_ranked_squad_drawn", "忍术对战", "人机小队", 终局::小队末局, 结局::平, "平局", Ranked},
+    {"versus_computer_ranked_squad_bout_won", "忍术对战", "人机小队", 终局::小队首局, 结局::胜, "胜利", Ranked},
+    {"versus_computer_ranked_squad_bout_lost", "忍术对战", "人机小队", 终局::小队首局, 结局::负, "失败", Ranked},
+    // Two players at one screen: the second player's squad winning is a win.
+    {"versus_player_squad_won", "忍术对战", "玩家小队", 终局::小队末局, 结局::胜, "胜利", TwoPlayers},
+    {"versus_player_squad_lost", "忍术对战", "玩家小队", 终局::小队末局, 结局::负, "胜利", TwoPlayers},
+    {"versus_player_squad_drawn", "忍术对战", "玩家小队", 终局::小队末局, 结局::平, "平局", TwoPlayers},
+    {"endless_single_won", "无尽试炼", "", 终局::血量, 结局::胜, "胜利", nullptr},
+    {"endless_single_lost", "无尽试炼", "", 终局::血量, 结局::负, "失败", nullptr},
+    {"endless_single_drawn", "无尽试炼", "", 终局::血量, 结局::平, "平局", nullptr},
+    {"endless_squad_won", "无尽试炼", "无尽小队", 终局::血量, 结局::胜, "胜利", nullptr},
+    {"endless_squad_lost", "无尽试炼", "无尽小队", 终局::血量, 结局::负, "失败", nullptr},
+    {"endless_squad_drawn", "无尽试炼", "无尽小队", 终局::血量, 结局::平, "平局", nullptr},
+    {"gauntlet_won", "强者挑战", "", 终局::血量, 结局::胜, "胜利", [](启动参数& o) { o.强者挑战难度 = "普通"; }},
+    {"gauntlet_lost", "强者挑战", "", 终局::血量, 结局::负, "失败", [](启动参数& o) { o.强者挑战难度 = "普通"; }},
+    {"gauntlet_drawn", "强者挑战", "", 终局::血量, 结局::平, "平局", [](启动参数& o) { o.强者挑战难度 = "普通"; }},
+    // The war and the arena know no draw.
+    {"war_forest_won", "群雄大战", "", 终局::群战, 结局::胜, "胜利", [](启动参数& o) { o.群战关卡 = "Melvrik战场"; }},
+    {"war_forest_lost", "群雄大战", "", 终局::群战, 结局::负, "失败", [](启动参数& o) { o.群战关卡 = "Melvrik战场"; }},
+    {"war_invasion_won", "群雄大战", "", 终局::群战, 结局::胜, "胜利", [](启动参数& o) { o.群战关卡 = "Varreth入侵"; }},
+    {"war_invasion_lost", "群雄大战", "", 终局::群战, 结局::负, "失败", [](启动参数& o) { o.群战关卡 = "Varreth入侵"; }},
+    {"arena_backed_side_won", "忍术擂台", "", 终局::擂台, 结局::胜, "胜利", [](启动参数& o) { o.擂台助威方 = 0; }},
+    {"arena_backed_side_lost", "忍术擂台", "", 终局::擂台, 结局::负, "失败", [](启动参数& o) { o.擂台助威方 = 0; }},
+    {"arena_other_side_backed_and_won", "忍术擂台", "", 终局::擂台, 结局::负, "胜利", [](启动参数& o) { o.擂台助威方 = 1; }},
+};
+
+INSTANTIATE_TEST_SUITE_P(EveryMode, EveryModeBannerWordTest, ::testing::ValuesIn(kBannerCases),
+                         [](const ::testing::TestParamInfo<BannerCase>& info) { return std::string(info.param.label); });
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include <cmath>
 #include <memory>
 #include <ostream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -37,6 +38,7 @@
 #include "battle/战斗通用事件.h"
 #include "battle/显示UI脚本.h"
 #include "battle/通用战斗场景.h"
+#include "engine/AnimationClip.h"
 #include "engine/Animator.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
@@ -44,6 +46,7 @@
 #include "engine/RectTransform.h"
 #include "engine/RenderCollector.h"
 #include "engine/Resources.h"
+#include "engine/SpriteView.h"
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
 #include "engine/World.h"
@@ -261,6 +264,43 @@ std::vector<std::string> ContrastFaults(engine::World& world) {
     return faults;
 }
 
+// Every text the HUD's canvases draw (texts and images' labels) that is a resource's name: the sprite
+// of an image or a sprite of the world, a clip of an animator, a template of the content or an
+// icon sprite of the fighter tables. A fighter's own name is no resource's name (the HUD prints
+// it), and neither are the system's own words that its placeholder pictures and states are named
+// after (the banner's, the pause button's and the icons' captions).
+std::vector<std::string> ResourceNameFaults(engine::World& world, const 预制体池& pools) {
+    std::set<std::string> names, spoken;
+    for (const std::string& name : engine::Resources::Names()) names.insert(name);
+    for (const 角色信息SO* table : {&pools.忍者池, &pools.秘卷池, &pools.通灵池})
+        for (const 角色信息类& row : table->角色信息) {
+            names.insert(row.图标贴图);
+            for (const std::string* name : {&row.图标名称, &row.展示名称, &row.图标绑定对象名称}) spoken.insert(*name);
+        }
+    for (const engine::UIImage* image : world.FindObjectsOfType<engine::UIImage>(true)) names.insert(image->sprite);
+    for (const engine::SpriteView* view : world.FindObjectsOfType<engine::SpriteView>(true)) names.insert(view->sprite);
+    for (const engine::Animator* animator : world.FindObjectsOfType<engine::Animator>(true))
+        for (const engine::ClipPtr& clip : animator->clips())
+            if (clip) names.insert(clip->name);
+    for (const Character* c : world.FindObjectsOfType<Character>(true)) spoken.insert(c->角色名称);
+    for (const char* word : {"开始战斗", "胜负已分", "胜利", "失败", "平局", "暂停", "继续", "通灵", "秘卷", "替身",
+                             "一技能", "二技能", "奥义", "普攻"})
+        spoken.insert(word);
+    std::vector<std::string> faults;
+    auto check = [&](const std::string& text, const GameObject* object) {
+        if (!Blank(text) && names.count(text) && !spoken.count(text))
+            faults.push_back("'" + text + "' of " + Path(object) + " is a resource's name");
+    };
+    for (engine::Canvas* canvas : engine::Canvas::ActiveCanvases(world))
+        for (GameObject* object : canvas->ObjectsInDrawOrder())
+            for (const auto& c : object->components()) {
+                if (!c->isActiveAndEnabled()) continue;
+                if (auto* image = dynamic_cast<const engine::UIImage*>(c.get())) check(image->Draw().label, object);
+                else if (auto* text = dynamic_cast<const engine::UIText*>(c.get())) check(text->Draw().text, object);
+            }
+    return faults;
+}
+
 struct LayoutCase {
     const char* label;
     const char* mode;
@@ -343,6 +383,7 @@ protected:
     void ExpectNoFaults(const char* moment) {
         std::vector<std::string> faults = Faults(CollectInk(*world_), HUD可视区域::可见画布(GetParam().screen));
         for (const std::string& f : ContrastFaults(*world_)) faults.push_back(f);
+        for (const std::string& f : ResourceNameFaults(*world_, *pool_)) faults.push_back(f);
         std::string all;
         for (const std::string& f : faults) all += "\n  " + f;
         EXPECT_TRUE(faults.empty()) << moment << ":" << all;
@@ -434,6 +475,10 @@ const LayoutCase kLayouts[] = {
     {"versus_two_players_phone_upright", "忍术对战", "玩家单人", "手机", {1170, 2532}, true},
     {"war_two_players_phone_upright", "群雄大战", "", "手机", {1170, 2532}, true},
     {"versus_desktop_tall", "忍术对战", "人机单人", "电脑", {720, 1280}},
+    // The six-path team's sub-skill wheel and team portraits.
+    {"six_path_team_desktop", "忍术对战", "人机单人", "电脑", {1280, 720}, false, 0, "六道Varreth"},
+    {"six_path_team_phone", "忍术对战", "人机单人", "手机", {2532, 1170}, false, 0, "六道Varreth"},
+    {"six_path_team_phone_upright", "忍术对战", "人机单人", "手机", {1170, 2532}, false, 0, "六道Varreth"},
     {"versus_two_players_desktop_tall", "忍术对战", "玩家单人", "电脑", {1080, 1920}, true},
 };
 

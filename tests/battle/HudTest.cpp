@@ -551,13 +551,27 @@ TEST_F(HudTest, TheEnergyBarPrintsNoCaption) {
     EXPECT_EQ(hud_->己方角色能量条->Draw().label.find_first_not_of(' '), std::string::npos);
 }
 
-// A team portrait's name and a long fighter name fit their boxes on one line.
+// Team portraits of lineups whose every fighter-table row is named `name` (its sprite another).
+void NameTeams(engine::World& world, 全局管理脚本& global, 显示UI脚本& hud, const std::string& name) {
+    预制体池* pool = 预制体池::Instance.Get();
+    if (!pool) pool = world.CreateObject("预制体池")->AddComponent<预制体池>();
+    pool->忍者池.角色信息.assign(6, 角色信息类{});
+    for (角色信息类& row : pool->忍者池.角色信息) {
+        row.图标贴图 = "头像";
+        row.展示名称 = name;
+    }
+    global.己方阵容 = {0, 1, 2, -1, -1, -1, -1, -1, -1};
+    global.敌方阵容 = {3, 4, 5, -1, -1, -1, -1, -1, -1};
+    hud.小队头像显示();
+}
+
+// A team portrait's name (its row's, never its sprite's) and a long fighter name fit their boxes
+// on one line.
 TEST_F(HudTest, NamesFitTheirBoxes) {
-    hud_->小队头像显示();
     const std::string names[] = {"Dunvrik大巨灵", "Havrenn", "石堡队长", "W"};
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
-        hud_->己方角色头像2->sprite = name;
+        NameTeams(world_, *global_, *hud_, name);
         own_.character->角色名称 = name + name;
         world_.Step(kFrame);
         engine::UIText* tag = nullptr;
@@ -591,9 +605,7 @@ TEST_F(HudTest, UprightTeamNamesReadBesideTheirPortraits) {
     const float css = engine::Canvas::ScaleFor(upright) / 3;
     for (const std::string name : {"Dunvrik大巨灵", "Havrenn", "石堡队长", "W"}) {
         SCOPED_TRACE(name);
-        for (engine::UIImage* portrait : {hud_->己方角色头像2.Get(), hud_->己方角色头像3.Get(), hud_->敌方角色头像2.Get(),
-                                          hud_->敌方角色头像3.Get()})
-            portrait->sprite = name;
+        NameTeams(world_, *global_, *hud_, name);
         world_.input.screenSize = upright;
         world_.Step(kFrame);
         for (engine::UIImage* portrait : {hud_->己方角色头像2.Get(), hud_->敌方角色头像3.Get()}) {

@@ -471,6 +471,7 @@ TEST(RenderCollectorTest, SmallHudImagesOverAnAreaKeptVisibleTurnSeeThrough) {
     auto image = [&](const std::string& name, Vec2 center, Vec2 size, Color color) {
         auto* i = AddUIItem(world, canvas, name, center, size)->AddComponent<UIImage>();
         i->sprite = name;
+        i->label = name;  // what the draws are told apart by
         i->color = color;
     };
     image("over", {960, 540}, {100, 100}, {1, 0, 0, 0.8f});
@@ -511,6 +512,7 @@ TEST(RenderCollectorTest, ImagesInsideAnAreaKeptOpaqueStayAsTheyAreOverAKeptArea
     auto image = [&](const std::string& name, Vec2 center, Vec2 size) {
         auto* i = AddUIItem(world, canvas, name, center, size)->AddComponent<UIImage>();
         i->sprite = name;
+        i->label = name;  // what the draws are told apart by
         i->color = {0.1f, 0.1f, 0.1f, 1};
     };
     image("backdrop", {960, 540}, {200, 200});

@@ -609,3 +609,41 @@ TEST_F(SdlFrameRendererTest, ADarkTextIsRimmedInWhiteAndKeepsItsColour) {
     ASSERT_GT(text, 5);
     EXPECT_GE(inside, text * 9 / 10);
 }
+
+// A number over the field (damage numbers, the combo counter) has two rims, black and white, so
+// that over every stage's colour each of its glyphs has ink that stands at least 3:1 off the stage
+// within the rims' reach: a glyph pixel that does not stand off the stage itself has such a pixel
+// beside it. The stage colours are the stages' backdrops and ground; the texts' the numbers'.
+TEST_F(SdlFrameRendererTest, ANumberWithTwoRimsStandsOffEveryStage) {
+    auto hex = [](uint32_t rgb) {
+        return Color{static_cast<float>(rgb >> 16 & 0xFF) / 255, static_cast<float>(rgb >> 8 & 0xFF) / 255,
+                     static_cast<float>(rgb & 0xFF) / 255, 1};
+    };
+    const uint32_t stages[] = {0x705848, 0x5a2a2a, 0x2a2622, 0x2f5a32, 0x30304a, 0x36484f, 0x4a3a5a, 0x4a5a48, 0x4a7a3a,
+                               0x505a70, 0x555048, 0x5a5048, 0x607078, 0x6a5a48, 0x6a5f50, 0x7a6a40, 0xb8c4d0};
+    const uint32_t inks[] = {0xffffff, 0xffd21a, 0xff5a4c, 0xff1a1a, 0x4cff66, 0xff0000, 0xffeb04, 0x00ff00};
+    for (const uint32_t stageRgb : stages)
+        for (const uint32_t inkRgb : inks) {
+            const Color stage = hex(stageRgb), ink = hex(inkRgb);
+            SCOPED_TRACE(::testing::Message() << std::hex << "ink " << inkRgb << " on " << stageRgb);
+            RenderList list = BlackFrame();
+            list.camera.background = stage;
+            UIDraw number = TextItem({200, 300, 1520, 480}, "56", 400, ink);
+            number.outerRim = true;
+            list.ui = {number};
+            Draw(list);
+            int glyph = 0, unread = 0;
+            for (int y = 4; y < kSize - 4; ++y)
+                for (int x = 4; x < kSize - 4; ++x) {
+                    const Color c = At(x, y);
+                    if (std::fabs(c.r - ink.r) + std::fabs(c.g - ink.g) + std::fabs(c.b - ink.b) > 0.1f) continue;
+                    ++glyph;
+                    bool reads = false;
+                    for (int dy = -4; dy <= 4 && !reads; ++dy)
+                        for (int dx = -4; dx <= 4 && !reads; ++dx) reads = ContrastRatio(At(x + dx, y + dy), stage) >= 3;
+                    if (!reads) ++unread;
+                }
+            ASSERT_GT(glyph, 10);
+            EXPECT_EQ(unread, 0) << "of " << glyph << " glyph pixels";
+        }
+}

@@ -51,7 +51,9 @@ struct UIScene {
         layout->anchor = {0, 0};
         layout->anchoredPosition = center;
         layout->size = size;
-        o->AddComponent<UIImage>()->sprite = name;
+        auto* image = o->AddComponent<UIImage>();
+        image->sprite = name;
+        image->label = name;  // what the draws are told apart by
         return o;
     }
 
@@ -469,10 +471,10 @@ TEST(UIImageTest, FillAmountIsClamped) {
 }
 
 
-TEST(UIImageTest, PlaceholderArtPrintsTheLabelOrElseTheSpriteName) {
+TEST(UIImageTest, PlaceholderArtPrintsItsLabelAndNeverTheSpriteName) {
     UIImage image;
     image.sprite = "Ulrevin一技能";
-    EXPECT_EQ(image.Draw().label, "Ulrevin一技能");
+    EXPECT_EQ(image.Draw().label, "") << "an image with no label prints nothing";
     image.label = "一";
     EXPECT_EQ(image.Draw().label, "一");
     image.sprite = "Ulrevin沙暴";  // a new sprite keeps the label

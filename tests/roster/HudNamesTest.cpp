@@ -9,7 +9,28 @@
 
 namespace {
 
-class HudNamesTest : public LauncherBattleTest {};
+class HudNamesTest : public LauncherBattleTest {
+protected:
+    // The name the HUD prints for the own side once a versus of `own` against Ulrevin runs.
+    std::string OwnNameShown(const std::string& own) {
+        engine::Random::Seed(5);
+        启动参数 options;
+        options.玩法模式 = "忍术对战";
+        options.己方阵容 = own;
+        options.敌方阵容 = "Ulrevin";
+        Start(options);
+        for (int i = 0; i < 60 * 10 && !(D() && D()->是否战斗状态); ++i) world_->Step(kFrame);
+        EXPECT_TRUE(D() && D()->是否战斗状态);
+        world_->Step(kFrame);
+        const 显示UI脚本* hud = 显示UI脚本::Instance.Get();
+        if (!hud || !hud->己方角色名称.Get() || !hud->敌方角色名称.Get()) {
+            ADD_FAILURE() << "no HUD names";
+            return {};
+        }
+        EXPECT_EQ(hud->敌方角色名称->text, "Ulrevin");
+        return hud->己方角色名称->text;
+    }
+};
 
 TEST_F(HudNamesTest, APlaceholderRowPrintsItsOwnName) {
     const 角色信息SO& table = pool_->忍者池;
@@ -18,24 +39,17 @@ TEST_F(HudNamesTest, APlaceholderRowPrintsItsOwnName) {
         if (启动参数::已制作(table, row) || table.取行(row)->图标绑定对象 == nullptr) continue;
         ++placeholders;
         SCOPED_TRACE("row " + std::to_string(row));
-        engine::Random::Seed(5);
-        启动参数 options;
-        options.玩法模式 = "忍术对战";
-        options.己方阵容 = std::to_string(row);
-        options.敌方阵容 = "Ulrevin";
-        Start(options);
-        for (int i = 0; i < 60 * 10 && !(D() && D()->是否战斗状态); ++i) world_->Step(kFrame);
-        ASSERT_TRUE(D() && D()->是否战斗状态);
-        world_->Step(kFrame);
-        const 显示UI脚本* hud = 显示UI脚本::Instance.Get();
-        ASSERT_NE(hud, nullptr);
-        ASSERT_NE(hud->己方角色名称.Get(), nullptr);
-        const std::string shown = hud->己方角色名称->text;
+        const std::string shown = OwnNameShown(std::to_string(row));
         EXPECT_NE(shown, 启动参数::k占位角色模板);
         EXPECT_EQ(启动参数::查找行(table, shown), row) << "the HUD prints '" << shown << "'";
-        EXPECT_EQ(hud->敌方角色名称->text, "Ulrevin");
     }
     EXPECT_GE(placeholders, 1);
+}
+
+// The six-path team, taken by its table name, starts with its first body in front, and the HUD
+// names that body (the name the README gives for the HUD).
+TEST_F(HudNamesTest, TheSixPathTeamIsNamedByItsBodyInFront) {
+    EXPECT_EQ(OwnNameShown("六道Varreth"), "六道集结天道");
 }
 
 }  // namespace
