@@ -214,23 +214,51 @@ int 启动参数::查找行(const 角色信息SO& 表, const std::string& 名称
     return -1;
 }
 
+// What 写入 read and checked, step by step, before it writes anything.
+struct 启动参数::读出 {
+    玩法 模式 = 玩法::忍术对战;
+    std::string sub;  // the sub-mode's name, the mode's default filled in
+    std::optional<玩法细分> 细分;
+    bool playerVersus = false;
+    bool computerVersus = false;
+    E_人机难度 level = E_人机难度::简单;
+    std::string warStage;
+    std::string bossLevel;
+    int practiceStage = -1;
+    const engine::GameObject* stageTemplate = nullptr;
+    bool team = false;
+    std::vector<int> own, enemy;
+    std::array<int, 4> arena{};
+};
+
 bool 启动参数::写入(全局管理脚本& g, const 预制体池& tables, std::string& error) const {
-    // ---- mode and sub-mode ----
+    读出 r;
+    if (!读模式(r, error) || !读数值(r, error) || !读地图(r, error) || !读阵容(tables, r, error)) return false;
+    写全局(tables, r, g);
+    return true;
+}
+
+// The mode and the sub-mode, and whether two players or the computer fight.
+bool 启动参数::读模式(读出& r, std::string& error) const {
     if (!包含(玩法模式列表(), 玩法模式)) {
         error = "--mode: '" + 玩法模式 + "' is not a mode (allowed: " + 连接(玩法模式列表()) + ")";
         return false;
     }
-    const 玩法 模式 = *解析玩法(玩法模式);
-    std::string sub = 玩法模式细分;
+    r.模式 = *解析玩法(玩法模式);
+    const 玩法 模式 = r.模式;
+    std::string& sub = r.sub;
+    sub = 玩法模式细分;
     if (sub.empty() && 模式 == 玩法::忍术对战) sub = 细分名(双人 ? 玩法细分::玩家单人 : 玩法细分::人机单人);
     const std::vector<std::string> subs = 细分列表(玩法模式);
     if (!包含(subs, sub)) {
         error = "--sub: '" + sub + "' does not go with " + 玩法模式 + " (allowed: " + 连接(subs) + ")";
         return false;
     }
-    const std::optional<玩法细分> 细分 = 解析细分(sub);
-    const bool playerVersus = 模式 == 玩法::忍术对战 && 细分 && 是玩家对战(*细分);
-    const bool computerVersus = 模式 == 玩法::忍术对战 && 细分 && !是玩家对战(*细分);
+    r.细分 = 解析细分(sub);
+    const std::optional<玩法细分> 细分 = r.细分;
+    r.playerVersus = 模式 == 玩法::忍术对战 && 细分 && 是玩家对战(*细分);
+    r.computerVersus = 模式 == 玩法::忍术对战 && 细分 && !是玩家对战(*细分);
+    const bool playerVersus = r.playerVersus, computerVersus = r.computerVersus;
     if (双人 && !playerVersus && 模式 != 玩法::群雄大战) {
         error = "--two-player: only for 忍术对战 (玩家单人, 玩家小队, 玩家强者) and 群雄大战";
         return false;
@@ -239,9 +267,16 @@ bool 启动参数::写入(全局管理脚本& g, const 预制体池& tables, std
         error = "--two-player: " + sub + " is against the computer (two players: 玩家单人, 玩家小队, 玩家强者)";
         return false;
     }
+    return true;
+}
 
-    // ---- difficulty and numbers ----
-    E_人机难度 level = E_人机难度::简单;
+// The difficulty and the numbers of the modes: time, health, the war's stage, the boss, the
+// arena's bet, the ladder points.
+bool 启动参数::读数值(读出& r, std::string& error) const {
+    const 玩法 模式 = r.模式;
+    const std::optional<玩法细分> 细分 = r.细分;
+    E_人机难度& level = r.level;
+    level = E_人机难度::简单;
     if (!人机难度.empty()) {
         const auto& levels = 人机难度列表();
         auto it = std::find(levels.begin(), levels.end(), 人机难度);
@@ -259,7 +294,8 @@ bool 启动参数::写入(全局管理脚本& g, const 预制体池& tables, std
         error = "--hp-mult: a number from 0.001 to 500 (health stays between 1 and 10,000,000)";
         return false;
     }
-    std::string warStage = 群战关卡.empty() ? "Melvrik战场" : 群战关卡;
+    std::string& warStage = r.warStage;
+    warStage = 群战关卡.empty() ? "Melvrik战场" : 群战关卡;
     if (warStage != "Melvrik战场" && warStage != "Varreth入侵") {
         error = "--war-stage: '" + warStage + "' (allowed: Melvrik战场, Varreth入侵)";
         return false;
@@ -268,7 +304,8 @@ bool 启动参数::写入(全局管理脚本& g, const 预制体池& tables, std
         error = "--war-stage: only for 群雄大战";
         return false;
     }
-    std::string bossLevel = 强者挑战难度.empty() ? "普通" : 强者挑战难度;
+    std::string& bossLevel = r.bossLevel;
+    bossLevel = 强者挑战难度.empty() ? "普通" : 强者挑战难度;
     if (bossLevel != "普通" && bossLevel != "困难") {
         error = "--boss-difficulty: '" + bossLevel + "' (allowed: 普通, 困难)";
         return false;
@@ -313,10 +350,14 @@ bool 启动参数::写入(全局管理脚本& g, const 预制体池& tables, std
         error = "--ladder-points: a whole number from 0";
         return false;
     }
+    return true;
+}
 
-    // ---- stage ----
-    int practiceStage = -1;
-    const engine::GameObject* stageTemplate = nullptr;
+// The stage of the practice and test modes: a practice number or a stage's template.
+bool 启动参数::读地图(读出& r, std::string& error) const {
+    const 玩法 模式 = r.模式;
+    int& practiceStage = r.practiceStage;
+    const engine::GameObject*& stageTemplate = r.stageTemplate;
     if (!地图.empty()) {
         if (模式 != 玩法::演练模式 && 模式 != 玩法::测试模式) {
             error = "--stage: only for 演练模式 and 测试模式 (the other modes choose their stage)";
@@ -335,10 +376,18 @@ bool 启动参数::写入(全局管理脚本& g, const 预制体池& tables, std
             return false;
         }
     }
+    return true;
+}
 
-    // ---- lineups ----
-    const bool team = 团队模式(细分);
-    std::vector<int> own, enemy;
+// Both lineups, and the arena's four fighters.
+bool 启动参数::读阵容(const 预制体池& tables, 读出& r, std::string& error) const {
+    const 玩法 模式 = r.模式;
+    const std::string& sub = r.sub;
+    const std::optional<玩法细分> 细分 = r.细分;
+    r.team = 团队模式(细分);
+    const bool team = r.team;
+    std::vector<int>& own = r.own;
+    std::vector<int>& enemy = r.enemy;
     // The six-path team is not offered in the endless squad mode and the two-player war.
     const bool 不含六道集结 = 细分 == 玩法细分::无尽小队 || (模式 == 玩法::群雄大战 && 双人);
     if (!读取阵容(己方阵容, "--own", team, 不含六道集结, tables, own, error)) return false;
@@ -355,7 +404,7 @@ bool 启动参数::写入(全局管理脚本& g, const 预制体池& tables, std
                     return false;
                 }
     }
-    std::array<int, 4> arena{};
+    std::array<int, 4>& arena = r.arena;
     if (模式 == 玩法::忍术擂台) {
         std::vector<std::string> names = 擂台阵容.empty() ? std::vector<std::string>{} : 拆分(擂台阵容, ',');
         if (!names.empty() && names.size() != 4) {
@@ -370,8 +419,22 @@ bool 启动参数::写入(全局管理脚本& g, const 预制体池& tables, std
             }
         }
     }
+    return true;
+}
 
-    // ---- write ----
+// The global state the menus would have written, from what was read.
+void 启动参数::写全局(const 预制体池& tables, const 读出& r, 全局管理脚本& g) const {
+    const 玩法 模式 = r.模式;
+    const std::string& sub = r.sub;
+    const bool team = r.team, playerVersus = r.playerVersus, computerVersus = r.computerVersus;
+    const std::vector<int>& own = r.own;
+    const std::vector<int>& enemy = r.enemy;
+    const E_人机难度 level = r.level;
+    const int practiceStage = r.practiceStage;
+    const engine::GameObject* const stageTemplate = r.stageTemplate;
+    const std::string& warStage = r.warStage;
+    const std::string& bossLevel = r.bossLevel;
+    const std::array<int, 4>& arena = r.arena;
     g.玩法模式 = 模式;
     g.玩法模式细分 = 玩法细分值::解析(sub);
     g.是否小队模式 = 模式 == 玩法::忍术对战 && team;
@@ -425,7 +488,6 @@ bool 启动参数::写入(全局管理脚本& g, const 预制体池& tables, std
     g.忍术擂台难度 = level >= E_人机难度::困难 ? 1 : 0;
 
     if (手机布局) g.设备显示类型 = "手机";
-    return true;
 }
 
 std::string 启动参数::列表文本(const 预制体池& tables) {

@@ -70,4 +70,13 @@ public:
 
     // The row of `表` that `名称` names (its 图标名称 or 展示名称, or a row index), or -1.
     static int 查找行(const 角色信息SO& 表, const std::string& 名称);
+private:
+    // The steps of 写入: each reads and checks its options into 读出 (false with the message on a
+    // bad value), and the last writes the global state.
+    struct 读出;
+    bool 读模式(读出& r, std::string& 错误) const;
+    bool 读数值(读出& r, std::string& 错误) const;
+    bool 读地图(读出& r, std::string& 错误) const;
+    bool 读阵容(const 预制体池& 表, 读出& r, std::string& 错误) const;
+    void 写全局(const 预制体池& 表, const 读出& r, 全局管理脚本& 全局) const;
 };

@@ -484,7 +484,7 @@ void 战斗通用事件::场景开始() {
             角色生成(k己方);
         }
         角色生成(k敌方);
-        战斗倒计时 = 999;
+        战斗倒计时 = k无时限;
         是否战斗状态 = true;
     } else if (模式 == 玩法::忍术对战) {
         if (细分是({玩法细分::玩家单人, 玩法细分::玩家小队})) {
@@ -661,7 +661,7 @@ engine::Routine 战斗通用事件::忍术擂台开始序列() {
     开场展示();
     co_await TimeDelayer::TimeDelay(2);
     if (self == nullptr) co_return;
-    战斗倒计时 = 999;
+    战斗倒计时 = k无时限;
     是否战斗状态 = true;
     for (人机控制脚本* ai : world()->FindObjectsOfType<人机控制脚本>(true)) ai->是否启用人机 = true;
 }
@@ -678,7 +678,7 @@ engine::Routine 战斗通用事件::群雄大战开始序列() {
     if (self == nullptr || !全局状态()) co_return;
     当前层数 = 0;
     己方死亡次数 = 0;
-    战斗倒计时 = 999;
+    战斗倒计时 = k无时限;
     if (全局状态()->群战关卡选择 == "Varreth入侵") {
         engine::Log::Info("Varreth入侵");
         if (engine::GameObject* panel = 群战模式面板.Get()) {
@@ -821,7 +821,7 @@ engine::Routine 战斗通用事件::单帧步进协程() {
 }
 
 void 战斗通用事件::战斗计时(float dt) {
-    if (!(战斗倒计时 > 0 && 战斗倒计时 < 999) || 战斗时停 || 是否正在奥义图) return;
+    if (!(战斗倒计时 > 0 && 战斗倒计时 < k无时限) || 战斗时停 || 是否正在奥义图) return;
     战斗倒计时 -= dt;
     if (engine::UIText* text = 战斗倒计时文本.Get()) text->text = 倒计时文字(std::max(战斗倒计时, 0.0f));
     if (战斗倒计时 <= 0) {

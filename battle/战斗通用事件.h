@@ -68,7 +68,13 @@ public:
     engine::Ref<engine::GameObject> 场景地图实例;
     bool 是否战斗状态 = false;
     bool 是否正在奥义图 = false;
-    float 战斗倒计时 = 0;  // 999: no limit
+    // 战斗倒计时 of a battle with no time limit (the launcher's --time 999): the clock neither
+    // runs nor ends the battle.
+    static constexpr float k无时限 = 999;
+    // The cooldown of a move a unit does not get in its battle (the war's and arena's mobs have
+    // no scroll, summon or substitution): longer than any battle runs.
+    static constexpr float k不再冷却 = 999;
+    float 战斗倒计时 = 0;  // seconds left; k无时限: no limit
     float 群雄大战刷怪倒计时 = 0;
     float 群战Varreth复活计时 = 0;
     float 群战祝福计时 = 0;

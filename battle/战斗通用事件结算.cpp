@@ -36,6 +36,13 @@ constexpr const char* k胜利 = "胜利";
 constexpr const char* k失败 = "失败";
 constexpr const char* k平局 = "平局";
 
+// The fighter-table rows whose lead in a ranked squad battle counts towards a season achievement:
+// Arvost for 赛季成就2 (any result), Zenvrik for 赛季成就3 and Umrath for 赛季成就4 (a win in which
+// the lead beat all three opponents without falling).
+constexpr int kArvost序号 = 71;
+constexpr int kZenvrik序号 = 70;
+constexpr int kUmrath序号 = 69;
+
 // Entries of the banner's sprite list.
 constexpr int k胜利图 = 3;
 constexpr int k失败图 = 4;
@@ -219,9 +226,9 @@ engine::Routine 小队回合(engine::Ref<战斗通用事件> director) {
     }
     const int lead = 阵容项(g->己方阵容, 0);
     const bool 零封 = a == 0 && b >= 3;
-    if (lead == 71) BattleResultRecorder::AddSeasonAchievementProgress("赛季成就2", 1, 3);
-    else if (lead == 70 && 零封) BattleResultRecorder::AddSeasonAchievementProgress("赛季成就3", 1, 2);
-    else if (lead == 69 && 零封) BattleResultRecorder::AddSeasonAchievementProgress("赛季成就4", 1, 2);
+    if (lead == kArvost序号) BattleResultRecorder::AddSeasonAchievementProgress("赛季成就2", 1, 3);
+    else if (lead == kZenvrik序号 && 零封) BattleResultRecorder::AddSeasonAchievementProgress("赛季成就3", 1, 2);
+    else if (lead == kUmrath序号 && 零封) BattleResultRecorder::AddSeasonAchievementProgress("赛季成就4", 1, 2);
 }
 
 engine::Routine 通用结束序列(engine::Ref<战斗通用事件> director) {

@@ -6,7 +6,6 @@
 class MyTools {
 public:
     // Rows of the fighter, scroll and summon tables of 预制体池.
-    static constexpr int Melvrik序号常量 = 16;   // the white-clone foot soldier
     static constexpr int 暂无序号常量 = 15;      // the empty (暂无) entry
     static constexpr int 六道Varreth序号常量 = 3;  // the first of the invasion stage's eight rows
     static constexpr int 通用秘卷常量 = 23;      // scroll table: the general scroll
@@ -15,11 +14,11 @@ public:
     static constexpr int 乱入通灵常量 = 36;      // summon table: the intruder's summon
 
     // Fighter-table rows of the mobs of the war and endless modes.
-    static inline int Melvrik序号 = 16;  // white clone
-    static inline int Orrisk序号 = 17;   // red clone
-    static inline int 武士序号 = 18;     // samurai
-    static inline int 小Polvrin序号 = 19;  // small Polvrin
-    static inline int 魔像序号 = 20;     // golem
+    static constexpr int Melvrik序号 = 16;  // white clone, the foot soldier
+    static constexpr int Orrisk序号 = 17;   // red clone
+    static constexpr int 武士序号 = 18;     // samurai
+    static constexpr int 小Polvrin序号 = 19;  // small Polvrin
+    static constexpr int 魔像序号 = 20;     // golem
 
     // A uniformly drawn integer from i to j, both included. With j below i the result is i.
     static int 生成随机数(int i, int j);

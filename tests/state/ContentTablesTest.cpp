@@ -84,7 +84,6 @@ TEST_F(ContentTablesTest, TheFixedRowsOfTheModesHoldTheirFighters) {
     const Case cases[] = {
         {MyTools::暂无序号常量, "暂无"},
         {MyTools::六道Varreth序号常量, "六道饿鬼道"},
-        {MyTools::Melvrik序号常量, "Melvrik"},
         {MyTools::Melvrik序号, "Melvrik"},
         {MyTools::Orrisk序号, "Orrisk"},
         {MyTools::武士序号, "武士"},
