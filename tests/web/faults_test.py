@@ -88,8 +88,10 @@ REFUSED = [
     ("?own=%FF%FE", "own"),
     ("?%ZZ=1&own=%E4%", "%ZZ"),
     ("?own=%3Cb%3Ebold%3C%2Fb%3E%3Cimg%20src%3Dx%3E", "<b>bold</b><img src=x>"),
-    # Refused once the stored saves are read: a stake past the stored coins.
+    # Refused once the stored saves are read: a stake past the stored coins, a gauntlet target
+    # past the stored best scores.
     ("?mode=忍术擂台&stake=99999", "--stake"),
+    ("?mode=强者挑战&own=Ulrevin&enemy=Navrick&boss-index=1000", "--boss-index"),
 ]
 
 
