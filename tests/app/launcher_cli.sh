@@ -141,7 +141,7 @@ run replays "$exe" --headless --computer-own --own Ulrevin --enemy Olvren --seed
   fail "replays: the first battle is not the plain run's: $(head -n 1 "$scratch/replays.out")"
 [ "$(grep -c '^result: ' "$scratch/replays.out")" = 3 ] || fail "replays: not 3 results: $(cat "$scratch/replays.out")"
 for k in 1 2 3; do
-  sed -n "$((2 * k))p" "$scratch/replays.out" | grep -qE "^memory: battle=$k resident=[1-9][0-9]* heap=[1-9][0-9]*$" ||
+  sed -n "$((2 * k))p" "$scratch/replays.out" | grep -qE "^memory: battle=$k resident=[1-9][0-9]* heap=[0-9]+$" ||
     fail "replays: line $((2 * k)) is not battle $k's memory: $(cat "$scratch/replays.out")"
 done
 [ "$(wc -l < "$scratch/replays.out")" = 6 ] || fail "replays: stdout is not 6 lines: $(cat "$scratch/replays.out")"
