@@ -599,7 +599,8 @@ TEST_F(EffectObjectWiringDeathTest, ABoxRowFromASpawnerNobodyWiredStopsAtTheSpaw
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     static const 攻击框行 kHit{.说明 = "无主框", .给豆类型 = "暂无", .伤害 = 100, .跟随 = "不跟随", .宽 = 9, .深 = 9,
                                .持续 = 1.0f, .高度 = {.高 = 5}, .浮空 = {"纯伤害", 0, "空中受击1"},
-                               .站立 = {"纯伤害", 0, "地面受击1"}, .躺地 = {"纯伤害", 0, "躺地"}, .破抓标志 = "暂无"};
+                               .站立 = {"纯伤害", 0, "地面受击1"}, .躺地 = {"纯伤害", 0, "躺地"}, .破抓标志 = "暂无",
+                               .命中回调 = "命中"};
     static const 抓取框行 kGrab{.说明 = "无主抓", .伤害 = 10, .宽 = 9, .深 = 9, .高度 = {.高 = 5}};
     struct Case {
         const char* what;
@@ -612,25 +613,28 @@ TEST_F(EffectObjectWiringDeathTest, ABoxRowFromASpawnerNobodyWiredStopsAtTheSpaw
          "box row 无主抓 spawned by an effect that was never bound to a fighter"},
         {"a baseless fighter's hit row",
          [this] {
+             owner_->角色名称 = "甲";
              owner_->底座位置 = nullptr;
              owner_->生成攻击框(kHit);
          },
          "甲: box row 无主框 spawned by a fighter with no base"},
         {"a baseless fighter's grab row",
          [this] {
+             owner_->角色名称 = "甲";
              owner_->底座位置 = nullptr;
              owner_->生成抓取框(kGrab);
          },
          "甲: box row 无主抓 spawned by a fighter with no base"},
     };
+    const int health = foe_->当前血量;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
 #ifdef NDEBUG
         c.spawn();
-        runner_.Run(1);
+        runner_.Run(6);
         EXPECT_TRUE(world_.FindObjectsOfType<攻击框>().empty());
         EXPECT_TRUE(world_.FindObjectsOfType<抓取框>().empty());
-        EXPECT_EQ(foe_->受击状态, 受击态::无);
+        EXPECT_EQ(foe_->当前血量, health);
 #else
         EXPECT_DEATH(c.spawn(), c.names);
 #endif
@@ -642,14 +646,16 @@ TEST_F(EffectObjectWiringDeathTest, ABoxRowFromASpawnerNobodyWiredStopsAtTheSpaw
     runner_.Run(1);
     orphan->生成攻击框(kHit);
     orphan->生成抓取框(kGrab);
-    runner_.Run(1);
+    runner_.Run(6);
     EXPECT_TRUE(world_.FindObjectsOfType<攻击框>().empty());
     EXPECT_TRUE(world_.FindObjectsOfType<抓取框>().empty());
+    EXPECT_EQ(foe_->当前血量, health);
 
-    // The same rows from a wired effect reach the foe.
-    Spawn(MakeFighter("丙", "己方"), 1, {3, 0})->生成抓取框(kGrab);
-    runner_.Run(2);
-    EXPECT_EQ(foe_->受击状态, 受击态::抓取);
+    // The same row from a wired effect strikes the foe.
+    EffectObjectTest记录特效* wired = Spawn(MakeFighter("丙", "己方"), 1, {3, 0});
+    wired->生成攻击框(kHit);
+    runner_.Run(6);
+    EXPECT_EQ(wired->命中回调记录, std::vector<std::string>{"命中"});
 }
 
 }  // namespace
