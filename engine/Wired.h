@@ -8,7 +8,8 @@
 // and the release build takes the quiet way out as before. The builds without NDEBUG (the debug
 // and sanitizer builds) stop at the guard instead, naming what is missing and where, so a test
 // fails at the fault and not at "the move does nothing". Input from files, options and the page
-// is no wiring: it keeps its own log line and its fallback.
+// is no wiring: it keeps its own log line and its fallback. The release build does not evaluate
+// `what`: a helper that only builds the message is [[maybe_unused]].
 #include "engine/Assert.h"
 
 #ifdef NDEBUG

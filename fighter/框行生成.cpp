@@ -28,11 +28,11 @@ void 生成(const 抓取框行& r, engine::Vec3 原点, float f, Character* 角�
     director->生成抓取框(r, {原点.x + r.dx * f, 原点.y}, f, 角色, 特效);
 }
 
-// What a wiring guard names: the row, and whose it is.
-std::string 未绑定说明(std::string_view 说明) {
+// What a wiring guard names: the row, and whose it is (built only when the guard trips).
+[[maybe_unused]] std::string 未绑定说明(std::string_view 说明) {
     return "box row " + std::string(说明) + " spawned by an effect that was never bound to a fighter (初始化)";
 }
-std::string 无底座说明(const Character& 角色, std::string_view 说明) {
+[[maybe_unused]] std::string 无底座说明(const Character& 角色, std::string_view 说明) {
     return 角色.角色名称 + ": box row " + std::string(说明) + " spawned by a fighter with no base (底座位置)";
 }
 
