@@ -15,7 +15,8 @@
 namespace {
 
 // 绑定特效 null means a fighter's own box; a box from a row needs a live owner. An owner destroyed while
-// its effect flies, or a battle whose director is gone, spawns nothing: neither is a fault.
+// its effect flies, a battle whose director is gone, or an effect template shown unbound (a scene
+// that lays out every template) spawns nothing: none is a fault.
 engine::GameObject* 生成(const 攻击框行& r, engine::Vec3 原点, float f, Character* 角色, 攻击特效脚本* 特效) {
     战斗接口* director = 战斗接口::当前();
     if (!director || !角色) return nullptr;
@@ -29,9 +30,6 @@ void 生成(const 抓取框行& r, engine::Vec3 原点, float f, Character* 角�
 }
 
 // What a wiring guard names: the row, and whose it is (built only when the guard trips).
-[[maybe_unused]] std::string 未绑定说明(std::string_view 说明) {
-    return "box row " + std::string(说明) + " spawned by an effect that was never bound to a fighter (初始化)";
-}
 [[maybe_unused]] std::string 无底座说明(const Character& 角色, std::string_view 说明) {
     return 角色.角色名称 + ": box row " + std::string(说明) + " spawned by a fighter with no base (底座位置)";
 }
@@ -43,7 +41,6 @@ engine::Vec3 基座(const Character* 角色) {
 }  // namespace
 
 void 攻击特效脚本::生成攻击框(const 攻击框行& 行) {
-    if (!INKSTORM_WIRED(!绑定角色.Id().IsNone(), 未绑定说明(行.说明))) return;
     Character* owner = 绑定角色.Get();
     if (行.原点为角色 && (!owner || !owner->底座位置)) return;
     const engine::Vec3 origin = 行.原点为角色 ? 基座(owner) : 底座变换()->position();
@@ -51,7 +48,6 @@ void 攻击特效脚本::生成攻击框(const 攻击框行& 行) {
 }
 
 void 攻击特效脚本::生成抓取框(const 抓取框行& 行) {
-    if (!INKSTORM_WIRED(!绑定角色.Id().IsNone(), 未绑定说明(行.说明))) return;
     生成(行, 底座变换()->position(), static_cast<float>(攻击方向), 绑定角色.Get(), this);
 }
 

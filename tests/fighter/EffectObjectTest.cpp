@@ -589,10 +589,9 @@ TEST_F(EffectObjectBoxTest, ABoxLeftOnTheStageNoLongerReachesTheEffectOnceItIsTa
     EXPECT_TRUE(reused->命中回调记录.empty());
 }
 
-// A box row from a spawner the code never wired (an effect never bound to a fighter, a fighter
-// with no base) stops the debug and sanitizer builds at the spawn, naming the row and what is
-// missing; the release build spawns nothing. An owner that is gone is no fault: its effect's rows
-// spawn nothing in every build.
+// A box row from a fighter the code never wired with a base stops the debug and sanitizer builds at
+// the spawn, naming the fighter and the row; the release build spawns nothing. An owner that is gone
+// is no fault: its effect's rows spawn nothing in every build.
 using EffectObjectWiringDeathTest = EffectObjectBoxTest;
 
 TEST_F(EffectObjectWiringDeathTest, ABoxRowFromASpawnerNobodyWiredStopsAtTheSpawnNamingTheRow) {
@@ -607,10 +606,6 @@ TEST_F(EffectObjectWiringDeathTest, ABoxRowFromASpawnerNobodyWiredStopsAtTheSpaw
         std::function<void()> spawn;
         const char* names;  // what the stop names
     } cases[] = {
-        {"an unbound effect's hit row", [this] { Spawn(nullptr, 1, {0, 0})->生成攻击框(kHit); },
-         "box row 无主框 spawned by an effect that was never bound to a fighter"},
-        {"an unbound effect's grab row", [this] { Spawn(nullptr, 1, {0, 0})->生成抓取框(kGrab); },
-         "box row 无主抓 spawned by an effect that was never bound to a fighter"},
         {"a baseless fighter's hit row",
          [this] {
              owner_->角色名称 = "甲";
