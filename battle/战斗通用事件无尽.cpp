@@ -18,6 +18,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "fighter/Character.h"
+#include "fighter/基础阶段.h"
 #include "state/MyTools.h"
 #include "state/全局管理脚本.h"
 #include "state/存档读档脚本.h"
@@ -121,8 +122,8 @@ void 战斗通用事件::无尽试炼事件() {
         // 3. Lightning on each substitution.
         if (const int b0 = 等级(b, 0); b0 >= 1) {
             if (无尽试炼是否替身落雷) {
-                if (own->攻击状态 != "替身") 无尽试炼是否替身落雷 = false;
-            } else if (own->攻击状态 == "替身") {
+                if (own->攻击状态 != 基础阶段::替身) 无尽试炼是否替身落雷 = false;
+            } else if (own->攻击状态 == 基础阶段::替身) {
                 无尽试炼是否替身落雷 = true;
                 const engine::Vec2 at = 底座of(own);
                 特效(own, "雷电击", at, 方向of(own), "雷电击（无尽）", own->角色归属);

@@ -23,6 +23,7 @@
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "fighter/Character.h"
+#include "fighter/基础阶段.h"
 #include "state/MyTools.h"
 #include "state/全局管理脚本.h"
 #include "state/存档读档脚本.h"
@@ -145,7 +146,7 @@ Character* 放置(engine::World& world, const engine::GameObject* 模板, const 
 // Enter: bound to the HUD, state and clip "出场".
 void 进场(Character* c, const std::string& 归属) {
     if (显示UI脚本* hud = 界面()) hud->UI绑定(c, 归属);
-    c->攻击状态 = "出场";
+    c->攻击状态 = 基础阶段::出场;
     播放(c, "出场");
 }
 
@@ -307,7 +308,7 @@ struct 层数强度 {
 void 额外敌人设置(Character* c) {
     设置难度(c, E_人机难度::简单);
     c->角色归属 = k敌方;
-    c->攻击状态 = "出场";
+    c->攻击状态 = 基础阶段::出场;
     c->绑定秘卷 = "禁用";
     c->绑定通灵 = "禁用";
     播放(c, "出场");
@@ -330,7 +331,7 @@ void 战斗通用事件::角色生成(const std::string& 归属) {
         if (显示UI脚本* hud = 界面()) hud->UI绑定(c, k己方);
         if ((测试 || 演练) && g->是否设置强者) c->强化形态 = "强者";
         if (测试 && g->是否显示角色状态) 生成调试文字(c);
-        c->攻击状态 = "出场";
+        c->攻击状态 = 基础阶段::出场;
         播放(c, "出场");
         c->是否主控 = true;
         装备(c, k己方, g->己方阵容, 0);
@@ -341,7 +342,7 @@ void 战斗通用事件::角色生成(const std::string& 归属) {
         if (显示UI脚本* hud = 界面()) hud->UI绑定(c, k敌方);
         if (测试 && g->是否设置强者) c->强化形态 = "强者";
         if (测试 && g->是否显示角色状态) 生成调试文字(c);
-        c->攻击状态 = "无";
+        c->攻击状态 = 基础阶段::无;
         播放(c, "待机");
         设置难度(c, E_人机难度::困难);
         装备(c, k敌方, g->敌方阵容, 0);
@@ -461,7 +462,7 @@ void 战斗通用事件::角色生成in忍术擂台() {
             擂台角色.emplace_back(c);
             if (显示UI脚本* hud = 界面()) hud->生成小怪血条(c);
             设置难度(c, 难度);
-            c->攻击状态 = "出场";
+            c->攻击状态 = 基础阶段::出场;
             播放(c, "出场");
             c->绑定秘卷 = "禁用";
             c->绑定通灵 = "禁用";
@@ -570,7 +571,7 @@ void 战斗通用事件::角色生成in无尽小队() {
         c->绑定通灵 = "队友";
         if (k == 0) {
             if (显示UI脚本* hud = 界面()) hud->UI绑定(c, k己方);
-            c->攻击状态 = "出场";
+            c->攻击状态 = 基础阶段::出场;
             播放(c, "出场");
             c->是否主控 = true;
             if (显示UI脚本* hud = 界面()) {
@@ -579,7 +580,7 @@ void 战斗通用事件::角色生成in无尽小队() {
             }
         } else {
             // The reserves wait at the left edge, out of combat.
-            c->攻击状态 = "退场";
+            c->攻击状态 = 基础阶段::退场;
             播放(c, "秘卷通灵");
             c->是否主控 = false;
             c->是否脱战 = true;

@@ -16,6 +16,7 @@
 #include "engine/UIText.h"
 #include "engine/World.h"
 #include "fighter/Character.h"
+#include "fighter/基础阶段.h"
 #include "state/全局管理脚本.h"
 #include "state/预制体池.h"
 
@@ -108,7 +109,7 @@ void Varreth入侵波次(战斗通用事件& d, int w);
 
 // The war spawners' common ending: entrance, delayed computer control and a mob health bar.
 void 群战登场(战斗通用事件& d, Character* c) {
-    c->攻击状态 = "出场";
+    c->攻击状态 = 基础阶段::出场;
     播放(c, "出场");
     d.StartRoutine(d.启动人机(根对象(c), 0.8f));
     if (显示UI脚本* hud = 界面()) hud->生成小怪血条(c);
@@ -170,7 +171,7 @@ void 战斗通用事件::角色生成in群战(const std::string& 归属) {
             if (const engine::GameObject* t = mob.Get()) engine::PreloadSoundsOf(t->name);
     }
     if (显示UI脚本* hud = 界面()) hud->UI绑定(c, S);
-    c->攻击状态 = "出场";
+    c->攻击状态 = 基础阶段::出场;
     播放(c, "出场");
     if (主) c->是否主控 = true;
     else c->是否副控 = true;

@@ -10,6 +10,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "fighter/Character.h"
+#include "fighter/基础阶段.h"
 #include "fighter/战斗对象缓存.h"
 #include "fighter/攻击特效脚本.h"
 #include "fighter/状态名.h"
@@ -243,12 +244,12 @@ void 人机控制脚本::更新攻击状态() {
     if (!self) return;
     switch (人机难度) {
         case E_人机难度::简单:
-            攻击状态 = (target && !状态是(target->受击状态, "无")) || Ready(self->二技能冷却计时) ||
+            攻击状态 = (target && target->受击状态 != "无") || Ready(self->二技能冷却计时) ||
                        Ready(self->一技能冷却计时);
             return;
         case E_人机难度::一般:
             // Once set because the target was free, the wish stays until the target is lost.
-            if (target && 状态是(target->受击状态, "无")) 攻击状态 = true;
+            if (target && target->受击状态 == "无") 攻击状态 = true;
             return;
         default: break;
     }
@@ -258,9 +259,9 @@ void 人机控制脚本::更新攻击状态() {
     if (avoid && !self->是否无敌 && self->霸体等级 <= 2) {
         攻击状态 = false;
     } else if (self->是否无敌) {
-        攻击状态 = !(target->霸体等级 == 3 && !状态是(target->攻击状态, "无"));
+        攻击状态 = !(target->霸体等级 == 3 && !状态是(target->攻击状态, 基础阶段::无));
     } else {
-        攻击状态 = self->霸体等级 >= target->霸体等级 || !状态是(target->受击状态, "无") || Ready(self->二技能冷却计时) ||
+        攻击状态 = self->霸体等级 >= target->霸体等级 || target->受击状态 != "无" || Ready(self->二技能冷却计时) ||
                    Ready(self->一技能冷却计时) || Ready(self->秘卷冷却计时) || Ready(self->通灵冷却计时);
     }
 }
@@ -269,7 +270,7 @@ void 人机控制脚本::更新人机状态() {
     const Character* self = 绑定角色.Get();
     if (!self) return;
     std::string wanted;
-    if (!状态是(self->受击状态, "无")) wanted = "挨打";
+    if (self->受击状态 != "无") wanted = "挨打";
     else if (攻击状态 && 位置状态) wanted = "攻击";
     else if (攻击状态) wanted = "追击";
     else wanted = "走位";
@@ -289,7 +290,7 @@ bool 人机控制脚本::是否必须立即规避() const {
     const Character* self = 绑定角色.Get();
     const Character* target = 锁定目标.Get();
     if (!self || !target) return false;
-    return target->是否无敌 || (target->霸体等级 >= 3 && self->霸体等级 <= 2 && !状态是(target->攻击状态, "无")) ||
+    return target->是否无敌 || (target->霸体等级 >= 3 && self->霸体等级 <= 2 && !状态是(target->攻击状态, 基础阶段::无)) ||
            是否躲避通灵;
 }
 
@@ -484,10 +485,10 @@ void 人机控制脚本::人机攻击() {
             if (self->子技能一可接) self->按下(Character::出招按键::子技能一);
             if (self->子技能二可接) self->按下(Character::出招按键::子技能二);
         }
-        if (Ready(self->秘卷冷却计时) && dx <= 2 && (target->霸体等级 > 0 || !状态是(target->攻击状态, "无")))
+        if (Ready(self->秘卷冷却计时) && dx <= 2 && (target->霸体等级 > 0 || !状态是(target->攻击状态, 基础阶段::无)))
             尝试延迟释放秘卷通灵(E_待释放动作::秘卷);
         if (!Ready(self->秘卷冷却计时) && Ready(self->通灵冷却计时) && dx <= 2 &&
-            target->霸体等级 > self->霸体等级 && !状态是(target->攻击状态, "无"))
+            target->霸体等级 > self->霸体等级 && !状态是(target->攻击状态, 基础阶段::无))
             尝试延迟释放秘卷通灵(E_待释放动作::通灵);
         self->按下(Character::出招按键::普攻);
     } else if (状态是(人机状态, "追击")) {
@@ -511,7 +512,7 @@ void 人机控制脚本::人机攻击() {
             !Ready(target->秘卷冷却计时) && target->替身冷却计时 >= 10)
             尝试延迟释放秘卷通灵(E_待释放动作::通灵);
     } else if (状态是(人机状态, "走位") && hard) {
-        const bool targetActing = !状态是(target->攻击状态, "无") && !状态是(target->攻击状态, "替身");
+        const bool targetActing = !状态是(target->攻击状态, 基础阶段::无) && !状态是(target->攻击状态, 基础阶段::替身);
         if (Ready(self->秘卷冷却计时) && dx <= 4 && targetActing) 尝试延迟释放秘卷通灵(E_待释放动作::秘卷);
         if (!Ready(self->秘卷冷却计时) && Ready(self->通灵冷却计时) && dx <= 5 && targetActing)
             尝试延迟释放秘卷通灵(E_待释放动作::通灵);
@@ -550,7 +551,7 @@ void 人机控制脚本::设置通灵延迟范围() {
 void 人机控制脚本::更新待释放动作() {
     if (待释放动作 == E_待释放动作::无) return;
     Character* self = 绑定角色.Get();
-    if (锁定目标 && self && 状态是(self->受击状态, "无")) {
+    if (锁定目标 && self && self->受击状态 == "无") {
         if (待释放计时 > 0) return;
         if (待释放动作 == E_待释放动作::通灵) self->按下(Character::出招按键::通灵);
         else if (待释放动作 == E_待释放动作::秘卷) self->按下(Character::出招按键::秘卷);
@@ -568,7 +569,7 @@ void 人机控制脚本::人机替身() {
     Character* self = 绑定角色.Get();
     const Character* target = 锁定目标.Get();
     if (!self || !target) return;
-    if (状态是(self->受击状态, "无") || 状态是(self->受击状态, "抓取")) return;
+    if (self->受击状态 == "无" || self->受击状态 == "抓取") return;
     if (!Ready(self->替身冷却计时) || target->是否无敌 || 替身判定计时 > 0) return;
     // One check: the roll only when the condition holds, the next check after a fresh interval.
     if (替身条件满足() && Uniform(0, 1) <= 替身触发概率) self->按下(Character::出招按键::替身);
@@ -582,7 +583,7 @@ bool 人机控制脚本::替身条件满足() const {
     const float dx = 当前水平距离;
     if (人机难度 == E_人机难度::简单) return false;
     if (人机难度 == E_人机难度::一般) return dx <= 12;
-    if (dx <= 11 && !状态是(target->攻击状态, "无")) return true;
+    if (dx <= 11 && !状态是(target->攻击状态, 基础阶段::无)) return true;
     if (dx > 11 && (Ready(self->通灵冷却计时) ||
                     (Ready(self->秘卷冷却计时) && (Ready(self->一技能冷却计时) || Ready(self->二技能冷却计时)))))
         return true;

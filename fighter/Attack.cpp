@@ -18,6 +18,7 @@
 #include "fighter/特效绘制.h"
 #include "fighter/纯特效脚本.h"
 #include "fighter/命中记录.h"
+#include "fighter/基础阶段.h"
 #include "state/ObjectPool.h"
 #include "state/音频管理脚本.h"
 
@@ -128,7 +129,7 @@ void Attack::完成初始化(Character* 角色, 攻击特效脚本* 特效, int 
     绑定角色 = 角色;
     绑定特效 = 特效;
     绑定特效代数 = 特效 ? 特效->出池代数 : -1;
-    所属阶段序号 = 角色 && !特效 && 角色->攻击状态 != "无" ? static_cast<long long>(角色->阶段序号) : -1;
+    所属阶段序号 = 角色 && !特效 && 角色->攻击状态 != 基础阶段::无 ? static_cast<long long>(角色->阶段序号) : -1;
     if (特效) {
         归属 = 特效->归属;
         击退方向 = 给定击退方向 * 特效->攻击方向;

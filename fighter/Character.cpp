@@ -11,6 +11,7 @@
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "fighter/Character内部.h"
+#include "fighter/基础阶段.h"
 #include "fighter/角色图形.h"
 #include "fighter/帧表统计.h"
 #include "fighter/战斗对象缓存.h"
@@ -272,14 +273,14 @@ engine::Routine Character::角色死亡闪烁携程() {
 }
 
 void Character::默认状态维护() {
-    if (!状态是(攻击状态, "无") || !状态是(受击状态, "无") || !状态是(特殊形态, "暂无") || 攻击转阶段保护计时 > 0) return;
+    if (!状态是(攻击状态, 基础阶段::无) || 受击状态 != "无" || !状态是(特殊形态, "暂无") || 攻击转阶段保护计时 > 0) return;
     if (engine::Animator* animator = 角色动画.Get())
         animator->Play(输入方向.x != 0 || 输入方向.y != 0 ? "移动" : "待机");
 }
 
 void Character::霸体更新() {
-    if (霸体等级 > 0 && !是否霸体 && 状态是(攻击状态, "无") && !是否护盾) 霸体等级 = 0;
-    if (状态是(攻击状态, "秘卷") || 状态是(攻击状态, "通灵")) 霸体等级 = 3;
+    if (霸体等级 > 0 && !是否霸体 && 状态是(攻击状态, 基础阶段::无) && !是否护盾) 霸体等级 = 0;
+    if (状态是(攻击状态, 基础阶段::秘卷) || 状态是(攻击状态, 基础阶段::通灵)) 霸体等级 = 3;
 }
 
 void Character::命中回调(const std::string&, Character*, Character*) {}

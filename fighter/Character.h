@@ -9,6 +9,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "fighter/受击状态.h"
 
 namespace engine {
 class Animator;
@@ -168,7 +169,7 @@ public:
     bool 是否首次击飞 = true;
 
     // ---- states ------------------------------------------------------------------------
-    std::string 受击状态 = "无";  // "无", "僵直", "浮空", "躺地", "抓取", "死亡"
+    受击状态值 受击状态;  // "无" (the default), "僵直", "浮空", "躺地", "抓取", "死亡"
     std::string 攻击状态 = "无";  // "无" or a stage name
     std::string 攻击状态副本 = "无";
     std::string 特殊形态 = "暂无";
@@ -495,6 +496,7 @@ public:
     void 技能图标刷新();
     // Whether `名称` is one of `名单` (clip, stage and form names are compared as whole strings).
     static bool 属于(std::string_view 名称, std::initializer_list<std::string_view> 名单);
+    static constexpr bool 属于(受击状态值 状态, std::initializer_list<受击状态值> 名单) { return 状态.属于(名单); }
     // The root object of the fighter (the object of `底座位置`), or nullptr.
     engine::GameObject* 底座对象() const;
     // The animator's current clip name on layer 0, or an empty string.

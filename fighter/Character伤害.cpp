@@ -28,7 +28,7 @@ engine::Vec3 精灵位置(const Character& self) {
 
 // Health changes count only while the fighter is alive and the battle is in its fight state.
 bool 可以结算(const Character& self) {
-    if (状态是(self.受击状态, "死亡") || self.当前血量 < 1) return false;
+    if (self.受击状态 == "死亡" || self.当前血量 < 1) return false;
     const 战斗接口* director = 战斗接口::当前();
     return director && director->是否战斗状态();
 }
@@ -90,8 +90,8 @@ void Character::保护值更新(int 伤害值) {
     // The level is a share of the maximum health: without one there is nothing to measure.
     if (总血量 <= 0) return;
 
-    if (状态是(受击状态, "浮空") || (状态是(受击状态, "抓取") && 浮空高度 > 0.1f)) 浮空保护值 += 伤害值;
-    if (状态是(受击状态, "躺地")) 扫地保护值 += 伤害值;
+    if (受击状态 == "浮空" || (受击状态 == "抓取" && 浮空高度 > 0.1f)) 浮空保护值 += 伤害值;
+    if (受击状态 == "躺地") 扫地保护值 += 伤害值;
 
     // One level per tenth of the maximum health taken in the air.
     const int level = static_cast<int>(
@@ -131,7 +131,7 @@ void Character::格挡结算() {
 }
 
 void Character::血量回复(int 恢复值) {
-    if (状态是(受击状态, "死亡") || 当前血量 <= 0) return;
+    if (受击状态 == "死亡" || 当前血量 <= 0) return;
     当前血量 += 恢复值;  // the state upkeep cuts it to 总血量 in the next frame
     const engine::Vec3 sprite = 精灵位置(*this);
     if (战斗接口* director = 战斗接口::当前())

@@ -77,7 +77,7 @@ void Character::冷却重置() {
 }
 
 void Character::奥义点变动(int 变动值) {
-    if (状态是(受击状态, "死亡") || 当前血量 <= 0) return;
+    if (受击状态 == "死亡" || 当前血量 <= 0) return;
     当前奥义点数 = std::clamp(当前奥义点数 + 变动值, 0, std::max(总奥义点数, 0));
     if (面板接口* hud = Hud()) hud->状态UI更新();
 }

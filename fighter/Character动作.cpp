@@ -17,6 +17,7 @@
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "fighter/Character.h"
+#include "fighter/基础阶段.h"
 #include "fighter/攻击特效脚本.h"
 #include "fighter/状态名.h"
 #include "state/ObjectPool.h"
@@ -61,7 +62,7 @@ using 出招按键 = Character::出招按键;
 // `underWay`) carried on: from no move, from a move of another kind, or with its kind's follow-up
 // window open.
 bool 新的出招(const Character& self, 出招种类 kind, 出招种类 underWay) {
-    if (状态是(self.攻击状态, "无") || underWay != kind) return true;
+    if (状态是(self.攻击状态, 基础阶段::无) || underWay != kind) return true;
     switch (kind) {
         case 出招种类::普攻: return self.普攻可接 || self.组合技可接;
         case 出招种类::技能: return self.一技能可接 || self.二技能可接 || self.子技能一可接 || self.子技能二可接;
@@ -208,10 +209,10 @@ void Character::按下(出招按键 按键) {
     --按下层数;
 
     const float 冷却 = kind == 出招种类::秘卷 ? 秘卷冷却计时 : kind == 出招种类::通灵 ? 通灵冷却计时 : 0;
-    const bool 出招 = 出招序号 != 序号 || (攻击状态 != 原状态 && !状态是(攻击状态, "无")) || 冷却 > 原冷却;
+    const bool 出招 = 出招序号 != 序号 || (攻击状态 != 原状态 && !状态是(攻击状态, 基础阶段::无)) || 冷却 > 原冷却;
     if (!出招) return;
     if (新招) 计入(出招次数, kind);
-    if (!状态是(攻击状态, "无")) 进行中出招 = kind;
+    if (!状态是(攻击状态, 基础阶段::无)) 进行中出招 = kind;
 }
 
 void Character::水平瞬移(float d1) { 移动根节点(*this, 攻击方向.x * d1, 0); }

@@ -4,6 +4,7 @@
 #include "engine/Transform.h"
 #include "fighter/战斗服务.h"
 #include "fighter/Character.h"
+#include "fighter/基础阶段.h"
 #include "fighter/状态名.h"
 
 namespace {
@@ -68,7 +69,7 @@ void Character::受击动画(const std::string& 动画名) {
 }
 
 void Character::击飞(int 攻击强度, float 击飞力度, const std::string& 受击动作) {
-    if (是否可起立 && !状态是(受击状态, "抓取")) 是否可起立 = false;
+    if (是否可起立 && 受击状态 != "抓取") 是否可起立 = false;
     if (攻击强度 < 霸体等级) return;
     受击状态 = "浮空";
     是否可弹地 = true;
@@ -79,7 +80,7 @@ void Character::击飞(int 攻击强度, float 击飞力度, const std::string& 
 }
 
 void Character::击落(int 攻击强度, float 击飞力度, const std::string& 受击动作) {
-    if (是否可起立 && !状态是(受击状态, "抓取")) 是否可起立 = false;
+    if (是否可起立 && 受击状态 != "抓取") 是否可起立 = false;
     if (攻击强度 < 霸体等级) return;
     受击状态 = "浮空";
     是否强制弹地 = true;
@@ -131,7 +132,7 @@ void Character::击退(const std::string& 击退类型, int 击退强度, int �
         if (击退强度 < 霸体等级) return;
         是否冲刺 = false;
         // An airborne fighter slides further.
-        const float drag = 状态是(受击状态, "浮空") ? 击退阻力 * 0.8f : 击退阻力;
+        const float drag = 受击状态 == "浮空" ? 击退阻力 * 0.8f : 击退阻力;
         冲刺方向.x = static_cast<float>(击退方向);
         if (是否时停) {
             // Held back until the time stop ends (the timer upkeep releases it).
@@ -232,7 +233,7 @@ void Character::躺地结束() {
     是否击退 = false;
     是否跳跃 = false;
 
-    攻击状态 = "起身";
+    攻击状态 = 基础阶段::起身;
     受击状态 = "无";
     移动可接 = false;
     一技能可接 = false;
@@ -318,7 +319,7 @@ void Character::格挡清除() {
 }
 
 void Character::护盾(float 免伤值) {
-    if (!状态是(受击状态, "无")) return;
+    if (受击状态 != "无") return;
     是否霸体 = true;
     是否护盾 = true;
     霸体等级 = 3;
@@ -326,7 +327,7 @@ void Character::护盾(float 免伤值) {
 }
 
 void Character::防反(float 免伤值) {
-    if (!状态是(受击状态, "无")) return;
+    if (受击状态 != "无") return;
     是否霸体 = true;
     是否护盾 = true;
     霸体等级 = 2;

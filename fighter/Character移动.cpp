@@ -7,6 +7,7 @@
 #include "engine/Transform.h"
 #include "fighter/Character.h"
 #include "fighter/Character内部.h"
+#include "fighter/基础阶段.h"
 #include "fighter/状态名.h"
 
 using engine::Vec2;
@@ -32,7 +33,7 @@ void Character::底座维护() {
     engine::Transform* base = 底座位置.Get();
     战斗接口* director = Director();
     if (!base || !director) return;
-    if (是否脱战 && (状态是(攻击状态, "无") || 状态是(攻击状态, "退场"))) return;
+    if (是否脱战 && (状态是(攻击状态, 基础阶段::无) || 状态是(攻击状态, 基础阶段::退场))) return;
     Vec3 p = base->position();
     const auto& xs = director->地图x轴边缘();
     const auto& ys = director->地图y轴边缘();
@@ -86,7 +87,7 @@ void Character::Move() {
     }
 
     engine::Transform* base = 底座位置.Get();
-    if (状态是(攻击状态, "无") && 状态是(受击状态, "无")) {
+    if (状态是(攻击状态, 基础阶段::无) && 受击状态 == "无") {
         if (输入方向.x > 0) {
             移动方向.x = 1;
             设置朝向(1);
@@ -122,14 +123,14 @@ void Character::Move() {
             连按倒计时 = 0;
             双击摇杆输入方向 = Vec2();
             engine::Log::Info("双击摇杆！");
-            if (状态是(受击状态, "无")) 双击摇杆();
+            if (受击状态 == "无") 双击摇杆();
         } else {
             连按倒计时 = 0.15f;
             双击摇杆输入方向 = 输入方向;
         }
     }
 
-    if (!状态是(攻击状态, "无") && 是否变速 && !是否时停 && base) {
+    if (!状态是(攻击状态, 基础阶段::无) && 是否变速 && !是否时停 && base) {
         Vec3 p = base->position();
         p.x += 输入方向.x * 变速速度 * dt;
         p.y += 输入方向.y * 0.55f * 变速速度2 * dt;
@@ -144,7 +145,7 @@ void Character::冲刺() {
     engine::Transform* sprite = 角色位置.Get();
     if (!base || !sprite) return;
 
-    if (状态是(受击状态, "无")) {
+    if (受击状态 == "无") {
         if (是否冲刺) {
             Vec3 p = base->position();
             p.x += 冲刺方向.x * 冲刺速度.x * dt;
@@ -163,9 +164,9 @@ void Character::冲刺() {
         // its height or on the base; a hover a move left behind never would, so once the fighter
         // is free (and out of any form) it lands.
         const bool 悬停 = 是否跳跃 && 下落速度 == 0.0f && 跳跃加速度 == 0.0f;
-        if (!状态是(攻击状态, "无")) 招后悬停 = 悬停;
+        if (!状态是(攻击状态, 基础阶段::无)) 招后悬停 = 悬停;
         else if (!悬停) 招后悬停 = false;
-        if (状态是(攻击状态, "无") && (!是否跳跃 || 招后悬停) && 状态是(特殊形态, "暂无")) {
+        if (状态是(攻击状态, 基础阶段::无) && (!是否跳跃 || 招后悬停) && 状态是(特殊形态, "暂无")) {
             落地();
             招后悬停 = false;
         }
@@ -173,7 +174,7 @@ void Character::冲刺() {
         是否冲刺 = false;
         if (是否变速) 变速解除();
     }
-    if ((状态是(攻击状态, "无") || 状态是(攻击状态, "替身")) && 是否变速) 变速解除();
+    if ((状态是(攻击状态, 基础阶段::无) || 状态是(攻击状态, 基础阶段::替身)) && 是否变速) 变速解除();
 
     if (是否击退) {
         if (冲刺速度.x > 0) {
@@ -193,12 +194,12 @@ void Character::浮空下落() {
     if (!base || !sprite) return;
 
     if (!是否时停) {
-        if (!状态是(受击状态, "无")) {
+        if (受击状态 != "无") {
             // The base is the sprite's own transform or one above it: a sprite's move leaves an
             // ancestor where it was, so its height is read once.
             const float baseY = base->position().y;
             浮空高度 = sprite->position().y - baseY;
-            if (状态是(受击状态, "浮空")) {
+            if (受击状态 == "浮空") {
                 下落速度 += 下落加速度 * dt;
                 sprite->localPosition.y += 下落速度 * dt;
                 if (sprite->position().y <= (base == sprite ? base->position().y : baseY) && 下落速度 < 0) {
@@ -236,7 +237,7 @@ void Character::浮空下落() {
     // Pulls and follow-grabs run also during a time stop.
     if (是否吸附 && 吸附计时 > 0) {
         吸附计时 -= dt;
-        if (!状态是(受击状态, "抓取") && 霸体等级 <= 2) {
+        if (受击状态 != "抓取" && 霸体等级 <= 2) {
             Vec3 from = base->position();
             Vec3 to(吸附目标位置.x, 吸附目标位置.y, 0);
             Vec3 delta = to - from;
@@ -247,7 +248,7 @@ void Character::浮空下落() {
         if (霸体等级 > 2 || 吸附计时 <= 0) 是否吸附 = false;
     }
 
-    if (状态是(受击状态, "抓取") && 跟随抓取计时 > 0) {
+    if (受击状态 == "抓取" && 跟随抓取计时 > 0) {
         if (engine::Transform* anchor = 跟随抓取绑定位置.Get()) {
             Vec3 p = anchor->position();
             Vec2 o = 跟随抓取偏移位置;
@@ -255,7 +256,7 @@ void Character::浮空下落() {
             if (!holder) {
                 base->SetPosition(Vec3(p.x + o.x, p.y, 0));
                 sprite->SetPosition(Vec3(p.x + o.x, p.y + o.y, 0));
-            } else if (状态是(holder->受击状态, "无")) {
+            } else if (holder->受击状态 == "无") {
                 base->SetPosition(Vec3(p.x + o.x, p.y, 0));
                 sprite->SetPosition(Vec3(p.x + o.x, p.y + holder->浮空高度 + o.y, 0));
             } else {

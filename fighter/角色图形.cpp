@@ -17,6 +17,7 @@
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "fighter/Character.h"
+#include "fighter/基础阶段.h"
 #include "fighter/特效绘制.h"
 #include "state/ObjectPool.h"
 #include "state/全局管理脚本.h"
@@ -367,7 +368,7 @@ const char* 类别名(动作类别 类别) {
 
 动作类别 判断类别(const 图形状态& 状态) {
     const std::string& 片段 = 状态.片段;
-    const std::string& 受击 = 状态.受击状态;
+    const 受击状态值 受击 = 状态.受击状态;
     if (受击 == "死亡" || 含(片段, "死亡")) return 动作类别::死亡;
     if (含(片段, "替身")) return 动作类别::替身;
     if (受击 == "抓取") return 动作类别::抓取;
@@ -391,7 +392,7 @@ const char* 类别名(动作类别 类别) {
     if (片段 == "下落") return 动作类别::浮空;
 
     const bool 基本 = 是基本片段(片段, "待机") || 是基本片段(片段, "移动");
-    if (状态.攻击状态 != "无" && !基本) return 动作类别::攻击;
+    if (状态.攻击状态 != 基础阶段::无 && !基本) return 动作类别::攻击;
     if (状态.跳跃) return 状态.下落速度 > 0 ? 动作类别::跳起 : 动作类别::跳落;
     if (状态.冲刺) return 动作类别::冲刺;
     if (是基本片段(片段, "移动")) return 动作类别::行走;

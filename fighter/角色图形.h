@@ -9,6 +9,7 @@
 #include "engine/Object.h"
 #include "engine/SpriteView.h"
 #include "engine/TextMesh.h"
+#include "fighter/受击状态.h"
 
 class Character;
 class 角色信息SO;
@@ -36,7 +37,7 @@ enum class 出招式 { 直拳, 横扫, 踢, 上勾, 双手 };
 // What the kind of a figure's action is read from.
 struct 图形状态 {
     std::string 片段;            // the clip the animator plays
-    std::string 受击状态 = "无";
+    受击状态值 受击状态;
     std::string 攻击状态 = "无";
     bool 跳跃 = false;
     float 下落速度 = 0;          // positive while rising

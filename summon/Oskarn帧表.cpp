@@ -5,6 +5,7 @@
 #include "battle/镜头效果.h"
 #include "engine/Animator.h"
 #include "fighter/Character.h"
+#include "fighter/基础阶段.h"
 #include "fighter/帧事件表.h"
 #include "fighter/攻击框行.h"
 #include "summon/Oskarn脚本.h"
@@ -227,7 +228,7 @@ void Oskarn脚本::检测判定() {
     if (!owner) return;
     if (owner->受击状态 != "无")
         生成攻击框(k检测框2);
-    else if (owner->攻击状态 != "无" && owner->攻击状态 != "替身")
+    else if (owner->攻击状态 != 基础阶段::无 && owner->攻击状态 != 基础阶段::替身)
         生成攻击框(k检测框1);
     else
         Oskarn攻击(0);

@@ -20,6 +20,7 @@
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "fighter/Character.h"
+#include "fighter/基础阶段.h"
 #include "fighter/帧事件表.h"
 #include "state/MyTools.h"
 #include "summon/Fimbrel攻击脚本.h"
@@ -413,7 +414,7 @@ void 秘卷特效脚本::幻分身(int 帧) {
     clone->是否副控 = false;
     clone->无敌();
     clone->伤害加成 -= 0.5f;
-    clone->攻击状态 = "无";
+    clone->攻击状态 = 基础阶段::无;
     if (engine::Animator* animator = copy->GetComponentInChildren<engine::Animator>(true)) animator->Play("待机");
     clone->角色归属 = 归属;
     clone->角色控制方 = "幻分身";
@@ -521,7 +522,7 @@ void 秘卷特效脚本::传送门循环(int 帧) {
     const engine::Vec2 input = owner->输入方向;
     if (std::fabs(base.x - root.x) > 4 || std::fabs(base.y - root.y) > 1.3f) return;
     if (input.x * input.x + input.y * input.y >= 1e-10f) return;
-    if (owner->攻击状态 != "无" || owner->受击状态 != "无") return;
+    if (owner->攻击状态 != 基础阶段::无 || owner->受击状态 != "无") return;
     std::string partner;
     if (特殊功能 == "传送门1") partner = "传送门2";
     else if (特殊功能 == "传送门2") partner = "传送门1";

@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
+#include "engine/Wired.h"
 #include "engine/World.h"
 #include "fighter/Character.h"
 #include "fighter/攻击特效脚本.h"
@@ -234,7 +235,7 @@ engine::GameObject* 秘卷通灵功能::生成纯特效(Character* 用户, const
 
 void 秘卷通灵功能::充能秘卷初始化(const std::string& 秘卷名称, Character* 绑定角色, const std::string& 角色名称) {
     (void)角色名称;
-    if (!绑定角色) return;
+    if (!INKSTORM_WIRED(绑定角色, "a scroll or summon used with no fighter to use it")) return;
     for (const 充能秘卷& row : k充能秘卷表) {
         if (秘卷名称 != row.名称) continue;
         绑定角色->开启秘卷充能 = true;
@@ -250,7 +251,7 @@ void 秘卷通灵功能::充能秘卷初始化(const std::string& 秘卷名称, 
 
 void 秘卷通灵功能::秘卷(const std::string& 秘卷名称, Character* 绑定角色, const std::string& 角色名称) {
     (void)角色名称;
-    if (!绑定角色) return;
+    if (!INKSTORM_WIRED(绑定角色, "a scroll or summon used with no fighter to use it")) return;
     执行秘卷(秘卷名称, 绑定角色);
 }
 
@@ -392,7 +393,7 @@ void 秘卷通灵功能::受击秘卷(const std::string& 秘卷名称, Character
 
 void 秘卷通灵功能::通灵(const std::string& 通灵名称, Character* 绑定角色, const std::string& 角色名称) {
     (void)角色名称;
-    if (!绑定角色) return;
+    if (!INKSTORM_WIRED(绑定角色, "a scroll or summon used with no fighter to use it")) return;
     // The seal shows for every name, also for "禁用" and names the catalogue does not know.
     生成纯特效(绑定角色, "通灵印", 前方(*绑定角色, 1), "通灵印", "不跟随");
     执行通灵(通灵名称, 绑定角色);
@@ -526,7 +527,7 @@ void 秘卷通灵功能::命令Oskarn(Character* 用户, bool 受击, float 冷�
 
 void 秘卷通灵功能::受击通灵(const std::string& 通灵名称, Character* 绑定角色, const std::string& 角色名称) {
     (void)角色名称;
-    if (!绑定角色) return;
+    if (!INKSTORM_WIRED(绑定角色, "a scroll or summon used with no fighter to use it")) return;
     if (通灵名称 == "Oskarn") {
         if (绑定角色->有标志("Oskarn")) 命令Oskarn(绑定角色, true, 45);
     } else if (通灵名称 == "Dalvrok") {
@@ -635,7 +636,7 @@ void 秘卷通灵功能::小队秘卷切人(Character* 绑定角色) { 小队切
 void 秘卷通灵功能::小队通灵切人(Character* 绑定角色) { 小队切人(绑定角色, 2, false); }
 
 void 秘卷通灵功能::小队切人(Character* 绑定角色, int 槽位, bool 秘卷键) {
-    if (!绑定角色) return;
+    if (!INKSTORM_WIRED(绑定角色, "a scroll or summon used with no fighter to use it")) return;
     Character& self = *绑定角色;
     const float tested = 秘卷键 ? self.秘卷冷却计时 : self.通灵冷却计时;
     if (tested > 0 || self.是否时停 || 已死亡(self)) return;

@@ -13,6 +13,7 @@
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "fighter/Character.h"
+#include "fighter/基础阶段.h"
 #include "fighter/帧事件表.h"
 #include "fighter/战斗对象缓存.h"
 #include "summon/Fimbrel攻击脚本.h"
@@ -229,7 +230,7 @@ void 通灵特效脚本::Update() {
                     if (fighter->角色归属 != 归属 || fighter->底座位置 == nullptr) continue;
                     const engine::Vec3 b = fighter->底座位置->position();
                     if (std::fabs(b.x - root.x) > 7 || std::fabs(b.y - root.y) > 2) continue;
-                    if (fighter->替身无敌计时 > 0 || fighter->攻击状态 == "起身") continue;
+                    if (fighter->替身无敌计时 > 0 || fighter->攻击状态 == 基础阶段::起身) continue;
                     fighter->定时无敌(0.25f);
                 }
             }

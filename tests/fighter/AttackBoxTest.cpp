@@ -170,7 +170,7 @@ TEST_F(AttackBoxTest, AStandingTargetUnder触地IsHitEveryThirdFrameAt60FramesPe
     ASSERT_GE(hitFrames.size(), 12u);
     for (size_t i = 1; i < hitFrames.size(); ++i) EXPECT_EQ(hitFrames[i] - hitFrames[i - 1], 3u) << "hit " << i;
     // "触地" on a fighter that is not lying deals damage only: no reaction, no hit hook.
-    EXPECT_EQ(target->受击状态, "无");
+    EXPECT_EQ(target->受击状态, 受击态::无);
     EXPECT_EQ(target->受击事件次数, 0);
     EXPECT_EQ(target->当前血量, 10000 - 10 * static_cast<int>(hitFrames.size()));
 }
@@ -227,21 +227,21 @@ TEST_F(AttackBoxTest, TheBodyHeightComesFromTheFirstEntryStandingAndTheSecondAir
     d.站立效果 = "纯伤害";
     d.浮空效果 = "纯伤害";
     d.躺地效果 = "纯伤害";
-    for (const char* state : {"无", "躺地", "浮空"}) {
+    for (const 受击状态值 state : {受击态::无, 受击态::躺地, 受击态::浮空}) {
         SCOPED_TRACE(state);
         攻击框* box = 出框(owner, {0, 0}, {1, 1}, d);
         target->受击状态 = state;
         const int before = target->当前血量;
         测一次(*box, *target);
-        EXPECT_EQ(target->当前血量 < before, std::string(state) == "无");
-        EXPECT_EQ(已列出(*box, target), std::string(state) != "无");  // unreachable: stays listed
+        EXPECT_EQ(target->当前血量 < before, state == "无");
+        EXPECT_EQ(已列出(*box, target), state != "无");  // unreachable: stays listed
     }
 }
 
 TEST_F(AttackBoxTest, TheTargetsStateChoosesTheEffectParameterAndStrength) {
     struct Case {
         const char* what;
-        const char* state;
+        受击状态值 state;
         float height;
         const char* tag;
         int armour;
@@ -283,7 +283,7 @@ TEST_F(AttackBoxTest, TheTargetsStateChoosesTheEffectParameterAndStrength) {
         攻击框* box = 出框(owner, {0, 0}, {1, 1}, d);
         测一次(*box, *target);
         EXPECT_FLOAT_EQ(target->僵直计时, c.stun);
-        EXPECT_EQ(target->受击状态, c.stun > 0 ? std::string("僵直") : std::string(c.state));
+        EXPECT_EQ(target->受击状态, c.stun > 0 ? 受击态::僵直 : c.state);
         EXPECT_EQ(target->当前血量 < 10000, c.damaged);
         EXPECT_EQ(已列出(*box, target), c.listed);
     }
@@ -348,7 +348,7 @@ TEST_F(AttackBoxTest, A触地HitOnALyingTargetStunsItOnlyWhileItCanRise) {
         d.躺地参数 = 0.5f;
         d.卡肉时间 = 0.1f;
         测一次(*出框(owner, {0, 0}, {1, 1}, d), *target);
-        EXPECT_EQ(target->受击状态, canRise ? "僵直" : "躺地");
+        EXPECT_EQ(target->受击状态, canRise ? 受击态::僵直 : 受击态::躺地);
         if (canRise) {
             EXPECT_FLOAT_EQ(target->僵直计时, 0.5f - 0.1f);  // the stun minus the hit-stop
         }

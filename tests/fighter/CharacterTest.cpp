@@ -163,7 +163,7 @@ TEST_F(CharacterLifecycleTest, HealthBelowOneDiesAtTheNextFrameOnceAndIsRemovedA
     EXPECT_FALSE(f->是否死亡);  // nothing until the frame hook
     Frames(1);
     ASSERT_TRUE(f->是否死亡);
-    EXPECT_EQ(f->受击状态, "死亡");
+    EXPECT_EQ(f->受击状态, 受击态::死亡);
     EXPECT_FALSE(f->角色碰撞->enabled());
     EXPECT_FLOAT_EQ(f->角色贴图->color.a, 0.5f);
     EXPECT_EQ(Sprite(f).y, Base(f).y);
@@ -171,7 +171,7 @@ TEST_F(CharacterLifecycleTest, HealthBelowOneDiesAtTheNextFrameOnceAndIsRemovedA
     // The death is processed once: a second call changes nothing.
     f->受击状态 = "无";
     f->角色死亡();
-    EXPECT_EQ(f->受击状态, "无");
+    EXPECT_EQ(f->受击状态, 受击态::无);
     f->受击状态 = "死亡";
 
     // The blink: half, solid after 0.5 s, half after 1 s, solid after 2 s, gone after 3.5 s.
@@ -320,13 +320,13 @@ TEST_F(CharacterMovementTest, ALandingBouncesOrLiesDownByProtectionLevelForceAnd
         f->下落速度 = 0;
         ASSERT_TRUE(runner.RunUntil([&] { return f->受击状态 != "浮空" || f->下落速度 > 0; }, 120));
         if (c.bounces) {
-            EXPECT_EQ(f->受击状态, "浮空");
+            EXPECT_EQ(f->受击状态, 受击态::浮空);
             EXPECT_FALSE(f->是否可弹地);
             EXPECT_FALSE(f->是否强制弹地);
             EXPECT_NEAR(f->下落速度, -f->弹地速度, 1e-4f);
             EXPECT_GT(f->下落速度, 0);
         } else {
-            EXPECT_EQ(f->受击状态, "躺地");
+            EXPECT_EQ(f->受击状态, 受击态::躺地);
         }
         EXPECT_EQ(Sprite(f).y, Base(f).y);
         world.Destroy(f->底座位置->gameObject());
@@ -372,9 +372,9 @@ TEST_F(CharacterMovementTest, AStunEndsInTheAirOrOnTheFloorByHeight) {
         f->僵直计时 = 0.2f;
         f->角色位置->SetPosition(Base(f) + Vec3(0, height, 0));
         Frames(11);
-        EXPECT_EQ(f->受击状态, "僵直");
+        EXPECT_EQ(f->受击状态, 受击态::僵直);
         Frames(2);
-        EXPECT_EQ(f->受击状态, height >= 0.3f ? "浮空" : "无");
+        EXPECT_EQ(f->受击状态, height >= 0.3f ? 受击态::浮空 : 受击态::无);
         world.Destroy(f->底座位置->gameObject());
         Frames(1);
     }
@@ -402,7 +402,7 @@ TEST_F(CharacterMovementTest, AFollowGrabTracksTheGrabberAndBreaksWhenTheGrabber
     EXPECT_EQ(held->跟随抓取绑定对象, nullptr);
     EXPECT_NEAR(held->抓取计时, 0.1f, 1.0f / 60 + 1e-4f);
     Frames(8);
-    EXPECT_EQ(held->受击状态, "浮空");  // launched with strength 2
+    EXPECT_EQ(held->受击状态, 受击态::浮空);  // launched with strength 2
     EXPECT_EQ(held->跟随抓取计时, 0);
 }
 
@@ -776,7 +776,7 @@ TEST_F(CharacterActionTest, TheUltimateNeedsFourPointsAndSpendsThemAll) {
 
 TEST_F(CharacterActionTest, ScrollAndSummonStartTheirStageOnlyWhenFreeAndReady) {
     struct Case {
-        const char* hitState;
+        受击状态值 hitState;
         const char* attackState;
         bool window;
         float cooldown;
@@ -914,7 +914,7 @@ TEST_F(CharacterActionTest, PressesCountWhatTheirButtonsStarted) {
 
 TEST_F(CharacterActionTest, SubstitutionNeedsAHitStateAPointAndNoCooldown) {
     struct Case {
-        const char* hitState;
+        受击状态值 hitState;
         int points;
         float cooldown;
         bool works;
@@ -933,7 +933,7 @@ TEST_F(CharacterActionTest, SubstitutionNeedsAHitStateAPointAndNoCooldown) {
         EXPECT_EQ(f->攻击状态 == "替身", c.works);
         if (c.works) {
             EXPECT_EQ(f->当前奥义点数, c.points - 1);
-            EXPECT_EQ(f->受击状态, "无");
+            EXPECT_EQ(f->受击状态, 受击态::无);
             EXPECT_FLOAT_EQ(f->替身冷却计时, 15);
             EXPECT_TRUE(f->是否无敌);
             EXPECT_EQ(f->无敌层数, 1);
@@ -1049,7 +1049,7 @@ TEST_F(CharacterActionTest, TheTestFightersNormalAttackHitsTheOpponentInFront) {
     own->使用普攻();
     ASSERT_TRUE(runner.RunUntil([&] { return front->当前血量 < 10000; }, 30));
     EXPECT_EQ(front->当前血量, 10000 - 500);
-    EXPECT_EQ(front->受击状态, "僵直");
+    EXPECT_EQ(front->受击状态, 受击态::僵直);
     EXPECT_EQ(behind->当前血量, 10000);
     EXPECT_EQ(own->命中回调次数, 1);
     EXPECT_EQ(own->最近回调效果, "测试命中");

@@ -194,7 +194,7 @@ TEST_F(DamageTest, ACriticalHitIsDividedByTheFlooredDefenceToo) {
 TEST_F(DamageTest, NothingIsSettledForTheDeadAtZeroHealthOrOutsideTheFight) {
     struct Case {
         const char* what;
-        std::string state;
+        受击状态值 state;
         int health;
         bool fighting;
     };
@@ -279,13 +279,13 @@ TEST_F(DamageTest, ProtectionLevelsFollowTheDamageTakenInTheAir) {
 
 TEST_F(DamageTest, OnlyAirborneAndHighGrabbedHitsCountAsAirDamage) {
     struct Case {
-        std::string state;
+        受击状态值 state;
         float height;
         int air, floor;
     };
     for (const Case& c : {Case{"浮空", 0, 500, 0}, Case{"抓取", 0.2f, 500, 0}, Case{"抓取", 0.1f, 0, 0},
                           Case{"躺地", 0, 0, 500}, Case{"僵直", 1, 0, 0}, Case{"无", 0, 0, 0}}) {
-        SCOPED_TRACE(c.state + " " + std::to_string(c.height));
+        SCOPED_TRACE(c.state.文本() + " " + std::to_string(c.height));
         TestFighter* target = 生成("敌方", 0);
         target->受击状态 = c.state;
         target->浮空高度 = c.height;
@@ -406,7 +406,7 @@ TEST_F(DamageTest, AHealthBelowOneDiesAtTheNextFrameAndTakesNothingAfterwards) {
     EXPECT_FALSE(target->是否死亡);
     runner.Run(1);
     EXPECT_TRUE(target->是否死亡);
-    EXPECT_EQ(target->受击状态, "死亡");
+    EXPECT_EQ(target->受击状态, 受击态::死亡);
     EXPECT_EQ(target->当前血量, 0);
     target->伤害结算(1000, -1, 1.5f, 0, false);
     target->血量回复(500);

@@ -302,7 +302,7 @@ TEST_F(EffectDrawingTest, AHeldOrPulledFighterShowsALineFromWhatHoldsItUntilItIs
     ASSERT_EQ(boxes.size(), 1u);
     boxes[0]->allEnemys.emplace_back(target);
     boxes[0]->攻击命中判定(target);
-    ASSERT_EQ(target->受击状态, "抓取");
+    ASSERT_EQ(target->受击状态, 受击态::抓取);
 
     auto* lines = target->GetComponent<牵制连线>();
     ASSERT_NE(lines, nullptr);

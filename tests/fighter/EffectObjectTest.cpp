@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,8 @@
 #include "engine/World.h"
 #include "engine/headless/HeadlessRunner.h"
 #include "fighter/Character.h"
+#include "fighter/抓取框.h"
+#include "fighter/抓取框行.h"
 #include "fighter/攻击框.h"
 #include "fighter/攻击框行.h"
 #include "fighter/攻击特效脚本.h"
@@ -584,6 +587,70 @@ TEST_F(EffectObjectBoxTest, ABoxLeftOnTheStageNoLongerReachesTheEffectOnceItIsTa
     ASSERT_EQ(reused, effect);
     runner_.Run(10);
     EXPECT_TRUE(reused->命中回调记录.empty());
+}
+
+// A box row from a fighter the code never wired with a base stops the debug and sanitizer builds at
+// the spawn, naming the fighter and the row; the release build spawns nothing. An owner that is gone
+// is no fault: its effect's rows spawn nothing in every build.
+using EffectObjectWiringDeathTest = EffectObjectBoxTest;
+
+TEST_F(EffectObjectWiringDeathTest, ABoxRowFromASpawnerNobodyWiredStopsAtTheSpawnNamingTheRow) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    static const 攻击框行 kHit{.说明 = "无主框", .给豆类型 = "暂无", .伤害 = 100, .跟随 = "不跟随", .宽 = 9, .深 = 9,
+                               .持续 = 1.0f, .高度 = {.高 = 5}, .浮空 = {"纯伤害", 0, "空中受击1"},
+                               .站立 = {"纯伤害", 0, "地面受击1"}, .躺地 = {"纯伤害", 0, "躺地"}, .破抓标志 = "暂无",
+                               .命中回调 = "命中"};
+    static const 抓取框行 kGrab{.说明 = "无主抓", .伤害 = 10, .宽 = 9, .深 = 9, .高度 = {.高 = 5}};
+    struct Case {
+        const char* what;
+        std::function<void()> spawn;
+        const char* names;  // what the stop names
+    } cases[] = {
+        {"a baseless fighter's hit row",
+         [this] {
+             owner_->角色名称 = "甲";
+             owner_->底座位置 = nullptr;
+             owner_->生成攻击框(kHit);
+         },
+         "甲: box row 无主框 spawned by a fighter with no base"},
+        {"a baseless fighter's grab row",
+         [this] {
+             owner_->角色名称 = "甲";
+             owner_->底座位置 = nullptr;
+             owner_->生成抓取框(kGrab);
+         },
+         "甲: box row 无主抓 spawned by a fighter with no base"},
+    };
+    const int health = foe_->当前血量;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+#ifdef NDEBUG
+        c.spawn();
+        runner_.Run(6);
+        EXPECT_TRUE(world_.FindObjectsOfType<攻击框>().empty());
+        EXPECT_TRUE(world_.FindObjectsOfType<抓取框>().empty());
+        EXPECT_EQ(foe_->当前血量, health);
+#else
+        EXPECT_DEATH(c.spawn(), c.names);
+#endif
+    }
+
+    // The owner destroyed while its effect flies: its rows spawn nothing, and nothing stops.
+    EffectObjectTest记录特效* orphan = Spawn(owner_, 1, {0, 0});
+    world_.Destroy(owner_->gameObject()->parent());
+    runner_.Run(1);
+    orphan->生成攻击框(kHit);
+    orphan->生成抓取框(kGrab);
+    runner_.Run(6);
+    EXPECT_TRUE(world_.FindObjectsOfType<攻击框>().empty());
+    EXPECT_TRUE(world_.FindObjectsOfType<抓取框>().empty());
+    EXPECT_EQ(foe_->当前血量, health);
+
+    // The same row from a wired effect strikes the foe.
+    EffectObjectTest记录特效* wired = Spawn(MakeFighter("丙", "己方"), 1, {3, 0});
+    wired->生成攻击框(kHit);
+    runner_.Run(6);
+    EXPECT_EQ(wired->命中回调记录, std::vector<std::string>{"命中"});
 }
 
 }  // namespace

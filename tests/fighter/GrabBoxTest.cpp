@@ -147,7 +147,7 @@ protected:
 TEST_F(GrabBoxTest, WhoIsSeizedDependsOnTheStateTheGroundFlagAndTheTag) {
     struct Case {
         const char* what;
-        const char* state;
+        受击状态值 state;
         bool ground;
         const char* heldTag;  // the target's 抓取标志 before the hit
         bool seized;
@@ -177,7 +177,7 @@ TEST_F(GrabBoxTest, WhoIsSeizedDependsOnTheStateTheGroundFlagAndTheTag) {
         抓取框* box = 抓框(owner, {0, 0}, d);
         测一次(*box, *target);
         if (c.seized) {
-            EXPECT_EQ(target->受击状态, "抓取");
+            EXPECT_EQ(target->受击状态, 受击态::抓取);
             EXPECT_EQ(target->抓取标志, "新抓取");  // the box's tag replaces the old one
             EXPECT_FLOAT_EQ(target->抓取计时, 1);
         } else {
@@ -197,7 +197,7 @@ TEST_F(GrabBoxTest, AnUnreachableTargetGetsNothingAndStaysListed) {
     target->浮空高度 = 0;  // body 0 to 4.5 under a band of 5 to 6
     抓取框* box = 抓框(owner, {0, 0}, d);
     测一次(*box, *target);
-    EXPECT_EQ(target->受击状态, "无");
+    EXPECT_EQ(target->受击状态, 受击态::无);
     EXPECT_EQ(target->当前血量, 10000);
     EXPECT_TRUE(已列出(*box, target));
 }
@@ -228,7 +228,7 @@ TEST_F(GrabBoxTest, AGrabOfKind暂无DealsNothingAndAnUnknownKindDamagesAtEveryR
     box = 抓框(owner, {1, 0}, d);
     帧(12);
     EXPECT_LE(target->当前血量, 10000 - 3 * 100);
-    EXPECT_EQ(target->受击状态, "无");
+    EXPECT_EQ(target->受击状态, 受击态::无);
     EXPECT_EQ(owner->当前奥义点数, 1);  // one point per use of the skill
     EXPECT_GE(owner->命中回调次数, 3);
     EXPECT_GE(owner->抓取回调次数, 3);
@@ -261,7 +261,7 @@ TEST_F(GrabBoxTest, AFixedGrabKeepsOnlyAHorizontalKnockBackAndHoldsTheTargetAtTh
         const engine::Vec3 base = target->底座位置->position();
         EXPECT_FLOAT_EQ(base.x, 5.5f);
         EXPECT_FLOAT_EQ(base.y, 1);
-        EXPECT_EQ(target->受击状态, "抓取");
+        EXPECT_EQ(target->受击状态, 受击态::抓取);
     }
 }
 
@@ -274,7 +274,7 @@ TEST_F(GrabBoxTest, AGrabOnTheSpotHoldsTheTargetWhereItStandsFacingTheGrabber) {
     d.高度 = 1.5f;
     d.时间 = 0.8f;
     测一次(*抓框(owner, {4, 1}, d), *target);
-    EXPECT_EQ(target->受击状态, "抓取");
+    EXPECT_EQ(target->受击状态, 受击态::抓取);
     EXPECT_FLOAT_EQ(target->抓取计时, 0.8f);
     EXPECT_FLOAT_EQ(target->底座位置->position().x, 50);
     EXPECT_FLOAT_EQ(target->transform()->position().y - target->底座位置->position().y, 1.5f);
@@ -291,14 +291,14 @@ TEST_F(GrabBoxTest, AFollowGrabBindsTheTargetToTheOwnerOrToTheEffectsMovingRoot)
 
     GrabBoxTest角色* byOwner = 角色("敌方", 50);
     测一次(*抓框(owner, {0, 0}, d), *byOwner);
-    EXPECT_EQ(byOwner->受击状态, "抓取");
+    EXPECT_EQ(byOwner->受击状态, 受击态::抓取);
     EXPECT_EQ(byOwner->跟随抓取绑定对象.Get(), owner);
     EXPECT_EQ(byOwner->跟随抓取绑定位置.Get(), owner->底座位置.Get());
 
     GrabBoxTest特效* fx = 特效(owner, 20);
     GrabBoxTest角色* byEffect = 角色("敌方", 60);
     测一次(*特效抓框(owner, fx, {0, 0}, d), *byEffect);
-    EXPECT_EQ(byEffect->受击状态, "抓取");
+    EXPECT_EQ(byEffect->受击状态, 受击态::抓取);
     EXPECT_EQ(byEffect->跟随抓取绑定对象.Get(), nullptr);
     EXPECT_EQ(byEffect->跟随抓取绑定位置.Get(), fx->底座变换());
     EXPECT_FLOAT_EQ(byEffect->底座位置->position().x, 22);  // placed at once: root x + offset
@@ -351,7 +351,7 @@ TEST_F(GrabBoxTest, AGrabAppliesNoHitStopToEitherSide) {
     d.自身卡肉时间 = 0.3f;
     抓框(owner, {1, 0}, d);
     for (int i = 0; i < 10 && target->当前血量 == 10000; ++i) 帧(1);
-    ASSERT_EQ(target->受击状态, "抓取");
+    ASSERT_EQ(target->受击状态, 受击态::抓取);
     EXPECT_FALSE(target->是否时停);
     EXPECT_FLOAT_EQ(owner->角色动画->speed, 1);
 }
@@ -377,7 +377,7 @@ TEST_F(GrabBoxTest, AGrabBoxWhoseOwnerIsGoneSeizesNobody) {
     抓取框* box = 抓框(owner, {1, 0}, d);
     world.Destroy(owner->底座对象());
     帧(10);
-    EXPECT_EQ(target->受击状态, "无");
+    EXPECT_EQ(target->受击状态, 受击态::无);
     EXPECT_EQ(target->当前血量, 10000);
     EXPECT_TRUE(已列出(*box, target));
 }

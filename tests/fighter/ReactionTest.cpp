@@ -89,7 +89,7 @@ TEST_F(ReactionTest, AReactionWeakerThanTheArmourLevelIsRefused) {
     struct Reaction {
         const char* name;
         std::function<void(Character&, int)> apply;
-        std::string state;
+        受击状态值 state;
     };
     const Reaction reactions[] = {
         {"击飞", [](Character& c, int s) { c.击飞(s, 8, "空中受击1"); }, "浮空"},
@@ -105,7 +105,7 @@ TEST_F(ReactionTest, AReactionWeakerThanTheArmourLevelIsRefused) {
                 TestFighter* target = 生成("敌方", 0);
                 target->霸体等级 = level;
                 r.apply(*target, strength);
-                EXPECT_EQ(target->受击状态, strength >= level ? r.state : "无");
+                EXPECT_EQ(target->受击状态, strength >= level ? r.state : 受击态::无);
             }
 }
 
@@ -121,7 +121,7 @@ TEST_F(ReactionTest, SuperArmourKeepsAStrengthOneHitFromReactingButNotAStrengthT
         attacker->使用普攻();
         ASSERT_TRUE(运行直到([&] { return target->当前血量 < 10000; }, 40));
         EXPECT_EQ(target->当前血量, 9500);  // the damage goes through either way
-        EXPECT_EQ(target->受击状态, strength >= 2 ? "僵直" : "无");
+        EXPECT_EQ(target->受击状态, strength >= 2 ? 受击态::僵直 : 受击态::无);
         world.Destroy(attacker->底座对象());
         world.Destroy(target->底座对象());
         运行(1);
@@ -135,7 +135,7 @@ TEST_F(ReactionTest, AStunNeedsTimeAndAnyStunAttemptClearsTheGetUpFlag) {
         target->是否可起立 = true;
         target->僵直(1, time, "地面受击1");
         EXPECT_FALSE(target->是否可起立);
-        EXPECT_EQ(target->受击状态, time > 0 ? "僵直" : "无");
+        EXPECT_EQ(target->受击状态, time > 0 ? 受击态::僵直 : 受击态::无);
         EXPECT_FLOAT_EQ(target->僵直计时, time > 0 ? time : 0);
     }
 }
@@ -197,7 +197,7 @@ TEST_F(ReactionTest, AGrabHoldsTheFighterFacingTheGrabber) {
         target->是否可弹地 = false;
         target->下落速度 = 3;
         target->抓取(1.5f, "抓取受击1", 2, "二技能抓取", c.direction);
-        EXPECT_EQ(target->受击状态, "抓取");
+        EXPECT_EQ(target->受击状态, 受击态::抓取);
         EXPECT_EQ(target->抓取标志, "二技能抓取");
         EXPECT_FLOAT_EQ(target->抓取计时, 2);
         EXPECT_TRUE(target->是否可起立);
@@ -222,7 +222,7 @@ TEST_F(ReactionTest, NoGrabWithoutTimeOrAgainstLevelThree) {
         target->抓取(1, "抓取受击1", c.time, "甲", 1);
         target->跟随抓取(holder->底座位置.Get(), "抓取受击1", c.time, "甲", 1, {1, 1});
         target->跟随抓取(holder, "抓取受击1", c.time, "甲", 1, {1, 1});
-        EXPECT_EQ(target->受击状态, "无");
+        EXPECT_EQ(target->受击状态, 受击态::无);
         EXPECT_EQ(target->抓取标志, "暂无");
     }
 }
@@ -235,7 +235,7 @@ TEST_F(ReactionTest, AFighterUsingItsUltimateCannotBeGrabbedOrPulled) {
     运行(1);
     ASSERT_EQ(target->霸体等级, 3);
     target->抓取(1, "抓取受击1", 2, "甲", 1);
-    EXPECT_EQ(target->受击状态, "无");
+    EXPECT_EQ(target->受击状态, 受击态::无);
     target->吸附(2, "中心吸附", 5, 0, 1, 10);
     EXPECT_FALSE(target->是否吸附);
     target->吸附(3, "中心吸附", 5, 0, 1, 10);  // strong enough to start, but level 3 is never moved
@@ -263,7 +263,7 @@ TEST_F(ReactionTest, AFollowGrabOfAtMostFiftyMillisecondsNeverFollows) {
     engine::GameObject* anchor = world.CreateObject("抓取点");
     运行(1);
     target->跟随抓取(anchor->transform(), "抓取受击1", 0.05f, "跟随", 1, {1, 0});
-    EXPECT_EQ(target->受击状态, "抓取");
+    EXPECT_EQ(target->受击状态, 受击态::抓取);
     const float placed = 底座x(*target);
     anchor->transform()->SetPosition({3, 0, 0});
     运行(1);
@@ -287,7 +287,7 @@ TEST_F(ReactionTest, AFollowGrabOnAFighterFollowsItsBaseAndLetsGoSoonAfterItIsHi
     EXPECT_EQ(target->跟随抓取绑定对象, nullptr);
     EXPECT_NEAR(target->抓取计时, 0.1f - 1 / 60.0f, 1e-5f);  // 0.1 s, already counting
     ASSERT_TRUE(运行直到([&] { return target->受击状态 != "抓取"; }, 10));
-    EXPECT_EQ(target->受击状态, "浮空");  // released with a launch
+    EXPECT_EQ(target->受击状态, 受击态::浮空);  // released with a launch
 }
 
 TEST_F(ReactionTest, AGrabBoxSeizesALyingTargetOnlyWhenItGrabsOnTheGround) {
@@ -300,7 +300,7 @@ TEST_F(ReactionTest, AGrabBoxSeizesALyingTargetOnlyWhenItGrabsOnTheGround) {
         target->躺地计时 = 5;
         抓取框(*owner, {1.5f, 0}, onGround, "地面抓取", "");
         运行(8);
-        EXPECT_EQ(target->受击状态, onGround ? "抓取" : "躺地");
+        EXPECT_EQ(target->受击状态, onGround ? 受击态::抓取 : 受击态::躺地);
         EXPECT_EQ(target->当前血量, onGround ? 9900 : 10000);
         world.Destroy(owner->底座对象());
         world.Destroy(target->底座对象());
@@ -321,7 +321,7 @@ TEST_F(ReactionTest, AHeldTargetIsSeizedAgainOnlyByTheSameTag) {
         target->抓取(1, "抓取受击1", 5, "甲", 1);
         抓取框(*owner, {1.5f, 0}, false, "丙", c.breakTag);
         运行(8);
-        EXPECT_EQ(target->受击状态, "抓取");
+        EXPECT_EQ(target->受击状态, 受击态::抓取);
         EXPECT_EQ(target->抓取标志, c.seized ? "丙" : "甲");
         EXPECT_EQ(target->当前血量, 9900);  // another tag only damages
         world.Destroy(owner->底座对象());
@@ -392,7 +392,7 @@ TEST_F(ReactionTest, KnockBackKindsStrengthAndAirborneDrag) {
         const char* what;
         std::string kind;
         int strength, level;
-        std::string state;
+        受击状态值 state;
         bool knocked;
         float drag;
     };
@@ -454,7 +454,7 @@ TEST_F(ReactionTest, ANormalAttackKnocksTheTargetBackAfterItsHitStop) {
     运行(1);
     attacker->使用普攻();
     ASSERT_TRUE(运行直到([&] { return target->当前血量 < 10000; }, 40));
-    EXPECT_EQ(target->受击状态, "僵直");
+    EXPECT_EQ(target->受击状态, 受击态::僵直);
     EXPECT_TRUE(target->是否时停);  // 0.1 s of hit-stop: the knock-back waits
     EXPECT_FLOAT_EQ(底座x(*target), 1.5f);
     运行(30);
@@ -502,10 +502,10 @@ TEST_F(ReactionTest, ALaunchedFighterBouncesOnceThenLiesDown) {
     运行(1);
     target->击飞(1, 10, "空中受击1");
     ASSERT_TRUE(运行直到([&] { return target->是否可弹地 == false; }, 120));
-    EXPECT_EQ(target->受击状态, "浮空");  // the bounce keeps it in the air
+    EXPECT_EQ(target->受击状态, 受击态::浮空);  // the bounce keeps it in the air
     EXPECT_GT(target->下落速度, 0);
     ASSERT_TRUE(运行直到([&] { return target->受击状态 != "浮空"; }, 120));
-    EXPECT_EQ(target->受击状态, "躺地");
+    EXPECT_EQ(target->受击状态, 受击态::躺地);
     EXPECT_NEAR(target->躺地计时, 0.5f - 1 / 60.0f, 1e-5f);  // the first landing of a combo
     EXPECT_NEAR(离地高度(*target), 0, 1e-5f);
 }
@@ -521,7 +521,7 @@ TEST_F(ReactionTest, AtProtectionLevelTwoALaunchEndsLyingUnlessTheBounceIsForced
         else
             target->击飞(1, 10, "空中受击1");
         ASSERT_TRUE(运行直到([&] { return target->受击状态 == "躺地" || !target->是否可弹地; }, 120));
-        EXPECT_EQ(target->受击状态, slam ? "浮空" : "躺地");
+        EXPECT_EQ(target->受击状态, slam ? 受击态::浮空 : 受击态::躺地);
         EXPECT_FALSE(target->是否强制弹地);
         world.Destroy(target->底座对象());
         运行(1);
@@ -623,7 +623,7 @@ TEST_F(ReactionTest, ShieldAndCounterStanceOnlyWhileFree) {
     struct Case {
         const char* what;
         bool counter;
-        std::string state;
+        受击状态值 state;
         bool up;
     };
     for (const Case& c : {Case{"shield", false, "无", true}, Case{"counter", true, "无", true},

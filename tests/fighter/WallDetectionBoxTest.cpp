@@ -76,14 +76,14 @@ TEST_F(WallDetectionBoxTest, AFighterKnockedIntoABounceWallIsBouncedOncePerEntry
     放到(walker, 10);
     帧(3);
     EXPECT_EQ(walker->当前血量, 10000);
-    EXPECT_EQ(walker->受击状态, "无");
+    EXPECT_EQ(walker->受击状态, 受击态::无);
 
     flyer->击飞(5, 5, "空中受击1");
     帧(1);
     放到(flyer, 10);
     帧(2);
     EXPECT_EQ(flyer->当前血量, 9800);
-    EXPECT_EQ(flyer->受击状态, "浮空");
+    EXPECT_EQ(flyer->受击状态, 受击态::浮空);
     EXPECT_TRUE(flyer->是否时停);  // the wall's hit-stop
     EXPECT_TRUE(flyer->是否击退);
     EXPECT_FLOAT_EQ(flyer->冲刺方向.x, -1);  // the direction as given, not turned by any facing
@@ -92,7 +92,7 @@ TEST_F(WallDetectionBoxTest, AFighterKnockedIntoABounceWallIsBouncedOncePerEntry
     // Inside, it is not bounced again; leaving and coming back is a new entry.
     帧(10);
     EXPECT_EQ(flyer->当前血量, 9800);
-    ASSERT_EQ(flyer->受击状态, "浮空");
+    ASSERT_EQ(flyer->受击状态, 受击态::浮空);
     放到(flyer, 40);
     帧(2);
     放到(flyer, 10);
@@ -103,7 +103,7 @@ TEST_F(WallDetectionBoxTest, AFighterKnockedIntoABounceWallIsBouncedOncePerEntry
 TEST_F(WallDetectionBoxTest, TheBounceNeedsALyingOrFlyingBodyWithinTheBand) {
     struct Case {
         const char* what;
-        const char* state;
+        受击状态值 state;
         std::vector<float> band;
         bool bounced;
     };

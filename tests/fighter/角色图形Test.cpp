@@ -207,7 +207,7 @@ TEST(FigurePoseTest, TheSubstitutionStartsHiddenInItsPuffAndEndsClear) {
 TEST(FigureKindTest, TheKindComesFromTheHitStateThenTheClipThenTheMotion) {
     struct Case {
         const char* clip;
-        const char* hit;
+        受击状态值 hit;
         const char* attack;
         bool jumping;
         float fall;

@@ -100,7 +100,7 @@ TEST_F(ArvostTest, TheParryNets4Point5AndEachHeldRepeatCosts1Point5) {
     Strike(1);
     ASSERT_TRUE(Hold([&] { own->使用普攻(); }, [&] { return own->攻击状态 == "防反1"; }, 20)) << "no counter";
     EXPECT_NEAR(own->当前能量, parried + 4.5f, kTol);
-    EXPECT_EQ(own->受击状态, "无");
+    EXPECT_EQ(own->受击状态, 受击态::无);
     ASSERT_TRUE(Hold([&] { own->使用普攻(); }, [&] { return !own->是否无敌 && ClipFrame(*own) > 20; }, 120));
     ASSERT_GT(own->防反长按, 0) << "the held button keeps the window";
     const float before = own->当前能量;
@@ -125,7 +125,7 @@ TEST_F(ArvostTest, AHitThatImposesAReactionGivesNoCounter) {
     const float before = own->当前能量;
     Strike(3);
     arena.Frames(5);
-    EXPECT_NE(own->受击状态, "无");
+    EXPECT_NE(own->受击状态, 受击态::无);
     EXPECT_NE(own->攻击状态, "防反1");
     EXPECT_NEAR(own->当前能量, before, kTol);
 }

@@ -145,7 +145,7 @@ TEST_F(BelkarnTest, APerfectCounterBeforeTheGuardHoldsAndANormalOneAfter) {
     own->当前能量 = 40;
     Strike();
     ASSERT_TRUE(Hold(none, [&] { return In("完美防反"); }, 20));
-    EXPECT_EQ(own->受击状态, "无") << "the armour took the hit";
+    EXPECT_EQ(own->受击状态, 受击态::无) << "the armour took the hit";
     EXPECT_NEAR(own->当前能量, 65, 0.2f);
     EXPECT_TRUE(own->完美一心斩可接);
     EXPECT_EQ(own->Belkarn一技能形态, 5);
@@ -166,7 +166,7 @@ TEST_F(BelkarnTest, APerfectCounterBeforeTheGuardHoldsAndANormalOneAfter) {
     own->当前能量 = 40;
     Strike();
     ASSERT_TRUE(Hold(none, [&] { return In("普通防反受击"); }, 20));
-    EXPECT_EQ(own->受击状态, "无");
+    EXPECT_EQ(own->受击状态, 受击态::无);
     EXPECT_LT(own->当前能量, 50) << "the normal counter pays 5, not 25";
     EXPECT_GT(own->当前能量, 44.9f);
     EXPECT_FALSE(own->完美一心斩可接);
@@ -234,7 +234,7 @@ TEST_F(BelkarnTest, TheStrongCounterNeedsFullEnergyAndAPointToSpend) {
     struct Case {
         int points;
         float energy;
-        const char* hit;
+        受击状态值 hit;
         bool counters;
     };
     const Case cases[] = {{0, 100, "僵直", false}, {1, 100, "僵直", true}, {2, 99, "僵直", false},

@@ -304,7 +304,7 @@ TEST_F(BralvinTest, AParriedHitGives25FreezesTheAttackerAndEntersTheCounter) {
     EXPECT_NEAR(own->当前能量, 55, 0.2f);
     EXPECT_TRUE(foe->是否时停);
     EXPECT_TRUE(own->是否格挡成功);
-    EXPECT_EQ(own->受击状态, "无");
+    EXPECT_EQ(own->受击状态, 受击态::无);
 }
 
 TEST_F(BralvinTest, TheCounterReblocksFiveTimesWhileItsWindowIsOpen) {
@@ -415,7 +415,8 @@ TEST_F(BralvinTest, TheStrongVariantStartsReleasedAndKeepsItsFormThroughTheUltim
     EXPECT_TRUE(strong->是否奥义解放);
     ASSERT_NE(strong->奥义解放特效.Get(), nullptr);
     EXPECT_TRUE(strong->奥义解放特效->activeSelf());
-    strong->攻击状态 = strong->受击状态 = "无";
+    strong->攻击状态 = "无";
+    strong->受击状态 = "无";
     strong->当前奥义点数 = 4;
     strong->使用奥义();
     ASSERT_EQ(strong->攻击状态, "奥义");

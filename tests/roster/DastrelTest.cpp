@@ -563,8 +563,8 @@ TEST_F(DastrelTest, AHoldOfNoTimeCatchesAndLetsGoAtTheNextTick) {
         ASSERT_TRUE(WaitFor([&] { return foe->当前血量 < hp; }, 30)) << "time " << time;
         EXPECT_EQ(foe->抓取标志, "Dastrel切刀抓取") << "it was caught";
         arena.Frames(1);
-        EXPECT_NE(foe->受击状态, "抓取") << "and let go";
-        EXPECT_NE(foe->受击状态, "无") << "falling from the released hold";
+        EXPECT_NE(foe->受击状态, 受击态::抓取) << "and let go";
+        EXPECT_NE(foe->受击状态, 受击态::无) << "falling from the released hold";
         arena.Frames(240);
     }
 }

@@ -100,7 +100,7 @@ TEST_F(DovrellTest, ItStartsInLowFlightWithHalfAGaugeAndTheRiseShown) {
 
 TEST_F(DovrellTest, LowFlightRefillsTheGaugeAndAHitHalvesTheRate) {
     struct Case {
-        const char* state;
+        受击状态值 state;
         float perSecond;
     };
     for (const Case& c : {Case{"无", 3}, Case{"僵直", 1.5f}}) {

@@ -22,7 +22,7 @@ protected:
         foe->当前血量 = foe->总血量;
     }
     // A hit-state clip, played while the fighter is in that hit state.
-    void PlayClip(const char* clip, const char* state) {
+    void PlayClip(const char* clip, 受击状态值 state) {
         own->受击状态 = state;
         own->躺地计时 = 5;
         own->角色动画->Play(clip, 0, 0);

@@ -239,7 +239,7 @@ TEST_F(FravolkTest, TheHoldTimerReleasesASealedOpponent) {
     ASSERT_TRUE(arena.Until([&] { return own->一技能抓取目标.empty(); }, 20));
     EXPECT_FLOAT_EQ(foe->角色贴图->color.a, 1) << "visibility is 0 to 1";
     EXPECT_FLOAT_EQ(foe->底座贴图->color.a, 1);
-    EXPECT_EQ(foe->受击状态, "浮空");
+    EXPECT_EQ(foe->受击状态, 受击态::浮空);
     EXPECT_NEAR(BaseX(foe), BaseX(own) + 0.5f * own->攻击方向.x, 0.5f);
 }
 
@@ -248,7 +248,8 @@ TEST_F(FravolkTest, ASealLetsTheOtherOpponentsOfTheFinishingListGo) {
     Character* second = arena.Spawn<Character>("占位角色", "敌方", 6);
     ASSERT_NE(second, nullptr);
     arena.Frames(1);
-    second->攻击状态 = second->受击状态 = "无";
+    second->攻击状态 = "无";
+    second->受击状态 = "无";
     own->抓取回调("一技能普攻结印抓取命中", own, foe);
     own->抓取回调("一技能普攻结印抓取命中", own, second);
     EXPECT_FLOAT_EQ(second->角色贴图->color.a, 0);
@@ -256,7 +257,7 @@ TEST_F(FravolkTest, ASealLetsTheOtherOpponentsOfTheFinishingListGo) {
     own->抓取回调("一技能结印抓取命中", own, foe);
     EXPECT_TRUE(own->一技能终结抓取目标.empty());
     EXPECT_FLOAT_EQ(second->角色贴图->color.a, 1) << "the other opponent stayed hidden";
-    EXPECT_EQ(second->受击状态, "浮空");
+    EXPECT_EQ(second->受击状态, 受击态::浮空);
     EXPECT_FLOAT_EQ(foe->角色贴图->color.a, 0) << "the sealed one stays hidden until its release";
 }
 

@@ -51,14 +51,16 @@ protected:
         own->是否主控 = true;
         foe->总血量 = foe->当前血量 = 1000000;
         arena.Frames(1);
-        own->攻击状态 = own->受击状态 = foe->攻击状态 = foe->受击状态 = "无";
+        own->攻击状态 = foe->攻击状态 = "无";
+        own->受击状态 = foe->受击状态 = "无";
         if (c.prep) c.prep(arena, *own);
         foe->底座位置->SetPosition({BaseX(own), 4.5f, 0});
         // Near, the foe is kept 3 ahead and on its feet unless held; far, it is left deep in the stage.
         auto keepFoe = [&] {
             foe->当前血量 = foe->总血量;
             if (!c.near || foe->受击状态 == "抓取") return;
-            foe->攻击状态 = foe->受击状态 = "无";
+            foe->攻击状态 = "无";
+            foe->受击状态 = "无";
             foe->是否无敌 = false;
             foe->落地();
             const engine::Vec3 p = own->底座位置->position();
@@ -148,7 +150,8 @@ TEST(AWalkOutTest, ClosesTheStagesOwnBoxesOnly) {
     ASSERT_NE(own, nullptr);
     own->是否主控 = true;
     arena.Frames(1);
-    own->攻击状态 = own->受击状态 = "无";
+    own->攻击状态 = "无";
+    own->受击状态 = "无";
     const 攻击框行 lasting{.说明 = "舞台框", .伤害 = 10, .宽 = 2, .深 = 2, .持续 = 2, .高度 = {false, 0, 5}};
     const 攻击框行 effects{.说明 = "特效框", .伤害 = 10, .宽 = 2, .深 = 2, .持续 = 2, .高度 = {false, 0, 5}};
     const 攻击框行 later{.说明 = "空闲框", .伤害 = 10, .宽 = 2, .深 = 2, .持续 = 2, .高度 = {false, 0, 5}};

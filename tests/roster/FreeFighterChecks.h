@@ -81,7 +81,8 @@ inline constexpr int kProbeFrames = 6;
 // The placeholder `striker` steps 1 ahead of `target` and opens a plain strike; within
 // kProbeFrames it must have dealt damage and staggered the fighter.
 inline void ExpectARealStrikeLands(RosterArena& arena, Character& striker, Character& target) {
-    striker.攻击状态 = striker.受击状态 = "无";
+    striker.攻击状态 = "无";
+    striker.受击状态 = "无";
     striker.落地();
     const int hp = target.当前血量;
     StrikeFromAhead(striker, target, PlaceholderStrike());
@@ -96,7 +97,8 @@ inline void ExpectARealStrikeLands(RosterArena& arena, Character& striker, Chara
 
 // The same with a plain grab: within kProbeFrames the fighter must be held.
 inline void ExpectARealGrabHolds(RosterArena& arena, Character& grabber, Character& target) {
-    grabber.攻击状态 = grabber.受击状态 = "无";
+    grabber.攻击状态 = "无";
+    grabber.受击状态 = "无";
     grabber.落地();
     const engine::Vec3 p = target.底座位置->position();
     grabber.底座位置->SetPosition({p.x + 1, p.y, 0});

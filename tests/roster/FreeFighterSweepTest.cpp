@@ -191,7 +191,10 @@ struct Scene {
         striker->暴击率 = -1;  // no critical hits: the strike deals the same damage every time
         own->是否主控 = true;
         arena.Frames(1);
-        for (Character* c : {own, foe, striker}) c->攻击状态 = c->受击状态 = "无";
+        for (Character* c : {own, foe, striker}) {
+            c->攻击状态 = "无";
+            c->受击状态 = "无";
+        }
         own->设置朝向(1);
         foe->设置朝向(-1);
         arena.Frames(5);
@@ -247,7 +250,8 @@ struct Scene {
         const engine::Vec3 p = own->底座位置->position();
         striker->底座位置->SetPosition({p.x + 1, p.y, 0});
         striker->设置朝向(-1);
-        striker->攻击状态 = striker->受击状态 = "无";
+        striker->攻击状态 = "无";
+        striker->受击状态 = "无";
         return {p.x + 1, own->角色位置->position().y};
     }
     void StrikerHome() { striker->底座位置->SetPosition({kStrikerHomeX, kStrikerHomeY, 0}); }
@@ -491,7 +495,7 @@ Left Play(Scene& s, const Path& p, const Way& w, std::string& why) {
         }
         s.Step();
     }
-    why = "still busy " + Seconds(kLeaveFrames) + " after the last press (in " + own.攻击状态 + ", " + own.受击状态 +
+    why = "still busy " + Seconds(kLeaveFrames) + " after the last press (in " + own.攻击状态 + ", " + own.受击状态.文本() +
           ")";
     return left;
 }

@@ -900,7 +900,7 @@ TEST_F(HavrennTest, TheAnimalTeamEntrysSlashDoesNotLaunchArmourOne) {
     const int hp = t->当前血量;
     arena.Hold(armour, [&] { return t->当前血量 < hp; }, 10);
     EXPECT_LT(t->当前血量, hp) << "the slash missed";
-    EXPECT_EQ(t->受击状态, "无") << "launched through armour level 1";
+    EXPECT_EQ(t->受击状态, 受击态::无) << "launched through armour level 1";
 }
 
 }  // namespace

@@ -102,7 +102,7 @@ TEST_P(HoverGuardAndVanishEndTest, TheFreeFighterCanBeStruckGrabbedAndStandsOnIt
         // A box tests what it touches every few frames.
         arena.Until([&] { return own->当前血量 < hp; }, 10);
         EXPECT_LT(own->当前血量, hp) << "the strike dealt no damage";
-        EXPECT_NE(own->受击状态, "无") << "the strike did not stagger it";
+        EXPECT_NE(own->受击状态, 受击态::无) << "the strike did not stagger it";
         break;
     }
     case Probe::Grab: {
@@ -110,7 +110,7 @@ TEST_P(HoverGuardAndVanishEndTest, TheFreeFighterCanBeStruckGrabbedAndStandsOnIt
         foe->底座位置->SetPosition({p.x + 1, p.y, 0});
         foe->生成抓取框(kFoeGrab);
         arena.Until([&] { return own->受击状态 == "抓取"; }, 10);
-        EXPECT_EQ(own->受击状态, "抓取") << "the grab did not hold it";
+        EXPECT_EQ(own->受击状态, 受击态::抓取) << "the grab did not hold it";
         break;
     }
     case Probe::Landing: {

@@ -656,7 +656,8 @@ TEST_F(IstovarTest, AfterAnEndlessSquadSwitchItShowsItsOwnHud) {
         own->特殊形态 = burst ? "爆气" : "暂无";
         lead->是否主控 = true;
         lead->秘卷冷却计时 = 0;
-        lead->攻击状态 = lead->受击状态 = "无";
+        lead->攻击状态 = "无";
+        lead->受击状态 = "无";
         hud->UI绑定(lead, "己方");
         lead->技能图标刷新();
         ASSERT_NE(Icons(), IconsOf(10, 11, 3));

@@ -477,7 +477,7 @@ TEST_F(JendrashTest, TheFourthStagesSecondStrikeHurtsATargetItsGrabStillHolds) {
     own->暴击率 = -1;
     ASSERT_TRUE(Hold([&] { own->按下(Character::出招按键::普攻); KeepFoe(3); }, [&] { return In("普攻4段"); }, 300));
     ASSERT_TRUE(arena.Until([&] { return ClipFrame(*own) >= 11.5f; }, 60));
-    ASSERT_EQ(foe->受击状态, "抓取");
+    ASSERT_EQ(foe->受击状态, 受击态::抓取);
     ASSERT_EQ(foe->抓取标志, "Jendrash4a抓取");
     const int hp = foe->当前血量;
     own->落地();

@@ -910,7 +910,7 @@ TEST_F(JorrathSelfDestructTest, HealthIsZeroFromLabel1ButTheClipSettlesTheDeathA
     EXPECT_FALSE(own->是否死亡) << "the base's death test does not cut the clip short";
     EXPECT_EQ(own->攻击状态, "c0自爆");
     ASSERT_TRUE(arena.Until([&] { return own->是否死亡; }, 200));
-    EXPECT_EQ(own->受击状态, "死亡");
+    EXPECT_EQ(own->受击状态, 受击态::死亡);
     arena.Frames(1);
     EXPECT_EQ(Clip(), "自爆死亡");
 }

@@ -196,7 +196,8 @@ TEST_F(KorvaltTest, TheCounterFiresOncePerStanceAndOnlyForAnOpposingBoxUnderTheS
     const int points = own->当前奥义点数;
     const int filled = own->子技能内容[0];
     arena.Frames(50);  // the freeze and the box pass
-    foe->受击状态 = foe->攻击状态 = "无";
+    foe->攻击状态 = "无";
+    foe->受击状态 = "无";
     StrikeWith("普攻");
     arena.Frames(4);
     EXPECT_EQ(own->当前奥义点数, points) << "a second box in the same stance";

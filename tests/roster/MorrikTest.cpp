@@ -197,13 +197,13 @@ TEST_F(MorrikTest, ATakeOffFromTheSecondNormalNeedsTheStickStraightUp) {
 
 // The sub-skill's window gives the special technique to skill two only while the fighter is not hit.
 TEST_F(MorrikTest, SkillTwoInTheSubSkillWindowNeedsTheFighterFree) {
-    for (const char* hit : {"僵直", "无"}) {
+    for (const 受击状态值 hit : {受击态::僵直, 受击态::无}) {
         own->攻击状态 = "二技能长按";
         own->子技能2段可接 = true;
         own->二技能冷却计时 = 0;
         own->受击状态 = hit;
         own->使用二技能();
-        EXPECT_EQ(own->攻击状态 == "特殊技", std::string(hit) == "无") << hit;
+        EXPECT_EQ(own->攻击状态 == "特殊技", hit == "无") << hit;
         own->受击状态 = "无";
     }
     EXPECT_EQ(own->特殊技类型, 2);

@@ -249,7 +249,7 @@ TEST_F(NerrathTest, HandlesActOnlyOnLiveObjectsOfThisOwner) {
     own->受击状态 = "僵直";
     own->僵直计时 = 1;
     arena.Frames(1);
-    ASSERT_EQ(own->受击状态, "僵直");
+    ASSERT_EQ(own->受击状态, 受击态::僵直);
     EXPECT_TRUE(again->gameObject()->activeInHierarchy()) << "another owner's field stays";
     EXPECT_EQ(own->在场(own->一技能), nullptr);
     own->受击状态 = "无";

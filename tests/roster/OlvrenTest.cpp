@@ -210,7 +210,7 @@ TEST_F(OlvrenTest, TheOwnScrollSetsAFlatCooldownAndIsRefusedWhenNotFree) {
     own->绑定秘卷 = "扦插";
     struct Case {
         const char* name;
-        const char* hit;
+        受击状态值 hit;
         bool frozen;
         const char* form;
         bool starts;
@@ -313,7 +313,7 @@ TEST_F(OlvrenTest, TheTrapSpringsOnlyInsideItsWindowAndItsAreaNeverHurts) {
     ASSERT_TRUE(arena.Until([&] { return trap->是否可以陷阱; }, 30));
     EXPECT_TRUE(arena.Until([&] { return !trap->是否可以陷阱; }, 10)) << "the foe inside sprang it at once";
     EXPECT_EQ(foe->当前血量, health) << "the detection area dealt damage";
-    EXPECT_EQ(foe->受击状态, "无");
+    EXPECT_EQ(foe->受击状态, 受击态::无);
     ASSERT_NE(trap->特效动画.Get(), nullptr);
     EXPECT_GE(trap->特效动画->NormalizedTime() * (130.0f / 30), 104.0f / 30) << "the clip jumped to frame 105";
     arena.Frames(20);

@@ -191,7 +191,7 @@ TEST_F(OstellanTest, TheBanishOverlayKillsTheSwallowedLead) {
     ASSERT_TRUE(arena.Until([&] { return foe->当前血量 == 0; }, 60 * 8));
     EXPECT_FLOAT_EQ(own->界隐抓取计时, 0);
     arena.Frames(5);
-    EXPECT_EQ(foe->受击状态, "死亡");
+    EXPECT_EQ(foe->受击状态, 受击态::死亡);
 }
 
 // The swallow lifts the target out of view and throws it out after 2 s, in front of the fighter;
@@ -204,7 +204,7 @@ TEST_F(OstellanTest, SwallowedTargetsAreThrownOutByTimeOrWhenTheHolderDies) {
         own->当前血量 = own->总血量;
         own->攻击转阶段("二技能", "二技能", 0);
         ASSERT_TRUE(arena.Until([&] { return !own->界隐抓取目标.empty(); }, 30));
-        EXPECT_EQ(foe->受击状态, "抓取");
+        EXPECT_EQ(foe->受击状态, 受击态::抓取);
         EXPECT_FLOAT_EQ(foe->底座贴图->color.a, 0);
         if (dies) {
             own->当前血量 = 0;
@@ -214,7 +214,7 @@ TEST_F(OstellanTest, SwallowedTargetsAreThrownOutByTimeOrWhenTheHolderDies) {
             ASSERT_TRUE(arena.Until([&] { return own->界隐抓取目标.empty(); }, 40));
         }
         EXPECT_FLOAT_EQ(foe->底座贴图->color.a, 1);
-        EXPECT_NE(foe->受击状态, "抓取");
+        EXPECT_NE(foe->受击状态, 受击态::抓取);
         if (dies) break;
         Idle();
     }

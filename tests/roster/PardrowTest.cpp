@@ -144,7 +144,7 @@ TEST_F(PardrowTest, TheSwallowHoldsThenReleasesAndTheCombWinsOverTheEnhancement)
     ASSERT_TRUE(arena.Until([&] { return own->界隐抓取计时 <= 0; }, 120));
     EXPECT_TRUE(own->界隐抓取目标.empty());
     EXPECT_EQ(ShadowAlpha(foe), 1);
-    EXPECT_EQ(foe->受击状态, "浮空");
+    EXPECT_EQ(foe->受击状态, 受击态::浮空);
     EXPECT_NEAR(BaseX(foe), BaseX(own) + 0.5f * own->攻击方向.x, 0.3f);
 
     Idle();
@@ -285,7 +285,7 @@ TEST_F(PardrowTest, AReleaseSkipsTheDeadAndEmptiesTheList) {
     foe->受击状态 = "死亡";
     own->释放到(3, 4.2f, true, [](Character& c) { c.击飞(2, 2, "空中受击1"); });
     EXPECT_TRUE(own->界隐抓取目标.empty());
-    EXPECT_EQ(foe->受击状态, "死亡");
+    EXPECT_EQ(foe->受击状态, 受击态::死亡);
     EXPECT_FLOAT_EQ(BaseX(foe), heldX);
 }
 
@@ -297,7 +297,7 @@ TEST_F(PardrowTest, TheUltimateOutsideTheSpaceGrabsNothing) {
     arena.Frames(3);
     EXPECT_FALSE(own->是否进入界隐空间);
     EXPECT_TRUE(own->界隐抓取目标.empty());
-    EXPECT_NE(foe->受击状态, "抓取");
+    EXPECT_NE(foe->受击状态, 受击态::抓取);
 }
 
 // The space object once returned and taken again by another use is not the fighter's any more:
@@ -352,7 +352,7 @@ TEST_F(PardrowTest, AHolderThatDiesOrLeavesReleasesItsTarget) {
         }
         EXPECT_TRUE(own->界隐抓取目标.empty());
         EXPECT_EQ(ShadowAlpha(foe), 1);
-        EXPECT_NE(foe->受击状态, "抓取");
+        EXPECT_NE(foe->受击状态, 受击态::抓取);
         if (!dies) break;
         // A fresh fighter for the second case.
         arena.world.Destroy(own->底座对象());

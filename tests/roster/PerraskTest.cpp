@@ -159,7 +159,7 @@ TEST_F(PerraskTest, TheThirdAndFourthNormalEffectsPushAnArmouredTarget) {
         ASSERT_NE(o, nullptr);
         ASSERT_TRUE(arena.Until([&] { return foe->当前血量 < health; }, 30)) << "not hit";
         EXPECT_TRUE(arena.Until([&] { return foe->是否击退; }, 30)) << "never pushed";
-        EXPECT_EQ(foe->受击状态, "无");
+        EXPECT_EQ(foe->受击状态, 受击态::无);
         ASSERT_TRUE(arena.Until([&] { return !o->activeInHierarchy(); }, 300));
         foe->是否霸体 = false;
     }

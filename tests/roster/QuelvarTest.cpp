@@ -413,7 +413,7 @@ TEST_F(QuelvarTest, AHolderThatDiesOrLeavesReleasesItsTarget) {
         }
         EXPECT_TRUE(own->界隐抓取目标.empty());
         EXPECT_EQ(ShadowAlpha(foe), 1);
-        EXPECT_NE(foe->受击状态, "抓取");
+        EXPECT_NE(foe->受击状态, 受击态::抓取);
         if (!dies) break;
         arena.world.Destroy(own->底座对象());
         own = arena.Spawn<Quelvar>("Quelvar", "己方", 0);

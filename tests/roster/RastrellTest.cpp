@@ -163,7 +163,7 @@ TEST_F(RastrellTest, AHitOrANormalPressInTheStanceCounters) {
         } else {
             ASSERT_TRUE(Hold([&] { own->使用普攻(); }, [&] { return In("秘卷防反成功"); }, 60));
         }
-        EXPECT_EQ(own->受击状态, "无");
+        EXPECT_EQ(own->受击状态, 受击态::无);
         EXPECT_TRUE(foe->是否时停);
         EXPECT_NEAR(foe->时停计时, c.stop, 0.05f);
         EXPECT_NEAR(own->无敌持续计时, c.invincible, 0.05f);

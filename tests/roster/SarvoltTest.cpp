@@ -164,7 +164,7 @@ TEST_F(SarvoltTest, TheUltimatesWaitEndsWithItsStrikeOrAHit) {
         EXPECT_TRUE(own->是否动画停止);
         if (hit) {
             own->僵直(5, 1, "地面受击1");
-            ASSERT_NE(own->受击状态, "无");
+            ASSERT_NE(own->受击状态, 受击态::无);
             arena.Frames(1);
             EXPECT_FALSE(own->奥义等待);
             EXPECT_FALSE(own->是否动画停止);

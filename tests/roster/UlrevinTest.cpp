@@ -358,7 +358,7 @@ TEST_F(UlrevinShieldTest, HitsWhileUpCostFiveAndTheOneThatLeavesSeventyFiveDrops
     ASSERT_TRUE(s.Until([&] { return u->当前能量 < 86; }, 30)) << "the hit cost nothing";
     EXPECT_NEAR(u->当前能量, 85, 0.5f);
     EXPECT_TRUE(u->是否沙盾);
-    EXPECT_EQ(u->受击状态, "无") << "armour 2 ignores a strength-1 reaction";
+    EXPECT_EQ(u->受击状态, 受击态::无) << "armour 2 ignores a strength-1 reaction";
     EXPECT_GT(u->当前血量, health - 10) << "99 % of the damage is removed";
 
     s.Frames(20);
@@ -645,7 +645,7 @@ TEST_F(UlrevinNormalTest, OutsideTheFormTheUltimateOpensOnlySkillTwo) {
 TEST_F(UlrevinNormalTest, ScrollAndSummonEndTheFormAlsoWhenHit) {
     struct Case {
         void (Ulrevin::*action)();
-        const char* hitState;  // "无": used standing
+        受击状态值 hitState;  // "无": used standing
         const char* entered;   // the state entered, or "" for the hit path
     };
     const Case cases[] = {

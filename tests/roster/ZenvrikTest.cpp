@@ -52,7 +52,7 @@ TEST_F(ZenvrikTest, TheDashTurnsABlockedHitIntoTheCounter) {
     arena.Frames(2);
     Strike(1);
     ASSERT_TRUE(arena.Until([&] { return own->攻击状态 == "二技能2段"; }, 12));
-    EXPECT_EQ(own->受击状态, "无");
+    EXPECT_EQ(own->受击状态, 受击态::无);
     EXPECT_TRUE(own->是否防御成功);
     EXPECT_TRUE(own->是否护盾);
     EXPECT_FLOAT_EQ(own->免伤率, 0.5f);

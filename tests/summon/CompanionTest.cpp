@@ -178,7 +178,7 @@ TEST_F(OskarnCompanionTest, ACompanionAlreadyBesideItsOwnerSkipsTheWalk) {
 
 TEST_F(OskarnCompanionTest, TheProbeAtLabelOneDependsOnWhatTheOwnerIsDoing) {
     struct Case {
-        const char* 受击状态;
+        受击状态值 受击状态;
         const char* 攻击状态;
         const char* key;  // nullptr: no box, the idle choice at once
     } cases[] = {
@@ -190,7 +190,7 @@ TEST_F(OskarnCompanionTest, TheProbeAtLabelOneDependsOnWhatTheOwnerIsDoing) {
     };
     Oskarn脚本* s = IdleCompanion();
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.受击状态) + "/" + c.攻击状态);
+        SCOPED_TRACE(c.受击状态.文本() + "/" + c.攻击状态);
         DestroyBoxes();
         s->Oskarn检测();
         runner.Run(1);

@@ -106,7 +106,7 @@ TEST_F(NestromPossessionTest, FiveBlockedHitsEndThePossessionAndTheSixthIsNotBlo
     for (int block = 1; block <= 5; ++block) {
         SCOPED_TRACE(block);
         EXPECT_EQ(Hit(enemy), 250) << "the block halves the damage";
-        EXPECT_EQ(owner->受击状态, "无") << "and its armour keeps the summoner standing";
+        EXPECT_EQ(owner->受击状态, 受击态::无) << "and its armour keeps the summoner standing";
         EXPECT_EQ(s->当前受击次数, block == 5 ? 0 : block);
         if (block < 5) {
             EXPECT_FALSE(s->是否格挡生效);

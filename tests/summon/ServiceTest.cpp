@@ -880,7 +880,7 @@ TEST_F(ServiceSquadTest, TheSummonKeyBringsInTheSecondReserve) {
 
 TEST_F(ServiceSquadTest, SwitchingOutOfAHit) {
     struct Case {
-        const char* state;
+        受击状态值 state;
         int health;
         bool frozen;
         bool switches;
@@ -890,7 +890,7 @@ TEST_F(ServiceSquadTest, SwitchingOutOfAHit) {
         {"僵直", 6543, true, false},  {"无", 0, false, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.state) + " " + std::to_string(c.health) + (c.frozen ? " frozen" : ""));
+        SCOPED_TRACE(c.state.文本() + " " + std::to_string(c.health) + (c.frozen ? " frozen" : ""));
         director_->无尽小队登场顺序 = {0, 1, 2};
         M(0).受击状态 = c.state;
         M(0).当前血量 = c.health;

@@ -730,7 +730,7 @@ TEST_F(SummonEffectRuleTest, ASharkWhoseSecondGrabCatchesSomeoneDoesNotTurn) {
     // Out of reach of the first grab, where the second lands (the shark has run 6.4 by then).
     TestFighter* prey = Spawn("敌方", {shark->底座世界位置().x + 12, 0, 0});
     RunClipFrames(20);
-    EXPECT_EQ(prey->受击状态, "抓取");
+    EXPECT_EQ(prey->受击状态, 受击态::抓取);
     EXPECT_EQ(shark->循环计数, 9);
     RunClipFrames(27);
     EXPECT_EQ(shark->攻击方向, 1);

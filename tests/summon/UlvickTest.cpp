@@ -169,7 +169,7 @@ TEST_F(UlvickScriptTest, TheShockWaveReachesOpponentsAcrossTheStage) {
     for (TestFighter* f : {far, near}) {
         EXPECT_EQ(f->当前血量, 10000 - 100) << "the chip: a touch report deals no damage of its own";
         EXPECT_TRUE(f->是否减速);
-        EXPECT_EQ(f->受击状态, "无") << "a standing fighter is only touched";
+        EXPECT_EQ(f->受击状态, 受击态::无) << "a standing fighter is only touched";
     }
     EXPECT_EQ(ally->当前血量, 10000);
 }

@@ -23,7 +23,7 @@ public:
     float 土石壁被碰撞计时 = 0;
     bool 粘土人乘中 = false;
     float 粘土人骑乘剩余时间 = 0;
-    std::string 上一帧受击状态 = "无";
+    受击状态值 上一帧受击状态;
 
     INKSTORM_OVERRIDES(Start, 切换上场, Update, 默认状态维护, 霸体更新, 使用普攻, 使用一技能, 使用二技能, 使用秘卷, 使用通灵, 使用奥义, 命中回调, A动画事件,
                        困难人机自定义)
