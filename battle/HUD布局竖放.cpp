@@ -383,17 +383,20 @@ void HUD可视区域::名牌竖放(GameObject& group, float scale) {
 }
 
 void HUD可视区域::名牌还原(GameObject& group) {
+    const std::vector<名牌位> tags = 名牌列表(group);
+    if (tags.empty()) return;
     const float dir = 方向(group);
+    // A name too small to read on this screen is left out: the box shows the fighter's head. (The
+    // group's scale on the canvas is its own and its parents': the same for each of its names.)
+    const float least = HUD触控尺寸::kMinCaptionCss /
+                        std::max(std::fabs(engine::RectTransform::CanvasScaleOf(group).y) * css(), 1e-3f);
     int i = 0;
-    for (const 名牌位& p : 名牌列表(group)) {
+    for (const 名牌位& p : tags) {
         p.portrait->anchoredPosition.x = dir * (i++ == 0 ? kTeamFirst : kTeamSecond);
         p.tag->anchoredPosition = {0, 0};
         p.tag->size = {kTeamBox, kTeamBox / 2};
         p.text->alignment = 0;
         p.text->fontSize = HUD布局::适合字号(p.text->text, kTeamBox * 0.95f, 24);
-        // A name too small to read on this screen is left out: the box shows the fighter's head.
-        const float least = HUD触控尺寸::kMinCaptionCss /
-                            std::max(std::fabs(engine::RectTransform::CanvasScaleOf(group).y) * css(), 1e-3f);
         p.text->SetEnabled(p.text->fontSize >= least - 0.01f);
     }
 }

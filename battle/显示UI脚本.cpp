@@ -420,7 +420,8 @@ void 显示UI脚本::Update() {
     if (engine::GameObject* show = 过场展示.Get()) {
         auto* animator = show->GetComponent<engine::Animator>();
         auto* image = show->GetComponent<UIImage>();
-        if (animator && image && !animator->HasPendingPlay()) {
+        // Hidden once its clip is through: the show's texts are searched only while its image shows.
+        if (animator && image && image->enabled() && !animator->HasPendingPlay()) {
             engine::ClipPtr clip = animator->CurrentClip();
             if (clip && !clip->loop && animator->NormalizedTime() >= 1) HUD布局::过场展示可见(show, false);
         }

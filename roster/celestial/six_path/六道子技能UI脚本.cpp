@@ -6,6 +6,7 @@
 
 #include "battle/HUD布局.h"
 #include "battle/显示UI脚本.h"
+#include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/UIDragArea.h"
@@ -131,7 +132,8 @@ void 六道子技能UI脚本::跟随图标(bool 每帧) {
         mine->localPosition = {50, 100, 0};
     }
     mine->localScale = theirs->localScale;
-    避让();
+    // A run that draws nothing keeps the placement the opening gave (its HUD stays as laid out).
+    if (!每帧 || !engine::Application::drawsNothing) 避让();
 }
 
 void 六道子技能UI脚本::避让() {
