@@ -225,7 +225,9 @@ void 清除头像(UIImage* image) {
 // a fighter the own side fields too).
 void 阵容头像(UIImage* image, int 阵容值, bool 敌方) {
     const 预制体池* pool = 预制体池::Instance.Get();
-    if (!image) return;
+    // A head is only a picture: a run that draws nothing does not work out its colours (the
+    // palette is built on its first use, at a cost a headless start would otherwise pay).
+    if (!image || engine::Application::drawsNothing) return;
     if (!pool || !pool->忍者池.取行(阵容值)) {
         // No figure to draw: the box stays blank, and its caption (名牌) prints the name.
         image->sketch.clear();
