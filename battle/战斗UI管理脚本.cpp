@@ -32,6 +32,7 @@
 #include "state/RankData.h"
 #include "state/SaveManager.h"
 #include "state/全局管理脚本.h"
+#include "state/预制体池.h"
 #include "state/存档类玩法.h"
 #include "state/存档读档脚本.h"
 
@@ -408,7 +409,14 @@ void 战斗UI管理脚本::跟随文字() {
         if (!image) continue;
         image->label = " ";
         if (auto* name = image->gameObject()->GetComponentInChildren<engine::UIText>(true)) {
-            name->text = image->sprite;
+            // The name of the fighter-table row the portrait's picture is of, never the picture's.
+            name->text.clear();
+            if (const 预制体池* pool = 预制体池::Instance.Get())
+                for (const 角色信息类& row : pool->忍者池.角色信息)
+                    if (row.图标贴图 == image->sprite) {
+                        name->text = row.展示名称;
+                        break;
+                    }
             if (auto* rect = name->GetComponent<engine::RectTransform>())
                 name->fontSize = HUD布局::适合字号(name->text, rect->size.x, 36);
         }

@@ -6,6 +6,7 @@
 #include "engine/Animator.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
+#include "engine/TextMesh.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "fighter/Character.h"
@@ -603,11 +604,35 @@ void 特效绘制::BeforeDraw() {
         if (形态_ == 形态::墙)
             for (SketchPart& part : main->sketch) part.color.a *= a;
     }
+    const engine::Animator* animator = 动画_.Get();
     for (const engine::Ref<engine::SpriteView>& ref : 其他视图_)
         if (engine::SpriteView* view = ref.Get()) {
             view->sketch.clear();
-            画物件(*view, a, engine::Time::time(), view->sketch);
+            // A part named after one of its object's clips is the text that clip shows (an
+            // ultimate's caption on an object that also plays the waves and blasts): its label,
+            // while that clip plays, and nothing under the object's other clips.
+            const std::string& part = view->gameObject()->name;
+            if (animator && animator->HasState(part))
+                片段文字(*view, animator->CurrentStateName() == part ? a : 0);
+            else
+                画物件(*view, a, engine::Time::time(), view->sketch);
         }
+}
+
+void 特效绘制::片段文字(engine::SpriteView& view, float a) {
+    // The part's own shape stays unseen (a sprite with no sketch would draw its plain shape).
+    view.sketch.assign(1, SketchPart::Disc({}, {0, 0}, Color{0, 0, 0, 0}));
+    engine::TextMesh* text = view.gameObject()->GetComponent<engine::TextMesh>();
+    if (!text) {
+        if (a <= 0) return;
+        text = view.gameObject()->AddComponent<engine::TextMesh>();
+        text->outerRim = true;
+    }
+    text->text = view.label;
+    text->size = view.size.y * 0.8f;
+    text->color = {view.color.r, view.color.g, view.color.b, a};
+    text->sortingOrder = view.sortingOrder;
+    text->SetEnabled(a > 0 && !view.label.empty());
 }
 
 void 特效绘制::画飞行物(engine::SpriteView& view, float a, Vec2 d, float 速度) {

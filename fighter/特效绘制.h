@@ -59,6 +59,9 @@ public:
     // top, "沙盾" a shell of sand; any other its plain shape. Within the sprite's size, shades of
     // white with alpha `a` (the sprite's colour tints them), moving with `t` (seconds). No label.
     static void 画物件(const engine::SpriteView& view, float a, float t, std::vector<engine::SketchPart>& out);
+    // The text a clip of the object shows, on a part named after that clip: the part's label as
+    // a text at its place, `a` its alpha (0 hides it).
+    static void 片段文字(engine::SpriteView& view, float a);
     // Added to a spark's sorting order: above every fighter (fighters sort by -100 x their
     // depth on the floor).
     static constexpr int k前景排序 = 100000;

@@ -8,6 +8,7 @@
 #include <numeric>
 
 #include "engine/Animator.h"
+#include "engine/BoxTrigger.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Physics2D.h"
@@ -590,6 +591,9 @@ Color 阵营色(const std::string& 归属) {
 
 饰物 角色饰物(const std::string& 角色名称, const std::string& 特殊形态) {
     if (角色名称 == "Dastrel") return 特殊形态 == "炎刀" ? 饰物::炎刀 : 饰物::雷刀;
+    if (角色名称 == "魔像") return 饰物::石身;
+    if (角色名称 == "大Melvrik") return 饰物::巨身;
+    if (角色名称 == "Dunvrik大巨灵") return 饰物::巨灵;
     return 饰物::无;
 }
 
@@ -606,6 +610,9 @@ Color 阵营色(const std::string& 归属) {
     const float alpha = 1 - 0.85f * engine::Clamp01(姿.烟雾);
     auto tone = [&](Color c, float shade = 1) { return Color{c.r * shade, c.g * shade, c.b * shade, c.a * alpha}; };
     auto bar = [&](Vec2 a, Vec2 b, float w, Color c) { out.push_back(SketchPart::Bar(at(a), at(b), w * H, c)); };
+    // A war mob's heavy build: limbs and torso broader by 粗, the stone body without a headband.
+    const bool 刀 = 物 == 饰物::雷刀 || 物 == 饰物::炎刀;
+    const float 粗 = 物 == 饰物::石身 ? 1.7f : 物 == 饰物::巨身 ? 1.4f : 物 == 饰物::巨灵 ? 1.5f : 1.0f;
     auto disc = [&](Vec2 c, float r, Color col) {
         out.push_back(SketchPart::Disc(at(c), {r * H, r * H}, col));
     };
@@ -629,16 +636,18 @@ Color 阵营色(const std::string& 归属) {
     };
     auto drawLeg = [&](int i, float shade) {
         const 肢 l = leg(i);
-        bar(l.根, l.节, 0.075f, tone(色.裤, shade));
-        bar(l.节, l.端, 0.065f, tone(色.裤, shade));
+        bar(l.根, l.节, 0.075f * 粗, tone(色.裤, shade));
+        bar(l.节, l.端, 0.065f * 粗, tone(色.裤, shade));
         // The foot points forward of the shin.
         bar(l.端, l.端 + 下向(l.端角 + kPi / 2) * 0.07f, 0.05f, tone(Color{0.15f, 0.14f, 0.16f}, shade));
     };
     auto drawArm = [&](int i, float shade) {
         const 肢 a = arm(i);
-        bar(a.根, a.节, 0.07f, tone(色.衣, shade));
-        bar(a.节, a.端, 0.06f, tone(色.衣, shade * 0.92f));
-        disc(a.端, 0.038f, tone(色.肤, shade));
+        bar(a.根, a.节, 0.07f * 粗, tone(色.衣, shade));
+        bar(a.节, a.端, 0.06f * 粗, tone(色.衣, shade * 0.92f));
+        disc(a.端, 0.038f * 粗, tone(色.肤, shade));
+        // The stone body's boulder shoulder.
+        if (物 == 饰物::石身) disc(a.根, 0.07f, tone(色.衣, shade * 0.85f));
     };
 
     if (姿.着地) {
@@ -660,7 +669,7 @@ Color 阵营色(const std::string& 归属) {
     drawLeg(1, kFar);
     // Torso, and the sash at the waist.
     部位.躯干 = out.size();
-    bar(hip, neck, 0.16f, tone(色.衣));
+    bar(hip, neck, 0.16f * 粗, tone(色.衣));
     bar(hip + 上向(姿.躯干 + kPi / 2) * 0.075f, hip - 上向(姿.躯干 + kPi / 2) * 0.075f, 0.045f, tone(色.饰));
     drawLeg(0, 1);
     // Head: hair behind, face, the eye on the facing side, the headband with its tails.
@@ -669,14 +678,23 @@ Color 阵营色(const std::string& 归属) {
     部位.脸 = out.size();
     disc(head + 上向(ha + kPi / 2) * 0.008f, k头 * 0.9f, tone(色.肤));
     disc(head + 上向(ha + kPi / 2) * 0.05f + 上向(ha) * 0.01f, 0.014f, tone(Color{0.08f, 0.08f, 0.1f}));
-    const Vec2 bandBack = head + 上向(ha) * 0.035f - 上向(ha + kPi / 2) * 0.085f;
-    const Vec2 bandFront = head + 上向(ha) * 0.035f + 上向(ha + kPi / 2) * 0.085f;
-    bar(bandBack, bandFront, 0.032f, tone(色.饰));
-    bar(bandBack, bandBack + Vec2{-0.09f, -0.03f}, 0.022f, tone(色.饰, 0.85f));
-    bar(bandBack, bandBack + Vec2{-0.07f, -0.07f}, 0.022f, tone(色.饰, 0.75f));
+    if (物 == 饰物::巨灵) {
+        // Two horns that curve up and out from the crown.
+        for (const float side : {-1.0f, 1.0f}) {
+            const Vec2 root = head + 上向(ha) * 0.06f + 上向(ha + kPi / 2) * (0.045f * side);
+            const Vec2 tip = root + 上向(ha - 0.45f * side) * 0.11f;
+            bar(root, tip, 0.028f, tone(Color{0.93f, 0.88f, 0.72f}));
+        }
+    } else if (物 != 饰物::石身) {
+        const Vec2 bandBack = head + 上向(ha) * 0.035f - 上向(ha + kPi / 2) * 0.085f;
+        const Vec2 bandFront = head + 上向(ha) * 0.035f + 上向(ha + kPi / 2) * 0.085f;
+        bar(bandBack, bandFront, 0.032f, tone(色.饰));
+        bar(bandBack, bandBack + Vec2{-0.09f, -0.03f}, 0.022f, tone(色.饰, 0.85f));
+        bar(bandBack, bandBack + Vec2{-0.07f, -0.07f}, 0.022f, tone(色.饰, 0.75f));
+    }
 
     // The blade in the near hand, along the forearm, under the hand.
-    if (物 != 饰物::无) {
+    if (刀) {
         const 肢 a = arm(0);
         const Vec2 dir = 下向(a.端角);
         const Vec2 across = 下向(a.端角 + kPi / 2);
@@ -1030,7 +1048,8 @@ void 角色图形::BeforeDraw() {
     if (clip && clip->loop) 时间 += 差异_.相位;
     const 姿势 姿 = 计算姿势(类别, 时间, 缓存时刻_, 缓存式_);
 
-    const float 身高 = (!c->角色体型.empty() && c->角色体型[0] > 0 ? c->角色体型[0] : 4.5f) * 差异_.身高;
+    const float 体型高 = !c->角色体型.empty() && c->角色体型[0] > 0 ? c->角色体型[0] : 4.5f;
+    const float 身高 = std::max(体型高, c->角色碰撞 ? c->角色碰撞->size.y : 0.0f) * 差异_.身高;
     Vec2 脚底{0, 0};
     if (engine::Transform* feet = c->角色位置.Get(); feet && feet != transform())
         脚底.y = feet->position().y - transform()->position().y;

@@ -158,8 +158,10 @@ engine::Color 阵营色(const std::string& 归属);
 
 // ---- drawing ---------------------------------------------------------------------------------------
 
-enum class 饰物 { 无, 雷刀, 炎刀 };
-// What a fighter carries in its hand: the two-blade fighter its current blade (by its form).
+// What a fighter carries in its hand, or the build of a war mob's body: the two-blade fighter its
+// current blade (by its form); the golem stone (broad, blocky, no headband), the giant heavy
+// (broad limbs), the great spirit broad and horned.
+enum class 饰物 { 无, 雷刀, 炎刀, 石身, 巨身, 巨灵 };
 饰物 角色饰物(const std::string& 角色名称, const std::string& 特殊形态);
 
 // Where the parts of a drawn figure lie in the list it was appended to: its body parts are
@@ -198,7 +200,8 @@ std::string 招式名(const std::string& 片段);
 
 // On the fighter's body sprite (角色图片): before each drawn frame it reads the fighter's clip,
 // its normalised time and state, and redraws the sprite's sketch. The fighter base adds one to
-// its body sprite. Height from the fighter's 角色体型 (entry 0, standing), colours from the
+// its body sprite. Height from the fighter's 角色体型 (entry 0, standing), or the height of its
+// body box where that is taller (a war mob's giant body), colours from the
 // fighter's row in the fighter table (the alternate scheme for the opposing copy of a fighter the
 // own side fields; a war mob a little lighter or darker and taller or shorter by its spawn);
 // facing, alpha and flash come from the sprite's own

@@ -330,6 +330,30 @@ TEST_F(EveryModeBannerTest, ADrawShowsTheDrawBanner) {
     EXPECT_TRUE(banner->GetComponent<engine::Animator>()->IsCurrent("平局"));
 }
 
+// A won squad battle shows the squad's portraits, each captioned with its fighter's name as the
+// fighter table gives it (the six-path bodies' pictures are named otherwise: 饿鬼道 is 六道饿鬼道).
+TEST_F(EveryModeBannerTest, TheSquadsResultPortraitsAreCaptionedWithTheirFightersNames) {
+    const char* names[] = {"六道饿鬼道", "六道畜生道", "六道人间道"};
+    ASSERT_NO_FATAL_FAILURE(WriteOptions("忍术对战", "人机小队", [&](启动参数& o) {
+        o.己方阵容 = std::string(names[0]) + "," + names[1] + "," + names[2];
+    }));
+    world_->LoadScene(k通用战斗场景);
+    ASSERT_TRUE(RunUntil([&] { return Running(); }, 60 * 8));
+    g_->双方当前登场位 = {2, 2};
+    Character* foe = g_->敌方角色实例.Get();
+    ASSERT_NE(foe, nullptr);
+    foe->当前血量 = foe->总血量 / 2;
+    D()->战斗结束();
+    ASSERT_EQ(D()->战斗结果, "胜利");
+    auto caption = [&](int k) {
+        engine::UIImage* image = (k == 0 ? Panels()->结算头像1 : k == 1 ? Panels()->结算头像2 : Panels()->结算头像3).Get();
+        const engine::UIText* text = image ? image->gameObject()->GetComponentInChildren<engine::UIText>(true) : nullptr;
+        return image && image->gameObject()->activeInHierarchy() && text ? text->text : std::string();
+    };
+    ASSERT_TRUE(RunUntil([&] { return !caption(2).empty(); }, 60 * 6)) << "no portraits came up";
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(caption(k), names[k]) << "portrait " << k + 1;
+}
+
 const ModeCase kCases[] = {
     // The foe must fall for the mode's own revival: a foe that gets up by itself is not drawn.
     {"practice", "演练模式", "", 结算::复活, [](启动参数& o) { o.敌方阵容 = "Olvren"; }},

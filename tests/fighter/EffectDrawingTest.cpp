@@ -218,6 +218,45 @@ TEST_F(EffectDrawingTest, AnEffectFadesInAndOutWithItsClip) {
     EXPECT_EQ(object->GetComponent<特效绘制>()->当前形态(), 特效绘制::形态::场);
 }
 
+// An object that plays a wave and, on another use, an ultimate's caption carries the caption as
+// a part named after the caption's clip: under the wave nothing of it shows (no bar floating over
+// the fighter the wave reaches), under its own clip it shows its label as a text. A part named
+// after no clip keeps its shape.
+TEST_F(EffectDrawingTest, ACaptionPartShowsItsTextOnlyUnderTheClipItIsNamedAfter) {
+    TestFighter* owner = 角色("己方", 0);
+    攻击特效脚本* fx = 特效(owner, 1, 0);
+    engine::Animator* animator = fx->GetComponent<engine::Animator>();
+    animator->AddClip(Clip("奥义文字", 1, false));
+    engine::GameObject* root = fx->gameObject()->parent();
+    auto part = [&](const char* name, const char* label) {
+        auto* view = root->CreateChild(name)->AddComponent<engine::SpriteView>();
+        view->size = {4, 1};
+        view->label = label;
+        return view;
+    };
+    engine::SpriteView* caption = part("奥义文字", "魔力解放");
+    engine::SpriteView* ring = part("光环", "光环");
+    auto captionText = [&] {
+        int shown = 0;
+        for (const engine::TextDraw& t : engine::RenderCollector::Collect(world).texts) shown += t.text == "魔力解放";
+        return shown;
+    };
+    帧(3);
+    画();
+    EXPECT_EQ(Drawn(*caption).maxAlpha, 0.0f);
+    EXPECT_EQ(captionText(), 0);
+    EXPECT_GT(Drawn(*ring).maxAlpha, 0.2f);
+
+    animator->Play("奥义文字");
+    帧(15);
+    EXPECT_EQ(captionText(), 1);
+    EXPECT_EQ(Drawn(*caption).maxAlpha, 0.0f);
+
+    animator->Play("飞行");
+    帧(3);
+    EXPECT_EQ(captionText(), 0);
+}
+
 TEST_F(EffectDrawingTest, AHitSparkIsABurstOfItsBoxRowsKindThatOpensAtTheHitPoint) {
     TestFighter* owner = 角色("己方", 0);
     TestFighter* target = 角色("敌方", 3);

@@ -825,3 +825,36 @@ TEST(FigurePortraitTest, TheHeadFillsThePortraitBoxInTheFightersColours) {
 }
 
 }  // namespace
+
+// The war's big mobs stand as tall as their body boxes, broader than a fighter, each in its own
+// build: the golem without a headband, the great spirit horned, so it is not taken for a fighter
+// of like colours beside it.
+TEST_F(FigureComponentTest, BigWarMobsStandAsTallAsTheirBodiesInABuildOfTheirKind) {
+    auto TorsoWidth = [](Character& c) {
+        const engine::SketchPart& torso = c.角色贴图->sketch.at(FigureOf(&c)->部位().躯干);
+        return (torso.corners[3] - torso.corners[0]).Length();
+    };
+    Character* fighter = Spawn("Holmreck", -12);
+    ASSERT_NE(fighter, nullptr);
+    runner_.Run(2);
+    engine::RenderCollector::Collect(world_);
+    const Extent ordinary = LocalExtent(*fighter->角色贴图);
+    const size_t ordinaryParts = fighter->角色贴图->sketch.size();
+    struct Case {
+        const char* 模板;
+        float 高;
+        int 多出部件;  // parts beyond a fighter's: the stone shoulders, the horns, less the headband
+    };
+    for (const Case& k : {Case{"魔像", 7, 2 - 3}, Case{"大Melvrik", 6, 0}, Case{"Dunvrik大巨灵", 8, 2 - 3}}) {
+        SCOPED_TRACE(k.模板);
+        Character* mob = Spawn(k.模板, 0);
+        ASSERT_NE(mob, nullptr);
+        runner_.Run(2);
+        engine::RenderCollector::Collect(world_);
+        const Extent e = LocalExtent(*mob->角色贴图);
+        EXPECT_NEAR(e.maxY - e.minY, k.高, 0.1f * k.高);
+        EXPECT_GT(TorsoWidth(*mob) / (e.maxY - e.minY), 1.3f * TorsoWidth(*fighter) / (ordinary.maxY - ordinary.minY));
+        EXPECT_EQ(static_cast<int>(mob->角色贴图->sketch.size()) - static_cast<int>(ordinaryParts), k.多出部件);
+        mob->底座对象()->SetActive(false);
+    }
+}
