@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "engine/AudioMix.h"
 #include "engine/Log.h"
 #include "engine/SoundClipLibrary.h"
@@ -25,6 +27,12 @@
 
 namespace engine {
 namespace {
+
+// A scratch path of this process's own: the sanitizer and the release suites may run at once on
+// one machine, and two processes writing one file read each other's sound.
+std::filesystem::path TempPath(const std::string& name) {
+    return std::filesystem::temp_directory_path() / (name + "." + std::to_string(getpid()));
+}
 
 struct Measure {
     double peak = 0;  // 0..1 of full scale
@@ -255,7 +263,7 @@ TEST_F(SdlStandInTest, MusicAndClipsWithoutAStandInPlaySilentlyWithOneWarning) {
 }
 
 TEST_F(SdlStandInTest, AFileUnderTheContentFolderWinsOverTheStandIn) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "SdlStandInTest";
+    const std::filesystem::path folder = TempPath("SdlStandInTest");
     std::filesystem::create_directories(folder / "audio");
     SynthClip longer = SoundSynth::Make(SoundKind::EndSting);
     {
@@ -283,7 +291,7 @@ TEST_F(SdlStandInTest, AFileUnderTheContentFolderWinsOverTheStandIn) {
 // The whole path on SDL's disk driver, which writes the mixed output to a file: a pile of loud
 // sounds at once comes out loud and without one sample at full scale.
 TEST(SdlMixTest, APileOfHitsComesOutOfTheMixerWithoutClipping) {
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "SdlMixTest.raw";
+    const std::filesystem::path file = TempPath("SdlMixTest.raw");
     std::filesystem::remove(file);
     const char* before = std::getenv("SDL_AUDIODRIVER");
     const std::string saved = before ? before : "";
