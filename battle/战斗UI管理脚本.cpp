@@ -50,8 +50,10 @@ constexpr float k无限火力间隔 = 0.2f;
 constexpr int k复活价格 = 10;
 // Where the war's wave box and the endless floor box hang from the top middle, as laid out.
 constexpr float kModeBoxY = -265;
-// The war chest's cards, its coins and its margins take this width.
-constexpr float kChestWidth = 1280;
+// The war chest's cards, its coins and its margins take this width; on a screen narrower than
+// that the cards close up (a card's width apart and a small gap) and take the narrow width.
+constexpr float kChestWidth = 1280, kChestNarrowWidth = 1120;
+constexpr float kCardStep = 420, kCardNarrowStep = 370;
 
 全局管理脚本* 全局() { return 全局管理脚本::Instance.Get(); }
 
@@ -326,7 +328,13 @@ void 战斗UI管理脚本::宝箱适应() {
     if (!area || !chest) return;
     // The three cards fit the width the screen shows (an upright phone's band).
     const engine::Rect room = engine::RectTransform::CanvasRectOf(*area);
-    const float scale = std::clamp(room.width / kChestWidth, 0.1f, 1.0f);
+    const bool narrow = room.width < kChestWidth;
+    const float step = narrow ? kCardNarrowStep : kCardStep;
+    for (int i = 0; i < 3; ++i)
+        for (const auto& child : chest->children())
+            if (child->name == "选项" + std::to_string(i + 1))
+                if (auto* card = child->GetComponent<engine::RectTransform>()) card->anchoredPosition.x = step * static_cast<float>(i - 1);
+    const float scale = std::clamp(room.width / (narrow ? kChestNarrowWidth : kChestWidth), 0.1f, 1.0f);
     chest->transform()->localScale = {scale, scale, 1};
     // Its backdrop still covers what the screen shows.
     if (auto* rect = chest->GetComponent<engine::RectTransform>()) rect->size = {room.width / scale, room.height / scale};

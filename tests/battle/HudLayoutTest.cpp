@@ -673,10 +673,10 @@ protected:
 };
 
 // The layouts that still give too little room on the smallest phone pages: held upright at 360 x
-// 640 a squad's status rows (with the team portraits), the practice tools' row and the war's chest
-// cards leave the buttons and texts under the sizes. Known short, not passed.
+// 640 a squad's status rows (with the team portraits) and the practice tools' row leave the buttons
+// under the sizes, and the six-path wheel finds no free spots. Known short, not passed.
 bool KnownShortOnTheSmallestPhone(const std::string& label) {
-    static const char* const kShort[] = {"squad_360x640", "practice_360x640", "war_360x640", "six_path_360x640"};
+    static const char* const kShort[] = {"squad_360x640", "practice_360x640", "six_path_360x640"};
     return std::any_of(std::begin(kShort), std::end(kShort), [&](const char* s) { return label.rfind(s, 0) == 0; });
 }
 
