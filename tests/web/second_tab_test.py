@@ -117,6 +117,9 @@ def check_late_answer(browser, ws, url, battle_url, where, no_locks):
     first.open(battle_url)
     if not first.wait_console(r"inkstorm: scene ", 60):
         fail(f"{where}: the first tab did not start", first)
+    # The first tab's own announcement is on the way for as long as the channel holds a message: a
+    # second tab opened before it arrives hears it while settling and is refused at its start.
+    first.settle(2.0)
     second.open(url)
     if not second.wait_value("!!Module.inkstormRefused", lambda v: v, 60):
         fail(f"{where}: the second tab plays beside the first, whose answer came late "
