@@ -187,6 +187,14 @@ public:
     static constexpr float kUprightMargin = 16;
     // The buttons take at most this share of the width; the joystick the rest.
     static constexpr float kUprightButtonShare = 0.62f;
+    // Upright, where the own touch buttons as arranged would not reach a thumb's size in the room
+    // below the status rows (the smallest phones), they stand in a grid of this many columns and
+    // rows at the room's lower right, each HUD触控尺寸::kMinButtonCss across and this far apart
+    // (canvas units), the normal attack two cells each way in its lower right; the room above the
+    // grid stays free (a fighter's own controls on the button layer, a wheel, find their place there).
+    static constexpr int kCompactColumns = 4;
+    static constexpr int kCompactRows = 3;
+    static constexpr float kCompactGap = 8;
     // A panel of buttons in rows (the opposing side's, and the own one in the desktop layout) on a
     // phone: its buttons in a grid of this many columns, this far apart (panel units), at least
     // HUD触控尺寸::kMinButtonCss across.
@@ -196,8 +204,8 @@ public:
     static constexpr float kCompactRowHeight = 230;
     // Upright, a team portrait's name stands beside it on a line this wide (status-row units).
     static constexpr float kUprightTagWidth = 300;
-    // Upright, the practice tools' row is this high (44.5 CSS px on a phone 844 CSS px high) and
-    // its buttons this far apart.
+    // Upright, the practice tools' row is this high (44.5 CSS px on a phone 844 CSS px high), or a
+    // thumb's height where that is more (the smallest phones), and its buttons this far apart.
     static constexpr float kUprightToolHeight = 57;
     static constexpr float kUprightToolGap = 8;
     // Sideways on a phone, the practice tools stand in a grid of this many columns, each button this
@@ -223,6 +231,10 @@ private:
     void 适应();
     void 垫底(bool upright, engine::Rect field);
     void 竖放控件(engine::Rect area, float bottom);
+    // Upright: the own touch buttons in the compact grid when their arrangement, sized for a thumb,
+    // leaves the room (`room`: its height, `width`: what the buttons may take of it); returns the
+    // grid's box on the canvas, or an empty one (the arrangement stands, the icons as laid out).
+    engine::Rect 紧凑排布(engine::GameObject* panel, engine::Rect area, float room, float width);
     // The panels in rows: on a phone each in a grid of thumb-sized buttons at its side's edge
     // (sideways below the status groups, upright below the status rows, or as a strip across the
     // top of the controls' room when the own touch buttons are there too); upright on a desktop
@@ -247,6 +259,9 @@ private:
     void 名牌竖放(engine::GameObject& group, float scale);
     void 名牌还原(engine::GameObject& group);
     void 放到场地(bool upright, engine::Rect field);
+    // Upright with the own buttons in the compact grid, the subtitle stands at the foot of the
+    // field's band (over the grid it would lie under the bottom row); else where it was laid out.
+    void 字幕竖放(bool onBand, engine::Rect field);
     void 让出结算(bool upright);
     void 报告控件();
     // Upright: keeps o's placement as the landscape one unless it is still the upright one given
@@ -278,8 +293,8 @@ private:
         engine::Vec2 position, size;
     };
     面板原位 pausePanel_;
-    摆放 panel_, stick_, pause_;
-    按键行 ownRows_, otherRows_;
+    摆放 panel_, stick_, pause_, subtitle_;
+    按键行 ownRows_, otherRows_, compact_;
     std::vector<engine::Ref<engine::GameObject>> aside_;
     std::vector<摆放> onField_;
     int sinceReport_ = 0;

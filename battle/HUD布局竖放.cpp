@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/HUD布局内部.h"
@@ -78,11 +79,13 @@ void HUD可视区域::适应() {
     if (touch) {
         竖放控件({visible.x, 0, visible.width, visible.height}, top);
     } else {
+        还原按键行(compact_, nullptr, false);
         还原(panel_, 操作面板.Get());
         还原(stick_, 摇杆.Get());
         if (!upright) 还原(pause_, 暂停按键.Get());
     }
     放到场地(upright, field);
+    字幕竖放(upright && compact_.grid, field);
     暂停面板竖放(upright, visible, field);
     让出结算(upright);
     垫底(upright, field);
@@ -178,6 +181,19 @@ void HUD可视区域::放到场地(bool upright, engine::Rect field) {
     }
 }
 
+void HUD可视区域::字幕竖放(bool onBand, engine::Rect field) {
+    // The subtitle hangs from the area's bottom edge; over the compact grid it would lie under the
+    // buttons' bottom row, so it reads as far above the field's floor instead.
+    GameObject* subtitle = nullptr;
+    for (const auto& child : gameObject()->children())
+        if (child->name == "字幕") subtitle = child.get();
+    if (!onBand) {
+        还原(subtitle_, subtitle);
+        return;
+    }
+    if (记下(subtitle_, subtitle)) 放下(subtitle_, subtitle, {subtitle_.position.x, field.y + subtitle_.position.y}, subtitle_.scale);
+}
+
 void HUD可视区域::竖放控件(engine::Rect area, float top) {
     GameObject* panel = 操作面板.Get();
     GameObject* stick = 摇杆.Get();
@@ -188,31 +204,37 @@ void HUD可视区域::竖放控件(engine::Rect area, float top) {
     记下(panel_, panel);
     记下(stick_, stick);
 
-    // The shown buttons' box in the panel's own units.
-    const engine::Rect origin = engine::RectTransform::CanvasRectOf(*panel);
-    const float panelScale = std::max(std::fabs(engine::RectTransform::CanvasScaleOf(*panel).x), 1e-3f);
-    float left = 1e9f, right = -1e9f, low = 1e9f, high = -1e9f;
-    for (GameObject* icon : 面板图标对象(panel)) {
-        if (icon == stick || !icon->activeSelf() || !icon->GetComponent<UIImage>()) continue;
-        const engine::Rect r = engine::RectTransform::CanvasRectOf(*icon);
-        left = std::min(left, (r.x - origin.x) / panelScale);
-        right = std::max(right, (r.x + r.width - origin.x) / panelScale);
-        low = std::min(low, (r.y - origin.y) / panelScale);
-        high = std::max(high, (r.y + r.height - origin.y) / panelScale);
-    }
-    if (!(right > left) || !(high > low)) return;
     // Half a margin above and below the buttons: on the smallest phones every unit of the room's
     // height goes to the buttons' size.
     const float m = kUprightMargin;
     const float room = std::max(top - m, 1.0f);
-    const float scale = std::min({1.0f, room / (high - low), kUprightButtonShare * area.width / (right - left)});
-    // The buttons' box in the lower-right corner (the panel hangs from the area's lower-right corner).
-    const engine::Vec2 at{area.x + area.width - m - right * scale, m / 2 - low * scale};
+    // The buttons' box on the canvas, the panel's origin there and its scale.
+    engine::Rect buttons = 紧凑排布(panel, area, room, kUprightButtonShare * area.width);
+    engine::Vec2 at{area.x + area.width - m, m / 2};
+    float scale = 1;
+    if (buttons.width <= 0) {
+        // The shown buttons' box in the panel's own units.
+        const engine::Rect origin = engine::RectTransform::CanvasRectOf(*panel);
+        const float panelScale = std::max(std::fabs(engine::RectTransform::CanvasScaleOf(*panel).x), 1e-3f);
+        float left = 1e9f, right = -1e9f, low = 1e9f, high = -1e9f;
+        for (GameObject* icon : 面板图标对象(panel)) {
+            if (icon == stick || !icon->activeSelf() || !icon->GetComponent<UIImage>()) continue;
+            const engine::Rect r = engine::RectTransform::CanvasRectOf(*icon);
+            left = std::min(left, (r.x - origin.x) / panelScale);
+            right = std::max(right, (r.x + r.width - origin.x) / panelScale);
+            low = std::min(low, (r.y - origin.y) / panelScale);
+            high = std::max(high, (r.y + r.height - origin.y) / panelScale);
+        }
+        if (!(right > left) || !(high > low)) return;
+        scale = std::min({1.0f, room / (high - low), kUprightButtonShare * area.width / (right - left)});
+        // The buttons' box in the lower-right corner (the panel hangs from the area's lower-right corner).
+        at = {area.x + area.width - m - right * scale, m / 2 - low * scale};
+        buttons = {at.x + left * scale, at.y + low * scale, (right - left) * scale, (high - low) * scale};
+    }
     放下(panel_, panel, {at.x - (area.x + area.width), at.y - area.y}, {scale, scale, 1});
     // The pause button (with the mode's caption under it) in the top-left corner of the controls'
     // room, the joystick below it: a square in the rest of the width and height, level with the
     // buttons' middle where it can be.
-    const float buttonsLeft = at.x + left * scale;
     float pauseHeight = 0;
     GameObject* pause = 暂停按键.Get();
     if (pause && 记下(pause_, pause)) {
@@ -220,15 +242,89 @@ void HUD可视区域::竖放控件(engine::Rect area, float top) {
         pauseHeight = 绘制外框(*pause).height;
     }
     const float below = top - m - (pauseHeight > 0 ? pauseHeight + m : 0);
-    const float side = std::max(std::min(buttonsLeft - area.x - 2 * m, below - m / 2), 1.0f);
+    const float side = std::max(std::min(buttons.x - area.x - 2 * m, below - m / 2), 1.0f);
     const float size = std::max(stickRect->size.x, 1.0f);
-    const engine::Vec2 centre{area.x + m + side / 2,
-                              std::clamp(at.y + (low + high) / 2 * scale, m / 2 + side / 2, std::max(m / 2 + side / 2, below - side / 2))};
+    const engine::Vec2 centre{area.x + m + side / 2, std::clamp(buttons.y + buttons.height / 2, m / 2 + side / 2,
+                                                                std::max(m / 2 + side / 2, below - side / 2))};
     放下(stick_, stick, {(centre.x - at.x) / scale, (centre.y - at.y) / scale}, {side / size / scale, side / size / scale, 1});
     if (pause && pause_.placed) {
         const float middleX = area.x + area.width / 2;
         放下(pause_, pause, {area.x + m + side / 2 - middleX, top - m - engine::Canvas::kReferenceHeight}, pause_.scale);
     }
+}
+
+namespace {
+// The compact grid's cells (column, row from the top, cells each way): the sub-skills and the
+// scroll and summon along the top, the normal attack in the lower right under the thumb, the
+// skills and the substitution beside it.
+struct 紧凑格位 {
+    const char* name;
+    int column, row, span;
+};
+constexpr 紧凑格位 kCompactCells[] = {
+    {"子技能一图标", 0, 0, 1}, {"子技能二图标", 1, 0, 1}, {"通灵图标", 2, 0, 1}, {"秘卷图标", 3, 0, 1},
+    {"替身图标", 0, 1, 1},     {"二技能图标", 1, 1, 1},   {"己方普攻", 2, 1, 2},  {"一技能图标", 0, 2, 1},
+    {"奥义图标", 1, 2, 1},
+};
+const 紧凑格位* 紧凑格(const std::string& name) {
+    for (const 紧凑格位& c : kCompactCells)
+        if (name == c.name) return &c;
+    return nullptr;
+}
+}  // namespace
+
+engine::Rect HUD可视区域::紧凑排布(GameObject* panel, engine::Rect area, float room, float width) {
+    // The icons of the grid with their landscape placements (what someone else laid out since is
+    // kept as that).
+    for (GameObject* icon : 面板图标对象(panel))
+        if (紧凑格(icon->name) && icon->GetComponent<UIImage>() &&
+            std::none_of(compact_.icons.begin(), compact_.icons.end(), [&](const auto& e) { return e.first.Get() == icon; }))
+            compact_.icons.emplace_back(icon, 摆放{});
+    std::vector<std::pair<GameObject*, 摆放*>> icons;
+    for (auto& [ref, k] : compact_.icons)
+        if (GameObject* icon = ref.Get(); icon && 记下(k, icon)) icons.emplace_back(icon, &k);
+    // The arrangement as laid out (button-layer units) and its smallest shown button.
+    float left = 1e9f, right = -1e9f, low = 1e9f, high = -1e9f, smallest = 0;
+    for (const auto& [icon, k] : icons) {
+        if (!icon->activeSelf()) continue;
+        const engine::Vec2 size = icon->GetComponent<engine::RectTransform>()->size;
+        const float w = size.x * std::fabs(k->scale.x), h = size.y * std::fabs(k->scale.y);
+        left = std::min(left, k->position.x - w / 2);
+        right = std::max(right, k->position.x + w / 2);
+        low = std::min(low, k->position.y - h / 2);
+        high = std::max(high, k->position.y + h / 2);
+        smallest = smallest == 0 ? std::min(w, h) : std::min({smallest, w, h});
+    }
+    const float cssPerUnit = css();
+    // A thumb's button (a hair over, so that rounding keeps it there), in canvas units.
+    const float cell = HUD触控尺寸::kMinButtonCss * 1.005f / std::max(cssPerUnit, 1e-6f);
+    const float grow = smallest > 0 ? cell / smallest : 1;
+    // The grid where the arrangement would not fit or would leave less than half a button of the
+    // room's height free (it would stand tight under the status rows, with no room for more).
+    const bool compact =
+        smallest > 0 && cssPerUnit > 0 && ((high - low) * grow + cell / 2 > room || (right - left) * grow > width);
+    if (!compact) {
+        还原按键行(compact_, nullptr, false);
+        return {};
+    }
+    // The grid's lower-right corner is the panel's origin (scale 1), a margin in from the area's
+    // lower-right corner, half a margin up.
+    const float g = kCompactGap;
+    const auto columns = static_cast<float>(kCompactColumns), rows = static_cast<float>(kCompactRows);
+    for (const auto& [icon, k] : icons) {
+        const 紧凑格位& c = *紧凑格(icon->name);
+        const auto span = static_cast<float>(c.span);
+        const float side = span * cell + (span - 1) * g;
+        const engine::Vec2 size = icon->GetComponent<engine::RectTransform>()->size;
+        const float own = side / std::max({size.x, size.y, 1.0f});
+        const engine::Vec2 centre{-(columns - static_cast<float>(c.column)) * (cell + g) + g + side / 2,
+                                  (rows - static_cast<float>(c.row)) * (cell + g) - g - side / 2};
+        放下(*k, icon, centre, {own, own, k->scale.z});
+    }
+    compact_.grid = true;
+    const float gridWidth = columns * cell + (columns - 1) * g, gridHeight = rows * cell + (rows - 1) * g;
+    const float m = kUprightMargin;
+    return {area.x + area.width - m - gridWidth, m / 2, gridWidth, gridHeight};
 }
 
 float HUD可视区域::暂停居中(float top) {
@@ -308,12 +404,14 @@ void HUD可视区域::工具竖放(bool upright, engine::Rect visible, float top
     }
     const auto n = static_cast<float>(tools_.size());
     const float width = (visible.width - 2 * m - (n - 1) * g) / n;
+    // A thumb's height on the smallest phones too.
+    const float height = std::max(kUprightToolHeight, HUD触控尺寸::kMinButtonCss * 1.005f / std::max(css(), 1e-6f));
     for (size_t i = 0; i < tools_.size(); ++i) {
         工具按键& t = tools_[i];
         GameObject* b = t.button.Get();
         auto* r = b ? b->GetComponent<engine::RectTransform>() : nullptr;
         if (!r) continue;
-        r->size = {width, kUprightToolHeight};
+        r->size = {width, height};
         r->anchoredPosition = {static_cast<float>(i) * (width + g), 0};
         if (auto* text = b->GetComponentInChildren<UIText>(true)) {
             text->fontSize = HUD布局::适合字号(text->text, width * 0.85f, std::min(t.font, kUprightToolHeight * 0.5f));

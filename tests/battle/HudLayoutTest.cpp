@@ -486,12 +486,12 @@ const LayoutCase kLayouts[] = {
 // phone at device scale 3 (844 x 390 CSS px sideways, 390 x 844 upright) and in desktop windows.
 class HudRowsTest : public HudLayoutTest {
 protected:
-    std::vector<HUD触控尺寸::触控控件> Controls(engine::Vec2 screen) {
+    std::vector<HUD触控尺寸::触控控件> Controls(engine::Vec2 screen, float ratio = kRatio) {
         world_->input.screenSize = screen;
-        for (auto* s : world_->FindObjectsOfType<HUD触控尺寸>(true)) s->像素比 = kRatio;
-        for (auto* s : world_->FindObjectsOfType<HUD可视区域>(true)) s->像素比 = kRatio;
+        for (auto* s : world_->FindObjectsOfType<HUD触控尺寸>(true)) s->像素比 = ratio;
+        for (auto* s : world_->FindObjectsOfType<HUD可视区域>(true)) s->像素比 = ratio;
         for (int f = 0; f < 3; ++f) world_->Step(BattleDriver::kFrame);
-        return HUD触控尺寸::触控控件列表(*world_, kRatio);
+        return HUD触控尺寸::触控控件列表(*world_, ratio);
     }
     static constexpr float kRatio = 3;
 };
@@ -672,16 +672,7 @@ protected:
     }
 };
 
-// The layouts that still give too little room on the smallest phone pages: held upright at 360 x
-// 640 a squad's status rows (with the team portraits) and the practice tools' row leave the buttons
-// under the sizes, and the six-path wheel finds no free spots. Known short, not passed.
-bool KnownShortOnTheSmallestPhone(const std::string& label) {
-    static const char* const kShort[] = {"squad_360x640", "practice_360x640", "six_path_360x640"};
-    return std::any_of(std::begin(kShort), std::end(kShort), [&](const char* s) { return label.rfind(s, 0) == 0; });
-}
-
 TEST_P(HudPhonePageTest, EveryPanelReadsAndFitsAThumb) {
-    if (KnownShortOnTheSmallestPhone(GetParam().label)) GTEST_SKIP() << "too little room on the smallest phone";
     StartMidFight(GetParam());
     driver_.Run(2);
     ExpectReadable("mid-fight");
@@ -830,7 +821,6 @@ class HudSixPathTest : public HudLayoutTest {};
 
 TEST_P(HudSixPathTest, TheWheelStandsClearOfTheOwnControls) {
     const LayoutCase& c = GetParam();
-    if (KnownShortOnTheSmallestPhone(c.label)) GTEST_SKIP() << "too little room on the smallest phone";
     // The player holds the team (the computer would switch its bodies meanwhile): the animal path
     // is the secondary, and its wheel holds the four summons round the central button.
     computerPlays_ = false;
@@ -932,6 +922,41 @@ const LayoutCase kSmallPhonePauses[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(SmallPhones, HudSmallPhonePauseTest, ::testing::ValuesIn(kSmallPhonePauses),
+                         [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.label); });
+
+// Turned upright on the smallest phone the own buttons stand in the compact grid (the subtitle at
+// the foot of the field's band); turned back, every control and the subtitle are where they were,
+// and again after a second turn.
+class HudSmallPhoneTurnTest : public HudRowsTest {};
+
+TEST_P(HudSmallPhoneTurnTest, TheCompactGridComesBackAsLaidOut) {
+    StartMidFight(GetParam());
+    driver_.Run(1);
+    const engine::Vec2 sideways = GetParam().screen, upright{sideways.y, sideways.x};
+    const GameObject* subtitle = 显示UI脚本::Instance->字幕显示文本->gameObject();
+    auto subtitleAt = [&] { return engine::RectTransform::CanvasRectOf(*subtitle); };
+    const float ratio = GetParam().ratio;
+    const auto first = Controls(sideways, ratio);
+    const Rect firstSubtitle = subtitleAt();
+    for (int turn = 0; turn < 2; ++turn) {
+        SCOPED_TRACE(turn);
+        const auto held = Controls(upright, ratio);
+        const Rect field = HUD可视区域::场地(upright);
+        EXPECT_GE(subtitleAt().y, field.y) << "the subtitle stands over the field's band";
+        for (const auto& c : held)
+            EXPECT_GE(std::min(c.矩形.width, c.矩形.height), HUD触控尺寸::kMinButtonCss - 0.01f) << c.名称;
+        ExpectTheSameControls(Controls(sideways, ratio), first);
+        EXPECT_EQ(subtitleAt().x, firstSubtitle.x);
+        EXPECT_EQ(subtitleAt().y, firstSubtitle.y);
+    }
+}
+
+const LayoutCase kSmallPhoneTurns[] = {
+    {"squad_640x360_2", "忍术对战", "人机小队", "手机", {1280, 720}, false, 2},
+    {"practice_640x360_2", "演练模式", "", "手机", {1280, 720}, false, 2},
+};
+
+INSTANTIATE_TEST_SUITE_P(SmallPhones, HudSmallPhoneTurnTest, ::testing::ValuesIn(kSmallPhoneTurns),
                          [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.label); });
 
 std::vector<LayoutCase> SixPathCases() {

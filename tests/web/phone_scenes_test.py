@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
 """The scenes around a battle on the phone page, reached as a player reaches them, in headless
 Chromium with touch: on a phone held sideways and upright at device scale 3 and small phones at
-scale 2 (667 x 375, and 360 x 640 both ways), a battle's pause panel (a tap on 暂停按钮), the result banner with its buttons, a tap on
-再战 into the menu that stands in (再来一局 / 退出游戏), and the key-layout editor (按键布局), before
-and after a tap on one of its buttons. In each, every shown touchable control (button, drag area,
-slider handle) is 44 CSS px or more each way and on the page, under no opaque image drawn after it
-(which would take its touches), every shown text 12 CSS px or more, and no text prints over
-another (unless an opaque image drawn between them hides the lower one).
+scale 2 (667 x 375, and 360 x 640 both ways), a battle's HUD mid-fight, its pause panel (a tap on
+暂停按钮), the result banner with its buttons, a tap on 再战 into the menu that stands in (再来一局 /
+退出游戏), upright the six-path team's HUD with its sub-skill wheel open, and the key-layout
+editor (按键布局), before and after a tap on one of its buttons. In each, every shown touchable control
+(button, drag area, slider handle) is 44 CSS px or more each way and on the page, under no opaque
+image drawn after it (which would take its touches), every shown text 12 CSS px or more, and no
+text prints over another (unless an opaque image drawn between them hides the lower one); in a
+battle's HUD no two controls overlap.
 
 What the scene shows is read from the page: the game's browser build writes its shown canvases'
 controls, texts and images in drawing order (`Module._inkstorm_scene_boxes()`, into
@@ -125,10 +127,19 @@ def covers(outer, inner):
             outer["x"] + outer["w"] >= inner["x"] + inner["w"] - 0.5 and outer["y"] + outer["h"] >= inner["y"] + inner["h"] - 0.5)
 
 
-def faults_of(scene):
+def faults_of(scene, apart=False):
     """Every control under a thumb's size, every text under 12 CSS px and every text printed over
-    another, one line each."""
+    another, one line each; `apart`: every two controls that overlap too (a battle's HUD, where a
+    finger on one must not reach another)."""
     faults = []
+    if apart:
+        shown = [i for i in scene.controls()
+                 if i["kind"] == "control" and not (i["w"] >= REFERENCE[0] - 1 and i["h"] >= REFERENCE[1] - 1)]
+        for n, a in enumerate(shown):
+            for b in shown[n + 1:]:
+                nested = b["path"].startswith(a["path"] + "/") or a["path"].startswith(b["path"] + "/")
+                if not nested and overlap(a, b) * scene.css * scene.css > 1:
+                    faults.append(f"the control {a['path']} and the control {b['path']} overlap")
     for item in scene.controls():
         # A press anywhere on a panel that fills the canvas is no control of a thumb's size.
         if item["kind"] == "control" and item["w"] >= REFERENCE[0] - 1 and item["h"] >= REFERENCE[1] - 1:
@@ -212,8 +223,8 @@ class Stuck(Exception):
 FOUND = []  # every fault of every scene looked at, one line each
 
 
-def check(page, scene, what):
-    faults = faults_of(scene)
+def check(page, scene, what, apart=False):
+    faults = faults_of(scene, apart)
     FOUND.extend(f"{what}: {f}" for f in faults)
     controls = scene.controls()
     smallest = min((min(i["w"], i["h"]) * scene.css for i in controls), default=0)
@@ -266,6 +277,8 @@ def battle_scenes(page, base, label, width, height, screenshots):
     caption = lambda s: any("/过场展示/" in t[4] for t in texts_of(s))
     wait_scene(page, lambda s: s.control("暂停按钮") and caption(s), f"{what}: the battle's opening caption")
     battle = wait_scene(page, lambda s: s.control("暂停按钮") and not caption(s), f"{what}: the battle's HUD")
+    check(page, battle, f"{what}: mid-fight", apart=True)
+    shot(page, screenshots, f"phone-{label}-battle.png")
     tap(page, battle, "暂停按钮")
     paused = settled(page, lambda s: s.control("继续按钮"), f"{what}: the pause panel")
     check(page, paused, f"{what}: the pause panel")
@@ -281,6 +294,27 @@ def battle_scenes(page, base, label, width, height, screenshots):
     menu = settled(page, lambda s: s.control("再来一局") and s.control("退出游戏"), f"{what}: the menu after 再战")
     check(page, menu, f"{what}: the menu after 再战")
     shot(page, screenshots, f"phone-{label}-stand-in.png")
+
+
+def six_path(page, base, label, width, height, screenshots):
+    """The six-path team held by the player, mid-fight with its sub-skill wheel open (its buttons
+    stand on free spots, clear of the own buttons and the joystick), on a phone held upright, where
+    the wheel, the own buttons and the joystick share the room below the field."""
+    if width > height:
+        return
+    what = f"{label} {width}x{height}"
+    page.open(base + "?own=六道集结天道&enemy=Ulrevin&time=25&seed=9")
+    started(page)
+    caption = lambda s: any("/过场展示/" in t[4] for t in texts_of(s))
+    wheel = lambda s: all(s.control(f"孙技能{n}") for n in range(1, 5)) and s.control("子技能")
+    accept = lambda s: s.control("暂停按钮") and not caption(s) and wheel(s)
+    # A fight never stands still: a look a moment after the wheel first shows (its buttons found
+    # their spots by then).
+    wait_scene(page, accept, f"{what}: the six-path wheel")
+    page.settle(0.5)
+    scene = wait_scene(page, accept, f"{what}: the six-path wheel")
+    check(page, scene, f"{what}: the six-path team", apart=True)
+    shot(page, screenshots, f"phone-{label}-six-path.png")
 
 
 def key_editor(page, base, label, width, height, screenshots):
@@ -330,7 +364,7 @@ def main():
             fail("the browser does not run scripts")
         for label, width, height, ratio in (p for p in PHONES if p[0] in wanted):
             set_phone(page, width, height, ratio)
-            for scenes in (battle_scenes, key_editor):
+            for scenes in (battle_scenes, six_path, key_editor):
                 try:
                     scenes(page, base, label, width, height, args.screenshots)
                 except Stuck as stuck:
