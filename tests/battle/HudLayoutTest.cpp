@@ -1021,6 +1021,8 @@ protected:
 TEST_P(HudSidewaysTextsTest, EveryTextReadsAndFitsItsBox) {
     const LayoutCase& c = GetParam();
     const std::string mode = c.mode, sub = c.sub;
+    // The player holds the six-path team, whose name over the bars is the team's long one.
+    computerPlays_ = c.own == nullptr || std::string(c.own) != "六道集结天道";
     StartMidFight(c);
     driver_.Run(1);
     ExpectRead("mid-fight");
