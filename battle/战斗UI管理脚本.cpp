@@ -134,14 +134,17 @@ float 结束按钮宽(const std::string& caption) {
 // director shows the ones a mode offers). A row wider than the screen shows (an upright phone) is
 // cut into rows that fit, stacked upwards from the panel's line, kResultRowStep apart.
 constexpr float kResultRowStep = 150;
+// The reward's panel as laid out over a single row (its centre, from the middle of the screen).
+constexpr float kRewardY = -250;
 
-void 结束按钮排列(const engine::GameObject* panel, const std::vector<engine::Ref<engine::UIButton>>& buttons) {
-    if (!panel || !panel->activeSelf()) return;
+// Returns the number of rows (0: no shown button).
+size_t 结束按钮排列(const engine::GameObject* panel, const std::vector<engine::Ref<engine::UIButton>>& buttons) {
+    if (!panel || !panel->activeSelf()) return 0;
     std::vector<engine::RectTransform*> shown;
     for (const auto& button : buttons)
         if (button && button->gameObject()->activeSelf())
             if (auto* rect = button->GetComponent<engine::RectTransform>()) shown.push_back(rect);
-    if (shown.empty()) return;
+    if (shown.empty()) return 0;
     float room = 1e9f;
     const engine::World* world = panel->world();
     const engine::GameObject* layer = shown.front()->gameObject()->parent();
@@ -168,6 +171,7 @@ void 结束按钮排列(const engine::GameObject* panel, const std::vector<engin
             left += rect->size.x + kResultButtonGap;
         }
     }
+    return rows.size();
 }
 
 }  // namespace
@@ -331,7 +335,11 @@ void 战斗UI管理脚本::布局() {
     再排_ = changed;
     已布局_ = true;
     if (again) {
-        结束按钮排列(战斗结束面板.Get(), 战斗结束按钮);
+        // The reward stands above the buttons' rows.
+        const size_t rows = 结束按钮排列(战斗结束面板.Get(), 战斗结束按钮);
+        if (engine::GameObject* reward = 奖励结算面板.Get())
+            if (auto* rect = reward->GetComponent<engine::RectTransform>())
+                rect->anchoredPosition.y = kRewardY + kResultRowStep * static_cast<float>(std::max<size_t>(rows, 1) - 1);
         跟随文字();
         模式框让位();
         宝箱适应();
@@ -784,7 +792,7 @@ void 战斗UI管理脚本::设置按钮文字颜色(engine::UIButton* button, fl
         area->辅助面板 = tools;
     }
 
-    engine::GameObject* rewardPanel = 面板(root, "奖励结算面板", {0, -250}, {440, 170}, kPanelBackdrop);
+    engine::GameObject* rewardPanel = 面板(root, "奖励结算面板", {0, kRewardY}, {440, 170}, kPanelBackdrop);
     rewardPanel->AddComponent<面板遮挡>();
     panels->奖励结算面板 = rewardPanel;
     // Up to three lines (a score, the coins, a failed save) at a size that reads on a phone.

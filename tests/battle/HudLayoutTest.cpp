@@ -955,9 +955,9 @@ std::vector<LayoutCase> SixPathCases() {
     return out;
 }
 
-// ---- The sideways phone's texts ----
-// Held sideways on a phone page, every text a battle's scenes show is 12 CSS px or more and fits its
-// box, measured as the HUD fits a name (a CJK glyph a full em, any other 0.62 of one, a space 0.3;
+// ---- The phone's texts ----
+// Held sideways on a phone page (and upright, a lost endless floor), every text a battle's scenes
+// show is 12 CSS px or more and fits its box, measured as the HUD fits a name (a CJK glyph a full em, any other 0.62 of one, a space 0.3;
 // its lines at the font's height): mid-fight with the names under the portraits (a squad's team
 // portraits' names shown too), the war's chest, and the result panel of each mode (a lost endless
 // floor with its revive button, a squad's three portraits with their names).
@@ -1002,7 +1002,7 @@ std::vector<std::string> UnreadOnAPhone(engine::World& world, engine::Vec2 scree
     return faults;
 }
 
-class HudSidewaysTextsTest : public HudPhonePageTest {
+class HudPhoneTextsTest : public HudPhonePageTest {
 protected:
     void ExpectRead(const char* moment) {
         ExpectReadable(moment);
@@ -1018,7 +1018,7 @@ protected:
     }
 };
 
-TEST_P(HudSidewaysTextsTest, EveryTextReadsAndFitsItsBox) {
+TEST_P(HudPhoneTextsTest, EveryTextReadsAndFitsItsBox) {
     const LayoutCase& c = GetParam();
     const std::string mode = c.mode, sub = c.sub;
     // The player holds the six-path team, whose name over the bars is the team's long one.
@@ -1063,7 +1063,7 @@ TEST_P(HudSidewaysTextsTest, EveryTextReadsAndFitsItsBox) {
     }
 }
 
-std::vector<LayoutCase> SidewaysTextCases() {
+std::vector<LayoutCase> PhoneTextCases() {
     struct Mode {
         const char* label;
         const char* mode;
@@ -1086,7 +1086,8 @@ std::vector<LayoutCase> SidewaysTextCases() {
     labels.reserve(std::size(modes) * std::size(kPhonePages));
     for (const Mode& m : modes)
         for (const PhonePage& page : kPhonePages) {
-            if (page.css.y > page.css.x) continue;  // held sideways
+            // Held sideways; the lost endless floor (its buttons in rows under the reward) upright too.
+            if (page.css.y > page.css.x && std::string(m.label) != "endless") continue;
             std::string label = std::string(m.label) + "_" + page.name;
             for (char& ch : label)
                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
@@ -1096,7 +1097,7 @@ std::vector<LayoutCase> SidewaysTextCases() {
     return out;
 }
 
-INSTANTIATE_TEST_SUITE_P(PhonePages, HudSidewaysTextsTest, ::testing::ValuesIn(SidewaysTextCases()),
+INSTANTIATE_TEST_SUITE_P(PhonePages, HudPhoneTextsTest, ::testing::ValuesIn(PhoneTextCases()),
                          [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.label); });
 
 INSTANTIATE_TEST_SUITE_P(PhonePages, HudSixPathTest, ::testing::ValuesIn(SixPathCases()),
