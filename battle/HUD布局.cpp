@@ -213,7 +213,7 @@ struct 状态控件 {
     auto x = [dir](float v) { return v * dir; };
 
     w.头像 = 图片控件(group, "角色头像", {ax, 1}, {x(100), -100}, {150, 150}, "头像", kPortrait);
-    w.名称 = 文字控件(group, "角色名称", {ax, 1}, {x(100), -197}, {220, 46}, "", 36);
+    w.名称 = 文字控件(group, kNameText, {ax, 1}, {x(kNameX), -197}, kNameBox, "", kNameFont);
     // The team portraits 110 apart, so that the names printed on them (up to eight letters) stay apart.
     w.头像2 = 图片控件(group, "角色头像2", {ax, 1}, {x(55), -260}, {70, 70}, "", kPortrait);
     w.头像3 = 图片控件(group, "角色头像3", {ax, 1}, {x(165), -260}, {70, 70}, "", kPortrait);

@@ -258,6 +258,10 @@ private:
     // Upright, each team portrait's name stands beside it at 12 CSS px or more; sideways on it.
     void 名牌竖放(engine::GameObject& group, float scale);
     void 名牌还原(engine::GameObject& group);
+    // Sideways, a name over the bars that would read under 12 CSS px in its box takes a wider one
+    // from the portrait's outer edge inwards (on a phone no desktop rows lie there); otherwise, and
+    // upright, the box is as laid out.
+    void 名称放宽(engine::GameObject& group, bool upright);
     void 放到场地(bool upright, engine::Rect field);
     // Upright with the own buttons in the compact grid, the subtitle stands at the foot of the
     // field's band (over the grid it would lie under the bottom row); else where it was laid out.

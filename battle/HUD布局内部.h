@@ -25,6 +25,10 @@ inline const char* const kButtonLayer = "触控按键层";
 inline const char* const kOpposingPanel = "敌方UI面板";
 // A status group's name over its bars.
 inline const char* const kNameText = "角色名称";
+// The name's box as laid out: centred kNameX in from the group's edge, under the portrait whose
+// outer edge is kPortraitEdge in; its largest font.
+inline constexpr Vec2 kNameBox{220, 46};
+inline constexpr float kNameX = 100, kPortraitEdge = 25, kNameFont = 36;
 
 // The icon objects of a control panel: its children, and those of its button layer.
 std::vector<engine::GameObject*> 面板图标对象(engine::GameObject* panel);

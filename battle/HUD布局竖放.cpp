@@ -68,6 +68,7 @@ void HUD可视区域::适应() {
         if (upright && o->activeSelf()) drop += 行高(*o) * scale;
         if (upright) 名牌竖放(*o, scale);
         else 名牌还原(*o);
+        名称放宽(*o, upright);
     }
     // Below the status groups (sideways: their compact height at the top; upright: their rows).
     float top = visible.height - (upright ? drop : tallest);
@@ -478,6 +479,28 @@ void HUD可视区域::名牌竖放(GameObject& group, float scale) {
         p.text->fontSize = HUD布局::适合字号(p.text->text, kUprightTagWidth * 0.95f, std::max(24.0f, least));
         p.text->SetEnabled(true);
     }
+}
+
+void HUD可视区域::名称放宽(GameObject& group, bool upright) {
+    UIText* name = nullptr;
+    for (const auto& child : group.children())
+        if (child->name == kNameText) name = child->GetComponent<UIText>();
+    auto* box = name ? name->GetComponent<engine::RectTransform>() : nullptr;
+    if (!box) return;
+    const float dir = 方向(group);
+    const float fitted = HUD布局::适合字号(name->text, kNameBox.x * 0.95f, kNameFont);
+    const float least = HUD触控尺寸::kMinCaptionCss /
+                        std::max(std::fabs(engine::RectTransform::CanvasScaleOf(group).y) * css(), 1e-3f);
+    box->size = kNameBox;
+    box->anchoredPosition.x = dir * kNameX;
+    name->alignment = 0;
+    name->fontSize = fitted;
+    if (upright || fitted >= least - 0.01f || !手机布局()) return;
+    // At `least` the line is as much wider as the font is larger (适合字号 fits it to the width).
+    box->size.x = kNameBox.x * least / fitted;
+    box->anchoredPosition.x = dir * (kPortraitEdge + box->size.x / 2);
+    name->alignment = dir > 0 ? -1 : 1;
+    name->fontSize = least;
 }
 
 void HUD可视区域::名牌还原(GameObject& group) {

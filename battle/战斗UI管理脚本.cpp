@@ -54,6 +54,9 @@ constexpr float kModeBoxY = -265;
 // that the cards close up (a card's width apart and a small gap) and take the narrow width.
 constexpr float kChestWidth = 1280, kChestNarrowWidth = 1120;
 constexpr float kCardStep = 420, kCardNarrowStep = 370;
+// The result's portraits stand this far apart, so that the name under each has room to read: up to
+// nine letters at kResultName (13 CSS px on a phone page 360 CSS px high), six CJK glyphs nearly so.
+constexpr float kResultPortraitStep = 240, kResultName = 40;
 
 全局管理脚本* 全局() { return 全局管理脚本::Instance.Get(); }
 
@@ -115,39 +118,60 @@ engine::UIButton* 按钮(engine::GameObject* parent, const std::string& name, en
     return o->AddComponent<engine::UIButton>();
 }
 
-// The shown buttons of the result panel as one row centred on the panel, in their order, their
-// centres kResultButtonStep apart (the director shows the ones a mode offers).
-constexpr float kResultButtonStep = 240;
+// The result panel's buttons: a thumb high on a phone, at least kResultButtonWidth wide and wider
+// where their caption needs it on one line at kResultCaption (with kResultCaptionMargin on either
+// side), kResultButtonGap apart.
+constexpr float kResultButtonWidth = 220, kResultButtonHeight = 130, kResultCaption = 48;
+constexpr float kResultCaptionMargin = 12, kResultButtonGap = 20;
 
-// A row wider than the screen shows (an upright phone) is cut into rows that fit, stacked
-// upwards from the panel's line, kResultRowStep apart.
+float 结束按钮宽(const std::string& caption) {
+    // The width the caption takes at a font of 1 is the font that fits a line 1 unit wide, inverted.
+    const float em = 1 / HUD布局::适合字号(caption, 1, 1e9f);
+    return std::max(kResultButtonWidth, em * kResultCaption + 2 * kResultCaptionMargin);
+}
+
+// The shown buttons of the result panel as one row centred on the panel, in their order (the
+// director shows the ones a mode offers). A row wider than the screen shows (an upright phone) is
+// cut into rows that fit, stacked upwards from the panel's line, kResultRowStep apart.
 constexpr float kResultRowStep = 150;
+// The reward's panel as laid out over a single row (its centre, from the middle of the screen).
+constexpr float kRewardY = -250;
 
-void 结束按钮排列(const engine::GameObject* panel, const std::vector<engine::Ref<engine::UIButton>>& buttons) {
-    if (!panel || !panel->activeSelf()) return;
+// Returns the number of rows (0: no shown button).
+size_t 结束按钮排列(const engine::GameObject* panel, const std::vector<engine::Ref<engine::UIButton>>& buttons) {
+    if (!panel || !panel->activeSelf()) return 0;
     std::vector<engine::RectTransform*> shown;
     for (const auto& button : buttons)
         if (button && button->gameObject()->activeSelf())
             if (auto* rect = button->GetComponent<engine::RectTransform>()) shown.push_back(rect);
-    if (shown.empty()) return;
-    size_t perRow = shown.size();
+    if (shown.empty()) return 0;
+    float room = 1e9f;
     const engine::World* world = panel->world();
     const engine::GameObject* layer = shown.front()->gameObject()->parent();
     if (world && layer) {
         const float scale = std::max(std::fabs(engine::RectTransform::CanvasScaleOf(*layer).x), 1e-3f);
-        const float room = HUD可视区域::可见画布(world->input.screenSize).width / scale;
-        const float gap = kResultButtonStep - shown.front()->size.x;
-        const auto fits = static_cast<size_t>(std::max((room + gap) / kResultButtonStep, 1.0f));
-        perRow = std::clamp<size_t>(fits, 1, shown.size());
+        room = HUD可视区域::可见画布(world->input.screenSize).width / scale;
     }
-    const size_t rows = (shown.size() + perRow - 1) / perRow;
-    for (size_t i = 0; i < shown.size(); ++i) {
-        const size_t row = i / perRow;
-        const size_t inRow = std::min(perRow, shown.size() - row * perRow);
-        const float first = -kResultButtonStep * static_cast<float>(inRow - 1) / 2;
-        shown[i]->anchoredPosition = {first + kResultButtonStep * static_cast<float>(i % perRow),
-                                      kResultRowStep * static_cast<float>(rows - 1 - row)};
+    // Each row as many buttons as fit, a button too wide for any row on one of its own.
+    std::vector<std::vector<engine::RectTransform*>> rows(1);
+    std::vector<float> widths(1, 0);
+    for (engine::RectTransform* rect : shown) {
+        const float wanted = widths.back() + (rows.back().empty() ? 0 : kResultButtonGap) + rect->size.x;
+        if (!rows.back().empty() && wanted > room) {
+            rows.emplace_back();
+            widths.push_back(0);
+        }
+        widths.back() += (rows.back().empty() ? 0 : kResultButtonGap) + rect->size.x;
+        rows.back().push_back(rect);
     }
+    for (size_t row = 0; row < rows.size(); ++row) {
+        float left = -widths[row] / 2;
+        for (engine::RectTransform* rect : rows[row]) {
+            rect->anchoredPosition = {left + rect->size.x / 2, kResultRowStep * static_cast<float>(rows.size() - 1 - row)};
+            left += rect->size.x + kResultButtonGap;
+        }
+    }
+    return rows.size();
 }
 
 }  // namespace
@@ -311,7 +335,11 @@ void 战斗UI管理脚本::布局() {
     再排_ = changed;
     已布局_ = true;
     if (again) {
-        结束按钮排列(战斗结束面板.Get(), 战斗结束按钮);
+        // The reward stands above the buttons' rows.
+        const size_t rows = 结束按钮排列(战斗结束面板.Get(), 战斗结束按钮);
+        if (engine::GameObject* reward = 奖励结算面板.Get())
+            if (auto* rect = reward->GetComponent<engine::RectTransform>())
+                rect->anchoredPosition.y = kRewardY + kResultRowStep * static_cast<float>(std::max<size_t>(rows, 1) - 1);
         跟随文字();
         模式框让位();
         宝箱适应();
@@ -412,9 +440,20 @@ void 战斗UI管理脚本::跟随文字() {
         image->label = " ";
         if (auto* caption = image->gameObject()->GetComponentInChildren<engine::UIText>(true)) caption->text = image->sprite;
     }
+    // The result's portraits kResultPortraitStep apart, closer where the screen shows less (an
+    // upright phone's band): the three and the names under them stay on it.
+    float step = kResultPortraitStep;
+    const engine::World* w = world();
+    if (const engine::GameObject* self = gameObject(); w && self)
+        step = std::min(step, HUD可视区域::可见画布(w->input.screenSize).width /
+                                  std::max(std::fabs(engine::RectTransform::CanvasScaleOf(*self).x), 1e-3f) / 3);
+    float place = -step;
     for (const auto& portrait : {结算头像1, 结算头像2, 结算头像3}) {
         engine::UIImage* image = portrait.Get();
+        const float x = place;
+        place += step;
         if (!image) continue;
+        if (auto* rect = image->GetComponent<engine::RectTransform>()) rect->anchoredPosition.x = x;
         image->label = " ";
         if (auto* name = image->gameObject()->GetComponentInChildren<engine::UIText>(true)) {
             // The name of the fighter-table row the portrait's picture is of, never the picture's.
@@ -425,8 +464,10 @@ void 战斗UI管理脚本::跟随文字() {
                         name->text = row.展示名称;
                         break;
                     }
-            if (auto* rect = name->GetComponent<engine::RectTransform>())
-                name->fontSize = HUD布局::适合字号(name->text, rect->size.x, 36);
+            if (auto* rect = name->GetComponent<engine::RectTransform>()) {
+                rect->size.x = step - 5;
+                name->fontSize = HUD布局::适合字号(name->text, rect->size.x, kResultName);
+            }
         }
     }
 }
@@ -737,7 +778,9 @@ void 战斗UI管理脚本::设置按钮文字颜色(engine::UIButton* button, fl
     const char* endNames[4] = {"再战按钮", "退出按钮", "复活按钮", "继续按钮"};
     const char* endCaptions[4] = {"再战", "退出", "复活（10金币）", "继续"};
     for (int i = 0; i < 4; ++i) {
-        engine::UIButton* b = 按钮(endLayer, endNames[i], {-360.0f + kResultButtonStep * i, 0}, endCaptions[i], {220, 130});
+        const engine::Vec2 size{结束按钮宽(endCaptions[i]), kResultButtonHeight};
+        engine::UIButton* b = 按钮(endLayer, endNames[i], {0, 0}, endCaptions[i], size);
+        b->gameObject()->GetComponentInChildren<engine::UIText>(true)->fontSize = kResultCaption;
         b->gameObject()->SetActive(false);
         panels->战斗结束按钮.push_back(b);
     }
@@ -749,20 +792,21 @@ void 战斗UI管理脚本::设置按钮文字颜色(engine::UIButton* button, fl
         area->辅助面板 = tools;
     }
 
-    engine::GameObject* rewardPanel = 面板(root, "奖励结算面板", {0, -250}, {440, 170}, kPanelBackdrop);
+    engine::GameObject* rewardPanel = 面板(root, "奖励结算面板", {0, kRewardY}, {440, 170}, kPanelBackdrop);
     rewardPanel->AddComponent<面板遮挡>();
     panels->奖励结算面板 = rewardPanel;
-    panels->奖励结算文本 = 文字(rewardPanel, "奖励结算文本", {0, 25}, {420, 100}, "", 40);
+    // Up to three lines (a score, the coins, a failed save) at a size that reads on a phone.
+    panels->奖励结算文本 = 文字(rewardPanel, "奖励结算文本", {0, 0}, {420, 150}, "", 48);
     panels->奖励说明文本 = 文字(rewardPanel, "奖励说明文本", {0, -60}, {420, 44}, "", 36);
     rewardPanel->SetActive(false);
 
     engine::Ref<engine::UIImage>* portraits[3] = {&panels->结算头像1, &panels->结算头像2, &panels->结算头像3};
     for (int i = 0; i < 3; ++i) {
-        engine::GameObject* o = 面板(root, "结算头像" + std::to_string(i + 1), {-170.0f + 170.0f * i, -90}, {150, 150},
-                                     engine::Color::White());
+        engine::GameObject* o = 面板(root, "结算头像" + std::to_string(i + 1), {kResultPortraitStep * static_cast<float>(i - 1), -90},
+                                     {150, 150}, engine::Color::White());
         *portraits[i] = o->GetComponent<engine::UIImage>();
-        // The fighter's name below the picture (跟随文字 writes it).
-        文字(o, "名称", {0, -53}, {165, 44}, "", 36);
+        // The fighter's name below the picture (跟随文字 writes it), as wide as the portraits' step.
+        文字(o, "名称", {0, -53}, {kResultPortraitStep - 5, 44}, "", kResultName);
         o->SetActive(false);
     }
     return panels;

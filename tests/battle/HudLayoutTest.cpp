@@ -16,6 +16,7 @@
 #include <cctype>
 #include <iterator>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <set>
@@ -380,6 +381,21 @@ protected:
         return panels;
     }
 
+    // The war's chest after the tenth wave: `look` is run `seconds` after it opened, then its first
+    // card is taken.
+    void TakeTheChest(float seconds, const std::function<void()>& look) {
+        战斗通用事件* d = driver_.D();
+        ASSERT_NE(d, nullptr);
+        d->当前层数 = 10;
+        d->群雄大战宝箱奖励(10);
+        driver_.Run(seconds);
+        look();
+        engine::GameObject* chest = d->群战宝箱面板.Get();
+        ASSERT_NE(chest, nullptr);
+        chest->GetComponent<战斗玩法宝箱脚本>()->宝箱选择(0);
+        driver_.Run(1);
+    }
+
     void ExpectNoFaults(const char* moment) {
         std::vector<std::string> faults = Faults(CollectInk(*world_), HUD可视区域::可见画布(GetParam().screen));
         for (const std::string& f : ContrastFaults(*world_)) faults.push_back(f);
@@ -690,16 +706,7 @@ TEST_P(HudPhonePageTest, EveryPanelReadsAndFitsAThumb) {
     战斗通用事件* d = driver_.D();
     ASSERT_NE(d, nullptr);
     const bool war = std::string(GetParam().mode) == "群雄大战";
-    if (war) {
-        d->当前层数 = 10;
-        d->群雄大战宝箱奖励(10);
-        driver_.Run(3);
-        ExpectReadable("chest panel");
-        engine::GameObject* chest = d->群战宝箱面板.Get();
-        ASSERT_NE(chest, nullptr);
-        chest->GetComponent<战斗玩法宝箱脚本>()->宝箱选择(0);
-        driver_.Run(1);
-    }
+    if (war) TakeTheChest(3, [&] { ExpectReadable("chest panel"); });
 
     if (std::string(GetParam().mode) == "演练模式") return;  // practice has no result
     driver_.strikeFoe = true;
@@ -972,6 +979,151 @@ std::vector<LayoutCase> SixPathCases() {
     }
     return out;
 }
+
+// ---- The phone's texts ----
+// Held sideways on a phone page (and upright, a lost endless floor), every text a battle's scenes
+// show is 12 CSS px or more and fits its box, measured as the HUD fits a name (a CJK glyph a full em, any other 0.62 of one, a space 0.3;
+// its lines at the font's height): mid-fight with the names under the portraits (a squad's team
+// portraits' names shown too), the war's chest, and the result panel of each mode (a lost endless
+// floor with its revive button, a squad's three portraits with their names).
+std::vector<std::string> UnreadOnAPhone(engine::World& world, engine::Vec2 screen, float ratio) {
+    std::vector<std::string> faults;
+    const float css = engine::Canvas::ScaleFor(screen) / ratio;
+    auto check = [&](const GameObject* o, const std::string& text, float size, const Rect& box) {
+        if (Blank(text)) return;
+        float widest = 0, width = 0;
+        int lines = 1;
+        for (size_t i = 0; i < text.size();) {
+            const auto c = static_cast<unsigned char>(text[i]);
+            i += c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+            if (c == '\n') {
+                ++lines;
+                width = 0;
+                continue;
+            }
+            width += c < 0x80 ? (c == ' ' ? 0.3f : 0.62f) : 1.0f;
+            widest = std::max(widest, width);
+        }
+        std::ostringstream line;
+        line << "'" << text << "' of " << Path(o) << ":";
+        const float high = (static_cast<float>(lines) - 0.2f) * size;
+        const bool small = size * css < kMinTextCss - 0.05f, over = widest * size > box.width + 1 || high > box.height + 1;
+        if (small) line << " " << size * css << " CSS px (at least " << kMinTextCss << ")";
+        if (over) line << " " << widest * size << " x " << high << " in a box of " << box.width << " x " << box.height;
+        if (small || over) faults.push_back(line.str());
+    };
+    for (engine::Canvas* canvas : engine::Canvas::ActiveCanvases(world))
+        for (GameObject* o : canvas->ObjectsInDrawOrder())
+            for (const auto& c : o->components()) {
+                if (!c->isActiveAndEnabled()) continue;
+                if (const auto* image = dynamic_cast<const engine::UIImage*>(c.get())) {
+                    const engine::UIDraw d = image->Draw();
+                    check(o, d.label, std::min(d.rect.height * 0.4f, 24.0f), d.rect);
+                } else if (const auto* text = dynamic_cast<const engine::UIText*>(c.get())) {
+                    const engine::UIDraw d = text->Draw();
+                    if (d.color.a > 0.01f) check(o, d.text, d.fontSize, d.rect);
+                }
+            }
+    return faults;
+}
+
+class HudPhoneTextsTest : public HudPhonePageTest {
+protected:
+    void ExpectRead(const char* moment) {
+        ExpectReadable(moment);
+        for (const std::string& f : UnreadOnAPhone(*world_, GetParam().screen, GetParam().ratio)) ADD_FAILURE() << moment << ": " << f;
+    }
+    // The shown name printed on `portrait` or under it.
+    static std::string NameOn(const engine::UIImage* portrait, const char* caption) {
+        if (!portrait || !portrait->gameObject()->activeInHierarchy()) return "";
+        for (const auto& child : portrait->gameObject()->children())
+            if (child->name == caption)
+                if (const auto* text = child->GetComponent<engine::UIText>(); text && text->isActiveAndEnabled()) return text->text;
+        return "";
+    }
+};
+
+TEST_P(HudPhoneTextsTest, EveryTextReadsAndFitsItsBox) {
+    const LayoutCase& c = GetParam();
+    const std::string mode = c.mode, sub = c.sub;
+    // The player holds the six-path team, whose name over the bars is the team's long one.
+    computerPlays_ = c.own == nullptr || std::string(c.own) != "六道集结天道";
+    StartMidFight(c);
+    driver_.Run(1);
+    ExpectRead("mid-fight");
+    显示UI脚本* hud = 显示UI脚本::Instance.Get();
+    ASSERT_NE(hud, nullptr);
+    if (sub == "人机小队") {
+        // A team portrait whose name has no room to read on it still shows who waits there: the
+        // fighter's head.
+        for (engine::GameObject* group : {hud->己方状态面板.Get(), hud->敌方状态面板.Get()})
+            for (const auto& child : group->children())
+                if (child->name == "角色头像2" || child->name == "角色头像3") {
+                    const auto* portrait = child->GetComponent<engine::UIImage>();
+                    EXPECT_TRUE(!portrait->sketch.empty() || !Blank(NameOn(portrait, "名牌"))) << Path(child.get()) << " shows nobody";
+                }
+    }
+
+    if (mode == "群雄大战") TakeTheChest(2, [&] { ExpectRead("chest panel"); });
+
+    // An endless floor is lost (its panel offers the revive); elsewhere the foe falls in every bout
+    // (the war ends when the own fighter falls).
+    const bool lose = mode == "无尽试炼" || mode == "群雄大战";
+    driver_.strikeFoe = !lose;
+    if (Character* foe = g_->敌方角色实例.Get(); foe && !lose) foe->当前血量 = 0;
+    if (Character* own = g_->己方角色实例.Get(); own && lose) own->当前血量 = 0;
+    ASSERT_TRUE(driver_.RunUntil([&] { return driver_.ResultPanelShown(); }, 60 * 90));
+    driver_.Run(3);  // the result banner and the reward have come
+    ExpectRead("result panel");
+    战斗UI管理脚本* panels = driver_.Panels();
+    ASSERT_NE(panels, nullptr);
+    if (mode == "无尽试炼") {
+        ASSERT_EQ(panels->战斗结束按钮.size(), 4u);
+        EXPECT_TRUE(panels->战斗结束按钮[2]->gameObject()->activeInHierarchy()) << "the revive button shows";
+    }
+    if (sub == "人机小队") {
+        for (const auto& portrait : {panels->结算头像1, panels->结算头像2, panels->结算头像3}) {
+            EXPECT_FALSE(Blank(NameOn(portrait.Get(), "名称"))) << "a result portrait names nobody";
+        }
+    }
+}
+
+std::vector<LayoutCase> PhoneTextCases() {
+    struct Mode {
+        const char* label;
+        const char* mode;
+        const char* sub;
+        bool twoPlayers;
+        const char* own;
+    };
+    const Mode modes[] = {
+        {"versus", "忍术对战", "人机单人", false, nullptr},
+        {"six_path", "忍术对战", "人机单人", false, "六道集结天道"},
+        {"squad", "忍术对战", "人机小队", false, "Kolvrin,Fennock,Valdrisk"},
+        {"two_players", "忍术对战", "玩家单人", true, nullptr},
+        {"war", "群雄大战", "", false, nullptr},
+        {"endless", "无尽试炼", "", false, nullptr},
+        {"arena", "忍术擂台", "", false, nullptr},
+        {"boss", "强者挑战", "", false, nullptr},
+    };
+    static std::vector<std::string> labels;
+    std::vector<LayoutCase> out;
+    labels.reserve(std::size(modes) * std::size(kPhonePages));
+    for (const Mode& m : modes)
+        for (const PhonePage& page : kPhonePages) {
+            // Held sideways; the lost endless floor (its buttons in rows under the reward) upright too.
+            if (page.css.y > page.css.x && std::string(m.label) != "endless") continue;
+            std::string label = std::string(m.label) + "_" + page.name;
+            for (char& ch : label)
+                if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+            labels.push_back(label);
+            out.push_back({labels.back().c_str(), m.mode, m.sub, "手机", page.Screen(), m.twoPlayers, page.ratio, m.own});
+        }
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(PhonePages, HudPhoneTextsTest, ::testing::ValuesIn(PhoneTextCases()),
+                         [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.label); });
 
 INSTANTIATE_TEST_SUITE_P(PhonePages, HudSixPathTest, ::testing::ValuesIn(SixPathCases()),
                          [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.label); });
