@@ -629,7 +629,7 @@ void 特效绘制::片段文字(engine::SpriteView& view, float a) {
         text->outerRim = true;
     }
     text->text = view.label;
-    text->size = view.size.y * 0.8f;
+    text->size = text->ReadableSize(view.size.y * 0.8f);
     text->color = {view.color.r, view.color.g, view.color.b, a};
     text->sortingOrder = view.sortingOrder;
     text->SetEnabled(a > 0 && !view.label.empty());
