@@ -785,23 +785,34 @@ void 画己方标记(float 身高, Vec2 脚底, float 时间, std::vector<Sketch
     chevron(0, Color{side.r, side.g, side.b, 1});
 }
 
-void 画头像(const 配色& 色, bool 向左, std::vector<SketchPart>& out) {
+void 画头像(const 配色& 色, bool 向左, std::vector<SketchPart>& out, 饰物 物) {
     const float side = 向左 ? -1.0f : 1.0f;
     auto at = [&](Vec2 p) { return Vec2{p.x * side, p.y}; };
     auto bar = [&](Vec2 a, Vec2 b, float w, Color c) { out.push_back(SketchPart::Bar(at(a), at(b), w, c)); };
     auto disc = [&](Vec2 c, float r, Color col) { out.push_back(SketchPart::Disc(at(c), {r, r}, col)); };
     const Color dark{0.08f, 0.08f, 0.1f, 1};
+    // A war mob's heavy build, as its figure on the field: shoulders and neck broader by 粗.
+    const float 粗 = 物 == 饰物::石身 ? 1.45f : 物 == 饰物::巨身 ? 1.3f : 物 == 饰物::巨灵 ? 1.35f : 1.0f;
+    const float 肩 = std::min(0.27f * 粗, 0.4f);  // the rounded ends stay in the box
     // Shoulders and chest, the collar in the sash colour, the neck.
-    bar({-0.27f, -0.4f}, {0.27f, -0.4f}, 0.2f, 色.衣);
-    bar({0.0f, -0.3f}, {0.0f, -0.19f}, 0.11f, 色.肤);
+    bar({-肩, -0.4f}, {肩, -0.4f}, 0.2f, 色.衣);
+    bar({0.0f, -0.3f}, {0.0f, -0.19f}, 0.11f * 粗, 色.肤);
     out.push_back(SketchPart::Triangle(at({-0.09f, -0.31f}), at({0.09f, -0.31f}), at({0.0f, -0.46f}), 色.饰));
-    // Hair behind, face, the eye on the facing side, the headband and its tails.
+    // The golem's boulder shoulders.
+    if (物 == 饰物::石身)
+        for (const float x : {-0.32f, 0.32f}) disc({x, -0.33f}, 0.13f, Color{色.衣.r * 0.85f, 色.衣.g * 0.85f, 色.衣.b * 0.85f, 色.衣.a});
+    // Hair behind, face, the eye on the facing side, then the headband and its tails, or the
+    // great spirit's horns; the golem's stone head goes bare.
     disc({-0.03f, 0.04f}, 0.27f, 色.发);
     disc({0.02f, 0.01f}, 0.23f, 色.肤);
     disc({0.13f, 0.03f}, 0.032f, dark);
-    bar({-0.25f, 0.12f}, {0.25f, 0.12f}, 0.08f, 色.饰);
-    bar({-0.25f, 0.12f}, {-0.43f, 0.05f}, 0.05f, 色.饰);
-    bar({-0.25f, 0.12f}, {-0.39f, -0.05f}, 0.05f, 色.饰);
+    if (物 == 饰物::巨灵) {
+        for (const float x : {-0.1f, 0.12f}) bar({x, 0.2f}, {x + (x < 0 ? -0.1f : 0.1f), 0.44f}, 0.06f, Color{0.93f, 0.88f, 0.72f, 1});
+    } else if (物 != 饰物::石身) {
+        bar({-0.25f, 0.12f}, {0.25f, 0.12f}, 0.08f, 色.饰);
+        bar({-0.25f, 0.12f}, {-0.43f, 0.05f}, 0.05f, 色.饰);
+        bar({-0.25f, 0.12f}, {-0.39f, -0.05f}, 0.05f, 色.饰);
+    }
 }
 
 bool 是奥义(const std::string& 片段) { return 含(片段, "奥义"); }

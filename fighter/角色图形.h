@@ -186,8 +186,10 @@ void 加描边(std::vector<engine::SketchPart>& out, 图形部位& 部位, float
 void 画己方标记(float 身高, engine::Vec2 脚底, float 时间, std::vector<engine::SketchPart>& out);
 
 // The fighter's head and shoulders for a portrait box, in the box's own units (its centre at the
-// origin, its edges at -0.5 and 0.5), facing +x or, with `向左`, -x; appended to `out`.
-void 画头像(const 配色& 色, bool 向左, std::vector<engine::SketchPart>& out);
+// origin, its edges at -0.5 and 0.5), facing +x or, with `向左`, -x; appended to `out`. A war mob's
+// build (`物`) shows as its field figure shows it: broader shoulders and neck, the golem's
+// boulder shoulders and bare stone head, the great spirit's horns.
+void 画头像(const 配色& 色, bool 向左, std::vector<engine::SketchPart>& out, 饰物 物 = 饰物::无);
 
 // An ultimate's own look, drawn behind the figure while an ultimate clip plays (normalised time
 // `时间`): a white flash that bursts from the body over the clip's first fifth and dies away,

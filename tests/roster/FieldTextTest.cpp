@@ -1,6 +1,7 @@
 // What the field prints over the fighters, as a player of a battle reads it: the hit and heal
 // numbers stand beside the heads they come from, never over a face, and the field's texts (the
-// numbers, the ultimate's name) stay readable on the smallest phone.
+// numbers, the ultimate's name) stay readable on the smallest phone; and the HUD's portraits of
+// the war's big mobs show their own kind's heads.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -9,10 +10,12 @@
 #include <gtest/gtest.h>
 
 #include "battle/伤害跳字.h"
+#include "battle/显示UI脚本.h"
 #include "engine/Camera.h"
 #include "engine/RenderCollector.h"
 #include "engine/SpriteView.h"
 #include "engine/TextMesh.h"
+#include "engine/UIImage.h"
 #include "fighter/角色图形.h"
 #include "tests/roster/LauncherBattleFixture.h"
 #include "tests/support/PhoneSizes.h"
@@ -137,6 +140,51 @@ TEST_F(FieldTextTest, TheFieldsTextsReadOnEveryPhoneSize) {
         EXPECT_GE(smallestName, kMinTextCss - 0.05f);
         world_->LoadScene(k通用战斗场景);  // leave the bout before the next page's
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The drawn shape of a portrait, colours aside: each part's kind and corners.
+std::vector<float> PortraitShape(const engine::UIImage& portrait) {
+    std::vector<float> out;
+    for (const engine::SketchPart& part : portrait.sketch) {
+        out.push_back(static_cast<float>(part.shape));
+        for (const engine::Vec2& c : part.corners) out.insert(out.end(), {c.x, c.y});
+    }
+    return out;
+}
+
+using WarMobPortraitTest = FieldTextTest;
+
+// The war's big mobs fought in a versus: the HUD's portrait of each shows the head of its kind, as
+// its figure on the field draws it (the golem's bare stone head and boulder shoulders, the giant's
+// breadth, the great spirit's horns), not the head and shoulders of an ordinary fighter.
+TEST_F(WarMobPortraitTest, EachBigMobsPortraitDrawsTheHeadOfItsKind) {
+    auto enemyPortrait = [&](const char* enemy) {
+        StartVersus("Kolvrin", enemy, 5);
+        Frame();
+        const 显示UI脚本* hud = 显示UI脚本::Instance.Get();
+        EXPECT_NE(hud, nullptr);
+        const engine::UIImage* portrait = hud ? hud->敌方角色头像.Get() : nullptr;
+        EXPECT_NE(portrait, nullptr);
+        std::vector<float> shape = portrait ? PortraitShape(*portrait) : std::vector<float>{};
+        world_->LoadScene(k通用战斗场景);
+        return shape;
+    };
+    const std::vector<float> ordinary = enemyPortrait("Holmreck");
+    ASSERT_GT(ordinary.size(), 20u) << "an ordinary fighter's head";
+    std::vector<std::vector<float>> mobs;
+    for (const char* mob : {"魔像", "大Melvrik", "Dunvrik大巨灵"}) {
+        SCOPED_TRACE(mob);
+        mobs.push_back(enemyPortrait(mob));
+        ASSERT_GT(mobs.back().size(), 20u) << "a head";
+        EXPECT_NE(mobs.back(), ordinary);
+    }
+    EXPECT_NE(mobs[0], mobs[1]);
+    EXPECT_NE(mobs[0], mobs[2]);
+    EXPECT_NE(mobs[1], mobs[2]);
 }
 
 }  // namespace
