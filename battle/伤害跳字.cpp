@@ -1,6 +1,7 @@
 #include "battle/伤害跳字.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/Application.h"
@@ -12,17 +13,18 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "fighter/角色图形.h"
 #include "state/ObjectPool.h"
 
 ENGINE_REGISTER_COMPONENT(伤害跳字);
 
 void 伤害跳字::Awake() {
-    Component::Awake();
+    DrawHook::Awake();
     if (文本组件 == nullptr) 文本组件 = GetComponent<engine::TextMesh>();
 }
 
 void 伤害跳字::VisitFields(engine::FieldVisitor& v) {
-    Component::VisitFields(v);
+    DrawHook::VisitFields(v);
     v.Field("预设颜色0", 预设颜色[0]);
     v.Field("预设颜色1", 预设颜色[1]);
     v.Field("预设颜色2", 预设颜色[2]);
@@ -55,7 +57,9 @@ void 伤害跳字::显示(int 数值, int 预设, int 字号) {
         text->text = std::to_string(数值);
         text->color = 颜色;
         text->size = static_cast<float>(字号) * 字号比例;
+        保持可读();
     }
+    头旁侧_ = 0;
     static uint64_t 序号计数 = 0;
     序号_ = ++序号计数;
     // The newest start: it goes to the end of the shown ones.
@@ -70,7 +74,7 @@ std::vector<伤害跳字*>& 伤害跳字::在场() {
 }
 
 void 伤害跳字::OnEnable() {
-    Component::OnEnable();
+    DrawHook::OnEnable();
     // In the order they started: one that comes back mid-way (its object switched off and on
     // again) takes its old place.
     std::vector<伤害跳字*>& shown = 在场();
@@ -81,7 +85,7 @@ void 伤害跳字::OnEnable() {
 
 void 伤害跳字::OnDisable() {
     std::erase(在场(), this);
-    Component::OnDisable();
+    DrawHook::OnDisable();
 }
 
 namespace {
@@ -134,6 +138,78 @@ engine::Vec2 伤害跳字::避让位置(engine::Vec2 起点, engine::Vec2 半, c
     return 起点;
 }
 
+engine::Vec2 伤害跳字::头旁位置(engine::Vec2 起点, engine::Vec2 半, const std::vector<engine::Bounds2D>& 头部, int 侧,
+                                float 间隙, float 左, float 右) {
+    auto inWay = [&](float x, float& 左端, float& 右端) {
+        const engine::Bounds2D box{engine::Vec2{x, 起点.y} - 半, engine::Vec2{x, 起点.y} + 半};
+        bool any = false;
+        for (const engine::Bounds2D& h : 头部) {
+            const engine::Bounds2D kept{h.min - engine::Vec2{间隙, 间隙}, h.max + engine::Vec2{间隙, 间隙}};
+            if (!box.Overlaps(kept)) continue;
+            左端 = any ? std::min(左端, kept.min.x) : kept.min.x;
+            右端 = any ? std::max(右端, kept.max.x) : kept.max.x;
+            any = true;
+        }
+        return any;
+    };
+    float lo = 0, hi = 0;
+    if (!inWay(起点.x, lo, hi)) return 起点;
+    for (const int side : {侧 < 0 ? -1 : 1, 侧 < 0 ? 1 : -1}) {
+        float x = 起点.x;
+        // Past the heads in the way, then past those that place runs into, one step a head.
+        for (size_t step = 0; step <= 头部.size(); ++step) {
+            if (!inWay(x, lo, hi)) break;
+            x = side > 0 ? hi + 半.x + 1e-3f : lo - 半.x - 1e-3f;
+        }
+        if (!inWay(x, lo, hi) && x - 半.x >= 左 - 1e-4f && x + 半.x <= 右 + 1e-4f) return {x, 起点.y};
+    }
+    return 起点;
+}
+
+const std::vector<engine::Bounds2D>& 伤害跳字::场上头部(const engine::World& w) {
+    // The figures are looked for again only once an object was made or given up.
+    static std::vector<engine::Ref<角色图形>> figures;
+    static engine::ObjectStamp found;
+    static const engine::World* foundIn = nullptr;
+    if (found.Renew() || foundIn != &w) {
+        foundIn = &w;
+        figures.clear();
+        for (角色图形* f : w.FindObjectsOfType<角色图形>(true)) figures.emplace_back(f);
+    }
+    static std::vector<engine::Bounds2D> heads;
+    heads.clear();
+    for (const engine::Ref<角色图形>& ref : figures) {
+        engine::Bounds2D box;
+        if (const 角色图形* f = ref.Get(); f && f->world() == &w && f->头部框(box)) heads.push_back(box);
+    }
+    return heads;
+}
+
+void 伤害跳字::让开头部() {
+    const engine::World* w = world();
+    const engine::TextMesh* text = 文本组件.Get();
+    if (!w || !text) return;
+    const std::vector<engine::Bounds2D>& heads = 场上头部(*w);
+    if (heads.empty()) return;
+    engine::Transform* t = transform();
+    const engine::Vec3 p = t->position();
+    const engine::Vec2 half = 文字半(text->text.size(), text->size);
+    if (头旁侧_ == 0) {
+        // The side of the head it started nearest to, which it keeps from then on.
+        const engine::Bounds2D* nearest = nullptr;
+        float best = std::numeric_limits<float>::infinity();
+        for (const engine::Bounds2D& h : heads) {
+            const float d = std::fabs(h.Center().x - p.x) + std::fabs(h.Center().y - p.y);
+            if (d < best) best = d, nearest = &h;
+        }
+        头旁侧_ = nearest && p.x < nearest->Center().x ? -1 : 1;
+    }
+    float 左 = -std::numeric_limits<float>::infinity(), 右 = std::numeric_limits<float>::infinity();
+    视野(左, 右);
+    const engine::Vec2 at = 头旁位置(p.xy(), half, heads, 头旁侧_, k头旁间隙, 左, 右);
+    if (at != p.xy()) t->SetPosition({at.x, at.y, p.z});
+}
+
 float 伤害跳字::顶部上限() const {
     const engine::World* w = world();
     const engine::Camera* camera = w ? engine::Camera::FirstActive(*w) : nullptr;
@@ -161,6 +237,7 @@ void 伤害跳字::避开其他跳字() {
     if (engine::Application::drawsNothing) return;
     const engine::World* w = world();
     if (!w || !显示中()) return;
+    让开头部();
     // Every number of the world that shows gives way to those that started before it, wherever
     // it stands now, so whichever moved last in a frame (rose, was held inside the view, or
     // started) stands clear of every other once the frame is done. Each start and each step ends
@@ -171,8 +248,10 @@ void 伤害跳字::避开其他跳字() {
     float 左 = -std::numeric_limits<float>::infinity(), 右 = std::numeric_limits<float>::infinity();
     float 上限 = 0;
     bool 有界 = false;
-    std::vector<engine::Bounds2D> taken, moved;
+    std::vector<engine::Bounds2D> taken, moved, 避开;
     taken.reserve(在场().size());
+    // The heads are in the way of every number that gives way.
+    const std::vector<engine::Bounds2D>& heads = 场上头部(*w);
     bool 已到 = false;
     for (伤害跳字* n : 在场()) {
         if (n->world() != w || !n->显示中()) continue;
@@ -194,7 +273,14 @@ void 伤害跳字::避开其他跳字() {
                 上限 = 顶部上限();
                 有界 = true;
             }
-            at = 避让位置(p.xy(), half, taken, 上限, 左, 右);
+            if (heads.empty()) {
+                at = 避让位置(p.xy(), half, taken, 上限, 左, 右);
+            } else {
+                避开.assign(heads.begin(), heads.end());
+                for (engine::Bounds2D& h : 避开) h = {h.min - engine::Vec2{k头旁间隙, k头旁间隙}, h.max + engine::Vec2{k头旁间隙, k头旁间隙}};
+                避开.insert(避开.end(), taken.begin(), taken.end());
+                at = 避让位置(p.xy(), half, 避开, 上限, 左, 右);
+            }
             if (at != p.xy()) t->SetPosition({at.x, at.y, p.z});
         }
         const engine::Bounds2D placed{at - half, at + half};
@@ -203,8 +289,21 @@ void 伤害跳字::避开其他跳字() {
     }
 }
 
+void 伤害跳字::保持可读() {
+    // Only seen: a run that draws nothing keeps the preset's size.
+    engine::TextMesh* text = 文本组件.Get();
+    if (engine::Application::drawsNothing || !text) return;
+    text->size = text->ReadableSize(static_cast<float>(字体大小) * 字号比例);
+}
+
+void 伤害跳字::BeforeDraw() {
+    保持可读();
+    避开其他跳字();
+}
+
 void 伤害跳字::Update() {
-    Component::Update();
+    DrawHook::Update();
+    保持可读();
     const float dt = engine::Time::deltaTime();
     if (停留时间 > 0) {
         停留时间 -= dt;

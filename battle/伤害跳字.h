@@ -5,8 +5,11 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/DrawHook.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+
+class 角色图形;
 
 namespace engine {
 class TextMesh;
@@ -21,9 +24,14 @@ class TextMesh;
 // band) moves up (or, under the band, aside, never past the view's sides) until it stands clear;
 // after each number's step it gives way again, and so does every one that started after it and
 // that its new place runs into, in the order they started, so two never print over each other, a
-// heal over a hit or a hit over a heal no more than two hits. Only where the number is drawn moves:
+// heal over a hit or a hit over a heal no more than two hits. Nor does it print over a fighter's
+// head: one that starts over a head (hits and heals start about the head of the fighter they
+// come from) stands beside it, to the side it started on, clear of the heads beside that one
+// too, and rises from there; a head that comes into it on the way moves it aside again (in its
+// step, and again in each drawn frame against the heads as drawn). On a small screen it reads at least
+// engine::kMinFieldTextCss CSS px high. Only where and how large the number is drawn changes:
 // nothing of the battle reads it.
-class 伤害跳字 : public engine::Component {
+class 伤害跳字 : public engine::DrawHook {
     ENGINE_COMPONENT(伤害跳字)
 public:
     // Preset colours by index.
@@ -61,6 +69,10 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
+    // A drawn frame places it once more against the heads as that frame draws them (after the
+    // figures have posed).
+    void BeforeDraw() override;
+    bool DrawsLate() const override { return true; }
     void VisitFields(engine::FieldVisitor& v) override;
 
     // The drawn box of a number `字数` characters long, `字高` tall, centred on `中心`.
@@ -71,9 +83,25 @@ public:
     // height (or under `上限`), else a row lower, each between `左` and `右`.
     static engine::Vec2 避让位置(engine::Vec2 起点, engine::Vec2 半, const std::vector<engine::Bounds2D>& 占用,
                                  float 上限, float 左 = -1e30f, float 右 = 1e30f);
+    // Where a box of half extents `半` centred on `起点` stands clear of the heads `头部` (each
+    // kept `间隙` off): the start itself when it is clear, else straight to the side `侧` (+1
+    // right, -1 left) past every head in the way, else to the other side, between `左` and `右`
+    // (`起点` when neither side has room).
+    static engine::Vec2 头旁位置(engine::Vec2 起点, engine::Vec2 半, const std::vector<engine::Bounds2D>& 头部,
+                                 int 侧, float 间隙, float 左 = -1e30f, float 右 = 1e30f);
+    // The room kept between a number and a head beside it.
+    static constexpr float k头旁间隙 = 0.15f;
 
 private:
     void 显示(int 数值, int 预设, int 字号);
+    // The preset's size, or as large as reads on a small screen (the field shrinks with the
+    // screen; a number does not shrink below engine::kMinFieldTextCss CSS px).
+    void 保持可读();
+    // The heads of the world's figures now (their rectangles), and the side of them this number
+    // keeps to (0 until it first stepped aside).
+    static const std::vector<engine::Bounds2D>& 场上头部(const engine::World& w);
+    void 让开头部();
+    int 头旁侧_ = 0;
     void 避开其他跳字();
     // It takes room on the screen: it has its text, is seen (alpha above 0) and is on.
     bool 显示中() const;

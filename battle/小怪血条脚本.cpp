@@ -8,14 +8,12 @@
 #include <vector>
 
 #include "engine/Application.h"
-#include "engine/Camera.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Fields.h"
 #include "engine/GameObject.h"
 #include "engine/SpriteView.h"
 #include "engine/TextMesh.h"
 #include "engine/Transform.h"
-#include "engine/WebHost.h"
 #include "engine/World.h"
 #include "battle/伤害跳字.h"
 #include "fighter/Character.h"
@@ -127,14 +125,7 @@ void 小怪血条脚本::名称让位() {
     }
     // On a small screen the name grows to a readable size.
     if (engine::TextMesh* name = 名称_.Get(); name && 名称字高_ > 0) {
-        float size = 名称字高_;
-        if (const engine::Camera* camera = engine::Camera::FirstActive(*world())) {
-            const float ratio = 像素比 > 0 ? 像素比 : engine::WebHost::PixelRatio();
-            const engine::Rect field = engine::Camera::FieldArea(camera->ScreenSize());
-            const float cssPerUnit = field.height / (2 * std::max(camera->orthographicSize, 1e-3f)) / (ratio > 0 ? ratio : 1);
-            if (cssPerUnit > 0) size = std::max(size, kMinNameCss / cssPerUnit);
-        }
-        name->size = size;
+        name->size = std::max(名称字高_, engine::FieldUnitsForCss(*world(), kMinNameCss, 像素比));
     }
     // The bars update in the order they were made: those before this one stand already. A bar
     // and its name are one block that steps up clear of theirs (never aside: beside another

@@ -4,6 +4,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "engine/TextMesh.h"
 
 namespace engine {
 class SpriteView;
@@ -42,7 +43,7 @@ public:
 
     // Where the name (a text child "名称") stands when nothing is in its way, above the bar.
     static constexpr float k名称高度 = 0.55f;
-    static constexpr float kMinNameCss = 12;
+    static constexpr float kMinNameCss = engine::kMinFieldTextCss;
     // Device pixels per CSS pixel; 0 asks the page (engine::WebHost::PixelRatio).
     float 像素比 = 0;
 

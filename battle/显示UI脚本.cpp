@@ -207,10 +207,10 @@ int 阵容项(const std::vector<int>& 阵容, int i) {
 }
 
 // A portrait box shows the fighter's generated head in its scheme instead of the sprite's name.
-void 画头像到(UIImage* image, const 配色& 色, bool 敌方) {
+void 画头像到(UIImage* image, const 配色& 色, bool 敌方, 饰物 物 = 饰物::无) {
     if (!image) return;
     image->sketch.clear();
-    画头像(色, 敌方, image->sketch);
+    画头像(色, 敌方, image->sketch, 物);
     image->label.assign(1, ' ');
 }
 
@@ -237,7 +237,7 @@ void 阵容头像(UIImage* image, int 阵容值, bool 敌方) {
     配色 色 = 角色配色(pool->忍者池, 阵容值);
     const 全局管理脚本* g = 全局管理脚本::Instance.Get();
     if (敌方 && g && std::find(g->己方阵容.begin(), g->己方阵容.end(), 阵容值) != g->己方阵容.end()) 色 = 替换配色(色);
-    画头像到(image, 色, 敌方);
+    画头像到(image, 色, 敌方, 角色饰物(pool->忍者池.取行(阵容值)->图标名称, ""));
 }
 
 void 名牌(UIImage* portrait, const std::string& name);
@@ -447,10 +447,14 @@ void 显示UI脚本::UI绑定(Character* 角色, const std::string& 归属) {
     // The figure in the portrait is picture only (and its colours the dearest part of a bind).
     if (engine::Application::drawsNothing) return;
     engine::GameObject* body = 角色->角色贴图 ? 角色->角色贴图->gameObject() : nullptr;
-    if (角色图形* figure = body ? body->GetComponent<角色图形>() : nullptr)
-        画头像到(portrait, figure->显示配色(), 归属 == "敌方");
-    else
+    if (角色图形* figure = body ? body->GetComponent<角色图形>() : nullptr) {
+        // The fighter is bound as it is made, before it names itself after its template.
+        const engine::GameObject* root = 角色->底座对象();
+        const std::string kind = root ? ObjectPool::KeyOf(root->name) : 角色->角色名称;
+        画头像到(portrait, figure->显示配色(), 归属 == "敌方", 角色饰物(kind, 角色->特殊形态));
+    } else {
         清除头像(portrait);
+    }
 }
 
 void 显示UI脚本::状态UI更新() {

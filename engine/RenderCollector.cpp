@@ -188,6 +188,15 @@ RenderList RenderCollector::Collect(World& world) {
     for (const Census::Entry& e : census.entries)
         if ((e.kinds & kDrawHook) && e.component->isActiveAndEnabled())
             hooks.emplace_back(static_cast<DrawHook*>(e.component), e.component->Id());
+    // The late ones after the others, each group in creation order.
+    size_t late = 0;
+    for (auto& due : hooks) {
+        const auto& [hook, id] = due;
+        if (Object::Releases() != census.stamp.releases() && Object::Resolve(id) != hook) continue;
+        if (hook->DrawsLate()) hooks[late++] = due;
+        else hook->BeforeDraw();
+    }
+    hooks.resize(late);
     for (const auto& [hook, id] : hooks)
         if (Object::Releases() == census.stamp.releases() || Object::Resolve(id) == hook) hook->BeforeDraw();
     // What the hooks left.

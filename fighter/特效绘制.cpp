@@ -12,6 +12,7 @@
 #include "fighter/Character.h"
 #include "fighter/墙体框.h"
 #include "fighter/攻击特效脚本.h"
+#include "fighter/文字方向固定.h"
 #include "fighter/纯特效脚本.h"
 #include "fighter/角色图形.h"
 #include "state/ObjectPool.h"
@@ -498,6 +499,8 @@ void 特效绘制::找视图() {
     主视图排序_ = main ? main->sortingOrder : 0;
     其他视图_.clear();
     其他视图排序_.clear();
+    const 文字方向固定* keeper = root->GetComponentInChildren<文字方向固定>(true);
+    文字贴图_ = keeper ? keeper->文字贴图.Get() : nullptr;
     for (engine::SpriteView* view : root->GetComponentsInChildren<engine::SpriteView>(true))
         if (view != main && 属于(*view, this, root)) {
             其他视图_.emplace_back(view);
@@ -614,12 +617,17 @@ void 特效绘制::BeforeDraw() {
             const std::string& part = view->gameObject()->name;
             if (animator && animator->HasState(part))
                 片段文字(*view, animator->CurrentStateName() == part ? a : 0);
+            else if (view->transform() == 文字贴图_.Get())
+                // The buff icon's text names the state it shows.
+                片段文字(*view, a, animator ? animator->CurrentStateName() : std::string());
             else
                 画物件(*view, a, engine::Time::time(), view->sketch);
         }
 }
 
-void 特效绘制::片段文字(engine::SpriteView& view, float a) {
+void 特效绘制::片段文字(engine::SpriteView& view, float a) { 片段文字(view, a, view.label); }
+
+void 特效绘制::片段文字(engine::SpriteView& view, float a, const std::string& 文字) {
     // The part's own shape stays unseen (a sprite with no sketch would draw its plain shape).
     view.sketch.assign(1, SketchPart::Disc({}, {0, 0}, Color{0, 0, 0, 0}));
     engine::TextMesh* text = view.gameObject()->GetComponent<engine::TextMesh>();
@@ -628,11 +636,11 @@ void 特效绘制::片段文字(engine::SpriteView& view, float a) {
         text = view.gameObject()->AddComponent<engine::TextMesh>();
         text->outerRim = true;
     }
-    text->text = view.label;
-    text->size = view.size.y * 0.8f;
+    text->text = 文字;
+    text->size = text->ReadableSize(view.size.y * 0.8f);
     text->color = {view.color.r, view.color.g, view.color.b, a};
     text->sortingOrder = view.sortingOrder;
-    text->SetEnabled(a > 0 && !view.label.empty());
+    text->SetEnabled(a > 0 && !文字.empty());
 }
 
 void 特效绘制::画飞行物(engine::SpriteView& view, float a, Vec2 d, float 速度) {

@@ -34,7 +34,9 @@ class 墙体框;
 // the fighters do (their own sorting orders break ties). Everything fades in at the start of the effect's clip and out toward its end (a wall: over its
 // life). The drawing is the sketch of the effect's sprites, so the game's own colours, alpha,
 // flip and material still apply; the main sprite (the first on the script's object or below it)
-// takes the form, the other sprites of the effect's tree their own shape (画物件) without a label.
+// takes the form, the other sprites of the effect's tree their own shape (画物件) without a label,
+// but for the text sprite a 文字方向固定 keeps readable (the buff icon's), which prints the state
+// the effect plays (its clip's name) as a text and draws no shape.
 // Sprites under another effect or a fighter within the tree are theirs to draw.
 //
 // The effect scripts and the wall box add this component to their object when they wake.
@@ -60,8 +62,10 @@ public:
     // white with alpha `a` (the sprite's colour tints them), moving with `t` (seconds). No label.
     static void 画物件(const engine::SpriteView& view, float a, float t, std::vector<engine::SketchPart>& out);
     // The text a clip of the object shows, on a part named after that clip: the part's label as
-    // a text at its place, `a` its alpha (0 hides it).
+    // a text at its place, `a` its alpha (0 hides it); the part's own shape is not drawn. The
+    // second form prints `文字` instead of the label.
     static void 片段文字(engine::SpriteView& view, float a);
+    static void 片段文字(engine::SpriteView& view, float a, const std::string& 文字);
     // Added to a spark's sorting order: above every fighter (fighters sort by -100 x their
     // depth on the floor).
     static constexpr int k前景排序 = 100000;
@@ -98,6 +102,8 @@ private:
     engine::Ref<engine::GameObject> 底座_;
     engine::Ref<engine::SpriteView> 主视图_;
     std::vector<engine::Ref<engine::SpriteView>> 其他视图_;
+    // The text sprite the effect's 文字方向固定 keeps readable (a buff icon's), if it has one.
+    engine::Ref<engine::Transform> 文字贴图_;
     // The sorting orders the sprites had: the drawing puts them in front by depth or kind.
     int 主视图排序_ = 0;
     std::vector<int> 其他视图排序_;

@@ -674,6 +674,7 @@ Color 阵营色(const std::string& 归属) {
     drawLeg(0, 1);
     // Head: hair behind, face, the eye on the facing side, the headband with its tails.
     const float ha = 姿.躯干 + 姿.头;
+    部位.头首 = out.size();
     disc(head + 上向(ha) * 0.012f - 上向(ha + kPi / 2) * 0.015f, k头 * 1.02f, tone(色.发));
     部位.脸 = out.size();
     disc(head + 上向(ha + kPi / 2) * 0.008f, k头 * 0.9f, tone(色.肤));
@@ -692,6 +693,7 @@ Color 阵营色(const std::string& 归属) {
         bar(bandBack, bandBack + Vec2{-0.09f, -0.03f}, 0.022f, tone(色.饰, 0.85f));
         bar(bandBack, bandBack + Vec2{-0.07f, -0.07f}, 0.022f, tone(色.饰, 0.75f));
     }
+    部位.头尾 = out.size();
 
     // The blade in the near hand, along the forearm, under the hand.
     if (刀) {
@@ -765,6 +767,8 @@ void 加描边(std::vector<SketchPart>& out, 图形部位& 部位, float 宽, co
     部位.尾 += rims.size();
     部位.躯干 += rims.size();
     部位.脸 += rims.size();
+    部位.头首 += rims.size();
+    部位.头尾 += rims.size();
 }
 
 void 画己方标记(float 身高, Vec2 脚底, float 时间, std::vector<SketchPart>& out) {
@@ -781,23 +785,34 @@ void 画己方标记(float 身高, Vec2 脚底, float 时间, std::vector<Sketch
     chevron(0, Color{side.r, side.g, side.b, 1});
 }
 
-void 画头像(const 配色& 色, bool 向左, std::vector<SketchPart>& out) {
+void 画头像(const 配色& 色, bool 向左, std::vector<SketchPart>& out, 饰物 物) {
     const float side = 向左 ? -1.0f : 1.0f;
     auto at = [&](Vec2 p) { return Vec2{p.x * side, p.y}; };
     auto bar = [&](Vec2 a, Vec2 b, float w, Color c) { out.push_back(SketchPart::Bar(at(a), at(b), w, c)); };
     auto disc = [&](Vec2 c, float r, Color col) { out.push_back(SketchPart::Disc(at(c), {r, r}, col)); };
     const Color dark{0.08f, 0.08f, 0.1f, 1};
+    // A war mob's heavy build, as its figure on the field: shoulders and neck broader by 粗.
+    const float 粗 = 物 == 饰物::石身 ? 1.45f : 物 == 饰物::巨身 ? 1.3f : 物 == 饰物::巨灵 ? 1.35f : 1.0f;
+    const float 肩 = std::min(0.27f * 粗, 0.4f);  // the rounded ends stay in the box
     // Shoulders and chest, the collar in the sash colour, the neck.
-    bar({-0.27f, -0.4f}, {0.27f, -0.4f}, 0.2f, 色.衣);
-    bar({0.0f, -0.3f}, {0.0f, -0.19f}, 0.11f, 色.肤);
+    bar({-肩, -0.4f}, {肩, -0.4f}, 0.2f, 色.衣);
+    bar({0.0f, -0.3f}, {0.0f, -0.19f}, 0.11f * 粗, 色.肤);
     out.push_back(SketchPart::Triangle(at({-0.09f, -0.31f}), at({0.09f, -0.31f}), at({0.0f, -0.46f}), 色.饰));
-    // Hair behind, face, the eye on the facing side, the headband and its tails.
+    // The golem's boulder shoulders.
+    if (物 == 饰物::石身)
+        for (const float x : {-0.32f, 0.32f}) disc({x, -0.33f}, 0.13f, Color{色.衣.r * 0.85f, 色.衣.g * 0.85f, 色.衣.b * 0.85f, 色.衣.a});
+    // Hair behind, face, the eye on the facing side, then the headband and its tails, or the
+    // great spirit's horns; the golem's stone head goes bare.
     disc({-0.03f, 0.04f}, 0.27f, 色.发);
     disc({0.02f, 0.01f}, 0.23f, 色.肤);
     disc({0.13f, 0.03f}, 0.032f, dark);
-    bar({-0.25f, 0.12f}, {0.25f, 0.12f}, 0.08f, 色.饰);
-    bar({-0.25f, 0.12f}, {-0.43f, 0.05f}, 0.05f, 色.饰);
-    bar({-0.25f, 0.12f}, {-0.39f, -0.05f}, 0.05f, 色.饰);
+    if (物 == 饰物::巨灵) {
+        for (const float x : {-0.1f, 0.12f}) bar({x, 0.2f}, {x + (x < 0 ? -0.1f : 0.1f), 0.44f}, 0.06f, Color{0.93f, 0.88f, 0.72f, 1});
+    } else if (物 != 饰物::石身) {
+        bar({-0.25f, 0.12f}, {0.25f, 0.12f}, 0.08f, 色.饰);
+        bar({-0.25f, 0.12f}, {-0.43f, 0.05f}, 0.05f, 色.饰);
+        bar({-0.25f, 0.12f}, {-0.39f, -0.05f}, 0.05f, 色.饰);
+    }
 }
 
 bool 是奥义(const std::string& 片段) { return 含(片段, "奥义"); }
@@ -1059,7 +1074,9 @@ void 角色图形::BeforeDraw() {
     部位_ = 画出(姿, 配色_, 身高, 脚底, 角色饰物(c->角色名称, c->特殊形态), view->sketch);
     // A figure a move made see-through (a fade, a vanish) shows the stage through it anyway: its
     // rings would only show as beads at its joints.
-    if (有场地_ && view->color.a >= 0.95f) 加描边(view->sketch, 部位_, 0.014f * 身高, 场地_);
+    const float 描边宽 = 0.014f * 身高;
+    if (有场地_ && view->color.a >= 0.95f) 加描边(view->sketch, 部位_, 描边宽, 场地_);
+    头框外扩_ = 2 * 描边宽;
     // The own fighter in a crowd draws over the others (sparks still over it) with its mark.
     标记_ = 在人群中(*c);
     if (标记_) {
@@ -1071,14 +1088,19 @@ void 角色图形::BeforeDraw() {
     保持可见(*view);
 }
 
-void 角色图形::保持可见(const engine::SpriteView& view) {
-    if (部位_.尾 > view.sketch.size() || 部位_.首 >= 部位_.尾 || view.color.a < 0.05f) return;
+namespace {
+
+// The world rectangle round the sketch parts [首, 尾) of `view`, each grown by `grow` (its own
+// units) each way.
+engine::Bounds2D 部位世界框(const engine::SpriteView& view, size_t 首, size_t 尾, float grow = 0) {
     Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
-    for (size_t i = 部位_.首; i < 部位_.尾; ++i)
+    for (size_t i = 首; i < 尾; ++i)
         for (const Vec2& p : view.sketch[i].corners) {
             lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
             hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
         }
+    lo = lo - Vec2{grow, grow};
+    hi = hi + Vec2{grow, grow};
     const float sx = view.flipX ? -1.0f : 1.0f, sy = view.flipY ? -1.0f : 1.0f;
     engine::Bounds2D world{{1e9f, 1e9f}, {-1e9f, -1e9f}};
     for (const Vec2 corner : {lo, Vec2{hi.x, lo.y}, hi, Vec2{lo.x, hi.y}}) {
@@ -1086,7 +1108,29 @@ void 角色图形::保持可见(const engine::SpriteView& view) {
         world.min = {std::min(world.min.x, w.x), std::min(world.min.y, w.y)};
         world.max = {std::max(world.max.x, w.x), std::max(world.max.y, w.y)};
     }
-    engine::RenderCollector::KeepVisible(world);
+    return world;
+}
+
+}  // namespace
+
+void 角色图形::保持可见(const engine::SpriteView& view) {
+    有头框_ = false;
+    if (部位_.尾 > view.sketch.size() || 部位_.首 >= 部位_.尾 || view.color.a < 0.05f) return;
+    engine::RenderCollector::KeepVisible(部位世界框(view, 部位_.首, 部位_.尾));
+    // The head with the outline round it (two rings at most, twice the inner one's width).
+    if (部位_.头首 < 部位_.头尾 && 部位_.头尾 <= view.sketch.size()) {
+        头框_ = 部位世界框(view, 部位_.头首, 部位_.头尾, 头框外扩_);
+        头框时位置_ = view.transform()->position();
+        有头框_ = true;
+    }
+}
+
+bool 角色图形::头部框(engine::Bounds2D& out) const {
+    const engine::SpriteView* view = 贴图_.Get();
+    if (!有头框_ || !view || !view->isActiveAndEnabled() || view->color.a < 0.05f) return false;
+    const Vec2 moved = (view->transform()->position() - 头框时位置_).xy();
+    out = {头框_.min + moved, 头框_.max + moved};
+    return true;
 }
 
 void 角色图形::奥义名牌(const std::string& 名称, float 身高, Vec2 脚底) {
@@ -1110,7 +1154,7 @@ void 角色图形::奥义名牌(const std::string& 名称, float 身高, Vec2 �
         if (!who.empty()) shown = who + " · " + 名称;
     }
     text->text = shown;
-    text->size = std::clamp(身高 * 0.16f, 0.5f, 1.2f);
+    text->size = text->ReadableSize(std::clamp(身高 * 0.16f, 0.5f, 1.2f));
     text->SetEnabled(!shown.empty());
     text->transform()->localPosition = {脚底.x, 脚底.y + 身高 * 1.18f, 0};
 }

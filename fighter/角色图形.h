@@ -165,10 +165,12 @@ enum class 饰物 { 无, 雷刀, 炎刀, 石身, 巨身, 巨灵 };
 饰物 角色饰物(const std::string& 角色名称, const std::string& 特殊形态);
 
 // Where the parts of a drawn figure lie in the list it was appended to: its body parts are
-// [首, 尾) (the substitution puff follows them), the torso and the face two of them.
+// [首, 尾) (the substitution puff follows them), the torso and the face two of them, the head
+// (hair, face, eye, headband or horns) [头首, 头尾).
 struct 图形部位 {
     size_t 首 = 0, 尾 = 0;
     size_t 躯干 = 0, 脸 = 0;
+    size_t 头首 = 0, 头尾 = 0;
 };
 // The figure as sketch parts, `身高` tall, feet centred on `脚底` (in the sprite's local units,
 // facing +x), appended to `out`.
@@ -184,8 +186,10 @@ void 加描边(std::vector<engine::SketchPart>& out, 图形部位& 部位, float
 void 画己方标记(float 身高, engine::Vec2 脚底, float 时间, std::vector<engine::SketchPart>& out);
 
 // The fighter's head and shoulders for a portrait box, in the box's own units (its centre at the
-// origin, its edges at -0.5 and 0.5), facing +x or, with `向左`, -x; appended to `out`.
-void 画头像(const 配色& 色, bool 向左, std::vector<engine::SketchPart>& out);
+// origin, its edges at -0.5 and 0.5), facing +x or, with `向左`, -x; appended to `out`. A war mob's
+// build (`物`) shows as its field figure shows it: broader shoulders and neck, the golem's
+// boulder shoulders and bare stone head, the great spirit's horns.
+void 画头像(const 配色& 色, bool 向左, std::vector<engine::SketchPart>& out, 饰物 物 = 饰物::无);
 
 // An ultimate's own look, drawn behind the figure while an ultimate clip plays (normalised time
 // `时间`): a white flash that bursts from the body over the clip's first fifth and dies away,
@@ -236,6 +240,10 @@ public:
     std::string 奥义名称() const;
     // Where the last drawn frame put the torso and the face in the sprite's sketch.
     const 图形部位& 部位() const { return 部位_; }
+    // The world rectangle the head takes (its outline included), as the last drawn frame drew
+    // it and moved since with the body sprite; false while the figure is unseen or before it
+    // was drawn.
+    bool 头部框(engine::Bounds2D& out) const;
     // Whether the last drawn frame marked this figure as the own fighter in a crowd.
     bool 标记中() const { return 标记_; }
 
@@ -254,6 +262,10 @@ private:
     bool 有场地_ = false;
     场地色 场地_{};
     图形部位 部位_{};
+    bool 有头框_ = false;
+    engine::Bounds2D 头框_{};
+    engine::Vec3 头框时位置_{};  // the body sprite's place when 头框_ was drawn
+    float 头框外扩_ = 0;         // the outline's reach round the head (its two rings)
     std::vector<engine::Ref<engine::SpriteView>> 附件_;
     bool 标记_ = false;
     std::string 准备归属_;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 #include "engine/Content.h"
 #include "engine/ContentDir.h"
 #include "engine/GameObject.h"
+#include "engine/RenderCollector.h"
 #include "engine/Resources.h"
 #include "engine/SilentAudioDevice.h"
 #include "engine/SpriteView.h"
@@ -377,6 +379,41 @@ TEST_F(PureEffectTest, TheBuffIconHasEveryStateItsSpawnersPlayAndItsBlockMarkerR
     runner_.Run(40);  // the marker's clip lasts half a second
     EXPECT_FALSE(icon->activeSelf());
     EXPECT_TRUE(Queued(icon));
+}
+
+// Over the fighter a buff icon shows its disc and, above it, the name of the state it plays, as a
+// text: its text part draws no translucent bar (nor the template's name), facing either way.
+TEST_F(PureEffectTest, TheBuffIconsTextPartPrintsItsStateAndDrawsNoBar) {
+    for (const char* state : {"移速减少", "攻击增加", "攻击减少", "防御增加", "格挡触发"})
+        for (const int facing : {1, -1}) {
+            SCOPED_TRACE(std::string(state) + (facing > 0 ? " facing right" : " facing left"));
+            engine::GameObject* icon = SpawnFor(owner_, "buff特效", {1, 1}, facing, state, "跟随角色");
+            ASSERT_NE(icon, nullptr);
+            runner_.Run(4);
+            const engine::RenderList list = engine::RenderCollector::Collect(world_);
+            runner_.Run(1);
+            const engine::RenderList later = engine::RenderCollector::Collect(world_);
+            const engine::SpriteView* part = icon->transform()->Find("文字")->gameObject()->GetComponent<engine::SpriteView>();
+            const engine::SpriteView* disc = icon->transform()->Find("图标")->gameObject()->GetComponent<engine::SpriteView>();
+            std::vector<engine::SpriteDraw> drawn, discDrawn;
+            part->AppendDraws(drawn);
+            disc->AppendDraws(discDrawn);
+            for (const engine::SpriteDraw& d : drawn) EXPECT_LE(d.color.a, 0.01f) << "the text part draws a shape";
+            EXPECT_TRUE(std::any_of(discDrawn.begin(), discDrawn.end(), [](const engine::SpriteDraw& d) { return d.color.a > 0.05f; }));
+            int named = 0;
+            for (const engine::TextDraw& t : later.texts) {
+                EXPECT_NE(t.text, "buff特效");
+                if (t.text == state && t.color.a > 0.5f) {
+                    ++named;
+                    EXPECT_NEAR(t.position.x, part->transform()->position().x, 1e-3f);
+                    EXPECT_GT(t.position.y, disc->transform()->position().y);
+                }
+            }
+            EXPECT_EQ(named, 1);
+            for (const engine::SpriteDraw& d : list.sprites) EXPECT_NE(d.label, "buff特效");
+            icon->GetComponent<纯特效脚本>()->对象池销毁();
+            runner_.Run(1);
+        }
 }
 
 }  // namespace

@@ -66,6 +66,19 @@ protected:
         world_->LoadScene(k通用战斗场景);
     }
 
+    // A versus of `own` against `enemy` ("困难"), seeded with `seed`, up to its fight.
+    void StartVersus(const char* own, const char* enemy, int seed = 4) {
+        engine::Random::Seed(seed);
+        启动参数 options;
+        options.玩法模式 = "忍术对战";
+        options.己方阵容 = own;
+        options.敌方阵容 = enemy;
+        options.人机难度 = "困难";
+        Start(options);
+        for (int i = 0; i < 60 * 10 && !(D() && D()->是否战斗状态); ++i) world_->Step(kFrame);
+        ASSERT_TRUE(D() && D()->是否战斗状态);
+    }
+
     // A versus bout of `b.own` against `b.enemy` ("一般", 60 s) to its result panel: no error line,
     // and the own fighter uses its skills and its ultimate.
     void FightBout(const Bout& b) {

@@ -38,17 +38,6 @@ protected:
                 out.insert(PathOf(view->gameObject()) + " '" + view->DisplayLabel() + "'");
         return out;
     }
-    void StartVersus(const char* own, const char* enemy) {
-        engine::Random::Seed(4);
-        启动参数 options;
-        options.玩法模式 = "忍术对战";
-        options.己方阵容 = own;
-        options.敌方阵容 = enemy;
-        options.人机难度 = "困难";
-        Start(options);
-        for (int i = 0; i < 60 * 10 && !(D() && D()->是否战斗状态); ++i) world_->Step(kFrame);
-        ASSERT_TRUE(D() && D()->是否战斗状态);
-    }
 };
 
 // Each template (but the smoke scene's own, which shows the engine's placeholder art by name), made
