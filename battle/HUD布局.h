@@ -6,10 +6,12 @@
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "engine/RectTransform.h"
 
 namespace engine {
 class GameObject;
 class World;
+class UIText;
 }  // namespace engine
 class 显示UI脚本;
 class 战斗玩法宝箱脚本;
@@ -246,6 +248,24 @@ private:
     // Upright, each team portrait's name stands beside it at 12 CSS px or more; sideways on it.
     void 名牌竖放(engine::GameObject& group, float scale);
     void 名牌还原(engine::GameObject& group);
+    // A status group's team portraits (the second, the third) with their name tags, found again
+    // only after an object was switched, moved under another parent, made or given up; and the
+    // group's scale on the canvas, worked out again only when its placement changed.
+    struct 名牌位 {
+        engine::RectTransform *portrait = nullptr, *tag = nullptr;
+        engine::UIText* text = nullptr;
+    };
+    struct 名牌组 {
+        const engine::GameObject* group = nullptr;
+        std::vector<名牌位> tags;
+        bool scaled = false;
+        float scale = 0;
+        engine::RectTransform::PlacementWatch placement;
+    };
+    名牌组& 名牌组Of(engine::GameObject& group);
+    std::vector<名牌组> 名牌组_;
+    uint64_t 名牌开关_ = 0;
+    engine::ObjectStamp 名牌对象_;
     void 放到场地(bool upright, engine::Rect field);
     void 让出结算(bool upright);
     void 报告控件();
