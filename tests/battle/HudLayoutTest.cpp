@@ -1007,6 +1007,59 @@ TEST_P(HudSixPathTest, TheWheelFollowsWhatMovesAndTheScreen) {
     }
 }
 
+// The squad's team names follow the screen as it is resized and turned, and the HUD's scale: each
+// shows (and at what size) as it does where the layout works everything out afresh (after an
+// object is made).
+class HudTeamNamesTest : public HudLayoutTest {};
+
+TEST_P(HudTeamNamesTest, TheNamesFollowTheScreen) {
+    const LayoutCase& c = GetParam();
+    StartMidFight(c);
+    auto names = [&] {
+        std::string out;
+        for (const engine::UIText* t : world_->FindObjectsOfType<engine::UIText>(true))
+            if (t->gameObject()->name == "名牌")
+                out += t->text + (t->enabled() ? " shows at " : " hidden at ") + std::to_string(t->fontSize) + "; ";
+        return out;
+    };
+    const engine::Vec2 screens[] = {{2532, 1170}, {844, 390}, {1280, 720}, {390, 844}, {667, 375}, {3840, 1080}, c.screen};
+    int shown = 0, hidden = 0;
+    for (const engine::Vec2 screen : screens) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(screen.x)) + "x" + std::to_string(static_cast<int>(screen.y)));
+        world_->input.screenSize = screen;
+        for (int f = 0; f < 2; ++f) world_->Step(BattleDriver::kFrame);
+        const std::string kept = names();
+        world_->CreateObject("新物体");
+        world_->Step(BattleDriver::kFrame);
+        EXPECT_EQ(kept, names());
+        for (const engine::UIText* t : world_->FindObjectsOfType<engine::UIText>(true))
+            if (t->gameObject()->name == "名牌") ++(t->enabled() ? shown : hidden);
+    }
+    EXPECT_GT(shown, 0) << "some screen shows the names (" << hidden << " hidden)";
+    // On a large screen, the HUD drawn smaller as a whole (its area scaled, nothing switched): the
+    // names too small to read then hide as they would afresh, and come back.
+    HUD可视区域* area = world_->FindObjectOfType<HUD可视区域>();
+    ASSERT_NE(area, nullptr);
+    world_->input.screenSize = {3840, 2160};
+    for (const float scale : {1.0f, 0.3f, 1.0f}) {
+        SCOPED_TRACE("the HUD's area at " + std::to_string(scale));
+        area->transform()->localScale = {scale, scale, 1};
+        for (int f = 0; f < 2; ++f) world_->Step(BattleDriver::kFrame);
+        const std::string kept = names();
+        world_->CreateObject("新物体");
+        world_->Step(BattleDriver::kFrame);
+        EXPECT_EQ(kept, names());
+    }
+}
+
+const LayoutCase kTeamNames[] = {
+    {"squad_phone", "忍术对战", "人机小队", "手机", {844, 390}, false, 3},
+    {"squad_desktop", "忍术对战", "人机小队", "电脑", {1280, 720}, false, 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Squads, HudTeamNamesTest, ::testing::ValuesIn(kTeamNames),
+                         [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.label); });
+
 // Upright on the smallest phones the pause button and the mode's caption under it stand above the
 // joystick, the squad's taller status rows included: nothing of either lies on the other.
 class HudSmallPhonePauseTest : public HudLayoutTest {};
