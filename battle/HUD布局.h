@@ -6,10 +6,12 @@
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "engine/RectTransform.h"
 
 namespace engine {
 class GameObject;
 class World;
+class UIText;
 }  // namespace engine
 class 显示UI脚本;
 class 战斗玩法宝箱脚本;
@@ -262,6 +264,24 @@ private:
     // from the portrait's outer edge inwards (on a phone no desktop rows lie there); otherwise, and
     // upright, the box is as laid out.
     void 名称放宽(engine::GameObject& group, bool upright);
+    // A status group's team portraits (the second, the third) with their name tags, found again
+    // only after an object was switched, moved under another parent, made or given up; and the
+    // group's scale on the canvas, worked out again only when its placement changed.
+    struct 名牌位 {
+        engine::RectTransform *portrait = nullptr, *tag = nullptr;
+        engine::UIText* text = nullptr;
+    };
+    struct 名牌组 {
+        const engine::GameObject* group = nullptr;
+        std::vector<名牌位> tags;
+        bool scaled = false;
+        float scale = 0;
+        engine::RectTransform::PlacementWatch placement;
+    };
+    名牌组& 名牌组Of(engine::GameObject& group);
+    std::vector<名牌组> 名牌组_;
+    uint64_t 名牌开关_ = 0;
+    engine::ObjectStamp 名牌对象_;
     void 放到场地(bool upright, engine::Rect field);
     // Upright with the own buttons in the compact grid, the subtitle stands at the foot of the
     // field's band (over the grid it would lie under the bottom row); else where it was laid out.

@@ -17,6 +17,7 @@
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/Switches.h"
 #include "engine/UIButton.h"
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
@@ -435,15 +436,13 @@ float HUD可视区域::行高(const GameObject& group) {
     return kCompactRowHeight;
 }
 
-namespace {
-// The team portraits of a status group (the second, the third) with their name tags; the group's
-// pivot tells its side (1: the left edge, -1: the right).
-struct 名牌位 {
-    engine::RectTransform *portrait = nullptr, *tag = nullptr;
-    UIText* text = nullptr;
-};
-std::vector<名牌位> 名牌列表(GameObject& group) {
-    std::vector<名牌位> out;
+HUD可视区域::名牌组& HUD可视区域::名牌组Of(GameObject& group) {
+    if (名牌对象_.Renew() || engine::Switches::Count() != 名牌开关_) 名牌组_.clear();
+    名牌开关_ = engine::Switches::Count();
+    for (名牌组& g : 名牌组_)
+        if (g.group == &group) return g;
+    名牌组& g = 名牌组_.emplace_back();
+    g.group = &group;
     for (const auto& child : group.children()) {
         if (child->name != "角色头像2" && child->name != "角色头像3") continue;
         名牌位 p;
@@ -453,10 +452,13 @@ std::vector<名牌位> 名牌列表(GameObject& group) {
                 p.tag = sub->GetComponent<engine::RectTransform>();
                 p.text = sub->GetComponent<UIText>();
             }
-        if (p.portrait && p.tag && p.text) out.push_back(p);
+        if (p.portrait && p.tag && p.text) g.tags.push_back(p);
     }
-    return out;
+    return g;
 }
+
+namespace {
+// The group's pivot tells its side (1: the left edge, -1: the right).
 float 方向(const GameObject& group) {
     const auto* r = group.GetComponent<engine::RectTransform>();
     return r && r->pivot.x > 0.5f ? -1.0f : 1.0f;
@@ -469,7 +471,7 @@ void HUD可视区域::名牌竖放(GameObject& group, float scale) {
     const float dir = 方向(group);
     const float least = HUD触控尺寸::kMinCaptionCss / std::max(scale * css(), 1e-3f);
     int i = 0;
-    for (const 名牌位& p : 名牌列表(group)) {
+    for (const 名牌位& p : 名牌组Of(group).tags) {
         // [box][name]  [box][name]: each name on a line of its own beside its box.
         const float x = kTeamFirst + static_cast<float>(i++) * (kTeamBox + 2 * kTagGap + kUprightTagWidth + kTagGap);
         p.portrait->anchoredPosition.x = dir * x;
@@ -504,15 +506,19 @@ void HUD可视区域::名称放宽(GameObject& group, bool upright) {
 }
 
 void HUD可视区域::名牌还原(GameObject& group) {
-    const std::vector<名牌位> tags = 名牌列表(group);
-    if (tags.empty()) return;
+    名牌组& tags = 名牌组Of(group);
+    if (tags.tags.empty()) return;
     const float dir = 方向(group);
     // A name too small to read on this screen is left out: the box shows the fighter's head. (The
     // group's scale on the canvas is its own and its parents': the same for each of its names.)
-    const float least = HUD触控尺寸::kMinCaptionCss /
-                        std::max(std::fabs(engine::RectTransform::CanvasScaleOf(group).y) * css(), 1e-3f);
+    if (!tags.scaled || !tags.placement.Unchanged()) {
+        tags.scale = std::fabs(engine::RectTransform::CanvasScaleOf(group).y);
+        tags.placement.Take({&group});
+        tags.scaled = true;
+    }
+    const float least = HUD触控尺寸::kMinCaptionCss / std::max(tags.scale * css(), 1e-3f);
     int i = 0;
-    for (const 名牌位& p : tags) {
+    for (const 名牌位& p : tags.tags) {
         p.portrait->anchoredPosition.x = dir * (i++ == 0 ? kTeamFirst : kTeamSecond);
         p.tag->anchoredPosition = {0, 0};
         p.tag->size = {kTeamBox, kTeamBox / 2};

@@ -1,10 +1,12 @@
 #include "engine/RectTransform.h"
 
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/Canvas.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
+#include "engine/Transform.h"
 
 namespace engine {
 
@@ -111,6 +113,44 @@ Vec2 RectTransform::AnchoredPositionFor(Vec2 canvasPoint) const {
 }
 
 Rect RectTransform::CanvasRectOf(const GameObject& object) { return PlacementOf(&object).rect; }
+
+void RectTransform::PlacementWatch::Read(Node& node) {
+    if (node.rect) {
+        node.anchor = node.rect->anchor;
+        node.anchoredPosition = node.rect->anchoredPosition;
+        node.size = node.rect->size;
+        node.pivot = node.rect->pivot;
+    }
+    node.scale = node.transform ? Vec2{node.transform->localScale.x, node.transform->localScale.y} : Vec2{1, 1};
+}
+
+bool RectTransform::PlacementWatch::Same(const Node& node) {
+    auto same = [](Vec2 a, Vec2 b) { return a.x == b.x && a.y == b.y; };
+    if (node.transform && !same(node.scale, {node.transform->localScale.x, node.transform->localScale.y})) return false;
+    const RectTransform* r = node.rect;
+    return !r || (same(node.anchoredPosition, r->anchoredPosition) && same(node.size, r->size) && same(node.anchor, r->anchor) &&
+                  same(node.pivot, r->pivot));
+}
+
+void RectTransform::PlacementWatch::Take(const std::vector<const GameObject*>& objects) {
+    nodes_.clear();
+    std::unordered_set<const GameObject*> seen;
+    // The levels WorkedOut reads: each object up to (not into) the first canvas object.
+    for (const GameObject* o : objects)
+        for (; o && !o->GetComponent<Canvas>() && seen.insert(o).second; o = o->parent()) {
+            Node node;
+            node.rect = o->GetComponent<RectTransform>();
+            node.transform = o->transform();
+            Read(node);
+            nodes_.push_back(node);
+        }
+}
+
+bool RectTransform::PlacementWatch::Unchanged() const {
+    for (const Node& node : nodes_)
+        if (!Same(node)) return false;
+    return true;
+}
 
 Vec2 RectTransform::CanvasScaleOf(const GameObject& object) { return PlacementOf(&object).scale; }
 

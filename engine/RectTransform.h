@@ -1,10 +1,13 @@
 #pragma once
+#include <vector>
+
 #include "engine/Component.h"
 #include "engine/Math.h"
 
 namespace engine {
 
 class GameObject;
+class Transform;
 
 // Where a UI object sits on its canvas, in canvas units, relative to its parent's rect.
 //
@@ -47,6 +50,29 @@ public:
 
     private:
         bool owner_ = false;
+    };
+
+    // What the placements of some objects read: each one's and its parents' rect fields and local
+    // scales, up to the canvas. Unchanged() tells whether all of it is as it was when taken, and
+    // so whether each of those objects still has the placement it had then. Who is whose parent
+    // and which objects have a rect or a canvas are read when it is taken only: take it again
+    // after an object was moved under another parent, made or given up (engine::Switches,
+    // ObjectStamp), before Unchanged() reads an object that may be gone.
+    class PlacementWatch {
+    public:
+        void Take(const std::vector<const GameObject*>& objects);
+        bool Unchanged() const;
+        void Clear() { nodes_.clear(); }
+
+    private:
+        struct Node {
+            const RectTransform* rect = nullptr;
+            const Transform* transform = nullptr;
+            Vec2 anchor, anchoredPosition, size, pivot, scale;
+        };
+        static void Read(Node& node);
+        static bool Same(const Node& node);
+        std::vector<Node> nodes_;
     };
 };
 

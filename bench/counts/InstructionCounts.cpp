@@ -9,6 +9,9 @@
 //                                 HUD's layout included)
 //   inkstorm_counts phone-gather  ... their gathering
 //   inkstorm_counts phone-draw    ... and their drawing by the software renderer
+//   inkstorm_counts six-path-window-step  60 frames' step of a drawn versus at 1280 x 720 with the
+//                                 six-path team (the computer plays it) while its sub-skill wheel
+//                                 is open (the HUD's and the wheel's layout included)
 #include <SDL.h>
 
 #include <cstdio>
@@ -21,6 +24,7 @@
 #include "engine/RenderCollector.h"
 #include "engine/headless/ScratchDataFolder.h"
 #include "engine/sdl/SdlFrameRenderer.h"
+#include "roster/celestial/six_path/六道子技能UI脚本.h"
 
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
@@ -86,6 +90,26 @@ int Phone(PhonePart part) {
     return kFrames;
 }
 
+int SixPathWindow() {
+    engine::Random::Seed(1);
+    启动参数 battle = battle_bench::Versus99s();
+    battle.己方阵容 = "六道集结天道";
+    GameRun run(battle, true, true);
+    run.world->input.screenSize = {1280, 720};
+    auto wheelOpen = [&] {
+        for (const 六道子技能UI脚本* wheel : run.world->FindObjectsOfType<六道子技能UI脚本>())
+            if (wheel->是否启用) return true;
+        return false;
+    };
+    for (int i = 0; run.ok && i < 60 * 30 && !(battle_bench::BattleRunning() && wheelOpen()); ++i) run.Frame();
+    if (!run.ok || !wheelOpen()) return -1;
+    constexpr int kFrames = 60;
+    INKSTORM_COUNT_TOGGLE();
+    for (int i = 0; i < kFrames; ++i) run.Frame();
+    INKSTORM_COUNT_TOGGLE();
+    return kFrames;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -99,8 +123,9 @@ int main(int argc, char** argv) {
     else if (which == "phone-step") frames = Phone(PhonePart::step);
     else if (which == "phone-gather") frames = Phone(PhonePart::gathering);
     else if (which == "phone-draw") frames = Phone(PhonePart::drawing);
+    else if (which == "six-path-window-step") frames = SixPathWindow();
     else {
-        std::fprintf(stderr, "usage: inkstorm_counts versus|war|phone-step|phone-gather|phone-draw\n");
+        std::fprintf(stderr, "usage: inkstorm_counts versus|war|phone-step|phone-gather|phone-draw|six-path-window-step\n");
         return 2;
     }
     if (frames < 0) {

@@ -41,6 +41,7 @@
 #include "battle/通用战斗场景.h"
 #include "engine/AnimationClip.h"
 #include "engine/Animator.h"
+#include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
@@ -901,6 +902,159 @@ TEST_P(HudSixPathTest, TheWheelStandsClearOfTheOwnControls) {
         EXPECT_EQ(team->当前主道序号, lead) << "the lead body changed";
     }
 }
+
+// The wheel keeps its placement while nothing it steers clear of changes, and places itself again
+// when something does: a control or a shown text moved onto its buttons, a text or a control shown
+// there, the screen resized. After each change its buttons stand where a wheel that works everything out
+// afresh (after an object is made) puts them, and clear of what moved onto them.
+TEST_P(HudSixPathTest, TheWheelFollowsWhatMovesAndTheScreen) {
+    const LayoutCase& c = GetParam();
+    if (KnownShortOnTheSmallestPhone(c.label)) GTEST_SKIP() << "too little room on the smallest phone";
+    computerPlays_ = false;
+    StartMidFight(c);
+    六道子技能UI脚本* wheel = nullptr;
+    for (六道子技能UI脚本* w : world_->FindObjectsOfType<六道子技能UI脚本>())
+        if (w->归属 == "己方") wheel = w;
+    ASSERT_NE(wheel, nullptr);
+    ASSERT_TRUE(wheel->是否启用);
+    GameObject* canvas = wheel->gameObject();
+    while (canvas && !canvas->GetComponent<engine::Canvas>()) canvas = canvas->parent();
+    ASSERT_NE(canvas, nullptr) << "the wheel stands on a canvas";
+
+    // A button and a text of their own on the wheel's canvas, away from everything at first.
+    auto stray = [&](const char* name, engine::Vec2 size) {
+        GameObject* o = canvas->CreateChild(name);
+        auto* rect = o->AddComponent<engine::RectTransform>();
+        rect->anchor = {0, 0};
+        rect->anchoredPosition = {-1000, -1000};
+        rect->size = size;
+        return rect;
+    };
+    engine::RectTransform* button = stray("漂移按键", {60, 60});
+    button->gameObject()->AddComponent<engine::UIButton>();
+    engine::RectTransform* text = stray("漂移文字", {40, 30});
+    auto* words = text->gameObject()->AddComponent<engine::UIText>();
+    words->fontSize = 24;
+    words->text = " ";
+    engine::RectTransform* hidden = stray("隐藏按键", {60, 60});
+    hidden->gameObject()->AddComponent<engine::UIButton>();
+    hidden->gameObject()->SetActive(false);
+    for (int f = 0; f < 2; ++f) world_->Step(BattleDriver::kFrame);
+
+    auto placements = [&] {
+        std::vector<engine::Vec2> out;
+        for (const auto& b : wheel->孙物体) out.push_back(b->GetComponent<engine::RectTransform>()->anchoredPosition);
+        return out;
+    };
+    auto centreOf = [&](size_t i) { return engine::RectTransform::CanvasRectOf(*wheel->孙物体[i]).Center(); };
+    auto expectClearOf = [&](const engine::RectTransform& what) {
+        const Rect r = engine::RectTransform::CanvasRectOf(*what.gameObject());
+        for (const auto& b : wheel->孙物体) {
+            if (!b->activeInHierarchy()) continue;
+            EXPECT_LE(OverlapArea(engine::RectTransform::CanvasRectOf(*b), r), 1.0f) << b->name << " stays on " << what.gameObject()->name;
+        }
+    };
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        const engine::RectTransform* steersClearOf;
+    };
+    const Change changes[] = {
+        {"a button moved onto the central button", [&] { button->anchoredPosition = centreOf(4); }, button},
+        {"a shown text moved onto a summon button",
+         [&] {
+             words->text = "字";
+             for (int f = 0; f < 2; ++f) world_->Step(BattleDriver::kFrame);
+             text->anchoredPosition = centreOf(0);
+         },
+         text},
+        {"a text shown on a summon button",
+         [&] {
+             words->text = " ";
+             for (int f = 0; f < 2; ++f) world_->Step(BattleDriver::kFrame);
+             text->anchoredPosition = centreOf(3);
+             for (int f = 0; f < 2; ++f) world_->Step(BattleDriver::kFrame);
+             words->text = "字";
+         },
+         text},
+        {"a button grown over the summon buttons", [&] { button->size = {200, 200}; }, button},
+        {"a hidden button shown on the central button",
+         [&] {
+             hidden->anchoredPosition = centreOf(4);
+             hidden->gameObject()->SetActive(true);
+         },
+         hidden},
+        {"the screen resized", [&] { world_->input.screenSize = {c.screen.x + 60, c.screen.y + 40}; }, nullptr},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        change.make();
+        for (int f = 0; f < 2; ++f) world_->Step(BattleDriver::kFrame);
+        // (Upright, the crowded room below the field may hold no spot clear of it.)
+        if (change.steersClearOf && !engine::Camera::Upright(world_->input.screenSize)) expectClearOf(*change.steersClearOf);
+        const std::vector<engine::Vec2> kept = placements();
+        // An object made sends the wheel through the whole search again.
+        canvas->CreateChild("新物体");
+        world_->Step(BattleDriver::kFrame);
+        const std::vector<engine::Vec2> fresh = placements();
+        for (size_t i = 0; i < kept.size(); ++i)
+            EXPECT_TRUE(kept[i].x == fresh[i].x && kept[i].y == fresh[i].y)
+                << wheel->孙物体[i]->name << " kept at " << kept[i].x << "," << kept[i].y << ", afresh at " << fresh[i].x << "," << fresh[i].y;
+    }
+}
+
+// The squad's team names follow the screen as it is resized and turned, and the HUD's scale: each
+// shows (and at what size) as it does where the layout works everything out afresh (after an
+// object is made).
+class HudTeamNamesTest : public HudLayoutTest {};
+
+TEST_P(HudTeamNamesTest, TheNamesFollowTheScreen) {
+    const LayoutCase& c = GetParam();
+    StartMidFight(c);
+    auto names = [&] {
+        std::string out;
+        for (const engine::UIText* t : world_->FindObjectsOfType<engine::UIText>(true))
+            if (t->gameObject()->name == "名牌")
+                out += t->text + (t->enabled() ? " shows at " : " hidden at ") + std::to_string(t->fontSize) + "; ";
+        return out;
+    };
+    const engine::Vec2 screens[] = {{2532, 1170}, {844, 390}, {1280, 720}, {390, 844}, {667, 375}, {3840, 1080}, c.screen};
+    int shown = 0, hidden = 0;
+    for (const engine::Vec2 screen : screens) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(screen.x)) + "x" + std::to_string(static_cast<int>(screen.y)));
+        world_->input.screenSize = screen;
+        for (int f = 0; f < 2; ++f) world_->Step(BattleDriver::kFrame);
+        const std::string kept = names();
+        world_->CreateObject("新物体");
+        world_->Step(BattleDriver::kFrame);
+        EXPECT_EQ(kept, names());
+        for (const engine::UIText* t : world_->FindObjectsOfType<engine::UIText>(true))
+            if (t->gameObject()->name == "名牌") ++(t->enabled() ? shown : hidden);
+    }
+    EXPECT_GT(shown, 0) << "some screen shows the names (" << hidden << " hidden)";
+    // On a large screen, the HUD drawn smaller as a whole (its area scaled, nothing switched): the
+    // names too small to read then hide as they would afresh, and come back.
+    HUD可视区域* area = world_->FindObjectOfType<HUD可视区域>();
+    ASSERT_NE(area, nullptr);
+    world_->input.screenSize = {3840, 2160};
+    for (const float scale : {1.0f, 0.3f, 1.0f}) {
+        SCOPED_TRACE("the HUD's area at " + std::to_string(scale));
+        area->transform()->localScale = {scale, scale, 1};
+        for (int f = 0; f < 2; ++f) world_->Step(BattleDriver::kFrame);
+        const std::string kept = names();
+        world_->CreateObject("新物体");
+        world_->Step(BattleDriver::kFrame);
+        EXPECT_EQ(kept, names());
+    }
+}
+
+const LayoutCase kTeamNames[] = {
+    {"squad_phone", "忍术对战", "人机小队", "手机", {844, 390}, false, 3},
+    {"squad_desktop", "忍术对战", "人机小队", "电脑", {1280, 720}, false, 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Squads, HudTeamNamesTest, ::testing::ValuesIn(kTeamNames),
+                         [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.label); });
 
 // Upright on the smallest phones the pause button and the mode's caption under it stand above the
 // joystick, the squad's taller status rows included: nothing of either lies on the other.

@@ -766,6 +766,40 @@ TEST(UIDrawTest, ActiveCanvasesDrawInSortingOrderParentsFirst) {
     EXPECT_EQ(scene.Draws().size(), 1u);
 }
 
+// The draws follow every change of what the canvases hold and in what order, from one gathering
+// to the next: an element made, a canvas reordered, an object moved to another canvas, switched
+// off, given a text, an element disabled, a canvas given up.
+TEST(UIRenderTest, TheDrawsFollowWhatTheCanvasesHold) {
+    UIScene scene;
+    World& world = scene.world;
+    GameObject* a = scene.AddImageObject("A", {100, 100}, {50, 50});
+    GameObject* b = scene.AddImageObject("B", {200, 100}, {50, 50});
+    auto order = [&] {
+        std::string out;
+        for (const UIDraw& d : scene.Draws()) out += (d.kind == UIDrawKind::Text ? d.text : d.label) + " ";
+        return out;
+    };
+    EXPECT_EQ(order(), "A B ");
+    GameObject* second = world.CreateObject("Second");
+    Canvas* secondCanvas = second->AddComponent<Canvas>();
+    scene.AddImageObject("C", {300, 100}, {50, 50}, second);
+    EXPECT_EQ(order(), "A B C ");
+    secondCanvas->sortingOrder = -1;
+    EXPECT_EQ(order(), "C A B ");
+    b->transform()->SetParent(second->transform(), false);
+    EXPECT_EQ(order(), "C B A ");
+    b->SetActive(false);
+    EXPECT_EQ(order(), "C A ");
+    a->AddComponent<UIText>()->text = "T";
+    EXPECT_EQ(order(), "C A T ");
+    a->GetComponent<UIImage>()->SetEnabled(false);
+    EXPECT_EQ(order(), "C T ");
+    world.DestroyImmediate(second);
+    EXPECT_EQ(order(), "T ");
+    a->GetComponent<UIText>()->text = "U";
+    EXPECT_EQ(order(), "U ");
+}
+
 TEST(UIToggleTest, ClickFlipsAndNotifies) {
     UIScene scene;
     GameObject* o = scene.AddImageObject("toggle", kOnA, {100, 100});

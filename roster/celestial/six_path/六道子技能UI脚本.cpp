@@ -15,6 +15,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Input.h"
 #include "engine/RectTransform.h"
+#include "engine/Switches.h"
 #include "engine/Transform.h"
 #include "engine/UIButton.h"
 #include "engine/UIImage.h"
@@ -136,36 +137,94 @@ void 六道子技能UI脚本::跟随图标(bool 每帧) {
     if (!每帧 || !engine::Application::drawsNothing) 避让();
 }
 
+bool 六道子技能UI脚本::旁物过时() {
+    const engine::World* w = world();
+    bool stale = !已找_ || engine::Switches::Count() != 开关_;
+    stale |= 对象_.Renew();
+    // A canvas enabled, disabled, made or given up is an object switched, made or given up; its
+    // drawing order is a field of its own.
+    size_t i = 0;
+    for (const engine::Component* c : w->liveCanvases()) {
+        const auto* canvas = static_cast<const engine::Canvas*>(c);
+        if (i >= 画布_.size() || 画布_[i].first != canvas || 画布_[i].second != canvas->sortingOrder) stale = true;
+        ++i;
+    }
+    return stale || i != 画布_.size();
+}
+
 void 六道子技能UI脚本::避让() {
     const engine::World* w = world();
     engine::GameObject* root = gameObject();
     if (!w || !root || 孙物体.size() < 5 || !孙物体[4]) return;
+    const bool fresh = 旁物过时();
+    if (fresh) {
+        旁物_.clear();
+        画布_.clear();
+        for (const engine::Component* c : w->liveCanvases()) {
+            const auto* canvas = static_cast<const engine::Canvas*>(c);
+            画布_.emplace_back(canvas, canvas->sortingOrder);
+        }
+        for (engine::Canvas* canvas : engine::Canvas::ActiveCanvases(*w)) {
+            if (!canvas->isActiveAndEnabled()) continue;
+            for (engine::GameObject* o : canvas->ObjectsInDrawOrder()) {
+                if (在内(o, root)) continue;
+                旁物 one{o, o->GetComponent<engine::UIText>(), o->GetComponent<engine::UIButton>(), o->GetComponent<engine::UIDragArea>()};
+                if (one.text || one.button || one.drag) 旁物_.push_back(one);
+            }
+        }
+        尺寸_.clear();
+        for (engine::GameObject* up = root->parent(); up; up = up->parent())
+            if (const auto* sizes = up->GetComponent<HUD触控尺寸>()) 尺寸_.push_back(sizes);
+        已找_ = true;
+        开关_ = engine::Switches::Count();
+    }
     const engine::Vec2 screen = w->input.screenSize;
-    const engine::Rect here = engine::RectTransform::CanvasRectOf(*root);
-    const engine::Vec2 scale = engine::RectTransform::CanvasScaleOf(*root);
-    // Every other shown control of the canvases: a button or a drag area short of a whole panel
-    // (the sub-skill icon the wheel stands on among them: its button does the sub-skill too).
+    // Which of them show: a shown text stays readable (no button of the wheel over it); every
+    // other shown control is steered clear of (the sub-skill icon the wheel stands on among them:
+    // its button does the sub-skill too).
+    std::vector<uint8_t> shown;
+    shown.reserve(旁物_.size() + 孙物体.size());
+    for (const 旁物& one : 旁物_) {
+        const engine::UIText* text = one.text;
+        const bool readable =
+            text && text->isActiveAndEnabled() && text->color.a > 0.01f && text->text.find_first_not_of(' ') != std::string::npos;
+        const bool control = (one.button && one.button->isActiveAndEnabled()) || (one.drag && one.drag->isActiveAndEnabled());
+        shown.push_back(static_cast<uint8_t>((readable ? 1 : 0) | (control ? 2 : 0)));
+    }
+    for (const auto& o : 孙物体) shown.push_back(o && o->activeSelf() ? 1 : 0);
+    // Nothing the placement was worked out from has changed: it stands.
+    if (!fresh && screen.x == 屏幕_.x && screen.y == 屏幕_.y && shown == 显示_ && 位置_.Unchanged()) {
+        更新文字(缩放_.y);
+        return;
+    }
+    std::vector<const engine::GameObject*> watched{root};
     std::vector<engine::Rect> others;
-    for (engine::Canvas* canvas : engine::Canvas::ActiveCanvases(*w)) {
-        if (!canvas->isActiveAndEnabled()) continue;
-        for (engine::GameObject* o : canvas->ObjectsInDrawOrder()) {
-            if (在内(o, root)) continue;
-            // A shown text stays readable: no button of the wheel over it.
-            if (const auto* text = o->GetComponent<engine::UIText>();
-                text && text->isActiveAndEnabled() && text->color.a > 0.01f && text->text.find_first_not_of(' ') != std::string::npos)
-                others.push_back(text->CanvasRect());
-            const auto* button = o->GetComponent<engine::UIButton>();
-            const auto* drag = o->GetComponent<engine::UIDragArea>();
-            if (!(button && button->isActiveAndEnabled()) && !(drag && drag->isActiveAndEnabled())) continue;
-            const engine::Rect r = engine::RectTransform::CanvasRectOf(*o);
+    engine::Rect here;
+    engine::Vec2 scale;
+    {
+        // Reading the placements moves nothing.
+        const engine::RectTransform::SamePlacements placements;
+        here = engine::RectTransform::CanvasRectOf(*root);
+        scale = engine::RectTransform::CanvasScaleOf(*root);
+        // A button or a drag area short of a whole panel.
+        for (size_t i = 0; i < 旁物_.size(); ++i) {
+            const 旁物& one = 旁物_[i];
+            if (shown[i] != 0) watched.push_back(one.object);
+            if (shown[i] & 1) others.push_back(one.text->CanvasRect());
+            if (!(shown[i] & 2)) continue;
+            const engine::Rect r = engine::RectTransform::CanvasRectOf(*one.object);
             if (r.width >= engine::Canvas::kReferenceWidth - 1 && r.height >= engine::Canvas::kReferenceHeight - 1) continue;
             others.push_back(r);
         }
     }
+    屏幕_ = screen;
+    缩放_ = scale;
+    显示_ = std::move(shown);
+    位置_.Take(watched);
     std::vector<float> basis{here.x, here.y, scale.x, scale.y, screen.x, screen.y};
     for (const engine::Rect& r : others) basis.insert(basis.end(), {r.x, r.y, r.width, r.height});
     for (const auto& o : 孙物体) basis.push_back(o && o->activeSelf() ? 1.0f : 0.0f);
-    更新文字();
+    更新文字(scale.y);
     if (basis == 避让依据_) return;
     避让依据_ = std::move(basis);
 
@@ -240,19 +299,31 @@ void 六道子技能UI脚本::避让() {
         if (auto* rect = 孙物体[i] ? 孙物体[i]->GetComponent<engine::RectTransform>() : nullptr) rect->anchoredPosition = summons[i];
 }
 
-void 六道子技能UI脚本::更新文字() {
+void 六道子技能UI脚本::更新文字(float 缩放) {
     const engine::World* w = world();
     if (!w) return;
     // Read at 12 CSS px or more on the screen in use (the page's pixel ratio, or the one the HUD's
     // touch buttons were told), as large as fits the button.
     float ratio = engine::WebHost::PixelRatio();
-    for (engine::GameObject* up = gameObject()->parent(); up; up = up->parent())
-        if (const auto* sizes = up->GetComponent<HUD触控尺寸>(); sizes && sizes->像素比 > 0) ratio = sizes->像素比;
-    const float css = HUD触控尺寸::CSS每单位(w->input.screenSize, ratio) * std::fabs(engine::RectTransform::CanvasScaleOf(*gameObject()).y);
+    for (const HUD触控尺寸* sizes : 尺寸_)
+        if (sizes->像素比 > 0) ratio = sizes->像素比;
+    const float css = HUD触控尺寸::CSS每单位(w->input.screenSize, ratio) * std::fabs(缩放);
     const float least = css > 0 ? HUD触控尺寸::kMinCaptionCss / css : 0;
     // On a phone the field shows through the buttons, as through the other touch buttons.
     const 全局管理脚本* g = 全局管理脚本::Instance.Get();
     const float alpha = g && g->设备显示类型 == "手机" ? HUD布局::kTouchAlpha : 0.9f;
+    // The captions stay as fitted while their sizes and the buttons' sprites and alpha do.
+    bool same = least == 文字最小_ && alpha == 文字透明_ && 文字依据_.size() == 孙技能图标.size();
+    for (size_t i = 0; same && i < 孙技能图标.size(); ++i) {
+        const engine::UIImage* image = 孙技能图标[i].Get();
+        same = image ? image->sprite == 文字依据_[i] && image->color.a == alpha : 文字依据_[i].empty();
+    }
+    if (same) return;
+    文字最小_ = least;
+    文字透明_ = alpha;
+    文字依据_.assign(孙技能图标.size(), std::string());
+    for (size_t i = 0; i < 孙技能图标.size(); ++i)
+        if (const engine::UIImage* image = 孙技能图标[i].Get()) 文字依据_[i] = image->sprite;
     for (size_t i = 0; i < 孙物体.size() && i < 孙技能图标.size(); ++i) {
         engine::GameObject* b = 孙物体[i].Get();
         engine::UIImage* image = 孙技能图标[i].Get();

@@ -1,16 +1,23 @@
 #pragma once
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/RectTransform.h"
 
 namespace engine {
+class Canvas;
+class UIButton;
+class UIDragArea;
 class UIImage;
 class UIText;
 }  // namespace engine
 class 六道管理脚本;
+class HUD触控尺寸;
 
 // The sub-skill wheel of a six-path team: four summon buttons around a central button, placed at
 // the HUD's sub-skill-one icon of the team's side, with the cooldown of the open sub-skill. On a
@@ -50,9 +57,36 @@ private:
     // on the shown part of the canvas, off the field and clear of every other control, and sizes
     // the captions to read on the screen.
     void 避让();
-    void 更新文字();
+    // `缩放`: the wheel's scale on the canvas (upright).
+    void 更新文字(float 缩放);
     // What the last placement was made for: the centre's rect, the screen and the other controls.
     std::vector<float> 避让依据_;
+
+    // The canvases' objects the placement may have to steer clear of (those with a text, a button
+    // or a drag area, outside the wheel), in drawing order, and the sizes the captions read: found
+    // again only after an object was switched, moved under another parent, made or given up, or a
+    // canvas was reordered. Whether each one shows, and where, is read every frame.
+    struct 旁物 {
+        engine::GameObject* object = nullptr;
+        const engine::UIText* text = nullptr;
+        const engine::UIButton* button = nullptr;
+        const engine::UIDragArea* drag = nullptr;
+    };
+    bool 旁物过时();
+    std::vector<旁物> 旁物_;
+    std::vector<std::pair<const engine::Canvas*, int>> 画布_;
+    std::vector<const HUD触控尺寸*> 尺寸_;  // the wheel's parents' touch sizes, inner first
+    uint64_t 开关_ = 0;
+    engine::ObjectStamp 对象_;
+    bool 已找_ = false;
+    // What the other controls' rects were last worked out from: the screen, which of them showed
+    // (a text, a control; then the wheel's buttons) and the placements of those and the wheel's.
+    engine::Vec2 屏幕_, 缩放_;
+    std::vector<uint8_t> 显示_;
+    engine::RectTransform::PlacementWatch 位置_;
+    // The captions as last fitted, and for what: the least size, the buttons' alpha, their sprites.
+    std::vector<std::string> 文字依据_;
+    float 文字最小_ = -1, 文字透明_ = -1;
 };
 
 // One button of the wheel: held while the pointer is down, calling its function every frame.
