@@ -909,7 +909,6 @@ TEST_P(HudSixPathTest, TheWheelStandsClearOfTheOwnControls) {
 // afresh (after an object is made) puts them, and clear of what moved onto them.
 TEST_P(HudSixPathTest, TheWheelFollowsWhatMovesAndTheScreen) {
     const LayoutCase& c = GetParam();
-    if (KnownShortOnTheSmallestPhone(c.label)) GTEST_SKIP() << "too little room on the smallest phone";
     computerPlays_ = false;
     StartMidFight(c);
     六道子技能UI脚本* wheel = nullptr;
