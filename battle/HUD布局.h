@@ -274,11 +274,15 @@ private:
     struct 名牌组 {
         const engine::GameObject* group = nullptr;
         std::vector<名牌位> tags;
+        // The name over the bars and its box.
+        engine::UIText* name = nullptr;
+        engine::RectTransform* nameBox = nullptr;
         bool scaled = false;
         float scale = 0;
         engine::RectTransform::PlacementWatch placement;
     };
     名牌组& 名牌组Of(engine::GameObject& group);
+    float 组尺度(名牌组& tags, const engine::GameObject& group);
     std::vector<名牌组> 名牌组_;
     uint64_t 名牌开关_ = 0;
     engine::ObjectStamp 名牌对象_;

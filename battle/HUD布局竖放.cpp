@@ -444,6 +444,10 @@ HUD可视区域::名牌组& HUD可视区域::名牌组Of(GameObject& group) {
     名牌组& g = 名牌组_.emplace_back();
     g.group = &group;
     for (const auto& child : group.children()) {
+        if (child->name == kNameText) {
+            g.name = child->GetComponent<UIText>();
+            g.nameBox = child->GetComponent<engine::RectTransform>();
+        }
         if (child->name != "角色头像2" && child->name != "角色头像3") continue;
         名牌位 p;
         p.portrait = child->GetComponent<engine::RectTransform>();
@@ -483,16 +487,23 @@ void HUD可视区域::名牌竖放(GameObject& group, float scale) {
     }
 }
 
+float HUD可视区域::组尺度(名牌组& tags, const GameObject& group) {
+    if (!tags.scaled || !tags.placement.Unchanged()) {
+        tags.scale = std::fabs(engine::RectTransform::CanvasScaleOf(group).y);
+        tags.placement.Take({&group});
+        tags.scaled = true;
+    }
+    return tags.scale;
+}
+
 void HUD可视区域::名称放宽(GameObject& group, bool upright) {
-    UIText* name = nullptr;
-    for (const auto& child : group.children())
-        if (child->name == kNameText) name = child->GetComponent<UIText>();
-    auto* box = name ? name->GetComponent<engine::RectTransform>() : nullptr;
-    if (!box) return;
+    名牌组& tags = 名牌组Of(group);
+    UIText* name = tags.name;
+    engine::RectTransform* box = tags.nameBox;
+    if (!name || !box) return;
     const float dir = 方向(group);
     const float fitted = HUD布局::适合字号(name->text, kNameBox.x * 0.95f, kNameFont);
-    const float least = HUD触控尺寸::kMinCaptionCss /
-                        std::max(std::fabs(engine::RectTransform::CanvasScaleOf(group).y) * css(), 1e-3f);
+    const float least = HUD触控尺寸::kMinCaptionCss / std::max(组尺度(tags, group) * css(), 1e-3f);
     box->size = kNameBox;
     box->anchoredPosition.x = dir * kNameX;
     name->alignment = 0;
@@ -511,12 +522,7 @@ void HUD可视区域::名牌还原(GameObject& group) {
     const float dir = 方向(group);
     // A name too small to read on this screen is left out: the box shows the fighter's head. (The
     // group's scale on the canvas is its own and its parents': the same for each of its names.)
-    if (!tags.scaled || !tags.placement.Unchanged()) {
-        tags.scale = std::fabs(engine::RectTransform::CanvasScaleOf(group).y);
-        tags.placement.Take({&group});
-        tags.scaled = true;
-    }
-    const float least = HUD触控尺寸::kMinCaptionCss / std::max(tags.scale * css(), 1e-3f);
+    const float least = HUD触控尺寸::kMinCaptionCss / std::max(组尺度(tags, group) * css(), 1e-3f);
     int i = 0;
     for (const 名牌位& p : tags.tags) {
         p.portrait->anchoredPosition.x = dir * (i++ == 0 ? kTeamFirst : kTeamSecond);

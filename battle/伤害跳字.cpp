@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "engine/Application.h"
 #include "engine/Camera.h"
@@ -166,17 +167,23 @@ engine::Vec2 伤害跳字::头旁位置(engine::Vec2 起点, engine::Vec2 半, c
     return 起点;
 }
 
-const std::vector<engine::Bounds2D>& 伤害跳字::场上头部(const engine::World& w) {
+const std::vector<engine::Bounds2D>& 伤害跳字::场上头部(const engine::World& w, bool 画前) {
     // The figures are looked for again only once an object was made or given up.
     static std::vector<engine::Ref<角色图形>> figures;
     static engine::ObjectStamp found;
     static const engine::World* foundIn = nullptr;
-    if (found.Renew() || foundIn != &w) {
+    static std::vector<engine::Bounds2D> heads;
+    // The frame whose posed heads `heads` holds (none while they were read mid-step).
+    static std::optional<uint64_t> posedFrame;
+    const bool renewed = found.Renew() || foundIn != &w;
+    if (!renewed && 画前 && posedFrame == engine::Time::frameCount()) return heads;
+    posedFrame.reset();
+    if (renewed) {
         foundIn = &w;
         figures.clear();
         for (角色图形* f : w.FindObjectsOfType<角色图形>(true)) figures.emplace_back(f);
     }
-    static std::vector<engine::Bounds2D> heads;
+    if (画前) posedFrame = engine::Time::frameCount();
     heads.clear();
     for (const engine::Ref<角色图形>& ref : figures) {
         engine::Bounds2D box;
@@ -185,12 +192,9 @@ const std::vector<engine::Bounds2D>& 伤害跳字::场上头部(const engine::Wo
     return heads;
 }
 
-void 伤害跳字::让开头部() {
-    const engine::World* w = world();
+void 伤害跳字::让开头部(const std::vector<engine::Bounds2D>& heads) {
     const engine::TextMesh* text = 文本组件.Get();
-    if (!w || !text) return;
-    const std::vector<engine::Bounds2D>& heads = 场上头部(*w);
-    if (heads.empty()) return;
+    if (!text || heads.empty()) return;
     engine::Transform* t = transform();
     const engine::Vec3 p = t->position();
     const engine::Vec2 half = 文字半(text->text.size(), text->size);
@@ -232,12 +236,14 @@ bool 伤害跳字::视野(float& 左, float& 右) const {
 
 bool 伤害跳字::显示中() const { return 文本组件.Get() && 颜色.a > 0 && isActiveAndEnabled(); }
 
-void 伤害跳字::避开其他跳字() {
+void 伤害跳字::避开其他跳字(bool 画前) {
     // Where a number stands is only seen; a run that draws nothing leaves it where it rose.
     if (engine::Application::drawsNothing) return;
     const engine::World* w = world();
     if (!w || !显示中()) return;
-    让开头部();
+    // The heads are in the way of every number that gives way.
+    const std::vector<engine::Bounds2D>& heads = 场上头部(*w, 画前);
+    让开头部(heads);
     // Every number of the world that shows gives way to those that started before it, wherever
     // it stands now, so whichever moved last in a frame (rose, was held inside the view, or
     // started) stands clear of every other once the frame is done. Each start and each step ends
@@ -250,8 +256,6 @@ void 伤害跳字::避开其他跳字() {
     bool 有界 = false;
     std::vector<engine::Bounds2D> taken, moved, 避开;
     taken.reserve(在场().size());
-    // The heads are in the way of every number that gives way.
-    const std::vector<engine::Bounds2D>& heads = 场上头部(*w);
     bool 已到 = false;
     for (伤害跳字* n : 在场()) {
         if (n->world() != w || !n->显示中()) continue;
@@ -298,7 +302,7 @@ void 伤害跳字::保持可读() {
 
 void 伤害跳字::BeforeDraw() {
     保持可读();
-    避开其他跳字();
+    避开其他跳字(true);
 }
 
 void 伤害跳字::Update() {

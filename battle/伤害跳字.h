@@ -98,11 +98,12 @@ private:
     // screen; a number does not shrink below engine::kMinFieldTextCss CSS px).
     void 保持可读();
     // The heads of the world's figures now (their rectangles), and the side of them this number
-    // keeps to (0 until it first stepped aside).
-    static const std::vector<engine::Bounds2D>& 场上头部(const engine::World& w);
-    void 让开头部();
+    // keeps to (0 until it first stepped aside). Once the figures have posed for drawing (画前) they
+    // stand still for the rest of the frame, so every number placed then reads the same heads.
+    static const std::vector<engine::Bounds2D>& 场上头部(const engine::World& w, bool 画前);
+    void 让开头部(const std::vector<engine::Bounds2D>& heads);
     int 头旁侧_ = 0;
-    void 避开其他跳字();
+    void 避开其他跳字(bool 画前 = false);
     // It takes room on the screen: it has its text, is seen (alpha above 0) and is on.
     bool 显示中() const;
     float 顶部上限() const;
