@@ -241,8 +241,10 @@ void 伤害跳字::避开其他跳字(bool 画前) {
     if (engine::Application::drawsNothing) return;
     const engine::World* w = world();
     if (!w || !显示中()) return;
-    // The heads are in the way of every number that gives way.
-    const std::vector<engine::Bounds2D>& heads = 场上头部(*w, 画前);
+    // The heads are in the way of every number that gives way, once the figures have posed for
+    // drawing (mid-step they are still moving, and the frame's drawing places the number again).
+    static const std::vector<engine::Bounds2D> 无头部;
+    const std::vector<engine::Bounds2D>& heads = 画前 ? 场上头部(*w, true) : 无头部;
     让开头部(heads);
     // Every number of the world that shows gives way to those that started before it, wherever
     // it stands now, so whichever moved last in a frame (rose, was held inside the view, or

@@ -99,7 +99,8 @@ private:
     void 保持可读();
     // The heads of the world's figures now (their rectangles), and the side of them this number
     // keeps to (0 until it first stepped aside). Once the figures have posed for drawing (画前) they
-    // stand still for the rest of the frame, so every number placed then reads the same heads.
+    // stand still for the rest of the frame, so every number placed then reads the same heads; a
+    // number's own step gives way to the other numbers only.
     static const std::vector<engine::Bounds2D>& 场上头部(const engine::World& w, bool 画前);
     void 让开头部(const std::vector<engine::Bounds2D>& heads);
     int 头旁侧_ = 0;
