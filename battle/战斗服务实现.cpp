@@ -40,24 +40,12 @@ public:
     void 生成墙体框(const 墙体框行& 行, engine::Vec2 生成位置, Character* 绑定角色) override {
         导演().生成墙体框(行, 生成位置, 绑定角色);
     }
-    engine::GameObject* 生成纯特效(const engine::GameObject* a0, engine::Vec2 a1, engine::Vec2 a2, int a3,
-                                   const std::string& a4, const std::string& a5, Character* a6) override {
-        return 导演().生成纯特效(a0, a1, a2, a3, a4, a5, a6);
-    }
-    engine::GameObject* 生成纯特效(const engine::GameObject* a0, engine::Vec2 a1, engine::Vec2 a2, int a3,
-                                   const std::string& a4, const std::string& a5, Character* a6,
-                                   float a7) override {
-        return 导演().生成纯特效(a0, a1, a2, a3, a4, a5, a6, a7);
-    }
-    engine::GameObject* 生成纯特效(const engine::GameObject* a0, engine::Vec2 a1, engine::Vec2 a2, int a3,
-                                   const std::string& a4, const std::string& a5, 攻击特效脚本* a6) override {
-        return 导演().生成纯特效(a0, a1, a2, a3, a4, a5, a6);
-    }
+    engine::GameObject* 生成纯特效(const 纯特效参数& 参数) override { return 导演().生成纯特效(参数); }
     void 生成伤害跳字(int a0, engine::Vec2 a1, const std::string& a2, bool a3) override {
         导演().生成伤害跳字(a0, a1, a2, a3);
     }
     void 生成恢复跳字(int a0, engine::Vec2 a1) override { 导演().生成恢复跳字(a0, a1); }
-    void 屏幕抖动(const std::string& 类型, int 参数) override { 导演().屏幕抖动(类型, 参数); }
+    void 屏幕抖动(抖动类型值 类型, int 参数) override { 导演().屏幕抖动(类型, 参数); }
     void 角色死亡结算(Character* 角色) override { 导演().角色死亡结算(角色); }
 };
 

@@ -50,8 +50,6 @@ engine::Ref<战斗通用事件> 战斗通用事件::Instance;
 namespace {
 
 constexpr const char* k跟随底座 = "跟随底座";
-constexpr const char* k跟随角色 = "跟随角色";
-constexpr const char* k跟随相机 = "跟随相机";
 
 // The transform of the owner's base, or nullptr.
 engine::Transform* 底座of(const Character* 角色) { return 角色 ? 角色->底座位置.Get() : nullptr; }
@@ -353,42 +351,21 @@ void 战斗通用事件::启动纯特效(engine::GameObject* 对象, Character* 
         t->SetEulerAngles(engine::Vec3{0, 180, 0});
 }
 
-engine::GameObject* 战斗通用事件::生成纯特效(const engine::GameObject* 特效, engine::Vec2 生成位置,
-                                             engine::Vec2 生成大小, int 水平方向, const std::string& 动画,
-                                             const std::string& 跟随类型, Character* 绑定角色) {
+engine::GameObject* 战斗通用事件::生成纯特效(const 纯特效参数& 参数) {
+    攻击特效脚本* 绑定特效 = 参数.绑定特效;
     engine::Transform* parent = nullptr;
-    if (跟随类型 == k跟随底座)
-        parent = 底座of(绑定角色);
-    else if (跟随类型 == k跟随角色)
-        parent = 角色位置of(绑定角色);
-    else if (跟随类型 == k跟随相机)
-        parent = 主相机(*world());
-    engine::GameObject* object = 取出纯特效(特效, 生成位置, parent);
+    switch (参数.跟随类型.值()) {
+        case 跟随方式::跟随底座: parent = 绑定特效 ? 特效底座of(绑定特效) : 底座of(参数.绑定角色); break;
+        case 跟随方式::跟随角色: parent = 绑定特效 ? nullptr : 角色位置of(参数.绑定角色); break;
+        case 跟随方式::跟随相机: parent = 主相机(*world()); break;
+        case 跟随方式::不跟随: break;
+    }
+    engine::GameObject* object = 取出纯特效(参数.特效, 参数.生成位置, parent);
     if (!object) return nullptr;
-    启动纯特效(object, 绑定角色, 生成大小, 水平方向, 动画);
-    return object;
-}
-
-engine::GameObject* 战斗通用事件::生成纯特效(const engine::GameObject* 特效, engine::Vec2 生成位置,
-                                             engine::Vec2 生成大小, int 水平方向, const std::string& 动画,
-                                             const std::string& 跟随类型, Character* 绑定角色, float 消失时间) {
-    engine::GameObject* object = 生成纯特效(特效, 生成位置, 生成大小, 水平方向, 动画, 跟随类型, 绑定角色);
-    if (!object) return nullptr;
-    if (纯特效脚本* script = object->GetComponentInChildren<纯特效脚本>(true)) script->定时销毁(消失时间);
-    return object;
-}
-
-engine::GameObject* 战斗通用事件::生成纯特效(const engine::GameObject* 特效, engine::Vec2 生成位置,
-                                             engine::Vec2 生成大小, int 水平方向, const std::string& 动画,
-                                             const std::string& 跟随类型, 攻击特效脚本* 绑定特效) {
-    engine::Transform* parent = nullptr;
-    if (跟随类型 == k跟随底座)
-        parent = 特效底座of(绑定特效);
-    else if (跟随类型 == k跟随相机)
-        parent = 主相机(*world());
-    engine::GameObject* object = 取出纯特效(特效, 生成位置, parent);
-    if (!object) return nullptr;
-    启动纯特效(object, 绑定特效 ? 绑定特效->绑定角色.Get() : nullptr, 生成大小, 水平方向, 动画);
+    Character* 绑定角色 = 绑定特效 ? 绑定特效->绑定角色.Get() : 参数.绑定角色;
+    启动纯特效(object, 绑定角色, 参数.生成大小, 参数.水平方向, 参数.动画);
+    if (参数.消失时间)
+        if (纯特效脚本* script = object->GetComponentInChildren<纯特效脚本>(true)) script->定时销毁(*参数.消失时间);
     return object;
 }
 
@@ -935,7 +912,7 @@ void 战斗通用事件::强者暴怒() {
         at = {p.x, p.y + 1.5f};
     }
     const engine::GameObject* aura = engine::Resources::Has("灵能") ? engine::Resources::Load("灵能") : nullptr;
-    if (aura) boss->生成纯特效(aura, at, {1, 1}, static_cast<int>(boss->攻击方向.x), "灵能", "不跟随", boss);
+    if (aura) boss->生成纯特效({.特效 = aura, .生成位置 = at, .水平方向 = static_cast<int>(boss->攻击方向.x), .动画 = "灵能", .绑定角色 = boss});
 }
 
 // ---- camera commands and screen shake -------------------------------------------------------
@@ -990,10 +967,10 @@ void 战斗通用事件::镜头恢复() {
     if (镜头跟随脚本* follow = 镜头跟随脚本::主镜头()) follow->镜头特写时间 = 0.01f;
 }
 
-void 战斗通用事件::屏幕抖动(const std::string& 抖动类型, int 抖动参数) {
+void 战斗通用事件::屏幕抖动(抖动类型值 抖动类型, int 抖动参数) {
     const 全局管理脚本* global = 全局状态();
     if (是否正在抖动 || !global || !global->是否屏幕抖动) return;
-    StartRoutine(屏幕抖动协程(抖动类型, 抖动参数));
+    StartRoutine(屏幕抖动协程(抖动类型.文本(), 抖动参数));
 }
 
 engine::Routine 战斗通用事件::屏幕抖动协程(std::string 类型, int 参数) {

@@ -12,6 +12,7 @@
 #include "fighter/抓取框行.h"
 #include "fighter/攻击框行.h"
 #include "fighter/墙体框行.h"
+#include "fighter/服务参数.h"
 
 namespace engine {
 class UIText;
@@ -143,19 +144,10 @@ public:
 
     // ---- Spawn services: pure effects ----
 
-    // A pooled pure effect for a fighter (follow kinds "跟随底座", "跟随角色", "跟随相机");
-    // returns the effect object, or nullptr when the pool had none to give.
-    engine::GameObject* 生成纯特效(const engine::GameObject* 特效, engine::Vec2 生成位置, engine::Vec2 生成大小,
-                                   int 水平方向, const std::string& 动画, const std::string& 跟随类型,
-                                   Character* 绑定角色);
-    // The same; the effect goes back to its pool after 消失时间 seconds.
-    engine::GameObject* 生成纯特效(const engine::GameObject* 特效, engine::Vec2 生成位置, engine::Vec2 生成大小,
-                                   int 水平方向, const std::string& 动画, const std::string& 跟随类型,
-                                   Character* 绑定角色, float 消失时间);
-    // A pooled pure effect for an effect object (follow kinds "跟随底座" and "跟随相机").
-    engine::GameObject* 生成纯特效(const engine::GameObject* 特效, engine::Vec2 生成位置, engine::Vec2 生成大小,
-                                   int 水平方向, const std::string& 动画, const std::string& 跟随类型,
-                                   攻击特效脚本* 绑定特效);
+    // A pooled pure effect (fighter/服务参数.h): for a fighter, parented to its base or body or to
+    // the camera; for an effect object (绑定特效), to the effect's root or to the camera. Returns the
+    // effect object, or nullptr when the pool had none to give.
+    engine::GameObject* 生成纯特效(const 纯特效参数& 参数);
 
     // ---- Spawn services: floating numbers and the debug label ----
 
@@ -175,7 +167,7 @@ public:
     void 镜头特写限位(engine::Vec3 位置, float 速度, float 时间, float 缩放倍数, float 缩放速度, float 边缘限制,
                       float 底部限制);
     void 镜头恢复();
-    void 屏幕抖动(const std::string& 抖动类型, int 抖动参数);
+    void 屏幕抖动(抖动类型值 抖动类型, int 抖动参数);
     engine::Routine 屏幕抖动协程(std::string 类型, int 参数);
 
     // ---- Scene start and the start sequences (战斗通用事件.cpp) ----

@@ -181,7 +181,8 @@ void 战斗通用事件::无尽试炼事件() {
             own->伤害加成 += 0.5f * b4;
             音频("怒");
             if (const engine::GameObject* tpl = 资源("buff特效"))
-                own->生成纯特效(tpl, 角色位置of(own), {1, 1}, 方向of(own), "攻击提升", "跟随角色", own, 200);
+                own->生成纯特效({.特效 = tpl, .生成位置 = 角色位置of(own), .水平方向 = 方向of(own), .动画 = "攻击提升", .跟随类型 = "跟随角色",
+                            .绑定角色 = own, .消失时间 = 200});
         }
 
         // 8. Damage reflection (not in the squad).
@@ -218,7 +219,7 @@ void 战斗通用事件::无尽试炼事件() {
         音频("灵能");
         if (const engine::GameObject* tpl = 资源("灵能")) {
             const engine::Vec2 at = 角色位置of(foe);
-            foe->生成纯特效(tpl, {at.x, at.y + 1.5f}, {1, 1}, 方向of(foe), "灵能", "不跟随", foe);
+            foe->生成纯特效({.特效 = tpl, .生成位置 = {at.x, at.y + 1.5f}, .水平方向 = 方向of(foe), .动画 = "灵能", .绑定角色 = foe});
         }
     }
 

@@ -10,7 +10,7 @@
 
 namespace 镜头效果 {
 
-inline void 抖动(const std::string& 类型, int 参数) {
+inline void 抖动(抖动类型值 类型, int 参数) {
     if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->屏幕抖动(类型, 参数);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "fighter/受击状态.h"
+#include "fighter/服务参数.h"
 
 namespace engine {
 class Animator;
@@ -474,12 +475,8 @@ public:
     void 生成抓取框(const 抓取框行& 行, engine::Vec2 生成位置, float 朝向);
     // A wall box from a row at a place the caller chose, owned by 绑定角色.
     void 生成墙体框(const 墙体框行& 行, engine::Vec2 生成位置, Character* 绑定角色);
-    engine::GameObject* 生成纯特效(const engine::GameObject* 特效, engine::Vec2 生成位置, engine::Vec2 生成大小,
-                                int 水平方向, const std::string& 动画, const std::string& 跟随类型,
-                                Character* 绑定角色);
-    engine::GameObject* 生成纯特效(const engine::GameObject* 特效, engine::Vec2 生成位置, engine::Vec2 生成大小,
-                                int 水平方向, const std::string& 动画, const std::string& 跟随类型,
-                                Character* 绑定角色, float 消失时间);
+    // A pure effect through the battle (fighter/服务参数.h); nullptr without one.
+    engine::GameObject* 生成纯特效(const 纯特效参数& 参数);
     engine::GameObject* 生成攻击特效(const engine::GameObject* 特效, engine::Vec2 生成位置,
                                  engine::Vec2 生成大小, int 水平方向, const std::string& 动画,
                                  Character* 绑定角色, const std::string& 归属,

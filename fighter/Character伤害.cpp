@@ -114,8 +114,8 @@ void Character::格挡结算() {
 
         if (const engine::GameObject* effect = engine::Resources::Load(k增益特效)) {
             const engine::Vec3 sprite = 精灵位置(*this);
-            生成纯特效(effect, {sprite.x, sprite.y + 2.5f}, {1, 1}, static_cast<int>(攻击方向.x), "格挡触发",
-                       "跟随角色", this);
+            生成纯特效({.特效 = effect, .生成位置 = {sprite.x, sprite.y + 2.5f}, .水平方向 = static_cast<int>(攻击方向.x), .动画 = "格挡触发",
+                   .跟随类型 = "跟随角色", .绑定角色 = this});
         }
 
         if (Nestrom格挡次数 < 1 && 格挡次数 < 1) {

@@ -173,7 +173,7 @@ void Character::替身() {
     engine::Transform* base = 底座位置.Get();
     if (替身特效 && base) {
         Vec3 p = base->position();
-        生成纯特效(替身特效.Get(), Vec2(p.x, p.y), Vec2(1, 1), static_cast<int>(攻击方向.x), "替身特效", "不跟随", this);
+        生成纯特效({.特效 = 替身特效.Get(), .生成位置 = Vec2(p.x, p.y), .水平方向 = static_cast<int>(攻击方向.x), .动画 = "替身特效", .绑定角色 = this});
     }
 
     保护值免伤率 = 0;

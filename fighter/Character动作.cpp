@@ -431,7 +431,8 @@ void Character::移速减少(float 减速比例, float 时间) {
     是否减速 = true;
     if (const engine::GameObject* effect = engine::Resources::Load(k增益特效)) {
         const engine::Vec3 sprite = 精灵位置(*this);
-        生成纯特效(effect, {sprite.x, sprite.y}, {1, 1}, 1, "移速减少", "跟随角色", this, 时间);
+        生成纯特效({.特效 = effect, .生成位置 = {sprite.x, sprite.y}, .水平方向 = 1, .动画 = "移速减少", .跟随类型 = "跟随角色", .绑定角色 = this,
+               .消失时间 = 时间});
     }
 }
 
@@ -443,7 +444,8 @@ void Character::移速增加(float 加速比例, float 时间) {
     是否加速 = true;
     if (const engine::GameObject* effect = engine::Resources::Load(k增益特效)) {
         const engine::Vec3 sprite = 精灵位置(*this);
-        生成纯特效(effect, {sprite.x, 底座坐标(*this).y}, {1, 1}, 1, "移速增加", "跟随底座", this, 时间);
+        生成纯特效({.特效 = effect, .生成位置 = {sprite.x, 底座坐标(*this).y}, .水平方向 = 1, .动画 = "移速增加", .跟随类型 = "跟随底座", .绑定角色 = this,
+               .消失时间 = 时间});
     }
 }
 
@@ -472,20 +474,10 @@ void Character::生成墙体框(const 墙体框行& 行, engine::Vec2 生成位�
     if (战斗接口* director = 战斗接口::当前()) director->生成墙体框(行, 生成位置, 绑定角色);
 }
 
-engine::GameObject* Character::生成纯特效(const engine::GameObject* 特效, engine::Vec2 生成位置,
-                                          engine::Vec2 生成大小, int 水平方向, const std::string& 动画,
-                                          const std::string& 跟随类型, Character* 绑定角色) {
+engine::GameObject* Character::生成纯特效(const 纯特效参数& 参数) {
     战斗接口* director = 战斗接口::当前();
     if (!director) return nullptr;
-    return director->生成纯特效(特效, 生成位置, 生成大小, 水平方向, 动画, 跟随类型, 绑定角色);
-}
-
-engine::GameObject* Character::生成纯特效(const engine::GameObject* 特效, engine::Vec2 生成位置,
-                                          engine::Vec2 生成大小, int 水平方向, const std::string& 动画,
-                                          const std::string& 跟随类型, Character* 绑定角色, float 消失时间) {
-    战斗接口* director = 战斗接口::当前();
-    if (!director) return nullptr;
-    return director->生成纯特效(特效, 生成位置, 生成大小, 水平方向, 动画, 跟随类型, 绑定角色, 消失时间);
+    return director->生成纯特效(参数);
 }
 
 engine::GameObject* Character::生成攻击特效(const engine::GameObject* 特效, engine::Vec2 生成位置,

@@ -265,7 +265,8 @@ void Character::霸体(float 时间) {
     if (!sprite || sprite->Find(k霸体特效实例)) return;  // the aura already shows
     if (const engine::GameObject* aura = engine::Resources::Load(k霸体特效)) {
         const engine::Vec3 at = sprite->position();
-        生成纯特效(aura, {at.x, at.y}, {1, 1}, static_cast<int>(攻击方向.x), "霸体", "跟随角色", this);
+        生成纯特效({.特效 = aura, .生成位置 = {at.x, at.y}, .水平方向 = static_cast<int>(攻击方向.x), .动画 = "霸体", .跟随类型 = "跟随角色",
+               .绑定角色 = this});
     }
 }
 

@@ -18,10 +18,12 @@
 // without a battle.
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "fighter/服务参数.h"
 #include "state/E_人机难度.h"
 
 namespace engine {
@@ -76,26 +78,25 @@ public:
                                            攻击特效脚本* 绑定特效) = 0;
     // A wall box from a row, placed at 生成位置, always at depth 0.
     virtual void 生成墙体框(const 墙体框行& 行, engine::Vec2 生成位置, Character* 绑定角色) = 0;
-    virtual engine::GameObject* 生成纯特效(const engine::GameObject* 特效, engine::Vec2 生成位置,
-                                           engine::Vec2 生成大小, int 水平方向, const std::string& 动画,
-                                           const std::string& 跟随类型, Character* 绑定角色) = 0;
-    virtual engine::GameObject* 生成纯特效(const engine::GameObject* 特效, engine::Vec2 生成位置,
-                                           engine::Vec2 生成大小, int 水平方向, const std::string& 动画,
-                                           const std::string& 跟随类型, Character* 绑定角色,
-                                           float 消失时间) = 0;
-    virtual engine::GameObject* 生成纯特效(const engine::GameObject* 特效, engine::Vec2 生成位置,
-                                           engine::Vec2 生成大小, int 水平方向, const std::string& 动画,
-                                           const std::string& 跟随类型, 攻击特效脚本* 绑定特效) = 0;
+    // A pooled pure effect (fighter/服务参数.h); returns its object, or nullptr when the pool had
+    // none to give.
+    virtual engine::GameObject* 生成纯特效(const 纯特效参数& 参数) = 0;
     virtual void 生成伤害跳字(int 伤害值, engine::Vec2 生成位置, const std::string& 归属, bool 是否暴击) = 0;
     virtual void 生成恢复跳字(int 恢复值, engine::Vec2 生成位置) = 0;
 
-    virtual void 屏幕抖动(const std::string& 抖动类型, int 抖动参数) = 0;
+    virtual void 屏幕抖动(抖动类型值 抖动类型, int 抖动参数) = 0;
     // Called once by a fighter in the frame in which it dies.
     virtual void 角色死亡结算(Character* 角色) = 0;
 
 protected:
     ~战斗接口() = default;
 };
+
+// A shake asked for by a box, whose kind is text from its row or its saved fields: a text that
+// names no shake asks for none.
+inline void 按文本屏幕抖动(战斗接口& 战斗, std::string_view 抖动类型, int 抖动参数) {
+    if (const auto 类型 = 抖动类型值::解析(抖动类型)) 战斗.屏幕抖动(*类型, 抖动参数);
+}
 
 class 面板接口 : public 已安装服务<面板接口> {
 public:

@@ -316,10 +316,6 @@ void 攻击特效脚本::生成抓取框(const 抓取框行& 行, engine::Vec2 �
     if (战斗接口* director = Director("生成抓取框")) director->生成抓取框(行, 生成位置, 朝向, 绑定角色.Get(), this);
 }
 
-void 攻击特效脚本::生成纯特效(const engine::GameObject* 特效, engine::Vec2 生成位置, engine::Vec2 生成大小,
-                              int 水平方向, const std::string& 动画, const std::string& 跟随类型,
-                              攻击特效脚本* 绑定特效) {
-    战斗接口* director = Director("生成纯特效");
-    if (!director) return;
-    director->生成纯特效(特效, 生成位置, 生成大小, 水平方向, 动画, 跟随类型, 绑定特效);
+void 攻击特效脚本::生成纯特效(const 纯特效参数& 参数) {
+    if (战斗接口* director = Director("生成纯特效")) director->生成纯特效(参数);
 }

@@ -7,6 +7,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "fighter/服务参数.h"
 
 namespace engine {
 class Animator;
@@ -142,8 +143,8 @@ public:
     // and the hold offset along 朝向, owned by the owner (even none) and bound to this effect.
     void 生成攻击框(const 攻击框行& 行, engine::Vec2 生成位置, float 朝向);
     void 生成抓取框(const 抓取框行& 行, engine::Vec2 生成位置, float 朝向);
-    void 生成纯特效(const engine::GameObject* 特效, engine::Vec2 生成位置, engine::Vec2 生成大小, int 水平方向,
-                    const std::string& 动画, const std::string& 跟随类型, 攻击特效脚本* 绑定特效);
+    // A pure effect through the battle (fighter/服务参数.h), usually with 绑定特效 this.
+    void 生成纯特效(const 纯特效参数& 参数);
 
 private:
     // The clamp of the frame step with margin m.

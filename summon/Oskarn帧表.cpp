@@ -150,7 +150,7 @@ constexpr 行 检测框(const char* 回调) {
 constexpr 行 k检测框1 = 检测框("Oskarn检测1");
 constexpr 行 k检测框2 = 检测框("Oskarn检测2");
 
-void 抖动(const char* 类型, int 参数) {
+void 抖动(抖动类型值 类型, int 参数) {
     镜头效果::抖动(类型, 参数);
 }
 

@@ -218,8 +218,8 @@ void Oskarn脚本::鼓舞() {
         字幕("受到鼓舞，恢复1奥义点");
         if (const engine::GameObject* effect = engine::Resources::Load("灵能"); effect && owner->角色位置 != nullptr) {
             const engine::Vec3 body = owner->角色位置->position();
-            owner->生成纯特效(effect, {body.x, body.y + 1.5f}, {1, 1}, owner->攻击方向.x < 0 ? -1 : 1, "灵能", "不跟随",
-                              owner);
+            owner->生成纯特效({.特效 = effect, .生成位置 = {body.x, body.y + 1.5f}, .水平方向 = owner->攻击方向.x < 0 ? -1 : 1, .动画 = "灵能",
+                          .绑定角色 = owner});
         }
     }
 }

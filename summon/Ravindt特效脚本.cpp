@@ -119,7 +119,7 @@ constexpr 抓 k抓取框[] = {
             .抓取时间 = 4, .破抓标志 = "Ravindt抓取", .偏移 = -2, .抖动 = {"单次", 1}, .音效 = 3, .火花 = {"打击", 1}}),
 };
 
-void 抖动(const char* 类型, int 参数) {
+void 抖动(抖动类型值 类型, int 参数) {
     镜头效果::抖动(类型, 参数);
 }
 
@@ -227,8 +227,8 @@ void Ravindt特效脚本::收链() {
 
 void Ravindt特效脚本::砸地坑() {
     const engine::Vec3 root = 底座变换()->position();
-    生成纯特效(通用特效(0), {root.x - 5.0f * static_cast<float>(攻击方向), root.y}, {1.5f, 1.5f}, 攻击方向, "砸地坑",
-               "不跟随", this);
+    生成纯特效({.特效 = 通用特效(0), .生成位置 = {root.x - 5.0f * static_cast<float>(攻击方向), root.y}, .生成大小 = {1.5f, 1.5f},
+           .水平方向 = 攻击方向, .动画 = "砸地坑", .绑定特效 = this});
 }
 
 void Ravindt特效脚本::命中回调(const std::string& 回调效果, Character*, Character* 命中目标) {

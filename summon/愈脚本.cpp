@@ -36,8 +36,8 @@ void 愈脚本::Update() {
             回血计数 += 1;
             if (engine::Resources::Has("灵能")) {
                 engine::Vec3 base = c->底座位置 ? c->底座位置->position() : c->gameObject()->transform()->position();
-                c->生成纯特效(engine::Resources::Load("灵能"), {base.x, base.y}, {1, 1},
-                              static_cast<int>(c->攻击方向.x), "愈", "跟随角色", c);
+                c->生成纯特效({.特效 = engine::Resources::Load("灵能"), .生成位置 = {base.x, base.y},
+                          .水平方向 = static_cast<int>(c->攻击方向.x), .动画 = "愈", .跟随类型 = "跟随角色", .绑定角色 = c});
             } else {
                 engine::Log::Warning("愈脚本：找不到特效模板 灵能，跳过");
             }

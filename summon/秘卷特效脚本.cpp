@@ -34,7 +34,7 @@ namespace {
 const char* const k己方 = "己方";
 const char* const k敌方 = "敌方";
 
-void 抖动(const std::string& 类型, int 参数) {
+void 抖动(抖动类型值 类型, int 参数) {
     镜头效果::抖动(类型, 参数);
 }
 
@@ -583,7 +583,8 @@ void 秘卷特效脚本::命中回调(const std::string& key, Character* 特效�
         if (owner && 通用特效(0)) {
             const engine::Vec3 at = target->transform()->position();
             engine::GameObject* strike =
-                owner->生成纯特效(通用特效(0), {at.x, at.y}, {1, 1}, 攻击方向, "Fimbrel攻击特效", "跟随角色", target);
+                owner->生成纯特效({.特效 = 通用特效(0), .生成位置 = {at.x, at.y}, .水平方向 = 攻击方向, .动画 = "Fimbrel攻击特效", .跟随类型 = "跟随角色",
+                              .绑定角色 = target});
             if (Fimbrel攻击脚本* script = strike ? strike->GetComponentInChildren<Fimbrel攻击脚本>(true) : nullptr) {
                 script->命中目标 = target;
                 script->绑定角色 = owner;

@@ -221,14 +221,14 @@ engine::GameObject* 秘卷通灵功能::生成特效(Character* 用户, const st
 }
 
 engine::GameObject* 秘卷通灵功能::生成纯特效(Character* 用户, const std::string& 模板, Vec2 位置,
-                                             const std::string& 动画, const std::string& 跟随类型, float 消失时间) {
+                                             const std::string& 动画, 跟随类型值 跟随类型, float 消失时间) {
     if (!engine::Resources::Has(模板)) {
         engine::Log::Warning("秘卷通灵功能：找不到特效模板 " + 模板 + "，跳过");
         return nullptr;
     }
     const engine::GameObject* t = engine::Resources::Load(模板);
-    if (消失时间 < 0) return 用户->生成纯特效(t, 位置, {1, 1}, 朝向(*用户), 动画, 跟随类型, 用户);
-    return 用户->生成纯特效(t, 位置, {1, 1}, 朝向(*用户), 动画, 跟随类型, 用户, 消失时间);
+    return 用户->生成纯特效({.特效 = t, .生成位置 = 位置, .水平方向 = 朝向(*用户), .动画 = 动画, .跟随类型 = 跟随类型, .绑定角色 = 用户,
+                      .消失时间 = 消失时间 < 0 ? std::nullopt : std::optional<float>(消失时间)});
 }
 
 // ---- charges ---------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "fighter/服务参数.h"
 
 class Character;
 
@@ -73,7 +74,7 @@ private:
                                  const std::string& 动画, const std::string& 特殊功能 = "暂无", int 特殊序号 = 0);
     // A pure effect of the fighter; 消失时间 below 0 means none.
     engine::GameObject* 生成纯特效(Character* 用户, const std::string& 模板, engine::Vec2 位置,
-                                   const std::string& 动画, const std::string& 跟随类型, float 消失时间 = -1);
+                                   const std::string& 动画, 跟随类型值 跟随类型, float 消失时间 = -1);
 
     bool 执行秘卷(const std::string& 名称, Character* 用户);
     bool 执行通灵(const std::string& 名称, Character* 用户);

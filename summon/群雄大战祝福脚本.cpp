@@ -105,8 +105,8 @@ void 群雄大战祝福脚本::祝福(Character& 角色) {
         角色.冷却重置();
         if (engine::Resources::Has("灵能")) {
             const engine::Vec3 base = 底座(角色);
-            角色.生成纯特效(engine::Resources::Load("灵能"), {base.x, base.y + 1.5f}, {1, 1},
-                            static_cast<int>(角色.攻击方向.x), "灵能", "不跟随", &角色);
+            角色.生成纯特效({.特效 = engine::Resources::Load("灵能"), .生成位置 = {base.x, base.y + 1.5f},
+                      .水平方向 = static_cast<int>(角色.攻击方向.x), .动画 = "灵能", .绑定角色 = &角色});
         }
         字幕("暴走祝福！");
     } else {

@@ -66,7 +66,7 @@ void 相机特效(脚本& s, const char* 动画) {
     const engine::GameObject* tpl = s.通用特效(0);
     if (!tpl) return;
     const engine::Vec3 at = 相机位置(s);
-    s.生成纯特效(tpl, {at.x, at.y}, {1, 1}, s.攻击方向, 动画, "跟随相机", &s);
+    s.生成纯特效({.特效 = tpl, .生成位置 = {at.x, at.y}, .水平方向 = s.攻击方向, .动画 = 动画, .跟随类型 = "跟随相机", .绑定特效 = &s});
 }
 
 // The smoke the summons appear and leave in.
@@ -137,7 +137,7 @@ void 队长特效2(脚本& s) {
     float x = root.x + 8 * static_cast<float>(s.攻击方向);
     if (const 战斗通用事件* director = 战斗通用事件::Instance.Get())
         x = std::clamp(x, director->地图x轴边缘[0], std::max(director->地图x轴边缘[0], director->地图x轴边缘[1]));
-    s.生成纯特效(tpl, {x, root.y}, {1, 1}, s.攻击方向, "队长攻击特效2", "不跟随", &s);
+    s.生成纯特效({.特效 = tpl, .生成位置 = {x, root.y}, .水平方向 = s.攻击方向, .动画 = "队长攻击特效2", .绑定特效 = &s});
 }
 
 // ---- 骸骨骑士 --------------------------------------------------------------------------------
@@ -222,7 +222,8 @@ void Wendrik出击(脚本& s) {
     Character* summoner = s.绑定角色.Get();
     if (const engine::GameObject* tpl = s.通用特效(0); tpl && summoner) {
         const engine::Vec3 base = 底座of(*summoner);
-        summoner->生成纯特效(tpl, {base.x, base.y}, {1, 1}, s.攻击方向, "Wendrik攻击特效", "跟随底座", summoner);
+        summoner->生成纯特效({.特效 = tpl, .生成位置 = {base.x, base.y}, .水平方向 = s.攻击方向, .动画 = "Wendrik攻击特效", .跟随类型 = "跟随底座",
+                         .绑定角色 = summoner});
     }
     相机特效(s, "Wendrik滤镜");
     s.生成表中框体("Wendrik", 2);
@@ -235,8 +236,8 @@ void Wendrik强化(脚本& s) {
         if (秘卷通灵功能* service = 秘卷通灵功能::Instance.Get()) service->通灵加暴击(20, 8, summoner);
         if (engine::Resources::Has("buff特效")) {
             const engine::Vec3 base = 底座of(*summoner);
-            summoner->生成纯特效(engine::Resources::Load("buff特效"), {base.x, base.y}, {1, 1}, 朝向of(*summoner), "攻击增加",
-                                 "跟随角色", summoner, 8);
+            summoner->生成纯特效({.特效 = engine::Resources::Load("buff特效"), .生成位置 = {base.x, base.y}, .水平方向 = 朝向of(*summoner),
+                             .动画 = "攻击增加", .跟随类型 = "跟随角色", .绑定角色 = summoner, .消失时间 = 8});
         }
     }
     s.生成表中框体("Wendrik", 4);
@@ -306,7 +307,8 @@ void Sulvorn反击(脚本& s) {
     if (target && target->霸体等级 <= 2) {
         if (const engine::GameObject* tpl = s.通用特效(0)) {
             const engine::Vec3 body = 身体of(*target);
-            target->生成纯特效(tpl, {body.x, body.y + 2}, {1, 1}, s.攻击方向, "Sulvorn命中特效", "跟随角色", target);
+            target->生成纯特效({.特效 = tpl, .生成位置 = {body.x, body.y + 2}, .水平方向 = s.攻击方向, .动画 = "Sulvorn命中特效", .跟随类型 = "跟随角色",
+                           .绑定角色 = target});
         }
         if (Character* summoner = s.绑定角色.Get()) summoner->时停(1.3f, 0.3f);
     }
@@ -350,7 +352,8 @@ void Ubrell减冷却(脚本& s) {
         if (c->奥义冷却计时 > 0) c->技能冷却("奥义", c->奥义冷却计时 - 1.5f);
         if (tpl) {
             const engine::Vec3 body = 身体of(*c);
-            c->生成纯特效(tpl, {body.x, body.y}, {1, 1}, s.攻击方向, "Ubrell强化特效", "跟随角色", c);
+            c->生成纯特效({.特效 = tpl, .生成位置 = {body.x, body.y}, .水平方向 = s.攻击方向, .动画 = "Ubrell强化特效", .跟随类型 = "跟随角色",
+                      .绑定角色 = c});
         }
     }
 }

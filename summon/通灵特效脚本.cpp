@@ -363,7 +363,8 @@ void 通灵特效脚本::命中回调(const std::string& key, Character* 特效�
         const engine::Vec3 body =
             target->角色位置 != nullptr ? target->角色位置->position() : target->transform()->position();
         if (const engine::GameObject* tpl = 通用特效(0))
-            target->生成纯特效(tpl, {body.x, body.y + 2}, {1, 1}, 攻击方向, "Sulvorn命中特效", "跟随角色", target);
+            target->生成纯特效({.特效 = tpl, .生成位置 = {body.x, body.y + 2}, .水平方向 = 攻击方向, .动画 = "Sulvorn命中特效", .跟随类型 = "跟随角色",
+                           .绑定角色 = target});
     } else if (key == "Ambrisk命中") {
         if (!target || 已命中(target)) return;
         命中目标列表.emplace_back(target);
@@ -397,8 +398,8 @@ void 通灵特效脚本::命中回调(const std::string& key, Character* 特效�
             if (!marked && summoner) {
                 const engine::Vec3 at = body->transform()->position();
                 if (const engine::GameObject* tpl = 通用特效(0)) {
-                    engine::GameObject* mark = summoner->生成纯特效(tpl, {at.x, at.y}, {1, 1}, 攻击方向,
-                                                                 "Fimbrel攻击特效2", "跟随角色", target);
+                    engine::GameObject* mark = summoner->生成纯特效({.特效 = tpl, .生成位置 = {at.x, at.y}, .水平方向 = 攻击方向,
+                                                                .动画 = "Fimbrel攻击特效2", .跟随类型 = "跟随角色", .绑定角色 = target});
                     if (Fimbrel攻击脚本* script = mark ? mark->GetComponentInChildren<Fimbrel攻击脚本>(true) : nullptr) {
                         script->命中目标 = target;
                         script->绑定角色 = summoner;
@@ -433,14 +434,15 @@ void 通灵特效脚本::反转朝向() {
 void 通灵特效脚本::面向(float 目标x) { 朝向(*this, 目标x > 底座世界位置().x); }
 
 void 通灵特效脚本::生成通用纯特效(const std::string& 动画, float dx, float dy, engine::Vec2 大小,
-                                  const std::string& 跟随类型, int 预制体序号) {
+                                  跟随类型值 跟随类型, int 预制体序号) {
     const engine::GameObject* tpl = 通用特效(预制体序号);
     if (!tpl) return;
     const engine::Vec3 root = 底座世界位置();
-    生成纯特效(tpl, {root.x + dx * static_cast<float>(攻击方向), root.y + dy}, 大小, 攻击方向, 动画, 跟随类型, this);
+    生成纯特效({.特效 = tpl, .生成位置 = {root.x + dx * static_cast<float>(攻击方向), root.y + dy}, .生成大小 = 大小, .水平方向 = 攻击方向, .动画 = 动画,
+           .跟随类型 = 跟随类型, .绑定特效 = this});
 }
 
-void 通灵特效脚本::屏幕抖动(const std::string& 抖动类型, int 抖动参数) {
+void 通灵特效脚本::屏幕抖动(抖动类型值 抖动类型, int 抖动参数) {
     镜头效果::抖动(抖动类型, 抖动参数);
 }
 

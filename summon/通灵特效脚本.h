@@ -73,10 +73,10 @@ public:
     void 面向(float 目标x);
     // A pure effect of template 通用特效预制体[预制体序号] at (dx × 攻击方向, dy) from the root,
     // facing 攻击方向, bound to this summon. A missing template spawns nothing.
-    void 生成通用纯特效(const std::string& 动画, float dx, float dy, engine::Vec2 大小, const std::string& 跟随类型,
+    void 生成通用纯特效(const std::string& 动画, float dx, float dy, engine::Vec2 大小, 跟随类型值 跟随类型,
                         int 预制体序号 = 0);
     // The battle director's shake; nothing when there is no director.
-    void 屏幕抖动(const std::string& 抖动类型, int 抖动参数);
+    void 屏幕抖动(抖动类型值 抖动类型, int 抖动参数);
     // The main camera's full-screen effects; nothing when the camera has none.
     void 径向模糊(float 强度, float 时间);
     void 波动(float 时间, float 波动等级);

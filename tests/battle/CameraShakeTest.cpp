@@ -54,7 +54,7 @@ protected:
 
 TEST_F(CameraShakeTest, SizeRowsPunchInThenReturnToTheBase) {
     struct Case {
-        const char* kind;
+        抖动类型值 kind;
         int strength;
         float firstFactor;
         float seconds;  // sum of the row's waits
@@ -68,15 +68,15 @@ TEST_F(CameraShakeTest, SizeRowsPunchInThenReturnToTheBase) {
     for (const Case& c : cases) {
         camera_->orthographicSize = 8;
         director_->屏幕抖动(c.kind, c.strength);
-        EXPECT_TRUE(director_->是否正在抖动) << c.kind << c.strength;
-        EXPECT_FLOAT_EQ(camera_->orthographicSize, 8 * c.firstFactor) << c.kind << c.strength;
+        EXPECT_TRUE(director_->是否正在抖动) << c.kind.名称() << c.strength;
+        EXPECT_FLOAT_EQ(camera_->orthographicSize, 8 * c.firstFactor) << c.kind.名称() << c.strength;
         const std::vector<float> sizes = SizesUntilIdle(60);
-        EXPECT_FALSE(director_->是否正在抖动) << c.kind << c.strength;
-        EXPECT_FLOAT_EQ(camera_->orthographicSize, 8) << c.kind << c.strength;
+        EXPECT_FALSE(director_->是否正在抖动) << c.kind.名称() << c.strength;
+        EXPECT_FLOAT_EQ(camera_->orthographicSize, 8) << c.kind.名称() << c.strength;
         // The routine waits in game time and resumes at frame boundaries.
         const float lasted = static_cast<float>(sizes.size()) * kFrame;
-        EXPECT_GE(lasted + 1e-4f, c.seconds) << c.kind << c.strength;
-        EXPECT_LE(lasted, c.seconds + 5 * kFrame) << c.kind << c.strength;
+        EXPECT_GE(lasted + 1e-4f, c.seconds) << c.kind.名称() << c.strength;
+        EXPECT_LE(lasted, c.seconds + 5 * kFrame) << c.kind.名称() << c.strength;
     }
 }
 
@@ -127,13 +127,18 @@ TEST_F(CameraShakeTest, UpDownShakesOverlapAndLetASizeShakeStart) {
 }
 
 TEST_F(CameraShakeTest, UnknownRowsAndTheOptionOffChangeNothing) {
-    for (auto [kind, strength] : std::vector<std::pair<std::string, int>>{{"单次", 4}, {"两次", 0}, {"上下", 0}, {"乱晃", 1}}) {
+    // A kind that names no shake ("乱晃") does not compile (tests/docs/state_names_test.py); "暂无" is none.
+    struct Row {
+        抖动类型值 kind;
+        int strength;
+    };
+    for (auto [kind, strength] : {Row{"单次", 4}, Row{"两次", 0}, Row{"上下", 0}, Row{"暂无", 1}}) {
         director_->屏幕抖动(kind, strength);
-        EXPECT_FALSE(director_->是否正在抖动) << kind << strength;
-        EXPECT_EQ(camera_->orthographicSize, 8) << kind << strength;
+        EXPECT_FALSE(director_->是否正在抖动) << kind.名称() << strength;
+        EXPECT_EQ(camera_->orthographicSize, 8) << kind.名称() << strength;
     }
     global_->是否屏幕抖动 = false;
-    for (const char* kind : {"单次", "两次", "定格", "上下"}) {
+    for (const 抖动方式 kind : {抖动方式::单次, 抖动方式::两次, 抖动方式::定格, 抖动方式::上下}) {
         director_->屏幕抖动(kind, 2);
         EXPECT_FALSE(director_->是否正在抖动);
         EXPECT_EQ(camera_->orthographicSize, 8);

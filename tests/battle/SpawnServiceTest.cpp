@@ -92,17 +92,21 @@ protected:
 
 TEST_F(SpawnServiceTest, PureEffectsFollowWhatTheirFollowKindNames) {
     enum Parent { Base, Sprite, Camera, None };
+    // A text that names no follow mode ("no跟随底座", "") does not compile (tests/docs/state_names_test.py).
     struct Case {
-        const char* follow;
+        跟随类型值 follow;
         Parent parent;
     } cases[] = {
-        {"跟随底座", Base}, {"跟随角色", Sprite}, {"跟随相机", Camera},
-        {"不跟随", None},   {"no跟随底座", None}, {"", None},
+        {"跟随底座", Base},
+        {"跟随角色", Sprite},
+        {"跟随相机", Camera},
+        {"不跟随", None},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.follow);
-        engine::GameObject* fx = director_->生成纯特效(effect_.get(), {1, 2}, {1, 1}, 1, "亮", c.follow,
-                                                       owner_.character);
+        SCOPED_TRACE(c.follow.文本());
+        engine::GameObject* fx = director_->生成纯特效({.特效 = effect_.get(), .生成位置 = {1, 2}, .水平方向 = 1,
+                                                        .动画 = "亮", .跟随类型 = c.follow,
+                                                        .绑定角色 = owner_.character});
         ASSERT_NE(fx, nullptr);
         EXPECT_TRUE(fx->activeSelf());
         EXPECT_EQ(fx->transform()->position(), (engine::Vec3{1, 2, 0})) << "placed in world space";
@@ -125,7 +129,7 @@ TEST_F(SpawnServiceTest, AnEffectObjectsPureEffectsKnowOnlyItsBaseAndTheCamera) 
     攻击特效脚本* attackEffect = MakeAttackEffect({6, -3, 0});
     engine::Transform* effectRoot = attackEffect->特效底座->transform();
     struct Case {
-        const char* follow;
+        跟随类型值 follow;
         engine::Transform* parent;  // nullptr: none of the three
     } cases[] = {
         {"跟随底座", effectRoot},
@@ -134,8 +138,9 @@ TEST_F(SpawnServiceTest, AnEffectObjectsPureEffectsKnowOnlyItsBaseAndTheCamera) 
         {"不跟随", nullptr},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.follow);
-        engine::GameObject* fx = director_->生成纯特效(effect_.get(), {7, -3}, {1, 1}, 1, "暗", c.follow, attackEffect);
+        SCOPED_TRACE(c.follow.文本());
+        engine::GameObject* fx = director_->生成纯特效({.特效 = effect_.get(), .生成位置 = {7, -3}, .水平方向 = 1,
+                                                        .动画 = "暗", .跟随类型 = c.follow, .绑定特效 = attackEffect});
         ASSERT_NE(fx, nullptr);
         EXPECT_EQ(fx->transform()->position(), (engine::Vec3{7, -3, 0}));
         engine::Transform* parent = ParentOf(fx);
@@ -153,10 +158,11 @@ TEST_F(SpawnServiceTest, AnEffectObjectsPureEffectsKnowOnlyItsBaseAndTheCamera) 
 }
 
 TEST_F(SpawnServiceTest, APureEffectMovesWithTheObjectItFollows) {
-    engine::GameObject* onBase = director_->生成纯特效(effect_.get(), {-4, -1}, {1, 1}, 1, "亮", "跟随底座",
-                                                       owner_.character);
-    engine::GameObject* still = director_->生成纯特效(effect_.get(), {-4, -1}, {1, 1}, 1, "亮", "不跟随",
-                                                      owner_.character);
+    engine::GameObject* onBase = director_->生成纯特效({.特效 = effect_.get(), .生成位置 = {-4, -1}, .水平方向 = 1,
+                                                        .动画 = "亮", .跟随类型 = "跟随底座",
+                                                        .绑定角色 = owner_.character});
+    engine::GameObject* still = director_->生成纯特效({.特效 = effect_.get(), .生成位置 = {-4, -1}, .水平方向 = 1,
+                                                       .动画 = "亮", .绑定角色 = owner_.character});
     owner_.root->transform()->SetPosition({0, -2, 0});
     EXPECT_EQ(onBase->transform()->position(), (engine::Vec3{0, -1, 0}));
     EXPECT_EQ(still->transform()->position(), (engine::Vec3{-4, -1, 0}));
@@ -172,8 +178,9 @@ TEST_F(SpawnServiceTest, PureEffectFacingTurnsForOneAndMinusOneOnly) {
     };
     for (const Step& s : steps) {
         SCOPED_TRACE("direction " + std::to_string(s.direction));
-        engine::GameObject* fx = director_->生成纯特效(effect_.get(), {0, 0}, {1, 1}, s.direction, "亮", "不跟随",
-                                                       owner_.character);
+        engine::GameObject* fx = director_->生成纯特效({.特效 = effect_.get(), .生成位置 = {0, 0},
+                                                        .水平方向 = s.direction, .动画 = "亮",
+                                                        .绑定角色 = owner_.character});
         ASSERT_NE(fx, nullptr);
         EXPECT_FLOAT_EQ(Turn(fx->transform()->eulerAngles().y), s.worldYaw);
         fx->GetComponent<纯特效脚本>()->对象池销毁();
@@ -184,8 +191,9 @@ TEST_F(SpawnServiceTest, PureEffectFacingIsInWorldSpaceUnderATurnedFighter) {
     // The owner faces left (its sprite turned half about y); "跟随角色" puts the effect under it.
     for (int direction : {1, -1}) {
         SCOPED_TRACE(direction);
-        engine::GameObject* fx = director_->生成纯特效(effect_.get(), {0, 0}, {1, 1}, direction, "亮", "跟随角色",
-                                                       owner_.character);
+        engine::GameObject* fx = director_->生成纯特效({.特效 = effect_.get(), .生成位置 = {0, 0},
+                                                        .水平方向 = direction, .动画 = "亮", .跟随类型 = "跟随角色",
+                                                        .绑定角色 = owner_.character});
         ASSERT_NE(fx, nullptr);
         EXPECT_FLOAT_EQ(Turn(fx->transform()->eulerAngles().y), direction == 1 ? 0.0f : 180.0f);
         fx->GetComponent<纯特效脚本>()->对象池销毁();
@@ -193,7 +201,8 @@ TEST_F(SpawnServiceTest, PureEffectFacingIsInWorldSpaceUnderATurnedFighter) {
 }
 
 TEST_F(SpawnServiceTest, PureEffectSizeMultipliesThePooledScaleAndTheReturnRestoresIt) {
-    engine::GameObject* fx = director_->生成纯特效(effect_.get(), {0, 0}, {2, 0.5f}, 1, "亮", "不跟随", owner_.character);
+    engine::GameObject* fx = director_->生成纯特效({.特效 = effect_.get(), .生成位置 = {0, 0}, .生成大小 = {2, 0.5f},
+                                                    .水平方向 = 1, .动画 = "亮", .绑定角色 = owner_.character});
     ASSERT_NE(fx, nullptr);
     EXPECT_EQ(fx->transform()->localScale, (engine::Vec3{3, 0.5f, 1}));
     auto* script = fx->GetComponent<纯特效脚本>();
@@ -201,24 +210,27 @@ TEST_F(SpawnServiceTest, PureEffectSizeMultipliesThePooledScaleAndTheReturnResto
     EXPECT_EQ(script->绑定角色.Get(), owner_.character);
     script->对象池销毁();
 
-    engine::GameObject* again = director_->生成纯特效(effect_.get(), {0, 0}, {1, 1}, 1, "亮", "不跟随", static_cast<Character*>(nullptr));
+    engine::GameObject* again = director_->生成纯特效({.特效 = effect_.get(), .生成位置 = {0, 0}, .水平方向 = 1,
+                                                       .动画 = "亮", .绑定角色 = static_cast<Character*>(nullptr)});
     EXPECT_EQ(again, fx) << "the pool hands the same object out again";
     EXPECT_EQ(again->transform()->localScale, (engine::Vec3{1.5f, 1, 1})) << "(1, 1) keeps the template's scale";
     EXPECT_EQ(script->绑定角色, nullptr) << "a use without an owner keeps nothing of the earlier one";
 }
 
 TEST_F(SpawnServiceTest, PureEffectsPlayTheirClip) {
-    engine::GameObject* fx = director_->生成纯特效(effect_.get(), {0, 0}, {1, 1}, 1, "暗", "不跟随", owner_.character);
+    engine::GameObject* fx = director_->生成纯特效({.特效 = effect_.get(), .生成位置 = {0, 0}, .水平方向 = 1,
+                                                    .动画 = "暗", .绑定角色 = owner_.character});
     ASSERT_NE(fx, nullptr);
     world_.Step(kFrame);
     EXPECT_TRUE(fx->GetComponent<engine::Animator>()->IsCurrent("暗"));
 }
 
 TEST_F(SpawnServiceTest, TheTimedOverloadReturnsTheEffectAfterItsTime) {
-    engine::GameObject* timed = director_->生成纯特效(effect_.get(), {0, 0}, {2, 2}, 1, "亮", "跟随底座",
-                                                      owner_.character, 0.5f);
-    engine::GameObject* untimed = director_->生成纯特效(effect_.get(), {0, 0}, {1, 1}, 1, "亮", "不跟随",
-                                                        owner_.character);
+    engine::GameObject* timed = director_->生成纯特效({.特效 = effect_.get(), .生成位置 = {0, 0}, .生成大小 = {2, 2},
+                                                       .水平方向 = 1, .动画 = "亮", .跟随类型 = "跟随底座",
+                                                       .绑定角色 = owner_.character, .消失时间 = 0.5f});
+    engine::GameObject* untimed = director_->生成纯特效({.特效 = effect_.get(), .生成位置 = {0, 0}, .水平方向 = 1,
+                                                         .动画 = "亮", .绑定角色 = owner_.character});
     ASSERT_NE(timed, nullptr);
     ASSERT_NE(untimed, nullptr);
     for (int i = 0; i < 27; ++i) world_.Step(kFrame);  // 0.45 s
@@ -232,9 +244,12 @@ TEST_F(SpawnServiceTest, TheTimedOverloadReturnsTheEffectAfterItsTime) {
 
 TEST_F(SpawnServiceTest, AMissingTemplateSpawnsNothing) {
     engine::LogCapture log;
-    EXPECT_EQ(director_->生成纯特效(nullptr, {0, 0}, {1, 1}, 1, "亮", "跟随底座", owner_.character), nullptr);
-    EXPECT_EQ(director_->生成纯特效(nullptr, {0, 0}, {1, 1}, 1, "亮", "跟随底座", owner_.character, 1.0f), nullptr);
-    EXPECT_EQ(director_->生成纯特效(nullptr, {0, 0}, {1, 1}, 1, "亮", "跟随底座", MakeAttackEffect({})), nullptr);
+    EXPECT_EQ(director_->生成纯特效({.特效 = nullptr, .生成位置 = {0, 0}, .水平方向 = 1, .动画 = "亮",
+                                     .跟随类型 = "跟随底座", .绑定角色 = owner_.character}), nullptr);
+    EXPECT_EQ(director_->生成纯特效({.特效 = nullptr, .生成位置 = {0, 0}, .水平方向 = 1, .动画 = "亮",
+                                     .跟随类型 = "跟随底座", .绑定角色 = owner_.character, .消失时间 = 1.0f}), nullptr);
+    EXPECT_EQ(director_->生成纯特效({.特效 = nullptr, .生成位置 = {0, 0}, .水平方向 = 1, .动画 = "亮",
+                                     .跟随类型 = "跟随底座", .绑定特效 = MakeAttackEffect({})}), nullptr);
     EXPECT_GE(log.Count(engine::LogLevel::Warning), 1);
     world_.Step(kFrame);
 }

@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
-"""Fighter states by name, refused before they run. A hit state (受击状态) written as a literal that
-names none does not compile, and a text known only at run time does not reach it; the framework's
-own attack stages are names of fighter/基础阶段.h, so a misspelt one does not compile; an attack stage a
-fighter's sources compare or start that is no stage of that fighter fails
-tests/docs/check_stage_names.py with the file, the line and the name (on a scratch tree).
+"""Fighter states and service arguments by name, refused before they run. A hit state (受击状态)
+written as a literal that names none does not compile, and a text known only at run time does not
+reach it; the framework's own attack stages are names of fighter/基础阶段.h, so a misspelt one does
+not compile; a pure effect asked of the battle is a record of named fields in their order, and its
+follow mode and the screen shake's kind are names of their tables, so a swapped or misspelt argument
+does not compile; an attack stage a fighter's sources compare or start that is no stage of that
+fighter fails tests/docs/check_stage_names.py with the file, the line and the name (on a scratch
+tree).
 
     state_names_test.py ROOT CXX
 """
@@ -38,6 +41,39 @@ HIT_CASES = [
     ('c.攻击状态 = 基础阶段::出场; return 状态是(c.攻击状态, 基础阶段::无) || c.攻击状态 == 基础阶段::替身;', None),
     ('return 状态是(c.攻击状态, 基础阶段::出厂);', ""),
     ('c.攻击状态 = 基础阶段::起立; return true;', ""),
+]
+
+UNKNOWN = "不是已知的名称"  # what the compiler names for a literal that is no follow mode or shake
+
+# The upward services' calls, over `Character& c`, `攻击特效脚本& e`, `const engine::GameObject* tpl`,
+# `engine::Vec2 at, size` and `std::string clip`: a pure effect is a record of named fields in their
+# order, its follow mode and a shake are names of their tables. Each refusal below built while the
+# services took positional lists of texts.
+SPAWN = "c.生成纯特效({.特效 = tpl, .生成位置 = at, .生成大小 = size, .水平方向 = 1, .动画 = clip, "
+SERVICE_CASES = [
+    (SPAWN + '.跟随类型 = "跟随底座", .绑定角色 = &c}); return true;', None),
+    (SPAWN + '.绑定角色 = &c, .消失时间 = 0.5f}); return true;', None),
+    ('e.生成纯特效({.特效 = tpl, .生成位置 = at, .动画 = "闪", .跟随类型 = 跟随方式::跟随相机, .绑定特效 = &e}); return true;',
+     None),
+    ('return c.生成纯特效({.特效 = tpl, .生成位置 = at, .动画 = clip, .跟随类型 = at.x > 0 ? 跟随方式::跟随角色 : '
+     '跟随方式::不跟随}) != nullptr;', None),
+    ('if (战斗接口* d = 战斗接口::当前()) { d->屏幕抖动("上下", 2); } return true;', None),
+    ('return 跟随类型值("跟随角色").名称() == "跟随角色" && 抖动类型值::解析(clip) == std::nullopt;', None),
+    # the positional lists as they were: a swapped position and size, a swapped clip and follow mode,
+    # a misspelt mode
+    ('c.生成纯特效(tpl, size, at, 1, clip, "不跟随", &c); return true;', ""),
+    ('c.生成纯特效(tpl, at, size, 1, "不跟随", clip, &c); return true;', ""),
+    ('c.生成纯特效(tpl, at, size, 1, clip, "不跟", &c, 0.5f); return true;', ""),
+    # the record: fields out of their order, a clip in the follow mode's place, a misspelt mode
+    ('c.生成纯特效({.特效 = tpl, .生成大小 = size, .生成位置 = at, .动画 = clip}); return true;', ""),
+    ('c.生成纯特效({.特效 = tpl, .生成位置 = at, .跟随类型 = "跟随底座", .动画 = clip}); return true;', ""),
+    ('c.生成纯特效({tpl, at, size, 1, "跟随底座", clip, &c}); return true;', ""),
+    (SPAWN + '.跟随类型 = clip}); return true;', ""),
+    (SPAWN + '.跟随类型 = "不跟"}); return true;', UNKNOWN),
+    (SPAWN + '.跟随类型 = "跟随抓取"}); return true;', UNKNOWN),  # a box's mode, not an effect's
+    # the shake: a misspelt kind, a text read at run time
+    ('if (战斗接口* d = 战斗接口::当前()) { d->屏幕抖动("上下 ", 2); } return true;', UNKNOWN),
+    ('if (战斗接口* d = 战斗接口::当前()) { d->屏幕抖动(clip, 2); } return true;', ""),
 ]
 
 BASE_YAML = """template: 基础角色
@@ -110,11 +146,25 @@ def compile_case(root, cxx, scratch, number, body):
     return subprocess.run([cxx, "-std=c++20", "-fsyntax-only", "-I", root, source], capture_output=True, text=True)
 
 
+def compile_service_case(root, cxx, scratch, number, body):
+    source = os.path.join(scratch, "service%d.cpp" % number)
+    write(source, '#include <optional>\n#include <string>\n#include "fighter/Character.h"\n'
+                  '#include "fighter/战斗服务.h"\n#include "fighter/攻击特效脚本.h"\n'
+                  "bool f(Character& c, 攻击特效脚本& e, const engine::GameObject* tpl, engine::Vec2 at, "
+                  "engine::Vec2 size, const std::string& clip) {\n"
+                  "    (void)c; (void)e; (void)tpl; (void)at; (void)size; (void)clip;\n    %s\n}\n" % body)
+    # -Werror as the build has it: clang only warns on designators out of their order.
+    return subprocess.run([cxx, "-std=c++20", "-fsyntax-only", "-Wall", "-Wextra", "-Werror", "-I", root, source],
+                          capture_output=True, text=True)
+
+
 def hit_failures(root, cxx, scratch):
     failures = []
+    cases = [(compile_case, body, reason) for body, reason in HIT_CASES]
+    cases += [(compile_service_case, body, reason) for body, reason in SERVICE_CASES]
     with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
-        results = list(pool.map(lambda c: compile_case(root, cxx, scratch, c[0], c[1][0]), enumerate(HIT_CASES)))
-    for (body, reason), r in zip(HIT_CASES, results):
+        results = list(pool.map(lambda c: c[1][0](root, cxx, scratch, c[0], c[1][1]), enumerate(cases)))
+    for (_, body, reason), r in zip(cases, results):
         if reason is None and r.returncode != 0:
             failures.append("%s: refused, expected to build:\n%s" % (body, r.stderr[-2000:]))
         elif reason is not None and r.returncode == 0:

@@ -510,7 +510,8 @@ TEST_F(EffectObjectTest, WithoutADirectorTheForwardersSpawnNothing) {
     ASSERT_EQ(测试导演::Instance, nullptr);
     effect->特效限位 = true;
     effect->水平移动(30, 60);
-    effect->生成纯特效(engine::Resources::Load(kTemplate), {0, 0}, {1, 1}, 1, "飞行", "跟随底座", effect);
+    effect->生成纯特效({.特效 = engine::Resources::Load(kTemplate), .生成位置 = {0, 0}, .水平方向 = 1, .动画 = "飞行",
+                        .跟随类型 = "跟随底座", .绑定特效 = effect});
     effect->生成攻击框(攻击框行{.说明 = "测试", .给豆类型 = "暂无", .伤害 = 100, .跟随 = "跟随底座", .宽 = 1, .深 = 1,
                                 .持续 = 0.1f, .高度 = {.高 = 5}, .浮空 = {"击飞", 5, "空中受击1"},
                                 .站立 = {"僵直", 0.3f, "地面受击1"}, .躺地 = {"暂无", 0, ""}, .被抓 = {"暂无", 0, ""},

@@ -594,7 +594,8 @@ TEST_F(MotionTest, SpawnersGoThroughTheDirectorAndDoNothingWithoutIt) {
 
     world.DestroyImmediate(director->gameObject());
     EXPECT_EQ(owner->生成攻击框(row, {1, 0}, 1), nullptr);
-    EXPECT_EQ(owner->生成纯特效(engine::Resources::Load("buff特效"), {0, 0}, {1, 1}, 1, "移速增加", "跟随底座", owner),
+    EXPECT_EQ(owner->生成纯特效({.特效 = engine::Resources::Load("buff特效"), .生成位置 = {0, 0}, .水平方向 = 1,
+                                 .动画 = "移速增加", .跟随类型 = "跟随底座", .绑定角色 = owner}),
               nullptr);
     owner->移速减少(0.5f, 1);  // the slow still applies; only its icon is missing
     EXPECT_FLOAT_EQ(owner->额外移速, -6);

@@ -102,8 +102,9 @@ protected:
     }
 
     engine::GameObject* SpawnFor(Character* owner, const char* name, engine::Vec2 size, int direction,
-                                 const std::string& clip, const std::string& follow = "不跟随") {
-        return director_->生成纯特效(engine::Resources::Load(name), {1, 2}, size, direction, clip, follow, owner);
+                                 const std::string& clip, 跟随类型值 follow = "不跟随") {
+        return director_->生成纯特效({.特效 = engine::Resources::Load(name), .生成位置 = {1, 2}, .生成大小 = size,
+                                      .水平方向 = direction, .动画 = clip, .跟随类型 = follow, .绑定角色 = owner});
     }
 
     static bool Queued(engine::GameObject* object) {
@@ -150,7 +151,8 @@ TEST_F(PureEffectTest, AnEffectReturnsToThePoolWithTheScaleItHadWhenSpawned) {
 
 TEST_F(PureEffectTest, TheTimedSpawnReturnsAfterItsTimeAndAnEarlyReturnCancelsTheTimer) {
     engine::GameObject* effect =
-        director_->生成纯特效(engine::Resources::Load(kSpark), {0, 0}, {1, 1}, 1, "闪", "不跟随", owner_, 0.5f);
+        director_->生成纯特效({.特效 = engine::Resources::Load(kSpark), .生成位置 = {0, 0}, .水平方向 = 1, .动画 = "闪",
+                               .绑定角色 = owner_, .消失时间 = 0.5f});
     ASSERT_NE(effect, nullptr);
     runner_.Run(27);
     EXPECT_TRUE(effect->activeSelf());
@@ -159,7 +161,8 @@ TEST_F(PureEffectTest, TheTimedSpawnReturnsAfterItsTimeAndAnEarlyReturnCancelsTh
     EXPECT_TRUE(Queued(effect));
 
     // Returned early and spawned again untimed: the first timer must not take the second use.
-    effect = director_->生成纯特效(engine::Resources::Load(kSpark), {0, 0}, {1, 1}, 1, "闪", "不跟随", owner_, 0.5f);
+    effect = director_->生成纯特效({.特效 = engine::Resources::Load(kSpark), .生成位置 = {0, 0}, .水平方向 = 1,
+                                    .动画 = "闪", .绑定角色 = owner_, .消失时间 = 0.5f});
     runner_.Run(6);
     effect->GetComponent<纯特效脚本>()->对象池销毁();
     engine::GameObject* again = SpawnFor(owner_, kSpark, {1, 1}, 1, "闪");
@@ -208,7 +211,8 @@ TEST_F(PureEffectTest, AnEffectObjectsForwarderBindsThePureEffectToTheEffectsOwn
     carrier->初始化(owner_, "己方", 1, "暂无", 0);
     holder->transform()->SetPosition({5, -1, 0});
 
-    carrier->生成纯特效(engine::Resources::Load(kSpark), {6, -1}, {1, 1}, -1, "爆", "跟随底座", carrier);
+    carrier->生成纯特效({.特效 = engine::Resources::Load(kSpark), .生成位置 = {6, -1}, .水平方向 = -1, .动画 = "爆",
+                         .跟随类型 = "跟随底座", .绑定特效 = carrier});
     engine::Transform* found = holder->transform()->Find(std::string(kSpark) + "(Clone)");
     ASSERT_NE(found, nullptr);
     EXPECT_FLOAT_EQ(found->position().x, 6);
@@ -270,9 +274,10 @@ TEST_F(PureEffectTest, 特效转阶段StartsAtTheFrameOrDoesNothingForAnUnknownC
 
 class PureEffectAuraTest : public PureEffectTest {
 protected:
-    engine::GameObject* SpawnAura(Character* owner, const std::string& follow) {
+    engine::GameObject* SpawnAura(Character* owner, 跟随类型值 follow) {
         engine::Vec3 at = owner->角色位置->position();
-        return director_->生成纯特效(engine::Resources::Load("霸体"), {at.x, at.y}, {1, 1}, 1, "霸体", follow, owner);
+        return director_->生成纯特效({.特效 = engine::Resources::Load("霸体"), .生成位置 = {at.x, at.y}, .水平方向 = 1,
+                                      .动画 = "霸体", .跟随类型 = follow, .绑定角色 = owner});
     }
 };
 

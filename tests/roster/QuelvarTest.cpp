@@ -331,7 +331,8 @@ TEST_F(QuelvarTest, TheCounterLeavesASwirlObjectTakenAgainAlone) {
     Quelvar纯特效* swirl = own->当前界隐小();
     ASSERT_NE(swirl, nullptr);
     swirl->对象池销毁();
-    engine::GameObject* again = own->生成纯特效(own->技能特效(0), {0, 0}, {1, 1}, 1, "界隐出现", "不跟随", own);
+    engine::GameObject* again = own->生成纯特效({.特效 = own->技能特效(0), .生成位置 = {0, 0}, .水平方向 = 1,
+                                                 .动画 = "界隐出现", .绑定角色 = own});
     ASSERT_EQ(again, swirl->gameObject()) << "the pool hands the same object out again";
     own->触发完美防反();
     arena.Frames(1);

@@ -368,7 +368,8 @@ TEST_F(TamrennTest, AFilterTakenByAnotherOwnerIsLeftAlone) {
     ASSERT_NE(filter, nullptr);
     filter->对象池销毁();
     engine::GameObject* again =
-        foe->生成纯特效(own->技能特效(2), {0, 0}, {1, 1}, 1, "Tamrenn滤镜1", "跟随相机", foe);
+        foe->生成纯特效({.特效 = own->技能特效(2), .生成位置 = {0, 0}, .水平方向 = 1, .动画 = "Tamrenn滤镜1",
+                         .跟随类型 = "跟随相机", .绑定角色 = foe});
     ASSERT_NE(again, nullptr);
     ASSERT_EQ(again->GetComponentInChildren<纯特效脚本>(true), filter) << "the pool handed the same object out";
     EXPECT_EQ(own->有效滤镜(own->滤镜), nullptr);

@@ -54,24 +54,12 @@ public:
         return 导演().生成抓取框(r, at, f, c, e);
     }
     void 生成墙体框(const 墙体框行& r, engine::Vec2 at, Character* c) override { 导演().生成墙体框(r, at, c); }
-    engine::GameObject* 生成纯特效(const engine::GameObject* t, engine::Vec2 at, engine::Vec2 size, int dir,
-                                   const std::string& clip, const std::string& follow, Character* c) override {
-        return 导演().生成纯特效(t, at, size, dir, clip, follow, c);
-    }
-    engine::GameObject* 生成纯特效(const engine::GameObject* t, engine::Vec2 at, engine::Vec2 size, int dir,
-                                   const std::string& clip, const std::string& follow, Character* c,
-                                   float time) override {
-        return 导演().生成纯特效(t, at, size, dir, clip, follow, c, time);
-    }
-    engine::GameObject* 生成纯特效(const engine::GameObject* t, engine::Vec2 at, engine::Vec2 size, int dir,
-                                   const std::string& clip, const std::string& follow, 攻击特效脚本* e) override {
-        return 导演().生成纯特效(t, at, size, dir, clip, follow, e);
-    }
+    engine::GameObject* 生成纯特效(const 纯特效参数& 参数) override { return 导演().生成纯特效(参数); }
     void 生成伤害跳字(int v, engine::Vec2 at, const std::string& side, bool crit) override {
         导演().生成伤害跳字(v, at, side, crit);
     }
     void 生成恢复跳字(int v, engine::Vec2 at) override { 导演().生成恢复跳字(v, at); }
-    void 屏幕抖动(const std::string& kind, int n) override { 导演().屏幕抖动(kind, n); }
+    void 屏幕抖动(抖动类型值 kind, int n) override { 导演().屏幕抖动(kind, n); }
     void 角色死亡结算(Character* c) override { 导演().角色死亡结算(c); }
 };
 
@@ -196,38 +184,24 @@ engine::GameObject* 测试导演::取出纯特效(const engine::GameObject* 特�
     return object;
 }
 
-engine::GameObject* 测试导演::生成纯特效(const engine::GameObject* 特效, engine::Vec2 生成位置, engine::Vec2 生成大小,
-                                         int 水平方向, const std::string& 动画, const std::string& 跟随类型,
-                                         Character* 绑定角色) {
+engine::GameObject* 测试导演::生成纯特效(const 纯特效参数& 参数) {
+    攻击特效脚本* 绑定特效 = 参数.绑定特效;
     engine::Transform* parent = nullptr;
-    if (跟随类型 == k跟随底座)
-        parent = 底座of(绑定角色);
-    else if (跟随类型 == "跟随角色")
-        parent = 绑定角色 ? 绑定角色->角色位置.Get() : nullptr;
-    else if (跟随类型 == "跟随相机")
-        parent = 主相机(*world());
-    return 取出纯特效(特效, 生成位置, parent, 绑定角色, 生成大小, 水平方向, 动画);
-}
-
-engine::GameObject* 测试导演::生成纯特效(const engine::GameObject* 特效, engine::Vec2 生成位置, engine::Vec2 生成大小,
-                                         int 水平方向, const std::string& 动画, const std::string& 跟随类型,
-                                         Character* 绑定角色, float 消失时间) {
-    engine::GameObject* object = 生成纯特效(特效, 生成位置, 生成大小, 水平方向, 动画, 跟随类型, 绑定角色);
+    switch (参数.跟随类型.值()) {
+        case 跟随方式::跟随底座: parent = 绑定特效 ? 特效底座of(绑定特效) : 底座of(参数.绑定角色); break;
+        case 跟随方式::跟随角色:
+            parent = !绑定特效 && 参数.绑定角色 ? 参数.绑定角色->角色位置.Get() : nullptr;
+            break;
+        case 跟随方式::跟随相机: parent = 主相机(*world()); break;
+        case 跟随方式::不跟随: break;
+    }
+    Character* 绑定角色 = 绑定特效 ? 绑定特效->绑定角色.Get() : 参数.绑定角色;
+    engine::GameObject* object =
+        取出纯特效(参数.特效, 参数.生成位置, parent, 绑定角色, 参数.生成大小, 参数.水平方向, 参数.动画);
     if (!object) return nullptr;
-    if (纯特效脚本* script = object->GetComponentInChildren<纯特效脚本>(true)) script->定时销毁(消失时间);
+    if (参数.消失时间)
+        if (纯特效脚本* script = object->GetComponentInChildren<纯特效脚本>(true)) script->定时销毁(*参数.消失时间);
     return object;
-}
-
-engine::GameObject* 测试导演::生成纯特效(const engine::GameObject* 特效, engine::Vec2 生成位置, engine::Vec2 生成大小,
-                                         int 水平方向, const std::string& 动画, const std::string& 跟随类型,
-                                         攻击特效脚本* 绑定特效) {
-    engine::Transform* parent = nullptr;
-    if (跟随类型 == k跟随底座)
-        parent = 特效底座of(绑定特效);
-    else if (跟随类型 == "跟随相机")
-        parent = 主相机(*world());
-    return 取出纯特效(特效, 生成位置, parent, 绑定特效 ? 绑定特效->绑定角色.Get() : nullptr, 生成大小, 水平方向,
-                      动画);
 }
 
 void 测试导演::生成伤害跳字(int 伤害值, engine::Vec2 生成位置, const std::string& 归属, bool 是否暴击) {
@@ -242,6 +216,6 @@ void 测试导演::生成恢复跳字(int 恢复值, engine::Vec2 生成位置) 
     跳字.push_back({恢复值, 生成位置, "", false, true});
 }
 
-void 测试导演::屏幕抖动(const std::string& 抖动类型, int 抖动参数) { 抖动.emplace_back(抖动类型, 抖动参数); }
+void 测试导演::屏幕抖动(抖动类型值 抖动类型, int 抖动参数) { 抖动.emplace_back(抖动类型.文本(), 抖动参数); }
 
 void 测试导演::角色死亡结算(Character* 角色) { 死亡报告.emplace_back(角色); }

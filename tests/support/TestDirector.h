@@ -18,6 +18,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "fighter/服务参数.h"
 
 namespace engine {
 class GameObject;
@@ -65,18 +66,10 @@ public:
     engine::GameObject* 生成抓取框(const 抓取框行& 行, engine::Vec2 生成位置, float 朝向, Character* 绑定角色,
                                    攻击特效脚本* 绑定特效 = nullptr);
     void 生成墙体框(const 墙体框行& 行, engine::Vec2 生成位置, Character* 绑定角色);
-    engine::GameObject* 生成纯特效(const engine::GameObject* 特效, engine::Vec2 生成位置, engine::Vec2 生成大小,
-                                   int 水平方向, const std::string& 动画, const std::string& 跟随类型,
-                                   Character* 绑定角色);
-    engine::GameObject* 生成纯特效(const engine::GameObject* 特效, engine::Vec2 生成位置, engine::Vec2 生成大小,
-                                   int 水平方向, const std::string& 动画, const std::string& 跟随类型,
-                                   Character* 绑定角色, float 消失时间);
-    engine::GameObject* 生成纯特效(const engine::GameObject* 特效, engine::Vec2 生成位置, engine::Vec2 生成大小,
-                                   int 水平方向, const std::string& 动画, const std::string& 跟随类型,
-                                   攻击特效脚本* 绑定特效);
+    engine::GameObject* 生成纯特效(const 纯特效参数& 参数);
     void 生成伤害跳字(int 伤害值, engine::Vec2 生成位置, const std::string& 归属, bool 是否暴击);
     void 生成恢复跳字(int 恢复值, engine::Vec2 生成位置);
-    void 屏幕抖动(const std::string& 抖动类型, int 抖动参数);
+    void 屏幕抖动(抖动类型值 抖动类型, int 抖动参数);
     void 角色死亡结算(Character* 角色);
 
     void Awake() override;

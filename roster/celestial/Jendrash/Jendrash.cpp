@@ -113,7 +113,7 @@ void Jendrash::纯特效(const std::string& clip, bool 在底座) {
     engine::Transform* at = 在底座 ? 底座位置.Get() : 角色位置.Get();
     if (!at) return;
     const engine::Vec3 p = at->position();
-    生成纯特效(技能特效(2), {p.x, p.y}, {1, 1}, static_cast<int>(攻击方向.x), clip, "不跟随", this);
+    生成纯特效({.特效 = 技能特效(2), .生成位置 = {p.x, p.y}, .水平方向 = static_cast<int>(攻击方向.x), .动画 = clip, .绑定角色 = this});
 }
 
 engine::GameObject* Jendrash::特效对象(const std::string& clip, float dx, float dy, int 序号) {
@@ -437,7 +437,7 @@ void Jendrash::命中回调(const std::string& 回调效果, Character*, Charact
         if (it == t.特殊标志位表.end()) return;
         if (t.底座位置) {
             const engine::Vec3 p = t.底座位置->position();
-            生成纯特效(技能特效(2), {p.x, p.y}, {1, 1}, static_cast<int>(攻击方向.x), "5a坑", "不跟随", this);
+            生成纯特效({.特效 = 技能特效(2), .生成位置 = {p.x, p.y}, .水平方向 = static_cast<int>(攻击方向.x), .动画 = "5a坑", .绑定角色 = this});
         }
         t.特殊标志位表.erase(it);
     } else if (回调效果 == "夺舍斩杀") {

@@ -34,9 +34,9 @@ void Jendrash防反脚本::OnBoxEnter(engine::TriggerArea* other) {
     }
     if (fx->是否飞行物) {
         const engine::Vec3 p = fx->底座变换()->position();
-        j->生成纯特效(j->技能特效(2),
-                     {p.x + static_cast<float>(MyTools::生成随机数(-1, 0)), p.y + static_cast<float>(MyTools::生成随机数(-1, 0))},
-                     {1, 1}, facing, "防反吸收", "不跟随", j);
+        j->生成纯特效({.特效 = j->技能特效(2),
+                  .生成位置 = {p.x + static_cast<float>(MyTools::生成随机数(-1, 0)), p.y + static_cast<float>(MyTools::生成随机数(-1, 0))},
+                  .水平方向 = facing, .动画 = "防反吸收", .绑定角色 = j});
         // The projectile plays its clip out at once.
         if (engine::Animator* a = fx->特效动画.Get(); a && !a->CurrentStateName().empty())
             a->Play(a->CurrentStateName(), 0, 0.99f);
@@ -44,8 +44,8 @@ void Jendrash防反脚本::OnBoxEnter(engine::TriggerArea* other) {
         return;
     }
     const engine::Vec3 s = j->角色位置 ? j->角色位置->position() : engine::Vec3{};
-    j->生成纯特效(j->技能特效(2),
-                 {s.x + static_cast<float>(MyTools::生成随机数(-2, 1)), s.y + 1.5f + engine::Random::Range(-1.5f, 1.5f)},
-                 {1, 1}, facing, "防反吸收", "不跟随", j);
+    j->生成纯特效({.特效 = j->技能特效(2),
+              .生成位置 = {s.x + static_cast<float>(MyTools::生成随机数(-2, 1)), s.y + 1.5f + engine::Random::Range(-1.5f, 1.5f)},
+              .水平方向 = facing, .动画 = "防反吸收", .绑定角色 = j});
     j->触发防反("忍术");
 }

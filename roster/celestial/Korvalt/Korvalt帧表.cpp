@@ -79,7 +79,8 @@ void 跳(K& k, int f) { k.攻击转阶段(k.攻击状态, k.当前动画名, f, 
 
 void 纯(K& k, int 模板, const char* clip, float dx, float dy = 0, float s = 1) {
     const engine::Vec3 b = 底座(k);
-    k.生成纯特效(k.技能特效(模板), {b.x + dx * 朝向(k), b.y + dy}, {s, s}, static_cast<int>(朝向(k)), clip, "不跟随", &k);
+    k.生成纯特效({.特效 = k.技能特效(模板), .生成位置 = {b.x + dx * 朝向(k), b.y + dy}, .生成大小 = {s, s}, .水平方向 = static_cast<int>(朝向(k)),
+             .动画 = clip, .绑定角色 = &k});
 }
 
 engine::GameObject* 特效于(K& k, int 模板, const char* clip, engine::Vec2 at) {

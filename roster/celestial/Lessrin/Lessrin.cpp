@@ -239,8 +239,9 @@ void Lessrin::受击事件() {
     if (攻击状态 != "二技能1段" || !底座位置) return;
     const engine::Vec3 p = 底座位置->position();
     const int facing = static_cast<int>(攻击方向.x);
-    生成纯特效(通用特效(2), {p.x - 0.5f * facing, p.y + 3.3f}, {1, 1}, facing, "Lessrin盾受击特效", "不跟随", this);
-    生成纯特效(通用特效(5), {p.x, p.y}, {1, 1}, facing, "Lessrin受击特效", "不跟随", this);
+    生成纯特效({.特效 = 通用特效(2), .生成位置 = {p.x - 0.5f * facing, p.y + 3.3f}, .水平方向 = facing, .动画 = "Lessrin盾受击特效",
+           .绑定角色 = this});
+    生成纯特效({.特效 = 通用特效(5), .生成位置 = {p.x, p.y}, .水平方向 = facing, .动画 = "Lessrin受击特效", .绑定角色 = this});
     播放音效(0);
 }
 

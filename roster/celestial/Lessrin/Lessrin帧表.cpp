@@ -98,11 +98,12 @@ engine::Vec3 底座处(const L& l) { return l.底座位置 ? l.底座位置->pos
 engine::Vec3 角色处(const L& l) { return l.角色位置 ? l.角色位置->position() : 底座处(l); }
 
 // A pure effect of `通用特效预制体`[i] at (dx, dy) from the base, or (dx, sprite y + dy) when `从角色`.
-void 纯(L& l, int i, const char* clip, float dx, float dy, const char* 跟随, bool 从角色 = false,
+void 纯(L& l, int i, const char* clip, float dx, float dy, 跟随类型值 跟随, bool 从角色 = false,
        const engine::GameObject* tpl = nullptr) {
     const engine::Vec3 b = 底座处(l);
     const float y = 从角色 ? 角色处(l).y + dy : b.y + dy;
-    l.生成纯特效(tpl ? tpl : l.通用特效(i), {b.x + dx * l.攻击方向.x, y}, {1, 1}, 朝向(l), clip, 跟随, &l);
+    l.生成纯特效({.特效 = tpl ? tpl : l.通用特效(i), .生成位置 = {b.x + dx * l.攻击方向.x, y}, .水平方向 = 朝向(l), .动画 = clip, .跟随类型 = 跟随,
+             .绑定角色 = &l});
 }
 
 void 特效(L& l, int i, const char* clip, float dx, float dy = 0) {
@@ -231,7 +232,8 @@ const 帧事件行<L> k帧表[] = {
          engine::Camera* cam = engine::Camera::main();
          if (engine::Transform* t = cam ? cam->transform() : nullptr) {
              const engine::Vec3 c = t->position();
-             l.生成纯特效(l.通用特效(6), {c.x, c.y}, {100, 100}, 朝向(l), "Lessrin滤镜", "跟随相机", &l);
+             l.生成纯特效({.特效 = l.通用特效(6), .生成位置 = {c.x, c.y}, .生成大小 = {100, 100}, .水平方向 = 朝向(l), .动画 = "Lessrin滤镜",
+                      .跟随类型 = "跟随相机", .绑定角色 = &l});
          }
          纯(l, 4, "Lessrin2技能球特效", -1.3f, 6.8f, "跟随角色", true);
      }},
@@ -241,7 +243,7 @@ const 帧事件行<L> k帧表[] = {
      [](L& l) {
          l.生成攻击框(kS1);
          l.二技能可接 = true;
-         纯(l, 7, "Lessrin球出场特效", 0, 0, "no跟随");
+         纯(l, 7, "Lessrin球出场特效", 0, 0, "不跟随");
      }},
     {"子技能短按", 3, [](L& l) { 特效(l, 8, "Lessrin球乱射", 0); l.变速解除(); }},
     {"子技能短按", 4, [](L& l) { l.子技能长按可接 = true; }},
@@ -299,7 +301,7 @@ const 帧事件行<L> k帧表[] = {
     {"奥义", 101, [](L& l) { 抖动("定格", 2); l.生成攻击框(kU1); }},
     {"奥义", 102, [](L& l) { 抖动("定格", 1); l.生成攻击框(kU2); l.生成月球地图(); }},
     {"奥义", 103, [](L& l) { l.起跳(1.5f, 5, 50); l.水平冲刺(2, -35, 10); }},
-    {"奥义", 500, [](L& l) { l.播放音效(25, 24); 纯(l, 4, "Lessrin大招球特效", 0, 0, "不跟随角色", true); }},
+    {"奥义", 500, [](L& l) { l.播放音效(25, 24); 纯(l, 4, "Lessrin大招球特效", 0, 0, "不跟随", true); }},
     {"奥义", 501, [](L& l) { l.播放音效(26); 反色(0.3f); }},
     {"奥义", 502, [](L& l) { l.播放音效(27); l.生成攻击框(kU3); }},
 };

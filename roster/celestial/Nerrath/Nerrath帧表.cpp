@@ -51,8 +51,8 @@ Nerrath技能特效脚本* 特效(N& n, int 模板, const char* clip) {
     return o ? o->GetComponentInChildren<Nerrath技能特效脚本>(true) : nullptr;
 }
 
-engine::GameObject* 纯(N& n, int 模板, const char* clip, engine::Vec2 at, const char* 跟随 = "不跟随") {
-    return n.生成纯特效(n.通用特效(模板), at, {1, 1}, static_cast<int>(朝向(n)), clip, 跟随, &n);
+engine::GameObject* 纯(N& n, int 模板, const char* clip, engine::Vec2 at, 跟随类型值 跟随 = "不跟随") {
+    return n.生成纯特效({.特效 = n.通用特效(模板), .生成位置 = at, .水平方向 = static_cast<int>(朝向(n)), .动画 = clip, .跟随类型 = 跟随, .绑定角色 = &n});
 }
 engine::Vec2 脚下(const N& n) {
     const engine::Vec3 b = 底座(n);

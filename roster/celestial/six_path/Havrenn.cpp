@@ -186,8 +186,8 @@ void Havrenn::切换下一道(int i, const std::string& 类型) {
 
     auto 路径文字 = [&] {
         if (i >= 0 && i < 6)
-            生成纯特效(m->特效(0), {here.x, here.y}, {1, 1}, static_cast<int>(攻击方向.x), std::string("文字") + k道名[i],
-                       "不跟随角色", this);
+            生成纯特效({.特效 = m->特效(0), .生成位置 = {here.x, here.y}, .水平方向 = static_cast<int>(攻击方向.x),
+                   .动画 = std::string("文字") + k道名[i], .绑定角色 = this});
     };
     if (类型 == "普攻") {
         定时无敌(0.3f);
@@ -313,19 +313,21 @@ engine::GameObject* Havrenn::特效对象(const engine::GameObject* tpl, const s
 }
 
 void Havrenn::纯特效(const engine::GameObject* tpl, const std::string& clip, float dx, float dy, float size,
-                     const std::string& 跟随, bool 从角色位置) {
+                     跟随类型值 跟随, bool 从角色位置) {
     if (!tpl) return;
     engine::Transform* origin = 从角色位置 && 角色位置 ? 角色位置.Get() : 底座位置.Get();
     if (!origin) return;
     const engine::Vec3 p = origin->position();
-    生成纯特效(tpl, {p.x + dx * 攻击方向.x, p.y + dy}, {size, size}, static_cast<int>(攻击方向.x), clip, 跟随, this);
+    生成纯特效({.特效 = tpl, .生成位置 = {p.x + dx * 攻击方向.x, p.y + dy}, .生成大小 = {size, size}, .水平方向 = static_cast<int>(攻击方向.x),
+           .动画 = clip, .跟随类型 = 跟随, .绑定角色 = this});
 }
 
 void Havrenn::相机纯特效(const engine::GameObject* tpl, const std::string& clip, float size) {
     if (!tpl) return;
     engine::Vec3 p;
     if (engine::Camera* cam = world() ? engine::Camera::FirstActive(*world()) : nullptr) p = cam->transform()->position();
-    生成纯特效(tpl, {p.x, p.y}, {size, size}, static_cast<int>(攻击方向.x), clip, "跟随相机", this);
+    生成纯特效({.特效 = tpl, .生成位置 = {p.x, p.y}, .生成大小 = {size, size}, .水平方向 = static_cast<int>(攻击方向.x), .动画 = clip,
+           .跟随类型 = "跟随相机", .绑定角色 = this});
 }
 
 void Havrenn::回收天道一技能特效() {

@@ -83,7 +83,7 @@ public:
     engine::GameObject* 特效对象(const engine::GameObject* tpl, const std::string& clip, float dx, float dy = 0);
     // A pure effect of `tpl` playing `clip` at (dx × facing, dy) from the base (or the sprite).
     void 纯特效(const engine::GameObject* tpl, const std::string& clip, float dx, float dy, float size,
-                const std::string& 跟随, bool 从角色位置 = false);
+                跟随类型值 跟随, bool 从角色位置 = false);
     // A pure effect of `tpl` playing `clip` at the main camera, following it.
     void 相机纯特效(const engine::GameObject* tpl, const std::string& clip, float size);
     // Returns the live skill-one object of the 天道 body to its pool and forgets it.

@@ -252,7 +252,8 @@ const 帧事件行<Havrenn> k帧表[] = {
              engine::Vec3 p;
              if (engine::Camera* cam = h.world() ? engine::Camera::FirstActive(*h.world()) : nullptr)
                  p = cam->transform()->position();
-             h.生成纯特效(tpl, {p.x, p.y}, {0.8f, 0.8f}, static_cast<int>(h.攻击方向.x), "聚焦线条", "跟随相机", &h, 2.5f);
+             h.生成纯特效({.特效 = tpl, .生成位置 = {p.x, p.y}, .生成大小 = {0.8f, 0.8f}, .水平方向 = static_cast<int>(h.攻击方向.x),
+                      .动画 = "聚焦线条", .跟随类型 = "跟随相机", .绑定角色 = &h, .消失时间 = 2.5f});
          }
      }},
     {"奥义", 10, [](Havrenn& h) { 阶段内定时消失(h, 2.1f); h.生成抓取框(k奥10); 抖动("定格", 2); }},

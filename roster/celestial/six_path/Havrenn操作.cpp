@@ -307,7 +307,8 @@ void Havrenn::使用通灵() {
         if (是(道::畜生道)) {
             if (const engine::GameObject* buff = engine::Resources::Load("buff特效"); buff && 底座位置) {
                 const engine::Vec3 base = 底座位置->position();
-                生成纯特效(buff, {base.x, base.y}, {1, 1}, static_cast<int>(攻击方向.x), "攻击提升", "跟随角色", this, 10);
+                生成纯特效({.特效 = buff, .生成位置 = {base.x, base.y}, .水平方向 = static_cast<int>(攻击方向.x), .动画 = "攻击提升",
+                       .跟随类型 = "跟随角色", .绑定角色 = this, .消失时间 = 10});
             }
             if (service) service->秘卷通灵加攻击(0.1f, 10, this);
         }

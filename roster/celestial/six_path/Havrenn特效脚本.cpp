@@ -37,12 +37,13 @@ float Havrenn特效脚本::子物体高度() const {
 }
 
 void Havrenn特效脚本::角色纯特效(int 序号, const std::string& clip, float dx, float dy, float size,
-                                  const std::string& 跟随) {
+                                  跟随类型值 跟随) {
     Character* owner = 绑定角色.Get();
     const engine::GameObject* tpl = 通用特效(序号);
     if (!owner || !tpl) return;
     const engine::Vec3 p = 根位置();
-    owner->生成纯特效(tpl, {p.x + dx * 攻击方向, p.y + dy}, {size, size}, 攻击方向, clip, 跟随, owner);
+    owner->生成纯特效({.特效 = tpl, .生成位置 = {p.x + dx * 攻击方向, p.y + dy}, .生成大小 = {size, size}, .水平方向 = 攻击方向, .动画 = clip,
+                  .跟随类型 = 跟随, .绑定角色 = owner});
 }
 
 void Havrenn特效脚本::投射物() {

@@ -37,6 +37,6 @@ public:
     engine::Vec3 根位置() const;
     float 子物体高度() const;
     // A pure effect of the owner: template `序号` of this object's list at (dx × facing, dy).
-    void 角色纯特效(int 序号, const std::string& clip, float dx, float dy, float size, const std::string& 跟随);
+    void 角色纯特效(int 序号, const std::string& clip, float dx, float dy, float size, 跟随类型值 跟随);
     void 投射物();
 };

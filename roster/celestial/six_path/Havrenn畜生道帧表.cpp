@@ -150,7 +150,8 @@ const 帧事件行<Havrenn> k帧表[] = {
          h.纯特效(T(h, 2), "畜生道3a", 2, 0, 1, "不跟随");
          if (const engine::GameObject* tpl = U(h, 0); tpl && h.底座位置) {
              const engine::Vec3 p = h.底座位置->position();
-             h.生成纯特效(tpl, {p.x + 3 * h.攻击方向.x, p.y}, {2, 1.5f}, static_cast<int>(h.攻击方向.x), "砸地坑", "不跟随", &h);
+             h.生成纯特效({.特效 = tpl, .生成位置 = {p.x + 3 * h.攻击方向.x, p.y}, .生成大小 = {2, 1.5f},
+                      .水平方向 = static_cast<int>(h.攻击方向.x), .动画 = "砸地坑", .绑定角色 = &h});
          }
      }},
     {"普攻3段", 5, [](Havrenn& h) { h.生成攻击框(k普3e); }},

@@ -251,7 +251,7 @@ void Havrenn::命中回调(const std::string& key, Character*, Character* T) {
         if (it == marks.end()) return;
         if (const engine::GameObject* tpl = 管理器特效(0); tpl && T->底座位置) {
             const engine::Vec3 p = T->底座位置->position();
-            生成纯特效(tpl, {p.x, p.y}, {1, 1}, static_cast<int>(攻击方向.x), "切人砸地坑", "不跟随", this);
+            生成纯特效({.特效 = tpl, .生成位置 = {p.x, p.y}, .水平方向 = static_cast<int>(攻击方向.x), .动画 = "切人砸地坑", .绑定角色 = this});
         }
         marks.erase(std::find(marks.begin(), marks.end(), "修罗道普攻标记"));
     }

@@ -161,7 +161,8 @@ using 镜头效果::径向模糊;
 using 镜头效果::抖动;
 
 void 纯(K& k, int n, const char* clip, float x = 0, float y = 0) {
-    if (const engine::GameObject* tpl = k.技能特效(n)) k.生成纯特效(tpl, 前(k, x, y), {1, 1}, k.朝向(), clip, "不跟随", &k);
+    if (const engine::GameObject* tpl = k.技能特效(n)) k.生成纯特效({.特效 = tpl, .生成位置 = 前(k, x, y), .水平方向 = k.朝向(), .动画 = clip,
+                                                            .绑定角色 = &k});
 }
 void 特效(K& k, int n, const char* clip) {
     const engine::Vec3 b = k.底座();
@@ -193,7 +194,8 @@ void 子技能滤镜(K& k) {
     if (!tpl) return;
     engine::Vec3 cam{0, 0, 0};
     if (const engine::Camera* c = k.world() ? engine::Camera::FirstActive(*k.world()) : nullptr) cam = c->transform()->position();
-    k.生成纯特效(tpl, {cam.x, cam.y}, {100, 100}, k.朝向(), "Crastel子技能滤镜", "跟随相机", &k);
+    k.生成纯特效({.特效 = tpl, .生成位置 = {cam.x, cam.y}, .生成大小 = {100, 100}, .水平方向 = k.朝向(), .动画 = "Crastel子技能滤镜",
+             .跟随类型 = "跟随相机", .绑定角色 = &k});
 }
 void 瞬至标记(K& k) {
     k.定时无敌(0.15f);

@@ -42,7 +42,8 @@ void Perrask::触发防反() {
     定时消失(1);
     攻击转阶段("主动替身", "主动替身", 50);
     const engine::Vec3 b = 底座();
-    if (const engine::GameObject* tpl = 技能特效(1)) 生成纯特效(tpl, {b.x, b.y}, {1, 1}, 1, "替身特效", "不跟随", this);
+    if (const engine::GameObject* tpl = 技能特效(1)) 生成纯特效({.特效 = tpl, .生成位置 = {b.x, b.y}, .水平方向 = 1, .动画 = "替身特效",
+                                                        .绑定角色 = this});
     水平冲刺(4, -30, 10);
     播放音效(7);
     播放音效(19);
@@ -243,7 +244,7 @@ void Perrask::命中回调(const std::string& 回调效果, Character*, Characte
             if (engine::Animator* a = mark->gameObject()->GetComponent<engine::Animator>()) a->Play("普攻标记", 0, 0);
         } else if (const engine::GameObject* tpl = 技能特效(1)) {
             const engine::Vec3 p = body ? body->position() : engine::Vec3{};
-            生成纯特效(tpl, {p.x, p.y + 2}, {1, 1}, 朝向(), "普攻标记", "跟随角色", 命中目标);
+            生成纯特效({.特效 = tpl, .生成位置 = {p.x, p.y + 2}, .水平方向 = 朝向(), .动画 = "普攻标记", .跟随类型 = "跟随角色", .绑定角色 = 命中目标});
         }
     } else if (回调效果 == "5a检测") {
         水平冲刺(0.5f, 15, 20);

@@ -32,8 +32,9 @@ void Qovrin::VisitFields(engine::FieldVisitor& v) {
 
 engine::Vec3 Qovrin::底座() const { return 底座位置 ? 底座位置->position() : engine::Vec3{}; }
 
-void Qovrin::纯特效(const char* 片段, engine::Vec2 at, engine::Vec2 大小, const char* 跟随) {
-    if (const engine::GameObject* tpl = 技能特效(1)) 生成纯特效(tpl, at, 大小, 朝向(), 片段, 跟随, this);
+void Qovrin::纯特效(const char* 片段, engine::Vec2 at, engine::Vec2 大小, 跟随类型值 跟随) {
+    if (const engine::GameObject* tpl = 技能特效(1)) 生成纯特效({.特效 = tpl, .生成位置 = at, .生成大小 = 大小, .水平方向 = 朝向(), .动画 = 片段,
+                                                        .跟随类型 = 跟随, .绑定角色 = this});
 }
 
 void Qovrin::设置强化(bool on) {

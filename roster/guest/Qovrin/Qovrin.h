@@ -35,7 +35,7 @@ public:
     engine::Vec3 底座() const;
     int 朝向() const { return 攻击方向.x < 0 ? -1 : 1; }
     // Pure effect `片段` of 技能预制体[1] at world `at`.
-    void 纯特效(const char* 片段, engine::Vec2 at, engine::Vec2 大小 = {1, 1}, const char* 跟随 = "不跟随");
+    void 纯特效(const char* 片段, engine::Vec2 at, engine::Vec2 大小 = {1, 1}, 跟随类型值 跟随 = "不跟随");
 
     // ---- overrides ----
     INKSTORM_OVERRIDES(VisitFields, Awake, Start, 切换上场, Update, 默认状态维护, 霸体更新, 冷却重置, 使用普攻, 使用一技能, 使用二技能, 使用秘卷,

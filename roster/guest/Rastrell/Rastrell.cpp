@@ -93,7 +93,8 @@ engine::GameObject* Rastrell::特效(int 序号, engine::Vec2 at, const char* �
 }
 
 void Rastrell::纯特效(int 序号, engine::Vec2 at, const char* 片段, engine::Vec2 大小) {
-    if (const engine::GameObject* tpl = 通用特效(序号)) 生成纯特效(tpl, at, 大小, 朝向(), 片段, "不跟随", this);
+    if (const engine::GameObject* tpl = 通用特效(序号)) 生成纯特效({.特效 = tpl, .生成位置 = at, .生成大小 = 大小, .水平方向 = 朝向(), .动画 = 片段,
+                                                         .绑定角色 = this});
 }
 
 void Rastrell::普攻转阶段(const char* 阶段, int 帧, bool 翻转) {

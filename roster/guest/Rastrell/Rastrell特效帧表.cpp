@@ -162,12 +162,13 @@ void 纯(特& s, int i, float x, float y, const char* clip) {
     const engine::GameObject* tpl = s.通用特效(i);
     if (!owner || !tpl) return;
     const engine::Vec3 r = s.根();
-    owner->生成纯特效(tpl, {r.x + x * D(s), r.y + y}, {1, 1}, static_cast<int>(D(s)), clip, "不跟随", owner);
+    owner->生成纯特效({.特效 = tpl, .生成位置 = {r.x + x * D(s), r.y + y}, .水平方向 = static_cast<int>(D(s)), .动画 = clip,
+                  .绑定角色 = owner});
 }
 void 纯世界(特& s, int i, engine::Vec2 at, const char* clip) {
     Rastrell* owner = s.主人();
     const engine::GameObject* tpl = s.通用特效(i);
-    if (owner && tpl) owner->生成纯特效(tpl, at, {1, 1}, static_cast<int>(D(s)), clip, "不跟随", owner);
+    if (owner && tpl) owner->生成纯特效({.特效 = tpl, .生成位置 = at, .水平方向 = static_cast<int>(D(s)), .动画 = clip, .绑定角色 = owner});
 }
 
 // re-centre: the stage clamp on and the familiar's sprite back on this object.

@@ -167,8 +167,8 @@ void Rastrell特效脚本::命中回调(const std::string& 回调效果, Charact
     const float targetY = 命中目标 && 命中目标->底座位置 ? 命中目标->底座位置->position().y : 根().y;
     if (回调效果 == "Hestrel连打生成打击特效") {
         if (const engine::GameObject* tpl = 通用特效(1))
-            owner->生成纯特效(tpl, {根().x + static_cast<float>(D), targetY}, {1, 1}, D, "Hestrel打击特效3", "不跟随",
-                              owner);
+            owner->生成纯特效({.特效 = tpl, .生成位置 = {根().x + static_cast<float>(D), targetY}, .水平方向 = D, .动画 = "Hestrel打击特效3",
+                          .绑定角色 = owner});
     } else if (回调效果 == "Hestrel时灵命中生成特效") {
         镜头效果::反色(0.4f);
         if (const engine::GameObject* tpl = 通用特效(0))

@@ -64,7 +64,8 @@ void 字幕(const char* text) {
     if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) hud->字幕显示(text, 2);
 }
 void 背景(S& s, engine::Vec2 at, const char* clip) {
-    if (const engine::GameObject* tpl = s.通用特效(2)) s.生成纯特效(tpl, at, {1, 1}, s.朝向(), clip, "不跟随", &s);
+    if (const engine::GameObject* tpl = s.通用特效(2)) s.生成纯特效({.特效 = tpl, .生成位置 = at, .水平方向 = s.朝向(), .动画 = clip,
+                                                            .绑定角色 = &s});
 }
 // A point relative to the nearest opponent N, or nullptr's fallback.
 bool 敌方点(S& s, float x, float y, engine::Vec2& out, float* dx = nullptr, float* dy = nullptr) {

@@ -134,7 +134,7 @@ void Solvik特效脚本::猛拳生成字幕() {
     for (const auto& r : ranges) {
         const float u = engine::Random::Range(r[0], r[1]);
         const float v = engine::Random::Range(r[2], r[3]);
-        生成纯特效(tpl, {at.x + u * D, at.y + v}, {1, 1}, 方向(), "Solvik字幕", "不跟随", this);
+        生成纯特效({.特效 = tpl, .生成位置 = {at.x + u * D, at.y + v}, .水平方向 = 方向(), .动画 = "Solvik字幕", .绑定特效 = this});
     }
 }
 
@@ -152,8 +152,8 @@ void Solvik特效脚本::火花(const char* 片段, float x, float y, bool 跟�
     const engine::GameObject* tpl = 通用特效(1);
     if (!tpl) return;
     const engine::Vec3 at = transform()->position();
-    生成纯特效(tpl, {at.x + x * static_cast<float>(方向()), at.y + y}, {1, 1}, 方向(), 片段,
-               跟随根 ? "跟随底座" : "不跟随", this);
+    生成纯特效({.特效 = tpl, .生成位置 = {at.x + x * static_cast<float>(方向()), at.y + y}, .水平方向 = 方向(), .动画 = 片段,
+           .跟随类型 = 跟随根 ? 跟随方式::跟随底座 : 跟随方式::不跟随, .绑定特效 = this});
 }
 
 void Solvik特效脚本::随机火花() {
@@ -169,7 +169,8 @@ void Solvik特效脚本::命中回调(const std::string& 回调效果, Character
         const engine::GameObject* tpl = 通用特效(0);
         if (!tpl || !命中目标 || !命中目标->底座位置) return;
         const engine::Vec3 at = 命中目标->底座位置->position();
-        生成纯特效(tpl, {at.x, at.y}, {1, 1}, 方向(), 回调效果 == "Solvik二技能命中1" ? "bu 1" : "镜面消失", "不跟随", this);
+        生成纯特效({.特效 = tpl, .生成位置 = {at.x, at.y}, .水平方向 = 方向(), .动画 = 回调效果 == "Solvik二技能命中1" ? "bu 1" : "镜面消失",
+               .绑定特效 = this});
     } else if (回调效果 == "Solvik二技能一段长按命中") {
         if (攻击方向 != 1 && 攻击方向 != -1) return;
         战斗通用事件* dir = 战斗通用事件::Instance.Get();
@@ -196,7 +197,7 @@ void Solvik特效脚本::抓取回调(const std::string& 回调效果, Character
         const engine::GameObject* tpl = 通用特效(0);
         if (!dir || !tpl) return;
         const float edge = 方向() == 1 ? dir->地图x轴边缘[1] : dir->地图x轴边缘[0];
-        生成纯特效(tpl, {edge, owner->底座().y}, {1, 1}, 方向(), "bu", "不跟随", this);
+        生成纯特效({.特效 = tpl, .生成位置 = {edge, owner->底座().y}, .水平方向 = 方向(), .动画 = "bu", .绑定特效 = this});
     } else if (回调效果 == "z") {
         if (owner && 命中目标 && 命中目标->底座位置) d = std::fabs(命中目标->底座位置->position().x - owner->底座().x);
     }

@@ -87,7 +87,7 @@ engine::Routine Tervolt::暴击率提升协程() {
     if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) hud->字幕显示("暴击率提升8%！", 2);
     if (const engine::GameObject* buff = engine::Resources::Load("buff特效")) {
         const engine::Vec3 s = 角色位置 ? 角色位置->position() : 底座();
-        生成纯特效(buff, {s.x, s.y}, {1, 1}, 朝向(), "攻击增加", "跟随角色", this, 6);
+        生成纯特效({.特效 = buff, .生成位置 = {s.x, s.y}, .水平方向 = 朝向(), .动画 = "攻击增加", .跟随类型 = "跟随角色", .绑定角色 = this, .消失时间 = 6});
     }
     co_await engine::Seconds{6};
     暴击率 -= 8;

@@ -119,8 +119,9 @@ engine::Vec2 前(const T& t, float x, float y) {
 engine::Vec3 精灵(const T& t) { return t.角色位置 ? t.角色位置->position() : t.底座(); }
 using 镜头效果::抖动;
 
-void 纯(T& t, int n, const char* clip, engine::Vec2 at, engine::Vec2 size = {1, 1}, const char* follow = "不跟随") {
-    if (const engine::GameObject* tpl = t.技能特效(n)) t.生成纯特效(tpl, at, size, t.朝向(), clip, follow, &t);
+void 纯(T& t, int n, const char* clip, engine::Vec2 at, engine::Vec2 size = {1, 1}, 跟随类型值 follow = "不跟随") {
+    if (const engine::GameObject* tpl = t.技能特效(n)) t.生成纯特效({.特效 = tpl, .生成位置 = at, .生成大小 = size, .水平方向 = t.朝向(),
+                                                            .动画 = clip, .跟随类型 = follow, .绑定角色 = &t});
 }
 void 相机(T& t, const char* clip) {
     engine::Vec3 cam{0, 0, 0};

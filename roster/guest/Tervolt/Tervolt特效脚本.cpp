@@ -90,7 +90,7 @@ void 相机纯特效(特& s, const char* clip) {
     if (!tpl) return;
     engine::Vec3 cam{0, 0, 0};
     if (const engine::Camera* c = s.world() ? engine::Camera::FirstActive(*s.world()) : nullptr) cam = c->transform()->position();
-    s.生成纯特效(tpl, {cam.x, cam.y}, {1, 1}, s.攻击方向, clip, "跟随相机", &s);
+    s.生成纯特效({.特效 = tpl, .生成位置 = {cam.x, cam.y}, .水平方向 = s.攻击方向, .动画 = clip, .跟随类型 = "跟随相机", .绑定特效 = &s});
 }
 
 const 帧事件行<特> k帧表[] = {
@@ -141,7 +141,7 @@ const 帧事件行<特> k帧表[] = {
          s.生成攻击框(k组吸);
          if (const engine::GameObject* tpl = s.通用特效(0)) {
              const engine::Vec3 r = s.底座变换()->position();
-             s.生成纯特效(tpl, {r.x, r.y}, {1, 1}, s.攻击方向, "坑", "不跟随", &s);
+             s.生成纯特效({.特效 = tpl, .生成位置 = {r.x, r.y}, .水平方向 = s.攻击方向, .动画 = "坑", .绑定特效 = &s});
          }
      }},
     {"奥义特效", 1, [](特& s) { s.生成抓取框(k奥抓1); }},

@@ -79,7 +79,8 @@ void Arvost一技能::命中回调(const std::string& 回调效果, Character*, 
         对象池销毁();
         生成攻击框(S6);
         if (const engine::GameObject* tpl = 通用特效(0))
-            生成纯特效(tpl, {at.x, at.y}, {scale.x, scale.y}, 攻击方向, "Arvost一技能2", "不跟随", this);
+            生成纯特效({.特效 = tpl, .生成位置 = {at.x, at.y}, .生成大小 = {scale.x, scale.y}, .水平方向 = 攻击方向, .动画 = "Arvost一技能2",
+                   .绑定特效 = this});
     } else if (回调效果 == "子技能命中") {
         爆开(*this);
         if (Character* c = 绑定角色.Get()) c->播放音效(25);

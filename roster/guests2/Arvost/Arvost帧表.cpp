@@ -81,7 +81,8 @@ engine::Vec2 前(const P& p, float k) {
 }
 void 模糊() { 径向模糊(3, 0.3f); }
 void 纯(P& p, const char* clip, int entry) {
-    if (const engine::GameObject* tpl = p.技能特效(entry)) p.生成纯特效(tpl, 前(p, 0), {1, 1}, p.朝向(), clip, "不跟随", &p);
+    if (const engine::GameObject* tpl = p.技能特效(entry)) p.生成纯特效({.特效 = tpl, .生成位置 = 前(p, 0), .水平方向 = p.朝向(), .动画 = clip,
+                                                                .绑定角色 = &p});
 }
 Arvost一技能* 特效(P& p, const char* clip, int entry, engine::Vec2 at) {
     const engine::GameObject* tpl = p.技能特效(entry);
@@ -138,7 +139,7 @@ void 滤镜(P& p) {
     if (!tpl) return;
     engine::Vec3 cam{};
     if (const engine::Camera* c = p.world() ? engine::Camera::FirstActive(*p.world()) : nullptr) cam = c->transform()->position();
-    p.生成纯特效(tpl, {cam.x, cam.y}, {1, 1}, p.朝向(), "Arvost滤镜", "跟随相机", &p);
+    p.生成纯特效({.特效 = tpl, .生成位置 = {cam.x, cam.y}, .水平方向 = p.朝向(), .动画 = "Arvost滤镜", .跟随类型 = "跟随相机", .绑定角色 = &p});
 }
 
 const 帧事件行<P> k帧表[] = {

@@ -79,7 +79,8 @@ void Bralvin::触发完美闪避() {
     if (const engine::GameObject* tpl = 技能特效(1)) {
         engine::Vec3 cam{};
         if (const engine::Camera* c = world() ? engine::Camera::FirstActive(*world()) : nullptr) cam = c->transform()->position();
-        生成纯特效(tpl, {cam.x, cam.y}, {1, 1}, 朝向(), 是否奥义解放 ? "完美闪避滤镜强化" : "完美闪避滤镜", "跟随相机", this);
+        生成纯特效({.特效 = tpl, .生成位置 = {cam.x, cam.y}, .水平方向 = 朝向(), .动画 = 是否奥义解放 ? "完美闪避滤镜强化" : "完美闪避滤镜", .跟随类型 = "跟随相机",
+               .绑定角色 = this});
     }
     扫码空间计时 = 是否奥义解放 ? 3 : 2;
 }
@@ -94,7 +95,7 @@ void Bralvin::Bralvin标记(Character* 命中目标) {
         if (engine::Animator* a = mark->gameObject()->GetComponent<engine::Animator>()) a->Play("秘技标记", 0, 0);
     } else if (const engine::GameObject* tpl = 技能特效(1)) {
         const engine::Vec3 p = body ? body->position() : engine::Vec3{};
-        生成纯特效(tpl, {p.x, p.y}, {1, 1}, 朝向(), "秘技标记", "跟随角色", 命中目标);
+        生成纯特效({.特效 = tpl, .生成位置 = {p.x, p.y}, .水平方向 = 朝向(), .动画 = "秘技标记", .跟随类型 = "跟随角色", .绑定角色 = 命中目标});
     }
     负面效果脚本* burn = 命中目标->gameObject()->GetComponent<负面效果脚本>();
     if (!burn) burn = 命中目标->gameObject()->AddComponent<负面效果脚本>();

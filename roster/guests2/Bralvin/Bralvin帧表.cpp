@@ -105,7 +105,8 @@ engine::Vec2 前(const P& p, float k) {
 }
 engine::Vec3 精灵(const P& p) { return p.角色位置 ? p.角色位置->position() : p.底座(); }
 void 纯(P& p, int entry, const char* clip, float k, engine::Vec2 size = {1, 1}) {
-    if (const engine::GameObject* tpl = p.技能特效(entry)) p.生成纯特效(tpl, 前(p, k), size, p.朝向(), clip, "不跟随", &p);
+    if (const engine::GameObject* tpl = p.技能特效(entry)) p.生成纯特效({.特效 = tpl, .生成位置 = 前(p, k), .生成大小 = size,
+                                                                .水平方向 = p.朝向(), .动画 = clip, .绑定角色 = &p});
 }
 void 特效(P& p, int entry, const char* clip, float k) {
     if (const engine::GameObject* tpl = p.技能特效(entry))

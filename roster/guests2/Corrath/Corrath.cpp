@@ -135,7 +135,7 @@ void Corrath::标记斩杀目标(float 线, const char* 标记, bool 记录) {
         engine::Transform* sprite = c->角色位置.Get();
         if (!tpl || !sprite) continue;
         const engine::Vec3 p = sprite->position();
-        if (engine::GameObject* mark = 生成纯特效(tpl, {p.x, p.y + 4}, {1, 1}, 朝向(), 标记, "不跟随", this))
+        if (engine::GameObject* mark = 生成纯特效({.特效 = tpl, .生成位置 = {p.x, p.y + 4}, .水平方向 = 朝向(), .动画 = 标记, .绑定角色 = this}))
             mark->transform()->SetParent(sprite, true);
     }
 }
@@ -146,7 +146,7 @@ void Corrath::斩杀(Character* 目标, float 线, float 系数) {
     if (const engine::GameObject* tpl = 技能特效(1)) {
         const float x = 目标->角色位置 ? 目标->角色位置->position().x : 0;
         const float y = 目标->底座位置 ? 目标->底座位置->position().y : 0;
-        生成纯特效(tpl, {x, y}, {1, 1}, 朝向(), "捏心特效", "不跟随", this);
+        生成纯特效({.特效 = tpl, .生成位置 = {x, y}, .水平方向 = 朝向(), .动画 = "捏心特效", .绑定角色 = this});
     }
     目标->复活次数 = 0;
     目标->当前血量 = 0;
@@ -159,7 +159,7 @@ engine::Routine Corrath::暴击率提升协程() {
     if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) hud->字幕显示("暴击率提升10%！", 2);
     if (const engine::GameObject* buff = engine::Resources::Load("buff特效")) {
         const engine::Vec3 s = 角色位置 ? 角色位置->position() : 底座();
-        生成纯特效(buff, {s.x, s.y}, {1, 1}, 朝向(), "攻击增加", "跟随角色", this, 6);
+        生成纯特效({.特效 = buff, .生成位置 = {s.x, s.y}, .水平方向 = 朝向(), .动画 = "攻击增加", .跟随类型 = "跟随角色", .绑定角色 = this, .消失时间 = 6});
     }
     co_await engine::Seconds{8};
     暴击率 -= 10;

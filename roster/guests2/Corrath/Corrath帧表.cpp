@@ -76,8 +76,9 @@ engine::Vec2 前(const T& t, float x) {
     return {b.x + x * F(t), b.y};
 }
 engine::Vec3 精灵(const T& t) { return t.角色位置 ? t.角色位置->position() : t.底座(); }
-void 纯(T& t, int n, const char* clip, engine::Vec2 at, const char* follow = "不跟随") {
-    if (const engine::GameObject* tpl = t.技能特效(n)) t.生成纯特效(tpl, at, {1, 1}, t.朝向(), clip, follow, &t);
+void 纯(T& t, int n, const char* clip, engine::Vec2 at, 跟随类型值 follow = "不跟随") {
+    if (const engine::GameObject* tpl = t.技能特效(n)) t.生成纯特效({.特效 = tpl, .生成位置 = at, .水平方向 = t.朝向(), .动画 = clip,
+                                                            .跟随类型 = follow, .绑定角色 = &t});
 }
 engine::GameObject* 特效(T& t, const char* clip, float x, int 方向) {
     const engine::GameObject* tpl = t.技能特效(0);

@@ -72,7 +72,8 @@ engine::Vec2 前(const T& t, float x) {
     return {b.x + x * F(t), b.y};
 }
 void 纯(T& t, const char* clip, engine::Vec2 at) {
-    if (const engine::GameObject* tpl = t.技能特效(1)) t.生成纯特效(tpl, at, {1, 1}, t.朝向(), clip, "不跟随", &t);
+    if (const engine::GameObject* tpl = t.技能特效(1)) t.生成纯特效({.特效 = tpl, .生成位置 = at, .水平方向 = t.朝向(), .动画 = clip,
+                                                            .绑定角色 = &t});
 }
 engine::GameObject* 特效(T& t, const char* clip, engine::Vec2 at) {
     const engine::GameObject* tpl = t.技能特效(0);

@@ -175,7 +175,8 @@ void Dovrell特效脚本::命中回调(const std::string& 回调效果, Characte
     if (const engine::GameObject* tpl = 通用特效(1)) {
         engine::Transform* sprite = 命中目标->角色位置.Get();
         const engine::Vec3 p = sprite ? sprite->position() : engine::Vec3{};
-        命中目标->生成纯特效(tpl, {p.x, p.y}, {1, 1}, 攻击方向, light ? "一技能命中" : "一技能命中2", "跟随角色", 命中目标);
+        命中目标->生成纯特效({.特效 = tpl, .生成位置 = {p.x, p.y}, .水平方向 = 攻击方向, .动画 = light ? "一技能命中" : "一技能命中2", .跟随类型 = "跟随角色",
+                     .绑定角色 = 命中目标});
     }
     命中目标->卡肉(light ? 1.6f : 1.2f);
 }

@@ -57,8 +57,9 @@ engine::Vec3 Istovar::相机位置() const {
     return camera ? camera->transform()->position() : engine::Vec3{};
 }
 
-void Istovar::纯特效(int 序号, const std::string& 片段, engine::Vec2 at, int 方向, const char* 跟随) {
-    if (const engine::GameObject* tpl = 技能特效(序号)) 生成纯特效(tpl, at, {1, 1}, 方向, 片段, 跟随, this);
+void Istovar::纯特效(int 序号, const std::string& 片段, engine::Vec2 at, int 方向, 跟随类型值 跟随) {
+    if (const engine::GameObject* tpl = 技能特效(序号)) 生成纯特效({.特效 = tpl, .生成位置 = at, .水平方向 = 方向, .动画 = 片段, .跟随类型 = 跟随,
+                                                         .绑定角色 = this});
 }
 
 void Istovar::特写(float dx, float dy, float 速度, float 时间, float 缩放, float 缩放速度) {
@@ -83,7 +84,7 @@ void Istovar::开启滤镜(const std::string& 动画) {
 
 void Istovar::地震波() {
     const engine::Vec3 b = 底座();
-    纯特效(2, "地震波", {b.x, b.y}, 朝向(), "不跟");
+    纯特效(2, "地震波", {b.x, b.y}, 朝向(), "不跟随");
 }
 
 Character* Istovar::跳追踪目标() {

@@ -48,7 +48,7 @@ public:
     int 朝向() const { return 攻击方向.x < 0 ? -1 : 1; }
     bool 在爆气() const { return 特殊形态 == "爆气"; }
     // Pure effect `片段` of 技能预制体[`序号`] at `at`, facing `方向`.
-    void 纯特效(int 序号, const std::string& 片段, engine::Vec2 at, int 方向, const char* 跟随);
+    void 纯特效(int 序号, const std::string& 片段, engine::Vec2 at, int 方向, 跟随类型值 跟随);
     // The camera's position (the origin without a camera).
     engine::Vec3 相机位置() const;
     // A close-up at (sprite x + dx along the facing, sprite y + dy), without the usual limits.

@@ -192,7 +192,7 @@ void 冲(I& i, float d, float v, float r) { i.水平冲刺(d, v, r); }
 void 跳(I& i, float h, float v, float a) { i.起跳(h, v, a); }
 void 烟(I& i, const char* 片段) {
     const engine::Vec3 b = i.底座();
-    i.纯特效(2, 片段, {b.x, b.y}, i.朝向(), "不跟");
+    i.纯特效(2, 片段, {b.x, b.y}, i.朝向(), "不跟随");
 }
 void 烟(I& i, int n) {
     static constexpr const char* k烟[] = {"冲刺烟雾1", "冲刺烟雾2", "冲刺烟雾3", "冲刺烟雾4", "冲刺烟雾5"};

@@ -189,14 +189,14 @@ void 滤镜(V& v, const char* clip) {
     if (!tpl) return;
     const engine::Camera* camera = v.world() ? engine::Camera::FirstActive(*v.world()) : nullptr;
     const engine::Vec3 at = camera ? camera->transform()->position() : 贴图(v);
-    v.生成纯特效(tpl, {at.x, at.y}, {1, 1}, v.朝向(), clip, "跟随相机", &v);
+    v.生成纯特效({.特效 = tpl, .生成位置 = {at.x, at.y}, .水平方向 = v.朝向(), .动画 = clip, .跟随类型 = "跟随相机", .绑定角色 = &v});
 }
 // A star (template 1) where it is spawned, at (+k, +h) from the base.
 void 星(V& v, float k, float h) {
     const engine::GameObject* tpl = v.技能特效(1);
     if (!tpl) return;
     const engine::Vec3 b = 底座(v);
-    v.生成纯特效(tpl, {b.x + k * v.朝向(), b.y + h}, {1, 1}, v.朝向(), "奥义星光", "不跟随", &v);
+    v.生成纯特效({.特效 = tpl, .生成位置 = {b.x + k * v.朝向(), b.y + h}, .水平方向 = v.朝向(), .动画 = "奥义星光", .绑定角色 = &v});
 }
 
 // Both running skill cooldowns cut by `秒` under the cooldown rule (a result below the minimum

@@ -237,7 +237,7 @@ void Wexholm::使用一技能() {
         是否触发组合技 = true;
         if (const engine::GameObject* tpl = 技能特效(1)) {
             const engine::Vec3 s = 角色位置 ? 角色位置->position() : engine::Vec3{};
-            生成纯特效(tpl, {s.x, s.y}, {1, 1}, 朝向(), "出场炸气", "不跟随", this);
+            生成纯特效({.特效 = tpl, .生成位置 = {s.x, s.y}, .水平方向 = 朝向(), .动画 = "出场炸气", .绑定角色 = this});
         }
     }
 }

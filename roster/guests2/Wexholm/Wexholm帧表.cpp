@@ -215,7 +215,7 @@ void 纯(W& w, const char* clip, float s = 1, float d = 0) {
     const engine::GameObject* tpl = w.技能特效(1);
     if (!tpl) return;
     const engine::Vec3 p = 贴图(w);
-    w.生成纯特效(tpl, {p.x + d * w.朝向(), p.y}, {s, s}, w.朝向(), clip, "不跟随", &w);
+    w.生成纯特效({.特效 = tpl, .生成位置 = {p.x + d * w.朝向(), p.y}, .生成大小 = {s, s}, .水平方向 = w.朝向(), .动画 = clip, .绑定角色 = &w});
 }
 // Effect object X (template 0) at (x, y).
 engine::GameObject* 特效于(W& w, const char* clip, float x, float y) {

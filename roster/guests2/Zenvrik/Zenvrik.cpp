@@ -234,7 +234,8 @@ void Zenvrik::使用二技能() {
     播放音效(26);
     播放音效(38);
     const engine::Vec3 b = 底座();
-    if (const engine::GameObject* tpl = 技能特效(1)) 生成纯特效(tpl, {b.x, b.y}, {1, 1}, 朝向(), "冲刺炸气", "不跟随", this);
+    if (const engine::GameObject* tpl = 技能特效(1)) 生成纯特效({.特效 = tpl, .生成位置 = {b.x, b.y}, .水平方向 = 朝向(), .动画 = "冲刺炸气",
+                                                        .绑定角色 = this});
 }
 
 void Zenvrik::使用奥义() {

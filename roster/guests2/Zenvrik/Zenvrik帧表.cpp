@@ -73,7 +73,8 @@ void 特写(engine::Vec3 at, float 速度, float 时间, float 缩放, float 缩
 }
 void 纯(Z& z, const char* clip) {
     const engine::Vec3 b = z.底座();
-    if (const engine::GameObject* tpl = z.技能特效(1)) z.生成纯特效(tpl, {b.x, b.y}, {1, 1}, z.朝向(), clip, "不跟随", &z);
+    if (const engine::GameObject* tpl = z.技能特效(1)) z.生成纯特效({.特效 = tpl, .生成位置 = {b.x, b.y}, .水平方向 = z.朝向(), .动画 = clip,
+                                                            .绑定角色 = &z});
 }
 void 特效(Z& z, const char* clip, engine::Vec2 at) {
     if (const engine::GameObject* tpl = z.技能特效(0)) z.生成攻击特效(tpl, at, {1, 1}, z.朝向(), clip, &z, z.角色归属, "暂无", 0);

@@ -171,7 +171,7 @@ void 飞针(Elvanor& e) {
 void 雷击坑(Elvanor& e) {
     const engine::Vec3 b = 底座(e);
     if (const engine::GameObject* tpl = e.通用特效(0))
-        e.生成纯特效(tpl, {b.x + 13 * 朝向(e), b.y}, {1, 1}, static_cast<int>(朝向(e)), "雷击坑", "不跟随", &e);
+        e.生成纯特效({.特效 = tpl, .生成位置 = {b.x + 13 * 朝向(e), b.y}, .水平方向 = static_cast<int>(朝向(e)), .动画 = "雷击坑", .绑定角色 = &e});
 }
 
 const 帧事件行<Elvanor> k帧表[] = {

@@ -150,7 +150,7 @@ void 滤镜(F& f, const char* clip) {
     const engine::GameObject* tpl = f.技能特效(1);
     if (!tpl) return;
     engine::Vec2 at = 主镜头位置();
-    f.生成纯特效(tpl, at, {1, 1}, static_cast<int>(朝(f)), clip, "跟随相机", &f);
+    f.生成纯特效({.特效 = tpl, .生成位置 = at, .水平方向 = static_cast<int>(朝(f)), .动画 = clip, .跟随类型 = "跟随相机", .绑定角色 = &f});
 }
 
 // Skill one's entry into the form (both clips' label 1).

@@ -158,7 +158,7 @@ void 闪白(特& s) {
     const engine::GameObject* tpl = s.通用特效(1);
     if (!tpl) return;
     engine::Vec2 at = 主镜头位置();
-    s.生成纯特效(tpl, at, {1, 1}, s.攻击方向, "奥义闪白", "跟随相机", &s);
+    s.生成纯特效({.特效 = tpl, .生成位置 = at, .水平方向 = s.攻击方向, .动画 = "奥义闪白", .跟随类型 = "跟随相机", .绑定特效 = &s});
 }
 
 void 特写(特& s, float up, float v, float t, float z, float zs) {

@@ -75,7 +75,7 @@ void Fravolk::执行骑乘下马(int 蛤蟆剩余移动次数) {
 
 void Fravolk::纯特效(int 序号, engine::Vec2 at, const char* clip, engine::Vec2 大小) {
     if (const engine::GameObject* tpl = 技能特效(序号))
-        生成纯特效(tpl, at, 大小, 攻击方向.x < 0 ? -1 : 1, clip, "不跟随", this);
+        生成纯特效({.特效 = tpl, .生成位置 = at, .生成大小 = 大小, .水平方向 = 攻击方向.x < 0 ? -1 : 1, .动画 = clip, .绑定角色 = this});
 }
 
 void Fravolk::控制蛤蟆停下砸坑(float 控制x, float 控制y) {
@@ -356,8 +356,8 @@ void Fravolk::抓取回调(const std::string& 回调效果, Character*, Characte
         一技能抓取计时 = 3;
         归还敌人小蛤蟆();
         if (const engine::GameObject* tpl = 技能特效(1)) {
-            敌人小蛤蟆 = 生成纯特效(tpl, {p.x, p.y}, {1, 1}, 命中目标->攻击方向.x < 0 ? -1 : 1, "敌人小蛤蟆", "跟随底座",
-                                   命中目标);
+            敌人小蛤蟆 = 生成纯特效({.特效 = tpl, .生成位置 = {p.x, p.y}, .水平方向 = 命中目标->攻击方向.x < 0 ? -1 : 1, .动画 = "敌人小蛤蟆",
+                           .跟随类型 = "跟随底座", .绑定角色 = 命中目标});
             敌人小蛤蟆宿主 = 命中目标;
         }
         if (命中目标->当前血量 <= 800) 播放音效(62);

@@ -56,7 +56,7 @@ constexpr 抓 吐舌(float dx, float 宽, float R, float 偏移) {
 void 砸坑特效(特& s) {
     const engine::Vec3 p = s.底座变换()->position();
     if (const engine::GameObject* tpl = s.通用特效(0))
-        s.生成纯特效(tpl, {p.x - 2, p.y}, {1, 1}, s.攻击方向, "蛤蟆下砸特效", "不跟随", &s);
+        s.生成纯特效({.特效 = tpl, .生成位置 = {p.x - 2, p.y}, .水平方向 = s.攻击方向, .动画 = "蛤蟆下砸特效", .绑定特效 = &s});
 }
 
 void 限位(特& s) {

@@ -260,7 +260,8 @@ void Kolvrin::纯特效(int 序号, engine::Vec2 at, const char* clip, bool 相�
             at = {p.x, p.y};
         }
     }
-    生成纯特效(tpl, at, {1, 1}, static_cast<int>(攻击方向.x), clip, 相机 ? "跟随相机" : "不跟随", this);
+    生成纯特效({.特效 = tpl, .生成位置 = at, .水平方向 = static_cast<int>(攻击方向.x), .动画 = clip, .跟随类型 = 相机 ? 跟随方式::跟随相机 : 跟随方式::不跟随,
+           .绑定角色 = this});
 }
 
 engine::GameObject* Kolvrin::特效(int 序号, engine::Vec2 at, const char* clip, int 方向, int 特殊序号) {

@@ -144,7 +144,8 @@ void 特写(engine::Vec3 at, float v, float t, float z, float s) {
 // A pure effect of this effect's own list.
 void 自纯(特& s, int i, engine::Vec2 at, const char* clip, bool 相机 = false) {
     if (const engine::GameObject* tpl = s.通用特效(i))
-        s.生成纯特效(tpl, 相机 ? 主镜头位置() : at, {1, 1}, s.攻击方向, clip, 相机 ? "跟随相机" : "不跟随", &s);
+        s.生成纯特效({.特效 = tpl, .生成位置 = 相机 ? 主镜头位置() : at, .水平方向 = s.攻击方向, .动画 = clip, .跟随类型 = 相机 ? 跟随方式::跟随相机 : 跟随方式::不跟随,
+                 .绑定特效 = &s});
 }
 // A pure effect of the owner's list, spawned by the owner.
 void 主纯(特& s, int i, engine::Vec2 at, const char* clip, bool 相机 = false) {
@@ -153,7 +154,8 @@ void 主纯(特& s, int i, engine::Vec2 at, const char* clip, bool 相机 = fals
             k->纯特效(i, {}, clip, true);
             return;
         }
-        if (const engine::GameObject* tpl = k->通用特效(i)) k->生成纯特效(tpl, at, {1, 1}, s.攻击方向, clip, "不跟随", k);
+        if (const engine::GameObject* tpl = k->通用特效(i)) k->生成纯特效({.特效 = tpl, .生成位置 = at, .水平方向 = s.攻击方向, .动画 = clip,
+                                                                  .绑定角色 = k});
     }
 }
 void 爆框(特& s, const 行& r) {

@@ -60,7 +60,8 @@ void Lenvask::红温检测() {
     if (buff > 0) {
         const engine::Vec3 p = 角色位置 ? 角色位置->position() : engine::Vec3{};
         if (const engine::GameObject* tpl = engine::Resources::Load("buff特效"))
-            生成纯特效(tpl, {p.x, p.y}, {buff, buff}, static_cast<int>(攻击方向.x), "攻击增加", "跟随角色", this, 999);
+            生成纯特效({.特效 = tpl, .生成位置 = {p.x, p.y}, .生成大小 = {buff, buff}, .水平方向 = static_cast<int>(攻击方向.x), .动画 = "攻击增加",
+                   .跟随类型 = "跟随角色", .绑定角色 = this, .消失时间 = 999});
     }
     显示UI脚本* hud = 角色面板::界面();
     角色面板::子技能一启用(*this, 角色面板::图标(*this, 4));

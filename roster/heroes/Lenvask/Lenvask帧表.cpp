@@ -109,7 +109,8 @@ void 炮弹(L& l, const char* clip, engine::Vec2 at) {
 }
 void 坑(L& l, float dx) {
     if (const engine::GameObject* tpl = l.技能特效(1))
-        l.生成纯特效(tpl, {底(l).x + dx * 朝(l), 底(l).y}, {2, 2}, static_cast<int>(朝(l)), "砸地坑", "不跟随", &l);
+        l.生成纯特效({.特效 = tpl, .生成位置 = {底(l).x + dx * 朝(l), 底(l).y}, .生成大小 = {2, 2}, .水平方向 = static_cast<int>(朝(l)),
+                 .动画 = "砸地坑", .绑定角色 = &l});
 }
 void 纵移(L& l, float d) { l.四面瞬移(0, d); }
 

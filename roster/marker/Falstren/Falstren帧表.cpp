@@ -153,7 +153,8 @@ engine::GameObject* 特效(F& o, int 序号, const char* clip, float dx) {
                           "暂无", 0);
 }
 void 坑(F& o, float x) {
-    o.生成纯特效(o.技能特效(0), {x, 底座(o).y}, {2, 2}, static_cast<int>(朝向(o)), "砸地坑", "不跟随", &o);
+    o.生成纯特效({.特效 = o.技能特效(0), .生成位置 = {x, 底座(o).y}, .生成大小 = {2, 2}, .水平方向 = static_cast<int>(朝向(o)), .动画 = "砸地坑",
+             .绑定角色 = &o});
 }
 using 镜头效果::径向模糊;
 using 镜头效果::抖动;

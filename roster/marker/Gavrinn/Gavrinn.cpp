@@ -268,7 +268,7 @@ void Gavrinn::生成插标(engine::Vec3 插标位置, int 插标类型) {
     const char* 片段 = nullptr;
     float time = 0;
     if (插标类型 == 1) {
-        生成纯特效(技能特效(1), {插标位置.x, 插标位置.y}, {1, 1}, facing, "插标初始", "不跟随", this);
+        生成纯特效({.特效 = 技能特效(1), .生成位置 = {插标位置.x, 插标位置.y}, .水平方向 = facing, .动画 = "插标初始", .绑定角色 = this});
         片段 = "插标1";
         time = 10;
     } else if (插标类型 == 2) {
@@ -307,13 +307,15 @@ void Gavrinn::Gavrinn迅雷印连段瞬移(float 水平偏移, float 浮空偏�
 void Gavrinn::闪光() {
     if (!底座位置) return;
     const float y = 角色位置 ? 角色位置->position().y : 底座位置->position().y;
-    生成纯特效(技能特效(1), {底座位置->position().x, y}, {1, 1}, static_cast<int>(攻击方向.x), "Gavrinn闪光", "不跟随", this);
+    生成纯特效({.特效 = 技能特效(1), .生成位置 = {底座位置->position().x, y}, .水平方向 = static_cast<int>(攻击方向.x), .动画 = "Gavrinn闪光",
+           .绑定角色 = this});
 }
 
 void Gavrinn::闪光2() {
     if (!底座位置) return;
     const float y = (角色位置 ? 角色位置->position().y : 底座位置->position().y) + 2.3f;
-    生成纯特效(技能特效(1), {底座位置->position().x, y}, {1, 1}, static_cast<int>(攻击方向.x), "Gavrinn闪光2", "不跟随", this);
+    生成纯特效({.特效 = 技能特效(1), .生成位置 = {底座位置->position().x, y}, .水平方向 = static_cast<int>(攻击方向.x), .动画 = "Gavrinn闪光2",
+           .绑定角色 = this});
 }
 
 // ---- callbacks ------------------------------------------------------------------------------------
@@ -336,7 +338,8 @@ void Gavrinn::标记特效(Character* 目标) {
         return;
     }
     const engine::Vec3 at = 目标->transform()->position();
-    生成纯特效(技能特效(3), {at.x, at.y + 7}, {1, 1}, static_cast<int>(攻击方向.x), "Gavrinn迅雷印标记", "跟随角色", 目标);
+    生成纯特效({.特效 = 技能特效(3), .生成位置 = {at.x, at.y + 7}, .水平方向 = static_cast<int>(攻击方向.x), .动画 = "Gavrinn迅雷印标记",
+           .跟随类型 = "跟随角色", .绑定角色 = 目标});
 }
 
 namespace {

@@ -109,13 +109,14 @@ engine::GameObject* 特效(G& o, int 序号, const char* clip, float dx, float d
     return o.生成攻击特效(o.技能特效(序号), {b.x + dx * 朝向(o), b.y + dy}, {1, 1}, static_cast<int>(朝向(o)), clip, &o,
                           o.角色归属, "暂无", 特殊序号);
 }
-void 纯(G& o, const char* clip, float dx = 0, float dy = 0, const char* 跟随 = "不跟随") {
+void 纯(G& o, const char* clip, float dx = 0, float dy = 0, 跟随类型值 跟随 = "不跟随") {
     const engine::Vec3 b = 底座(o);
-    o.生成纯特效(o.技能特效(1), {b.x + dx * 朝向(o), b.y + dy}, {1, 1}, static_cast<int>(朝向(o)), clip, 跟随, &o);
+    o.生成纯特效({.特效 = o.技能特效(1), .生成位置 = {b.x + dx * 朝向(o), b.y + dy}, .水平方向 = static_cast<int>(朝向(o)), .动画 = clip,
+             .跟随类型 = 跟随, .绑定角色 = &o});
 }
 void 纯于身(G& o, const char* clip) {
     const engine::Vec3 p = 身体(o);
-    o.生成纯特效(o.技能特效(1), {p.x, p.y}, {1, 1}, static_cast<int>(朝向(o)), clip, "不跟随", &o);
+    o.生成纯特效({.特效 = o.技能特效(1), .生成位置 = {p.x, p.y}, .水平方向 = static_cast<int>(朝向(o)), .动画 = clip, .绑定角色 = &o});
 }
 using 镜头效果::径向模糊;
 using 镜头效果::抖动;
@@ -169,8 +170,10 @@ void 金身抓取(G& o) {
                           .破抓标志 = "Gavrinn金身抓取1", .偏移 = 1.2f, .抖动 = {"单次", 1}, .音效 = 1, .火花 = {"斩击", 1},
                           .抓取回调 = "金身抓取反馈位置"},
                  {p.x, p.y}, f);
-    o.生成纯特效(o.技能特效(1), {p.x + 2 * f, p.y}, {1, 1}, static_cast<int>(f), "Gavrinn金身抓取分身", "不跟随", &o);
-    o.生成纯特效(o.技能特效(1), {p.x + 2 * f, p.y + 2.3f}, {1, 1}, static_cast<int>(f), "Gavrinn闪光2", "不跟随", &o);
+    o.生成纯特效({.特效 = o.技能特效(1), .生成位置 = {p.x + 2 * f, p.y}, .水平方向 = static_cast<int>(f), .动画 = "Gavrinn金身抓取分身",
+             .绑定角色 = &o});
+    o.生成纯特效({.特效 = o.技能特效(1), .生成位置 = {p.x + 2 * f, p.y + 2.3f}, .水平方向 = static_cast<int>(f), .动画 = "Gavrinn闪光2",
+             .绑定角色 = &o});
 }
 
 void 金身抓取按住(G& o) {

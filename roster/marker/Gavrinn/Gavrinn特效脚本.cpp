@@ -100,7 +100,7 @@ engine::Vec3 根(const 特& s) { return s.底座变换()->position(); }
 
 void 纯(特& s, const char* clip, float dx = 0, float dy = 0) {
     const engine::Vec3 at = 根(s);
-    s.生成纯特效(s.通用特效(0), {at.x + dx * s.攻击方向, at.y + dy}, {1, 1}, s.攻击方向, clip, "不跟随", &s);
+    s.生成纯特效({.特效 = s.通用特效(0), .生成位置 = {at.x + dx * s.攻击方向, at.y + dy}, .水平方向 = s.攻击方向, .动画 = clip, .绑定特效 = &s});
 }
 
 // The landing of a flying kunai: at events 111, 121, 131 (rows 0, 1, 2: y + 0, + 2, - 2).

@@ -271,7 +271,7 @@ Holmreck::苦无节点 Holmreck::迅雷印选择(int 类型) const {
 void Holmreck::闪光() {
     const engine::Vec3 at = transform()->position();
     const engine::Vec3 s = transform()->localScale;
-    生成纯特效(技能特效(2), {at.x, at.y}, {s.x, s.y}, 0, "闪光", "不跟随", this);
+    生成纯特效({.特效 = 技能特效(2), .生成位置 = {at.x, at.y}, .生成大小 = {s.x, s.y}, .水平方向 = 0, .动画 = "闪光", .绑定角色 = this});
 }
 
 void Holmreck::Forvask生成弹墙() {
@@ -298,7 +298,8 @@ void Holmreck::滤镜开(float 时间) {
     滤镜关();
     const engine::Camera* camera = engine::Camera::FirstActive(*world());
     const engine::Vec3 at = camera ? camera->transform()->position() : engine::Vec3{};
-    engine::GameObject* f = 生成纯特效(技能特效(7), {at.x, at.y}, {1, 1}, static_cast<int>(攻击方向.x), "Holmreck滤镜1", "跟随相机", this);
+    engine::GameObject* f = 生成纯特效({.特效 = 技能特效(7), .生成位置 = {at.x, at.y}, .水平方向 = static_cast<int>(攻击方向.x),
+                                   .动画 = "Holmreck滤镜1", .跟随类型 = "跟随相机", .绑定角色 = this});
     滤镜 = f ? f->GetComponentInChildren<纯特效脚本>(true) : nullptr;
     滤镜时间 = 时间;
 }

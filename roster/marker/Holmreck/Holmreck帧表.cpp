@@ -191,11 +191,13 @@ engine::GameObject* 特效(H& o, int 序号, const char* clip, float dx = 0) {
 }
 void 波(H& o, const char* clip, engine::Vec3 at) {
     const engine::Vec3 s = o.transform()->localScale;
-    o.生成纯特效(o.技能特效(2), {at.x, at.y}, {s.x, s.y}, static_cast<int>(朝向(o)), clip, "不跟随", &o);
+    o.生成纯特效({.特效 = o.技能特效(2), .生成位置 = {at.x, at.y}, .生成大小 = {s.x, s.y}, .水平方向 = static_cast<int>(朝向(o)), .动画 = clip,
+             .绑定角色 = &o});
 }
 void 闪滤镜(H& o) {
     const engine::Vec3 c = 相机(o);
-    o.生成纯特效(o.技能特效(7), {c.x, c.y}, {1, 1}, static_cast<int>(朝向(o)), "Holmreck滤镜3", "跟随相机", &o);
+    o.生成纯特效({.特效 = o.技能特效(7), .生成位置 = {c.x, c.y}, .水平方向 = static_cast<int>(朝向(o)), .动画 = "Holmreck滤镜3", .跟随类型 = "跟随相机",
+             .绑定角色 = &o});
 }
 void 特写(H&, engine::Vec3 at, float v, float t, float z, float zv, bool 不限位 = false) {
     战斗通用事件* d = 战斗通用事件::Instance.Get();

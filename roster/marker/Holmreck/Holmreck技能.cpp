@@ -153,7 +153,7 @@ void 苦无(特& s, float dy) {
 
 void 瞬点(特& s, int flash, int point) {
     if (engine::Transform* f = s.参考点(2, flash))
-        s.生成纯特效(s.通用特效(0), {f->position().x, f->position().y}, {1, 1}, s.攻击方向, "闪光1", "不跟随", &s);
+        s.生成纯特效({.特效 = s.通用特效(0), .生成位置 = {f->position().x, f->position().y}, .水平方向 = s.攻击方向, .动画 = "闪光1", .绑定特效 = &s});
     Character* owner = s.绑定角色.Get();
     engine::Transform* to = s.参考点(2, point);
     if (owner && owner->底座位置 && to) {
@@ -231,7 +231,8 @@ const 帧事件行<特> k帧表[] = {
          engine::Transform* point = s.transform()->gameObject()->children().empty()
                                         ? s.transform()
                                         : s.transform()->gameObject()->children()[0]->transform();
-         s.生成纯特效(s.通用特效(1), {point->position().x, point->position().y}, {1, 1}, s.攻击方向, "闪光", "不跟随", &s);
+         s.生成纯特效({.特效 = s.通用特效(1), .生成位置 = {point->position().x, point->position().y}, .水平方向 = s.攻击方向, .动画 = "闪光",
+                  .绑定特效 = &s});
      }},
     {"", 16, [](特& s) { s.生成抓取框(kG16); }},
     {"", 17, [](特& s) { s.生成攻击框(kT17); }},
@@ -288,7 +289,8 @@ void 奥义滤镜(奥& s, const char* clip) {
     const engine::Camera* camera = engine::Camera::FirstActive(*s.world());
     const engine::Vec3 at = camera ? camera->transform()->position() : engine::Vec3{};
     const engine::Vec3 scale = s.底座变换()->localScale;
-    owner->生成纯特效(s.通用特效(0), {at.x, at.y}, {scale.x, scale.y}, 1, clip, "跟随相机", owner);
+    owner->生成纯特效({.特效 = s.通用特效(0), .生成位置 = {at.x, at.y}, .生成大小 = {scale.x, scale.y}, .水平方向 = 1, .动画 = clip,
+                  .跟随类型 = "跟随相机", .绑定角色 = owner});
 }
 
 const 帧事件行<奥> k奥义表[] = {
@@ -336,7 +338,7 @@ engine::Transform* Holmreck技能::参考点(int group, int i) const {
 void Holmreck技能::闪光(int n) {
     engine::Transform* point = 参考点(3, n);
     const engine::Vec3 at = point ? point->position() : 底座变换()->position();
-    生成纯特效(通用特效(0), {at.x, at.y}, {1, 1}, 攻击方向, "闪光1", "不跟随", this);
+    生成纯特效({.特效 = 通用特效(0), .生成位置 = {at.x, at.y}, .水平方向 = 攻击方向, .动画 = "闪光1", .绑定特效 = this});
 }
 
 void Holmreck技能::对象池销毁1() {

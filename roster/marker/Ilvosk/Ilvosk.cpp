@@ -213,7 +213,8 @@ void Ilvosk::开启滤镜(float time) {
     结束滤镜("Ilvosk滤镜2", 0);
     const engine::Camera* camera = engine::Camera::FirstActive(*world());
     const engine::Vec3 at = camera ? camera->transform()->position() : engine::Vec3{};
-    engine::GameObject* f = 生成纯特效(技能特效(6), {at.x, at.y}, {1, 1}, static_cast<int>(攻击方向.x), "Ilvosk滤镜1", "跟随相机", this);
+    engine::GameObject* f = 生成纯特效({.特效 = 技能特效(6), .生成位置 = {at.x, at.y}, .水平方向 = static_cast<int>(攻击方向.x),
+                                   .动画 = "Ilvosk滤镜1", .跟随类型 = "跟随相机", .绑定角色 = this});
     滤镜 = f ? f->GetComponentInChildren<纯特效脚本>(true) : nullptr;
     滤镜时间 = time;
 }
@@ -232,7 +233,8 @@ void Ilvosk::飞标(Character* p) {
 void Ilvosk::闪光(float 偏移x, float 偏移y) {
     const engine::Vec3 at = transform()->position();
     const engine::Vec3 s = transform()->localScale;
-    生成纯特效(技能特效(2), {at.x + 攻击方向.x * 偏移x, at.y + 偏移y}, {s.x, s.y}, 0, "闪光", "不跟随", this);
+    生成纯特效({.特效 = 技能特效(2), .生成位置 = {at.x + 攻击方向.x * 偏移x, at.y + 偏移y}, .生成大小 = {s.x, s.y}, .水平方向 = 0, .动画 = "闪光",
+           .绑定角色 = this});
     if (MyTools::生成随机数(0, 1) == 0) 播放音效(23, 24);
 }
 

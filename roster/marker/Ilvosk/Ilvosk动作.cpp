@@ -210,7 +210,8 @@ void Ilvosk::命中回调(const std::string& 回调效果, Character*, Character
             播放音效(28);
             if (命中目标->底座位置) {
                 const engine::Vec3 p = 命中目标->底座位置->position();
-                生成纯特效(技能特效(3), {p.x, p.y}, {1, 1}, static_cast<int>(攻击方向.x), "Ilvosk防反旋光丸", "no", this);
+                生成纯特效({.特效 = 技能特效(3), .生成位置 = {p.x, p.y}, .水平方向 = static_cast<int>(攻击方向.x), .动画 = "Ilvosk防反旋光丸",
+                       .绑定角色 = this});
             }
             命中目标->时缓(0.5f, 1.6f);
         }
@@ -232,7 +233,8 @@ void Ilvosk::抓取回调(const std::string& 回调效果, Character*, Character
     是否抓取 = true;
     对方抓取位置 = 命中目标;
     const engine::Vec3 at = transform()->position();
-    生成纯特效(技能特效(7), {at.x, at.y}, {1, 1}, static_cast<int>(攻击方向.x), "防反一技能", "跟随底座", this);
+    生成纯特效({.特效 = 技能特效(7), .生成位置 = {at.x, at.y}, .水平方向 = static_cast<int>(攻击方向.x), .动画 = "防反一技能", .跟随类型 = "跟随底座",
+           .绑定角色 = this});
 }
 
 void Ilvosk::困难人机自定义(人机控制脚本* 人机) {

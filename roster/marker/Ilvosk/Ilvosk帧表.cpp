@@ -140,14 +140,15 @@ engine::GameObject* 特效(I& o, int 序号, const char* clip, float dx = 0, flo
     return o.生成攻击特效(o.技能特效(序号), {b.x + dx * 朝向(o), 有y ? y : b.y}, {1, 1}, static_cast<int>(朝向(o)), clip, &o,
                           o.角色归属, "暂无", 0);
 }
-void 烟(I& o, const char* clip, const char* 跟随 = "no跟随") {
+void 烟(I& o, const char* clip, 跟随类型值 跟随 = "不跟随") {
     const engine::Vec3 p = 身体(o);
-    o.生成纯特效(o.技能特效(7), {p.x, p.y}, {1, 1}, static_cast<int>(朝向(o)), clip, 跟随, &o);
+    o.生成纯特效({.特效 = o.技能特效(7), .生成位置 = {p.x, p.y}, .水平方向 = static_cast<int>(朝向(o)), .动画 = clip, .跟随类型 = 跟随, .绑定角色 = &o});
 }
 void 波(I& o, const char* clip) {
     const engine::Vec3 p = 身体(o);
     const engine::Vec3 s = o.transform()->localScale;
-    o.生成纯特效(o.技能特效(2), {p.x, p.y}, {s.x, s.y}, static_cast<int>(朝向(o)), clip, "不跟随", &o);
+    o.生成纯特效({.特效 = o.技能特效(2), .生成位置 = {p.x, p.y}, .生成大小 = {s.x, s.y}, .水平方向 = static_cast<int>(朝向(o)), .动画 = clip,
+             .绑定角色 = &o});
 }
 using 镜头效果::抖动;
 using 镜头效果::镜头恢复;
@@ -251,7 +252,7 @@ const 帧事件行<I> k帧表[] = {
     {"移动", 1, [](I& o) { o.播放音效(42); }},
     // The normal chain.
     {"普攻1段", 0, [](I& o) { o.播放音效(0); o.播放音效(34); }},
-    {"普攻1段", 1, [](I& o) { 烟(o, "1a", "不跟随底座"); }},
+    {"普攻1段", 1, [](I& o) { 烟(o, "1a", "不跟随"); }},
     {"普攻1段", 2, [](I& o) { o.水平冲刺(0, 20, 15); o.生成攻击框(kN1); }},
     {"普攻2段", 0, [](I& o) { o.起跳(2.5f, 22, 10); o.水平冲刺(0, 65, 10); }},
     {"普攻2段", 1, [](I& o) { 烟(o, "冲刺烟雾"); o.生成攻击框(kN2); o.播放音效(1); o.播放音效(34); }},
@@ -462,7 +463,8 @@ const 帧事件行<I> k帧表[] = {
          const engine::Vec3 b = 底座(o);
          特写({b.x, b.y + 2, 0}, 200, 2, 0.9f, 200, true);
          o.结束滤镜("Ilvosk滤镜4", 0);
-         o.生成纯特效(o.技能特效(3), {b.x, b.y}, {1, 1}, static_cast<int>(朝向(o)), "Ilvosk防反迅雷印", "no", &o);
+         o.生成纯特效({.特效 = o.技能特效(3), .生成位置 = {b.x, b.y}, .水平方向 = static_cast<int>(朝向(o)), .动画 = "Ilvosk防反迅雷印",
+                  .绑定角色 = &o});
          o.起跳(17, -45, -25);
      }},
     {"防反1", 5,

@@ -139,7 +139,8 @@ void 传送(特& s, int flash, int point) {
     Character* owner = s.绑定角色.Get();
     if (flash >= 0)
         if (engine::Transform* f = s.点(2, flash))
-            s.生成纯特效(s.通用特效(0), {f->position().x, f->position().y}, {1, 1}, s.攻击方向, "闪光1", "不跟随", &s);
+            s.生成纯特效({.特效 = s.通用特效(0), .生成位置 = {f->position().x, f->position().y}, .水平方向 = s.攻击方向, .动画 = "闪光1",
+                     .绑定特效 = &s});
     engine::Transform* to = s.点(2, point);
     if (!owner || !owner->底座位置 || !to) return;
     const engine::Vec3 b = owner->底座位置->position();
@@ -373,5 +374,5 @@ void Ilvosk技能::抓取回调(const std::string& 回调效果, Character*, Cha
 void Ilvosk技能::闪光(int n) {
     engine::Transform* p = 点(3, n);
     const engine::Vec3 at = p ? p->position() : 根(*this);
-    生成纯特效(通用特效(0), {at.x, at.y}, {1, 1}, 攻击方向, "闪光1", "不跟随", this);
+    生成纯特效({.特效 = 通用特效(0), .生成位置 = {at.x, at.y}, .水平方向 = 攻击方向, .动画 = "闪光1", .绑定特效 = this});
 }

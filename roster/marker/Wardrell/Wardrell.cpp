@@ -127,7 +127,7 @@ void Wardrell::落地闪光() {
     落地();
     if (!底座位置) return;
     const engine::Vec3 at = 底座位置->position();
-    生成纯特效(技能特效(1), {at.x, at.y}, {1, 1}, static_cast<int>(攻击方向.x), "迅雷印闪光", "不跟随", this);
+    生成纯特效({.特效 = 技能特效(1), .生成位置 = {at.x, at.y}, .水平方向 = static_cast<int>(攻击方向.x), .动画 = "迅雷印闪光", .绑定角色 = this});
 }
 
 void Wardrell::使用一技能() {
@@ -229,7 +229,8 @@ void Wardrell::命中回调(const std::string& 回调效果, Character*, Charact
         }
     }
     const engine::Vec3 at = 命中目标->transform() ? 命中目标->transform()->position() : engine::Vec3{};
-    生成纯特效(技能特效(4), {at.x, at.y + 3.5f}, {1, 1}, static_cast<int>(攻击方向.x), clip, "跟随角色", 命中目标);
+    生成纯特效({.特效 = 技能特效(4), .生成位置 = {at.x, at.y + 3.5f}, .水平方向 = static_cast<int>(攻击方向.x), .动画 = clip, .跟随类型 = "跟随角色",
+           .绑定角色 = 命中目标});
 }
 
 void Wardrell::抓取回调(const std::string& 回调效果, Character*, Character*) {

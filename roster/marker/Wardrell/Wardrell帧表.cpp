@@ -94,8 +94,8 @@ engine::Vec3 底座(const W& o) { return o.底座位置 ? o.底座位置->positi
 // A pure effect of skill template `序号` at (x + dx × facing, y + dy) of the base.
 void 纯(W& o, int 序号, const char* clip, float dx = 0, float dy = 0, float 大小 = 1) {
     const engine::Vec3 b = 底座(o);
-    o.生成纯特效(o.技能特效(序号), {b.x + dx * 朝向(o), b.y + dy}, {大小, 大小}, static_cast<int>(朝向(o)), clip, "不跟随",
-                 &o);
+    o.生成纯特效({.特效 = o.技能特效(序号), .生成位置 = {b.x + dx * 朝向(o), b.y + dy}, .生成大小 = {大小, 大小}, .水平方向 = static_cast<int>(朝向(o)),
+             .动画 = clip, .绑定角色 = &o});
 }
 void 闪光(W& o) { 纯(o, 1, "迅雷印闪光"); }
 

@@ -150,7 +150,8 @@ engine::Vec3 根(const 特& s) { return s.底座变换()->position(); }
 // Pure effect `序号` of the script's list playing `clip` at (x + dx × facing, y + dy).
 void 纯(特& s, int 序号, const char* clip, float dx = 0, float dy = 0, float 大小 = 1) {
     const engine::Vec3 at = 根(s);
-    s.生成纯特效(s.通用特效(序号), {at.x + dx * s.攻击方向, at.y + dy}, {大小, 大小}, s.攻击方向, clip, "不跟随", &s);
+    s.生成纯特效({.特效 = s.通用特效(序号), .生成位置 = {at.x + dx * s.攻击方向, at.y + dy}, .生成大小 = {大小, 大小}, .水平方向 = s.攻击方向, .动画 = clip,
+             .绑定特效 = &s});
 }
 void 烟雾(特& s, float dx, float dy) { 纯(s, 0, "分身烟雾", dx, dy); }
 void 冲刺烟雾(特& s) { 纯(s, 2, "冲刺烟雾2", 1); }

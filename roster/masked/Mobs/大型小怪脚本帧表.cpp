@@ -87,7 +87,8 @@ void 特效(L& m, const char* clip, float dx, float dy, const char* variant = "�
 // A pure effect of 通用特效预制体 `序号` (0 crater, 1 dust) at (dx, 0).
 void 纯特效(L& m, int 序号, const char* clip, float dx, float w, float h) {
     if (const engine::GameObject* tpl = m.通用特效(序号))
-        m.生成纯特效(tpl, 前方(m, dx, 0), {w, h}, static_cast<int>(m.攻击方向.x), clip, "不跟随", &m);
+        m.生成纯特效({.特效 = tpl, .生成位置 = 前方(m, dx, 0), .生成大小 = {w, h}, .水平方向 = static_cast<int>(m.攻击方向.x), .动画 = clip,
+                 .绑定角色 = &m});
 }
 
 // A close-up toward the sprite plus (dx x facing, dy).

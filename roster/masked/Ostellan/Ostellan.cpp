@@ -58,14 +58,16 @@ engine::Vec2 Ostellan::图像前方(float dx, float dy) const {
 }
 
 void Ostellan::纯特效(int 序号, const std::string& 片段, engine::Vec2 位置, engine::Vec2 大小) {
-    if (const engine::GameObject* tpl = 技能特效(序号)) 生成纯特效(tpl, 位置, 大小, 朝向(), 片段, "不跟随", this);
+    if (const engine::GameObject* tpl = 技能特效(序号)) 生成纯特效({.特效 = tpl, .生成位置 = 位置, .生成大小 = 大小, .水平方向 = 朝向(), .动画 = 片段,
+                                                         .绑定角色 = this});
 }
 
 void Ostellan::滤镜(const std::string& 片段, int 方向) {
     const engine::GameObject* tpl = 技能特效(1);
     if (!tpl) return;
     engine::Vec2 at = 主镜头位置();
-    engine::GameObject* made = 生成纯特效(tpl, at, {1, 1}, 方向 ? 方向 : 朝向(), 片段, "跟随相机", this);
+    engine::GameObject* made = 生成纯特效({.特效 = tpl, .生成位置 = at, .水平方向 = 方向 ? 方向 : 朝向(), .动画 = 片段, .跟随类型 = "跟随相机",
+                                      .绑定角色 = this});
     if (片段 == "Ostellan滤镜3") 放逐动画 = made;
 }
 

@@ -39,19 +39,20 @@ engine::Vec2 Pardrow::图像(float dx, float dy) const {
 }
 
 void Pardrow::纯特效(const std::string& 片段, engine::Vec2 位置, engine::Vec2 大小) {
-    if (const engine::GameObject* tpl = 技能特效(2)) 生成纯特效(tpl, 位置, 大小, 朝向(), 片段, "不跟随", this);
+    if (const engine::GameObject* tpl = 技能特效(2)) 生成纯特效({.特效 = tpl, .生成位置 = 位置, .生成大小 = 大小, .水平方向 = 朝向(), .动画 = 片段,
+                                                        .绑定角色 = this});
 }
 
 void Pardrow::滤镜(const std::string& 片段) {
     const engine::GameObject* tpl = 技能特效(2);
     if (!tpl) return;
     engine::Vec2 at = 主镜头位置();
-    生成纯特效(tpl, at, {1, 1}, 朝向(), 片段, "跟随相机", this);
+    生成纯特效({.特效 = tpl, .生成位置 = at, .水平方向 = 朝向(), .动画 = 片段, .跟随类型 = "跟随相机", .绑定角色 = this});
 }
 
 void Pardrow::时空间(const std::string& 片段, engine::Vec2 位置) {
     if (const engine::GameObject* tpl = engine::Resources::Load("时空间特效"))
-        生成纯特效(tpl, 位置, {1, 1}, 朝向(), 片段, "不跟随", this);
+        生成纯特效({.特效 = tpl, .生成位置 = 位置, .水平方向 = 朝向(), .动画 = 片段, .绑定角色 = this});
 }
 
 float Pardrow::冷却一() const { return 强化形态 == "强者" ? 5.0f : 是否进入界隐空间 ? 9.0f : 10.0f; }

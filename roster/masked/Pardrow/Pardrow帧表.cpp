@@ -152,7 +152,8 @@ void 聚焦(A& a) {
     engine::Camera* camera = engine::Camera::main();
     if (!tpl || !camera || !camera->gameObject()) return;
     const engine::Vec3 p = camera->transform()->position();
-    a.生成纯特效(tpl, {p.x, p.y}, {0.7f, 0.7f}, a.朝向(), "聚焦线条", "跟随相机", &a, 1.2f);
+    a.生成纯特效({.特效 = tpl, .生成位置 = {p.x, p.y}, .生成大小 = {0.7f, 0.7f}, .水平方向 = a.朝向(), .动画 = "聚焦线条", .跟随类型 = "跟随相机",
+             .绑定角色 = &a, .消失时间 = 1.2f});
 }
 
 const 帧事件行<A> k帧表[] = {
@@ -336,7 +337,7 @@ const 帧事件行<A> k帧表[] = {
          纯(a, "一技能风场");
          抖动("上下", 2);
          if (const engine::GameObject* seal = engine::Resources::Load("通灵印"))
-             a.生成纯特效(seal, a.前方(0, 0), {1.2f, 1.2f}, a.朝向(), "通灵印", "不跟随", &a);
+             a.生成纯特效({.特效 = seal, .生成位置 = a.前方(0, 0), .生成大小 = {1.2f, 1.2f}, .水平方向 = a.朝向(), .动画 = "通灵印", .绑定角色 = &a});
      }},
     {"奥义", 12, [](A& a) { 特效(a, 1, "奥义特效", a.前方(0, 0)); }},
     {"奥义", 21, [](A& a) { a.滤镜("奥义滤镜2"); }},
@@ -592,7 +593,7 @@ void 火坑(E& e, const char* clip) {
     const engine::GameObject* tpl = owner ? owner->技能特效(2) : nullptr;
     if (!tpl) return;
     const engine::Vec3 r = e.底座变换()->position();
-    e.生成纯特效(tpl, {r.x, r.y}, {1, 1}, e.攻击方向, clip, "不跟随", &e);
+    e.生成纯特效({.特效 = tpl, .生成位置 = {r.x, r.y}, .水平方向 = e.攻击方向, .动画 = clip, .绑定特效 = &e});
 }
 void 出发(E& e, float 距离, float 速度) {
     e.水平移动(距离, 速度);

@@ -48,8 +48,9 @@ engine::Vec2 Quelvar::图像前方(float dx, float dy) const {
     return {b.x + dx * 朝向(), sy + dy};
 }
 
-void Quelvar::纯特效(int 序号, const std::string& 片段, engine::Vec2 位置, engine::Vec2 大小, const std::string& 跟随) {
-    if (const engine::GameObject* tpl = 技能特效(序号)) 生成纯特效(tpl, 位置, 大小, 朝向(), 片段, 跟随, this);
+void Quelvar::纯特效(int 序号, const std::string& 片段, engine::Vec2 位置, engine::Vec2 大小, 跟随类型值 跟随) {
+    if (const engine::GameObject* tpl = 技能特效(序号)) 生成纯特效({.特效 = tpl, .生成位置 = 位置, .生成大小 = 大小, .水平方向 = 朝向(), .动画 = 片段,
+                                                         .跟随类型 = 跟随, .绑定角色 = this});
 }
 
 void Quelvar::滤镜(const std::string& 片段) {
@@ -381,7 +382,8 @@ void Quelvar::使用二技能() {
     界隐小 = nullptr;
     界隐小出池代数 = -1;
     if (const engine::GameObject* tpl = 技能特效(0))
-        if (engine::GameObject* made = 生成纯特效(tpl, {b.x, sy}, {1, 1}, 朝向(), "界隐小", "跟随角色", this))
+        if (engine::GameObject* made = 生成纯特效({.特效 = tpl, .生成位置 = {b.x, sy}, .水平方向 = 朝向(), .动画 = "界隐小", .跟随类型 = "跟随角色",
+                                              .绑定角色 = this}))
             if (Quelvar纯特效* swirl = made->GetComponentInChildren<Quelvar纯特效>(true)) {
                 界隐小 = swirl;
                 界隐小出池代数 = swirl->出池代数;

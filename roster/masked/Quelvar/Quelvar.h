@@ -85,7 +85,7 @@ public:
     bool 人机驱动() const;
     bool 虚化中() const { return 二技能虚化计时 > 0; }
     void 纯特效(int 序号, const std::string& 片段, engine::Vec2 位置, engine::Vec2 大小 = {1, 1},
-             const std::string& 跟随 = "不跟随");
+             跟随类型值 跟随 = "不跟随");
     void 滤镜(const std::string& 片段);
     engine::GameObject* 特效(int 序号, const std::string& 片段, engine::Vec2 位置);
     engine::Vec2 前方(float dx, float dy) const;

@@ -653,7 +653,7 @@ void 效滤镜(E& e, const char* clip) {
     engine::Camera* camera = engine::Camera::main();
     if (!tpl || !camera || !camera->gameObject()) return;
     const engine::Vec3 p = camera->transform()->position();
-    e.生成纯特效(tpl, {p.x, p.y}, {1, 1}, e.攻击方向, clip, "跟随相机", &e);
+    e.生成纯特效({.特效 = tpl, .生成位置 = {p.x, p.y}, .水平方向 = e.攻击方向, .动画 = clip, .跟随类型 = "跟随相机", .绑定特效 = &e});
 }
 // The swallowed opponent shown inside the combo fire or the strike, at `比例` of its own scale.
 void 显示目标(E& e, float 比例) {

@@ -79,11 +79,12 @@ void Rendisk::滤镜(int 序号, const std::string& 片段, engine::Vec2 大小)
     const engine::GameObject* tpl = 技能特效(序号);
     if (!tpl) return;
     engine::Vec2 at = 主镜头位置();
-    生成纯特效(tpl, at, 大小, 朝向(), 片段, "跟随相机", this);
+    生成纯特效({.特效 = tpl, .生成位置 = at, .生成大小 = 大小, .水平方向 = 朝向(), .动画 = 片段, .跟随类型 = "跟随相机", .绑定角色 = this});
 }
 
-void Rendisk::纯特效(int 序号, const std::string& 片段, float dx, float dy, engine::Vec2 大小, const std::string& 跟随) {
-    if (const engine::GameObject* tpl = 技能特效(序号)) 生成纯特效(tpl, 前方(dx, dy), 大小, 朝向(), 片段, 跟随, this);
+void Rendisk::纯特效(int 序号, const std::string& 片段, float dx, float dy, engine::Vec2 大小, 跟随类型值 跟随) {
+    if (const engine::GameObject* tpl = 技能特效(序号)) 生成纯特效({.特效 = tpl, .生成位置 = 前方(dx, dy), .生成大小 = 大小, .水平方向 = 朝向(),
+                                                         .动画 = 片段, .跟随类型 = 跟随, .绑定角色 = this});
 }
 
 void Rendisk::斩(const char* 片段, float dx, int 序号) {

@@ -49,7 +49,7 @@ public:
     void 虚化结束();
     void 滤镜(int 序号, const std::string& 片段, engine::Vec2 大小);
     void 纯特效(int 序号, const std::string& 片段, float dx, float dy, engine::Vec2 大小 = {1, 1},
-             const std::string& 跟随 = "不跟随");
+             跟随类型值 跟随 = "不跟随");
     void 斩(const char* 片段, float dx, int 序号 = 0);
     engine::Vec2 前方(float dx, float dy) const;
     int 朝向() const { return 攻击方向.x < 0 ? -1 : 1; }

@@ -197,7 +197,7 @@ const 帧事件行<A> k帧表[] = {
      [](A& a) {
          抖动("上下", 2);
          if (const engine::GameObject* seal = engine::Resources::Load("通灵印"))
-             a.生成纯特效(seal, a.前方(0, 0), {1.2f, 1.2f}, a.朝向(), "通灵印", "不跟随", &a);
+             a.生成纯特效({.特效 = seal, .生成位置 = a.前方(0, 0), .生成大小 = {1.2f, 1.2f}, .水平方向 = a.朝向(), .动画 = "通灵印", .绑定角色 = &a});
          engine::GameObject* made = a.生成攻击特效(a.技能特效(2), a.前方(2, 0), {1, 1}, a.朝向(), "奥义特效", &a,
                                                    a.角色归属, "暂无", 0);
          Sarvolt特效脚本* fx = made ? made->GetComponentInChildren<Sarvolt特效脚本>(true) : nullptr;
@@ -236,7 +236,7 @@ engine::Vec2 Sarvolt::图像上(float dy) const {
 }
 
 void Sarvolt::纯特效(const std::string& 片段, engine::Vec2 位置) {
-    if (const engine::GameObject* tpl = 技能特效(1)) 生成纯特效(tpl, 位置, {1, 1}, 朝向(), 片段, "不跟随", this);
+    if (const engine::GameObject* tpl = 技能特效(1)) 生成纯特效({.特效 = tpl, .生成位置 = 位置, .水平方向 = 朝向(), .动画 = 片段, .绑定角色 = this});
 }
 
 void Sarvolt::Start() {

@@ -75,7 +75,8 @@ engine::GameObject* 特效(C& c, int 序号, const char* clip, float dx) {
 }
 
 void 纯特效(C& c, const char* clip, int 方向) {
-    if (const engine::GameObject* tpl = c.技能特效(2)) c.生成纯特效(tpl, 前方(c, 0.5f), {1, 1}, 方向, clip, "不跟随", &c);
+    if (const engine::GameObject* tpl = c.技能特效(2)) c.生成纯特效({.特效 = tpl, .生成位置 = 前方(c, 0.5f), .水平方向 = 方向, .动画 = clip,
+                                                            .绑定角色 = &c});
 }
 
 int 朝向(const C& c) { return static_cast<int>(c.攻击方向.x); }

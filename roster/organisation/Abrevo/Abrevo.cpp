@@ -160,7 +160,8 @@ void Abrevo::标记命中(Character* 目标) {
     if (目标 && 目标->角色位置 && !目标->gameObject()->GetComponentInChildren<Abrevo标记>()) {
         const engine::Vec3 p = 目标->角色位置->position();
         if (const engine::GameObject* tpl = 通用特效(8)) {
-            生成纯特效(tpl, {p.x, p.y}, {1, 1}, static_cast<int>(攻击方向.x), "Abrevo砂铁标记", "跟随角色", 目标);
+            生成纯特效({.特效 = tpl, .生成位置 = {p.x, p.y}, .水平方向 = static_cast<int>(攻击方向.x), .动画 = "Abrevo砂铁标记", .跟随类型 = "跟随角色",
+                   .绑定角色 = 目标});
             Abrevo标记人物.emplace_back(目标);
         }
     }

@@ -72,17 +72,19 @@ engine::GameObject* 特效(Abrevo& a, int i, const char* clip, float dx, float d
     return a.生成攻击特效(a.通用特效(i), {b.x + dx * 朝向(a), b.y + dy}, {1, 1}, static_cast<int>(朝向(a)), clip, &a,
                           a.角色归属, "暂无", 0);
 }
-void 纯(Abrevo& a, int i, const char* clip, float dx, float dy, engine::Vec2 size, const char* follow) {
+void 纯(Abrevo& a, int i, const char* clip, float dx, float dy, engine::Vec2 size, 跟随类型值 follow) {
     const engine::Vec3 b = 底座(a);
     if (const engine::GameObject* tpl = a.通用特效(i))
-        a.生成纯特效(tpl, {b.x + dx * 朝向(a), b.y + dy}, size, static_cast<int>(朝向(a)), clip, follow, &a);
+        a.生成纯特效({.特效 = tpl, .生成位置 = {b.x + dx * 朝向(a), b.y + dy}, .生成大小 = size, .水平方向 = static_cast<int>(朝向(a)),
+                 .动画 = clip, .跟随类型 = follow, .绑定角色 = &a});
 }
 // A full-screen filter on the main camera.
 void 相机纯(Abrevo& a, int i, const char* clip) {
     const engine::GameObject* tpl = a.通用特效(i);
     if (!tpl) return;
     engine::Vec2 at = 主镜头位置();
-    a.生成纯特效(tpl, at, {100, 100}, static_cast<int>(朝向(a)), clip, "跟随相机", &a);
+    a.生成纯特效({.特效 = tpl, .生成位置 = at, .生成大小 = {100, 100}, .水平方向 = static_cast<int>(朝向(a)), .动画 = clip, .跟随类型 = "跟随相机",
+             .绑定角色 = &a});
 }
 
 void 移到(Abrevo& a, const engine::Ref<Character>& target) {
@@ -174,7 +176,7 @@ const 帧事件行<Abrevo> k帧表[] = {
          a.起跳(20, 32, 10);
          a.生成攻击框(k普攻3);
          抖动("单次", 2);
-         纯(a, 11, "冲刺烟雾1", 0, 0, {1, 1}, "no跟随");
+         纯(a, 11, "冲刺烟雾1", 0, 0, {1, 1}, "不跟随");
      }},
     {"普攻3段", 1, [](Abrevo& a) { a.起跳(18, -40, -15); }},
     {"普攻3段", 2, [](Abrevo& a) { 纯(a, 0, "Stavrin特效3a", 0, 0, {-1, 1}, "跟随角色"); }},

@@ -260,7 +260,7 @@ void Belkarn::火花(const char* a, const char* b) {
     if (!tpl || !底座位置) return;
     const engine::Vec3 p = 底座位置->position();
     for (const char* clip : {a, b})
-        if (clip) 生成纯特效(tpl, {p.x, p.y}, {1, 1}, static_cast<int>(攻击方向.x), clip, "不跟随", this);
+        if (clip) 生成纯特效({.特效 = tpl, .生成位置 = {p.x, p.y}, .水平方向 = static_cast<int>(攻击方向.x), .动画 = clip, .绑定角色 = this});
 }
 
 void Belkarn::受击事件() {

@@ -94,9 +94,9 @@ engine::Vec3 相机() {
 }
 
 // A pure effect of template k at a world point, facing the fighter's way.
-void 纯于(K& k, int i, const char* clip, engine::Vec2 at, const char* follow = "不跟随") {
+void 纯于(K& k, int i, const char* clip, engine::Vec2 at, 跟随类型值 follow = "不跟随") {
     if (const engine::GameObject* tpl = k.技能特效(i))
-        k.生成纯特效(tpl, at, {1, 1}, static_cast<int>(朝向(k)), clip, follow, &k);
+        k.生成纯特效({.特效 = tpl, .生成位置 = at, .水平方向 = static_cast<int>(朝向(k)), .动画 = clip, .跟随类型 = follow, .绑定角色 = &k});
 }
 // At the base plus (dx x facing, dy).
 void 纯(K& k, int i, const char* clip, float dx = 0, float dy = 0) {

@@ -127,7 +127,7 @@ void Gestrin::使用替身() {
         攻击转阶段("主动替身", "替身", 0);
         if (const engine::GameObject* tpl = 技能特效(2); tpl && 底座位置) {
             const engine::Vec3 b = 底座位置->position();
-            生成纯特效(tpl, {b.x, b.y}, {1, 1}, static_cast<int>(攻击方向.x), "替身特效", "不跟随", this);
+            生成纯特效({.特效 = tpl, .生成位置 = {b.x, b.y}, .水平方向 = static_cast<int>(攻击方向.x), .动画 = "替身特效", .绑定角色 = this});
         }
         四面瞬移(0, 10, 1.5f);
         角色透明(0.5f);

@@ -84,7 +84,7 @@ void Harvolt::纯特效(const char* clip) {
     const engine::GameObject* tpl = 技能特效(0);
     if (!tpl || !底座位置) return;
     const engine::Vec3 p = 底座位置->position();
-    生成纯特效(tpl, {p.x, p.y}, {1, 1}, static_cast<int>(攻击方向.x), clip, "不跟随", this);
+    生成纯特效({.特效 = tpl, .生成位置 = {p.x, p.y}, .水平方向 = static_cast<int>(攻击方向.x), .动画 = clip, .绑定角色 = this});
 }
 
 void Harvolt::霸体更新() {

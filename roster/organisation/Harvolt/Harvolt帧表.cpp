@@ -79,7 +79,8 @@ using 镜头效果::抖动;
 void 纯(H& h, const char* clip, float dx = 0, float dy = 0) {
     const engine::Vec3 b = 底座(h);
     if (const engine::GameObject* tpl = h.技能特效(0))
-        h.生成纯特效(tpl, {b.x + dx * 朝向(h), b.y + dy}, {1, 1}, static_cast<int>(朝向(h)), clip, "不跟随", &h);
+        h.生成纯特效({.特效 = tpl, .生成位置 = {b.x + dx * 朝向(h), b.y + dy}, .水平方向 = static_cast<int>(朝向(h)), .动画 = clip,
+                 .绑定角色 = &h});
 }
 void 特效于(H& h, const char* clip, engine::Vec2 at) {
     h.生成攻击特效(h.技能特效(1), at, {1, 1}, static_cast<int>(朝向(h)), clip, &h, h.角色归属, "暂无", 0);

@@ -223,7 +223,7 @@ const 帧事件行<Jastrel> k帧表[] = {
      [](Jastrel& j) {
          const engine::Vec3 b = 底座(j);
          if (const engine::GameObject* tpl = j.技能特效(1))
-             j.生成纯特效(tpl, {b.x, b.y}, {1, 1}, static_cast<int>(朝向(j)), "Jastrel水花特效", "不跟随", &j);
+             j.生成纯特效({.特效 = tpl, .生成位置 = {b.x, b.y}, .水平方向 = static_cast<int>(朝向(j)), .动画 = "Jastrel水花特效", .绑定角色 = &j});
          if (j.强化形态 == "强者") {
              if (j.强者二技能计数 == 0) {
                  j.强者二技能计数 = 1;

@@ -138,7 +138,7 @@ void Marvoth::强化普攻烟雾() {
     if (!底座位置) return;
     const engine::Vec3 b = 底座位置->position();
     if (const engine::GameObject* tpl = 技能特效(1))
-        生成纯特效(tpl, {b.x, b.y}, {1, 1}, static_cast<int>(攻击方向.x), "强化普攻烟雾", "不跟随", this);
+        生成纯特效({.特效 = tpl, .生成位置 = {b.x, b.y}, .水平方向 = static_cast<int>(攻击方向.x), .动画 = "强化普攻烟雾", .绑定角色 = this});
 }
 
 void Marvoth::使用一技能() {

@@ -145,7 +145,8 @@ void 特效(Marvoth& m, int 序号, const char* clip, float dx) {
 void 烟雾(Marvoth& m, float dx) {
     const engine::Vec3 b = 底座(m);
     if (const engine::GameObject* tpl = m.技能特效(1))
-        m.生成纯特效(tpl, {b.x + dx * 朝向(m), b.y}, {1, 1}, static_cast<int>(朝向(m)), "强化普攻烟雾", "不跟随", &m);
+        m.生成纯特效({.特效 = tpl, .生成位置 = {b.x + dx * 朝向(m), b.y}, .水平方向 = static_cast<int>(朝向(m)), .动画 = "强化普攻烟雾",
+                 .绑定角色 = &m});
 }
 
 // Frame 3 of "一技能1段": the gate at the opponent the detection box found (else 6 ahead) and its buff.

@@ -129,7 +129,7 @@ void Jolvane地石笋特效::Update() {
                 抖动("上下", 1);
                 if (const engine::GameObject* pit = 土坑.Get()) {
                     const engine::Vec3 at = transform()->position();
-                    生成纯特效(pit, {at.x, at.y}, {1, 1}, 1, "落地", "不跟随", this);
+                    生成纯特效({.特效 = pit, .生成位置 = {at.x, at.y}, .水平方向 = 1, .动画 = "落地", .绑定特效 = this});
                 }
                 对象池销毁();
                 return;

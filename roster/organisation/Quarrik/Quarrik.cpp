@@ -160,7 +160,8 @@ void Quarrik::使用奥义() {
     是否自动拾取5 = false;
     const float f = 攻击方向.x;
     const engine::Vec3 own = transform()->position();
-    if (const engine::GameObject* tpl = 技能特效(6)) 生成纯特效(tpl, {own.x + 9 * f, own.y + 4.5f}, {f, 1}, 1, "地图1", "不跟", this);
+    if (const engine::GameObject* tpl = 技能特效(6)) 生成纯特效({.特效 = tpl, .生成位置 = {own.x + 9 * f, own.y + 4.5f},
+                                                        .生成大小 = {f, 1}, .水平方向 = 1, .动画 = "地图1", .绑定角色 = this});
     if (战斗通用事件* d = 战斗通用事件::Instance.Get()) d->镜头特写不限位({own.x + 3 * f, own.y + 4, 0}, 1000, 3.5f, 1, 20);
     开始("奥义");
     当前奥义点数 = 0;

@@ -122,13 +122,15 @@ engine::Vec3 自身(const Quarrik& q) { return q.transform()->position(); }
 using 镜头效果::径向模糊;
 using 镜头效果::抖动;
 
-void 纯(Quarrik& q, int 序号, const char* clip, float dx, float dy, const char* 跟随, int dir = 1, engine::Vec2 size = {1, 1}) {
+void 纯(Quarrik& q, int 序号, const char* clip, float dx, float dy, 跟随类型值 跟随, int dir = 1, engine::Vec2 size = {1, 1}) {
     const engine::Vec3 p = 自身(q);
     if (const engine::GameObject* tpl = q.技能特效(序号))
-        q.生成纯特效(tpl, {p.x + dx * 朝向(q), p.y + dy}, size, dir, clip, 跟随, &q);
+        q.生成纯特效({.特效 = tpl, .生成位置 = {p.x + dx * 朝向(q), p.y + dy}, .生成大小 = size, .水平方向 = dir, .动画 = clip, .跟随类型 = 跟随,
+                 .绑定角色 = &q});
 }
-void 在(Quarrik& q, int 序号, const char* clip, float x, float y, const char* 跟随, int dir, engine::Vec2 size) {
-    if (const engine::GameObject* tpl = q.技能特效(序号)) q.生成纯特效(tpl, {x, y}, size, dir, clip, 跟随, &q);
+void 在(Quarrik& q, int 序号, const char* clip, float x, float y, 跟随类型值 跟随, int dir, engine::Vec2 size) {
+    if (const engine::GameObject* tpl = q.技能特效(序号)) q.生成纯特效({.特效 = tpl, .生成位置 = {x, y}, .生成大小 = size, .水平方向 = dir,
+                                                             .动画 = clip, .跟随类型 = 跟随, .绑定角色 = &q});
 }
 void 特效(Quarrik& q, int 序号, const char* clip, float dx) {
     const engine::Vec3 b = 底座(q);
@@ -176,7 +178,7 @@ const 帧事件行<Quarrik> k帧表[] = {
     {"重岩普攻1段", 2, [](Quarrik& q) { q.生成攻击框(k重1a); }},
     {"重岩普攻1段", 3,
      [](Quarrik& q) {
-         纯(q, 5, "普攻砸地", 0, 0, "不跟", static_cast<int>(朝向(q)));
+         纯(q, 5, "普攻砸地", 0, 0, "不跟随", static_cast<int>(朝向(q)));
          抖动("上下", 1);
          q.生成攻击框(k重1b);
      }},
@@ -226,16 +228,16 @@ const 帧事件行<Quarrik> k帧表[] = {
              q.攻击转阶段("空中普攻4段命中", "空中普攻4段命中", 0, false);
              return;
          }
-         纯(q, 5, "落地1", 0, 0, "不跟");
-         纯(q, 5, "落地3", 0, 0, "不跟");
+         纯(q, 5, "落地1", 0, 0, "不跟随");
+         纯(q, 5, "落地3", 0, 0, "不跟随");
          q.生成攻击框(k空4落);
      }},
     {"空中普攻4段", 6, [](Quarrik& q) { q.起跳(3, 10, 10); q.水平冲刺(3, -13, 8); }},
     {"空中普攻4段", 7, [](Quarrik& q) { q.起跳(5, -15, 10); }},
     {"空中普攻4段命中", 0,
      [](Quarrik& q) {
-         纯(q, 5, "落地1", 0, 0, "不跟");
-         纯(q, 5, "落地3", 0, 0, "不跟");
+         纯(q, 5, "落地1", 0, 0, "不跟随");
+         纯(q, 5, "落地3", 0, 0, "不跟随");
          q.生成抓取框(k空4中0);
      }},
     {"空中普攻4段命中", 1, [](Quarrik& q) { 抖动("上下", 2); 径向模糊(3, 0.5f); q.播放音效(14); q.生成攻击框(k空4中1); }},
@@ -260,8 +262,8 @@ const 帧事件行<Quarrik> k帧表[] = {
      [](Quarrik& q) {
          抖动("定格", 2);
          q.播放音效(26);
-         纯(q, 5, "落地2", 0, 0, "不跟");
-         纯(q, 5, "砸地2", 0, 0, "不跟");
+         纯(q, 5, "落地2", 0, 0, "不跟随");
+         纯(q, 5, "砸地2", 0, 0, "不跟随");
          q.落地();
          行 r = k重一砸;
          if (q.是否组合技) {
@@ -275,12 +277,12 @@ const 帧事件行<Quarrik> k帧表[] = {
     {"重岩二技能", 0,
      [](Quarrik& q) {
          抖动("定格", 3);
-         纯(q, 5, "落地2", 0, 0, "不跟");
-         纯(q, 5, "砸地4", 0, 0, "不跟");
+         纯(q, 5, "落地2", 0, 0, "不跟随");
+         纯(q, 5, "砸地4", 0, 0, "不跟随");
          q.生成攻击框(k重二);
          径向模糊(4, 0.5f);
      }},
-    {"重岩二技能", 1, [](Quarrik& q) { 纯(q, 5, "砸地3", 0, 0, "不跟"); }},
+    {"重岩二技能", 1, [](Quarrik& q) { 纯(q, 5, "砸地3", 0, 0, "不跟随"); }},
     {"重岩二技能", 2, [](Quarrik& q) { q.播放音效(26); q.播放音效(23, 24, 1); }},
     {"重岩二技能", 3, [](Quarrik& q) { q.格挡(1.3f, 3, 2); }},
     // Air skills.
@@ -317,8 +319,8 @@ const 帧事件行<Quarrik> k帧表[] = {
              播放(q, "空中一技能命中");
          } else {
              q.播放音效(16);
-             纯(q, 5, "砸地1", 0, 0, "不跟");
-             纯(q, 5, "落地1", 0, 0, "不跟");
+             纯(q, 5, "砸地1", 0, 0, "不跟随");
+             纯(q, 5, "落地1", 0, 0, "不跟随");
          }
      }},
     {"空中一技能", 7, [](Quarrik& q) { q.Jolvane1技能命中敌方 = nullptr; 阶段内定时无敌(q, 1.9f); }},
@@ -365,8 +367,8 @@ const 帧事件行<Quarrik> k帧表[] = {
          if (抓到(q)) {
              特写不限位(p.x + 5.7f * f, 2.3f, 1000, 7, 1.125f, 20);
              q.transform()->SetPosition({p.x, 15, 0});
-             在(q, 6, "地图2", p.x + 9 * f, 4.5f, "不跟", 1, {f, 1});
-             在(q, 6, "Jolvane大拳", p.x + 9 * f, 4.5f, "不跟", 1, {f, 1});
+             在(q, 6, "地图2", p.x + 9 * f, 4.5f, "不跟随", 1, {f, 1});
+             在(q, 6, "Jolvane大拳", p.x + 9 * f, 4.5f, "不跟随", 1, {f, 1});
          } else {
              engine::Vec2 cam = 主镜头位置();
              在(q, 6, "滤镜", cam.x, cam.y, "跟随相机", static_cast<int>(f), {1, 1});
@@ -379,7 +381,7 @@ const 帧事件行<Quarrik> k帧表[] = {
          if (!抓到(q)) return;
          const float f = 朝向(q);
          const engine::Vec3 p = 自身(q);
-         在(q, 6, "地图3", p.x + 9 * f, 4.5f, "不跟", 1, {f, 1});
+         在(q, 6, "地图3", p.x + 9 * f, 4.5f, "不跟随", 1, {f, 1});
          特写不限位(p.x + 8 * f, 3, 1000, 1.67f, 1.1f, 100);
      }},
     {"奥义", 7,

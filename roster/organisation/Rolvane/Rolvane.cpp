@@ -208,7 +208,7 @@ void Rolvane::触发防反(Character* 攻击方, bool 是否有飞行物) {
     播放音效(2);
     if (const engine::GameObject* tpl = 技能特效(2)) {
         engine::Vec2 at = 主镜头位置();
-        生成纯特效(tpl, at, {1, 1}, static_cast<int>(攻击方向.x), "防反滤镜", "跟随相机", this);
+        生成纯特效({.特效 = tpl, .生成位置 = at, .水平方向 = static_cast<int>(攻击方向.x), .动画 = "防反滤镜", .跟随类型 = "跟随相机", .绑定角色 = this});
     }
     防反追踪敌方 = 攻击方;
 }

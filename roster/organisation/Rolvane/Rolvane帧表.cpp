@@ -53,7 +53,7 @@ void 屏幕(R& r, const char* clip) {
     const engine::GameObject* tpl = r.技能特效(2);
     if (!tpl) return;
     engine::Vec2 at = 主镜头位置();
-    r.生成纯特效(tpl, at, {1, 1}, static_cast<int>(朝向(r)), clip, "跟随相机", &r);
+    r.生成纯特效({.特效 = tpl, .生成位置 = at, .水平方向 = static_cast<int>(朝向(r)), .动画 = clip, .跟随类型 = "跟随相机", .绑定角色 = &r});
 }
 // Trades places with clone C: the base to (C's x, base y), C's object to where the base was.
 bool 换位(R& r, Rolvane特效脚本* c, bool 转身 = false, const char* stage = nullptr) {

@@ -68,8 +68,8 @@ void Tamrenn::强化模式() {
         镜头效果::波动(1, 100);
         if (角色控制方 != "幻分身")
             if (const engine::GameObject* tpl = 技能特效(2))
-                if (engine::GameObject* o = 生成纯特效(tpl, 主镜头位置(), {1, 1}, static_cast<int>(攻击方向.x),
-                                                      "Tamrenn滤镜3", "跟随相机", this))
+                if (engine::GameObject* o = 生成纯特效({.特效 = tpl, .生成位置 = 主镜头位置(), .水平方向 = static_cast<int>(攻击方向.x),
+                                                   .动画 = "Tamrenn滤镜3", .跟随类型 = "跟随相机", .绑定角色 = this}))
                     强化滤镜 = o->GetComponentInChildren<纯特效脚本>(true);
     }
     if (!是否强化) return;
@@ -283,7 +283,8 @@ void Tamrenn::命中回调(const std::string& 回调效果, Character*, Characte
         if (!普攻6a && 命中目标 && 命中目标->底座位置) {
             const engine::Vec3 p = 命中目标->底座位置->position();
             if (const engine::GameObject* tpl = 技能特效(0))
-                生成纯特效(tpl, {p.x, p.y}, {1, 1}, static_cast<int>(facing), "Tamrenn纯特效3", "不跟随", this);
+                生成纯特效({.特效 = tpl, .生成位置 = {p.x, p.y}, .水平方向 = static_cast<int>(facing), .动画 = "Tamrenn纯特效3",
+                       .绑定角色 = this});
             普攻6a = true;
         }
     } else if (回调效果 == "Tamrenn6a1") {

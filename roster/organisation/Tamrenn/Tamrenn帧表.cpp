@@ -134,9 +134,9 @@ engine::Vec3 底座(const Character& c) { return c.底座位置 ? c.底座位置
 using 镜头效果::径向模糊;
 using 镜头效果::抖动;
 
-engine::GameObject* 纯特效(Tamrenn& t, int 序号, engine::Vec2 at, const char* clip, const char* 跟随) {
+engine::GameObject* 纯特效(Tamrenn& t, int 序号, engine::Vec2 at, const char* clip, 跟随类型值 跟随) {
     const engine::GameObject* tpl = t.技能特效(序号);
-    return tpl ? t.生成纯特效(tpl, at, {1, 1}, static_cast<int>(朝向(t)), clip, 跟随, &t) : nullptr;
+    return tpl ? t.生成纯特效({.特效 = tpl, .生成位置 = at, .水平方向 = static_cast<int>(朝向(t)), .动画 = clip, .跟随类型 = 跟随, .绑定角色 = &t}) : nullptr;
 }
 void 纯特效在底座(Tamrenn& t, const char* clip) {
     const engine::Vec3 b = 底座(t);

@@ -79,10 +79,11 @@ engine::Vec3 贴图(const Morrik& m) { return m.角色位置 ? m.角色位置->p
 using 镜头效果::径向模糊;
 using 镜头效果::抖动;
 
-void 纯(Morrik& m, int i, const char* clip, float dx, float dy, float size, const char* follow) {
+void 纯(Morrik& m, int i, const char* clip, float dx, float dy, float size, 跟随类型值 follow) {
     const engine::Vec3 b = 底座(m);
     if (const engine::GameObject* tpl = m.技能特效(i))
-        m.生成纯特效(tpl, {b.x + dx * 朝向(m), b.y + dy}, {size, size}, static_cast<int>(朝向(m)), clip, follow, &m);
+        m.生成纯特效({.特效 = tpl, .生成位置 = {b.x + dx * 朝向(m), b.y + dy}, .生成大小 = {size, size}, .水平方向 = static_cast<int>(朝向(m)),
+                 .动画 = clip, .跟随类型 = follow, .绑定角色 = &m});
 }
 void 炮弹(Morrik& m, const char* clip, float dx) {
     const engine::Vec3 b = 底座(m);

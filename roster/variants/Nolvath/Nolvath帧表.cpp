@@ -69,7 +69,8 @@ void 特效(N& n, int i, const char* clip, float dx, float dy = 0, int 序号 = 
 }
 void 纯(N& n, const engine::GameObject* tpl, const char* clip, float dx, float dy, float size = 1) {
     const engine::Vec3 b = 底座(n);
-    if (tpl) n.生成纯特效(tpl, {b.x + dx * 朝向(n), b.y + dy}, {size, size}, static_cast<int>(朝向(n)), clip, "不跟随", &n);
+    if (tpl) n.生成纯特效({.特效 = tpl, .生成位置 = {b.x + dx * 朝向(n), b.y + dy}, .生成大小 = {size, size},
+                      .水平方向 = static_cast<int>(朝向(n)), .动画 = clip, .绑定角色 = &n});
 }
 void 特写(N& n, float dx, float dy, float v, float t, float z, float s) {
     战斗通用事件* d = 战斗通用事件::Instance.Get();

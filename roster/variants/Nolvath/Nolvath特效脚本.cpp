@@ -56,7 +56,7 @@ void 烟雾(S& s) {
     if (!root || !owner) return;
     const engine::Vec3 p = root->position();
     if (const engine::GameObject* tpl = owner->通用特效(0))
-        owner->生成纯特效(tpl, {p.x, p.y + 2}, {1, 1}, s.攻击方向, "分身烟雾", "不跟随", owner);
+        owner->生成纯特效({.特效 = tpl, .生成位置 = {p.x, p.y + 2}, .水平方向 = s.攻击方向, .动画 = "分身烟雾", .绑定角色 = owner});
 }
 // The dash box of this use, kept so that the first touch can take it away.
 void 冲刺(S& s) {

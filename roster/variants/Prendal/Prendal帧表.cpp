@@ -147,7 +147,7 @@ engine::Vec2 前(const P& p, float dx, float dy = 0) {
     return {b.x + dx * 朝向(p), b.y + dy};
 }
 void 纯(P& p, const engine::GameObject* tpl, const char* clip, float dx, float dy = 0) {
-    if (tpl) p.生成纯特效(tpl, 前(p, dx, dy), {1, 1}, static_cast<int>(朝向(p)), clip, "不跟随", &p);
+    if (tpl) p.生成纯特效({.特效 = tpl, .生成位置 = 前(p, dx, dy), .水平方向 = static_cast<int>(朝向(p)), .动画 = clip, .绑定角色 = &p});
 }
 void 特写(P& p, float dx, float dy, float v, float t, float z, float s) {
     if (战斗通用事件* d = 战斗通用事件::Instance.Get()) {

@@ -658,7 +658,7 @@ void Cindrow::标记跳跃() {
 void Cindrow::生成烟雾(const char* 片段, float dx, float dy) {
     const engine::Vec3 base = 底座坐标();
     const float f = 攻击方向.x;
-    生成纯特效(技能特效(1), {base.x + dx * f, base.y + dy}, {1, 1}, static_cast<int>(f), 片段, "不跟随", this);
+    生成纯特效({.特效 = 技能特效(1), .生成位置 = {base.x + dx * f, base.y + dy}, .水平方向 = static_cast<int>(f), .动画 = 片段, .绑定角色 = this});
 }
 
 void Cindrow::生成特效(int 序号, const char* 片段, float dx) {

@@ -515,13 +515,14 @@ void Dastrel::出特效(int 序号, const char* 片段, float dx, int 特殊序�
     生成攻击特效(tpl, 底座偏移(dx), {1, 1}, static_cast<int>(朝向()), 片段, this, 角色归属, "暂无", 特殊序号);
 }
 
-void Dastrel::出纯特效(int 序号, const char* 片段, float dx, engine::Vec2 大小, const char* 跟随类型) {
+void Dastrel::出纯特效(int 序号, const char* 片段, float dx, engine::Vec2 大小, 跟随类型值 跟随类型) {
     const engine::GameObject* tpl = 技能特效(序号);
     if (!tpl) {
         engine::Log::Warning(std::string("Dastrel：技能预制体缺失，无法生成") + 片段);
         return;
     }
-    生成纯特效(tpl, 底座偏移(dx), 大小, static_cast<int>(朝向()), 片段, 跟随类型, this);
+    生成纯特效({.特效 = tpl, .生成位置 = 底座偏移(dx), .生成大小 = 大小, .水平方向 = static_cast<int>(朝向()), .动画 = 片段, .跟随类型 = 跟随类型,
+           .绑定角色 = this});
 }
 
 void Dastrel::出相机滤镜(int 序号, const char* 片段) {
@@ -531,10 +532,10 @@ void Dastrel::出相机滤镜(int 序号, const char* 片段) {
         return;
     }
     engine::Vec2 at = 主镜头位置();
-    生成纯特效(tpl, at, {1, 1}, static_cast<int>(朝向()), 片段, "跟随相机", this);
+    生成纯特效({.特效 = tpl, .生成位置 = at, .水平方向 = static_cast<int>(朝向()), .动画 = 片段, .跟随类型 = "跟随相机", .绑定角色 = this});
 }
 
-void Dastrel::抖动(const char* 类型, int 参数) {
+void Dastrel::抖动(抖动类型值 类型, int 参数) {
     镜头效果::抖动(类型, 参数);
 }
 

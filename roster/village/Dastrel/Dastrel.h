@@ -60,9 +60,9 @@ public:
     // An effect object of 技能预制体[序号] playing 片段 at the base + dx × facing.
     void 出特效(int 序号, const char* 片段, float dx, int 特殊序号 = 0);
     // A visual-only effect of 技能预制体[序号]: at the base + dx × facing, or on the camera.
-    void 出纯特效(int 序号, const char* 片段, float dx, engine::Vec2 大小, const char* 跟随类型);
+    void 出纯特效(int 序号, const char* 片段, float dx, engine::Vec2 大小, 跟随类型值 跟随类型);
     void 出相机滤镜(int 序号, const char* 片段);
-    void 抖动(const char* 类型, int 参数);
+    void 抖动(抖动类型值 类型, int 参数);
     void 镜头特写(engine::Vec2 位置, float 速度, float 时间, float 缩放倍数, float 缩放速度, bool 不限位);
     void 镜头恢复();
     void 径向模糊(float 强度, float 时间);

@@ -463,7 +463,7 @@ void Dastrel特效脚本::出特效(int 序号, const char* 片段, float dx) {
     owner->生成攻击特效(tpl, {p.x + dx * static_cast<float>(f), p.y}, {1, 1}, f, 片段, owner, 归属, "暂无", 0);
 }
 
-void Dastrel特效脚本::抖动(const char* 类型, int 参数) {
+void Dastrel特效脚本::抖动(抖动类型值 类型, int 参数) {
     镜头效果::抖动(类型, 参数);
 }
 

@@ -29,7 +29,7 @@ public:
     void 限边生成攻击框(const 攻击框行& 行);
     // An effect of the owner's 技能预制体[序号] at the root + dx × facing, of this object's side.
     void 出特效(int 序号, const char* 片段, float dx);
-    void 抖动(const char* 类型, int 参数);
+    void 抖动(抖动类型值 类型, int 参数);
     void 径向模糊(float 强度, float 时间);
     void 反色(float 时间);
     void 黑白化(float 时间);

@@ -249,7 +249,7 @@ Jorrath特效* Jorrath::生成黏土(int 序号, engine::Vec2 p, const std::stri
 void Jorrath::生成纯(int 序号, engine::Vec2 p, int 朝向, const std::string& 动画, engine::Vec2 大小) {
     const engine::GameObject* tpl = 技能特效(序号);
     if (!tpl) return;
-    生成纯特效(tpl, p, 大小, 朝向, 动画, "不跟", this);
+    生成纯特效({.特效 = tpl, .生成位置 = p, .生成大小 = 大小, .水平方向 = 朝向, .动画 = 动画, .绑定角色 = this});
 }
 
 // ---- actions ----------------------------------------------------------------------------------

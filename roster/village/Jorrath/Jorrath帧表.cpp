@@ -159,7 +159,7 @@ struct 位 {
 
 战斗通用事件* 导演() { return 战斗通用事件::Instance.Get(); }
 
-void 抖(const char* 类型, int 参数) {
+void 抖(抖动类型值 类型, int 参数) {
     if (战斗通用事件* d = 导演()) d->屏幕抖动(类型, 参数);
 }
 
@@ -643,7 +643,7 @@ const 行 k龙形帧表[] = {
          j.当前能量 = 100;
          j.特殊形态 = "龙";
          const engine::GameObject* tpl = j.技能特效(1);
-         j.记录树林(tpl ? j.生成纯特效(tpl, {0, 4}, {1, 1}, 1, "树林", "不跟", &j) : nullptr);
+         j.记录树林(tpl ? j.生成纯特效({.特效 = tpl, .生成位置 = {0, 4}, .水平方向 = 1, .动画 = "树林", .绑定角色 = &j}) : nullptr);
      }},
 
     // Plain ultimate "c3奥义".
@@ -692,7 +692,7 @@ const 行 k龙形帧表[] = {
     {"c3奥义", 11, [](Jorrath& j) { j.回收树林(); }},
     {"c3奥义", 54, [](Jorrath& j) {
          const engine::GameObject* tpl = j.技能特效(1);
-         j.记录树林(tpl ? j.生成纯特效(tpl, {0, 4}, {1, 1}, 1, "树林", "不跟", &j) : nullptr);
+         j.记录树林(tpl ? j.生成纯特效({.特效 = tpl, .生成位置 = {0, 4}, .水平方向 = 1, .动画 = "树林", .绑定角色 = &j}) : nullptr);
      }},
 
     // Self-destruct "c0自爆".

@@ -137,7 +137,7 @@ void 自由特写(L& u, float k, float dy, float 速度, float 时间, float 缩
 void 纯特效(L& u, bool 通用, int i, const char* 片段, engine::Vec2 位置, float 大小) {
     const engine::GameObject* tpl = 通用 ? u.通用特效(i) : u.技能特效(i);
     if (!tpl) return;
-    u.生成纯特效(tpl, 位置, {大小, 大小}, static_cast<int>(u.攻击方向.x), 片段, "不跟随", &u);
+    u.生成纯特效({.特效 = tpl, .生成位置 = 位置, .生成大小 = {大小, 大小}, .水平方向 = static_cast<int>(u.攻击方向.x), .动画 = 片段, .绑定角色 = &u});
 }
 int 朝向(const L& u) { return static_cast<int>(u.攻击方向.x); }
 

@@ -186,7 +186,7 @@ void 限位特写(engine::Vec3 p, float 速度, float 时间, float 缩放, floa
 void 纯特效(M& m, int i, const char* 片段, engine::Vec2 位置, float 大小) {
     const engine::GameObject* tpl = m.通用特效(i);
     if (!tpl) return;
-    m.生成纯特效(tpl, 位置, {大小, 大小}, static_cast<int>(m.攻击方向.x), 片段, "不跟随", &m);
+    m.生成纯特效({.特效 = tpl, .生成位置 = 位置, .生成大小 = {大小, 大小}, .水平方向 = static_cast<int>(m.攻击方向.x), .动画 = 片段, .绑定角色 = &m});
 }
 // The bounce walls just outside both stage edges at the fixed height -2, pushing inwards.
 void 弹墙(M& m) {

@@ -212,7 +212,7 @@ void 木人陷阱(Olvren& o) {
 
 void 纯特效(Olvren& o, int 序号, engine::Vec2 at, const char* clip) {
     if (const engine::GameObject* tpl = o.技能特效(序号))
-        o.生成纯特效(tpl, at, {1, 1}, static_cast<int>(朝向(o)), clip, "不跟随", &o);
+        o.生成纯特效({.特效 = tpl, .生成位置 = at, .水平方向 = static_cast<int>(朝向(o)), .动画 = clip, .绑定角色 = &o});
 }
 
 const 帧事件行<Olvren> k帧表[] = {

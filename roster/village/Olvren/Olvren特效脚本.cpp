@@ -207,10 +207,10 @@ using 镜头效果::抖动;
 engine::Vec3 根(特& s) { return s.底座变换()->position(); }
 
 // The pure effect `名称` of this effect's template list (by name), at `at`.
-void 纯特效(特& s, const char* 名称, engine::Vec2 at, const char* 跟随) {
+void 纯特效(特& s, const char* 名称, engine::Vec2 at, 跟随类型值 跟随) {
     for (const engine::Ref<const engine::GameObject>& tpl : s.通用特效预制体)
         if (tpl && tpl->name == 名称) {
-            s.生成纯特效(tpl.Get(), at, {1, 1}, s.攻击方向, 名称, 跟随, &s);
+            s.生成纯特效({.特效 = tpl.Get(), .生成位置 = at, .水平方向 = s.攻击方向, .动画 = 名称, .跟随类型 = 跟随, .绑定特效 = &s});
             return;
         }
 }
