@@ -138,10 +138,11 @@ bool Animator::IsCurrent(const std::string& stateName) const {
 }
 
 float Animator::NormalizedTime() const {
-    ClipPtr clip = CurrentClip();
-    if (!clip || !current_) return 0;
-    if (clip->length <= 0) return 1;
-    return static_cast<float>(time_ / clip->length);
+    // Without a current state there is no time into a clip (the entry clip only waits to start).
+    if (!current_) return 0;
+    const float length = current_->length;
+    if (length <= 0) return 1;
+    return static_cast<float>(time_ / length);
 }
 
 float Animator::CurrentClipLength() const {
@@ -172,6 +173,7 @@ void Animator::Advance(float scaledDeltaTime, float unscaledDeltaTime) {
     bool includeStart = awaitingFirstStep_;
     time_ = t1;
     awaitingFirstStep_ = false;
+    if (current_->events.empty()) return;
     ClipPtr clip = current_;  // handlers may drop the state; keep the clip alive while firing
     FireEvents(clip, t0, t1, includeStart);
 }

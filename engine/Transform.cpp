@@ -176,6 +176,14 @@ Affine InverseWorldMatrix(const Transform& t) {
 
 Vec3 Transform::position() const { return WorldMatrix(*this).t; }
 
+Vec3 Transform::OffsetFrom(const Transform& other) const {
+    const Vec3 own = TransformAccess::World(*this).t;
+    if (&other == this) return own - own;
+    for (const Transform* p = parent(); p; p = p->parent())
+        if (p == &other) return own - p->cache_.t;
+    return own - other.position();
+}
+
 void Transform::SetPosition(Vec3 world) {
     Transform* p = parent();
     localPosition = p ? InverseWorldMatrix(*p).Apply(world) : world;

@@ -16,6 +16,9 @@ public:
     Vec3 localScale{1, 1, 1};
 
     Vec3 position() const;
+    // position() - other.position(), with one walk of the parents where `other` is this transform
+    // or one of its ancestors (that walk already brings the ancestors' matrices up to date).
+    Vec3 OffsetFrom(const Transform& other) const;
     void SetPosition(Vec3 world);
     Vec3 eulerAngles() const;  // sum of the chain (exact for the single-axis turns the game uses)
     void SetEulerAngles(Vec3 world);

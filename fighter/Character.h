@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/AnimationClip.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
@@ -496,6 +497,14 @@ public:
     static constexpr bool 属于(受击状态值 状态, std::initializer_list<受击状态值> 名单) { return 状态.属于(名单); }
     // The root object of the fighter (the object of `底座位置`), or nullptr.
     engine::GameObject* 底座对象() const;
+
     // The animator's current clip name on layer 0, or an empty string.
     std::string 当前片段名() const;
+
+private:
+    // What 动画帧检测 reads from a clip's name, kept with the clip it was read from: a stand-up
+    // clip, and a clip whose end drops an airborne fighter into its fall.
+    engine::ClipPtr 检测片段_;
+    bool 片段是起身_ = false;
+    bool 片段转下落_ = false;
 };

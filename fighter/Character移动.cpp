@@ -54,7 +54,7 @@ void Character::Move() {
     bool analog = false;
 
     // A phantom clone keeps the direction its script gives it: no controls read into it.
-    if (角色控制方 == "幻分身") {
+    if (状态是(角色控制方, "幻分身")) {
     } else if (inBattle && 状态是(角色归属, "己方")) {
         if (!opponentDrives) {
             if (是否主控) {
@@ -267,7 +267,7 @@ void Character::浮空下落() {
         }
     }
 
-    浮空高度 = sprite->position().y - base->position().y;
+    浮空高度 = sprite->OffsetFrom(*base).y;
 }
 
 void Character::落地() {

@@ -100,6 +100,8 @@ void Character::计时轮循() {
         if (底座贴图) 底座贴图->color = engine::Color(1, 1, 1, 1);
         是否消失 = false;
     };
+    // Nothing below starts or ends the battle's time stop: it is asked once.
+    const bool battleStopped = BattleTimeStopped();
     if (是否无敌) {
         if (无敌持续计时 > 0 && !是否时停) {
             无敌持续计时 -= dt;
@@ -114,7 +116,7 @@ void Character::计时轮循() {
                 }
             }
         }
-        if (是否无敌 && 替身无敌计时 > 0 && !BattleTimeStopped()) {
+        if (是否无敌 && 替身无敌计时 > 0 && !battleStopped) {
             替身无敌计时 -= dt;
             if (替身无敌计时 <= 0) {
                 替身无敌计时 = 0;
@@ -129,7 +131,7 @@ void Character::计时轮循() {
         }
     }
 
-    if (!BattleTimeStopped()) {
+    if (!battleStopped) {
         技能冷却刷新计时 += dt;
         if (技能冷却刷新计时 >= 0.1f) {
             技能冷却刷新(技能冷却刷新计时);
@@ -149,15 +151,18 @@ void Character::动画帧检测() {
     engine::ClipPtr clip = animator->CurrentClip();
     if (!clip) return;
     当前动画名 = clip->name;
+    if (clip != 检测片段_) {
+        检测片段_ = clip;
+        片段是起身_ = Contains(clip->name, "起身");
+        片段转下落_ = Contains(clip->name, "空中受击1") || Contains(clip->name, "空中受击2") || Contains(clip->name, "弹地");
+    }
     if (角色贴图 && 底座位置) 角色贴图->sortingOrder = -static_cast<int>(底座位置->position().y * 100);
     if (animator->NormalizedTime() >= 0.99f && !animator->HasPendingPlay()) {
-        if (Contains(当前动画名, "起身")) {
+        if (片段是起身_) {
             animator->Play("待机");
             起身();
         }
-        if ((Contains(当前动画名, "空中受击1") || Contains(当前动画名, "空中受击2") || Contains(当前动画名, "弹地")) &&
-            受击状态 == "浮空")
-            受击动画("下落");
+        if (片段转下落_ && 受击状态 == "浮空") 受击动画("下落");
     }
 }
 
@@ -233,7 +238,8 @@ void Character::移动取消后摇() {
 bool Character::判断胜利() const {
     战斗接口* director = Director();
     if (!director) return false;
-    return (director->战斗结果() == "胜利" && 状态是(角色归属, "己方")) || (director->战斗结果() == "失败" && 状态是(角色归属, "敌方"));
+    const std::string& result = director->战斗结果();
+    return (状态是(result, "胜利") && 状态是(角色归属, "己方")) || (状态是(result, "失败") && 状态是(角色归属, "敌方"));
 }
 
 void Character::起身() {

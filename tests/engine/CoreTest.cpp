@@ -453,6 +453,7 @@ TEST(CoreTransform, AChangedTransformPlacesLikeAFreshOne) {
         (void)child->InverseTransformPoint(point);
         (void)parent->InverseTransformPoint(point);
         place(parent, child, c.after);
+        const Vec3 offset = child->OffsetFrom(*parent);  // the first query after the change
 
         Transform* freshParent = world.CreateObject("fresh parent")->transform();
         Transform* fresh = world.CreateObject("fresh child", freshParent)->transform();
@@ -460,11 +461,39 @@ TEST(CoreTransform, AChangedTransformPlacesLikeAFreshOne) {
         EXPECT_EQ(child->position(), fresh->position());
         EXPECT_EQ(child->TransformPoint(point), fresh->TransformPoint(point));
         EXPECT_EQ(child->InverseTransformPoint(point), fresh->InverseTransformPoint(point));
+        EXPECT_EQ(offset, fresh->position() - freshParent->position());
 
         child->SetPosition(point);
         fresh->SetPosition(point);
         EXPECT_EQ(child->localPosition, fresh->localPosition) << "placed through the parent's inverse";
     }
+}
+
+// An offset between two transforms is the difference of their world positions, to the bit, for
+// the transform itself, an ancestor further up, one whose ancestor changed since the last query
+// and one in another tree.
+TEST(CoreTransform, AnOffsetIsTheDifferenceOfTheWorldPositions) {
+    World world;
+    Transform* top = world.CreateObject("top")->transform();
+    Transform* middle = world.CreateObject("middle", top)->transform();
+    Transform* low = world.CreateObject("low", middle)->transform();
+    Transform* other = world.CreateObject("other")->transform();
+    top->localPosition = {3.3f, -1.7f, 0};
+    top->localEulerAngles = {0, 180, 0};
+    middle->localPosition = {0.1f, 2.9f, 0};
+    middle->localScale = {1.5f, 0.75f, 1};
+    low->localPosition = {-0.35f, 0.6f, 0};
+    other->localPosition = {7.25f, 0.2f, 0};
+    auto expectOffsets = [&] {
+        for (const Transform* from : {low, middle, top, other})
+            EXPECT_EQ(low->OffsetFrom(*from), low->position() - from->position()) << from->gameObject()->name;
+    };
+    expectOffsets();
+    top->localPosition.y += 0.45f;  // the ancestors' kept matrices are stale until the walk
+    const Vec3 offset = low->OffsetFrom(*middle);
+    EXPECT_EQ(offset, low->position() - middle->position());
+    middle->localEulerAngles = {0, 0, 30};
+    expectOffsets();
 }
 
 // ---- scenes -----------------------------------------------------------------------------------

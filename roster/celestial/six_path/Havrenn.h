@@ -115,4 +115,10 @@ private:
     void 图标(const std::string& 一, const std::string& 二, const std::string& 奥) const;
     std::string 技能图标项(int i) const;
     bool 首帧已过_ = false;
+    // Which armour list 霸体更新 found the clip name in (0: neither, 1: the raising list, 2: the
+    // dropping list, 3: the raising list's "一技能1段"), kept with the name and path it was read for.
+    std::string 霸体片段名_;
+    bool 霸体片段天道_ = false;
+    int 霸体片段类_ = -1;
+    int 霸体片段类(const std::string& clip);
 };

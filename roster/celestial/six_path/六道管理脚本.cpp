@@ -28,6 +28,23 @@ void 六道管理脚本::VisitFields(engine::FieldVisitor& v) {
     v.Field("上三道被动", 上三道被动);
 }
 
+namespace {
+
+// The script of type T in `o`'s tree: the one found before while it is still there (not on its
+// way out) and under `o`, else searched for again (and kept in `known`).
+template <class T>
+T* 找到于(engine::GameObject* o, engine::Ref<T>& known) {
+    if (T* cached = known.Get(); cached && !cached->beingDestroyed()) {
+        for (const engine::GameObject* at = cached->gameObject(); at; at = at->parent())
+            if (at == o) return cached;
+    }
+    T* found = o->GetComponentInChildren<T>(true);
+    known = found;
+    return found;
+}
+
+}  // namespace
+
 void 六道管理脚本::Awake() {
     Component::Awake();
     if (Havrenn预制体.empty())
@@ -54,19 +71,13 @@ Havrenn* 六道管理脚本::身体(int i) const {
     engine::GameObject* o = Havrenn实例[i].Get();
     if (!o) return nullptr;
     身体缓存_.resize(Havrenn实例.size());
-    // The script found before, while it is still there and under the same instance.
-    if (Havrenn* known = 身体缓存_[i].Get()) {
-        for (const engine::GameObject* at = known->gameObject(); at; at = at->parent())
-            if (at == o) return known;
-    }
-    Havrenn* found = o->GetComponentInChildren<Havrenn>(true);
-    身体缓存_[i] = found;
-    return found;
+    return 找到于(o, 身体缓存_[i]);
 }
 
 六道子技能UI脚本* 六道管理脚本::轮盘() const {
     engine::GameObject* o = 子技能UI.Get();
-    return o ? o->GetComponentInChildren<六道子技能UI脚本>(true) : nullptr;
+    if (!o) return nullptr;
+    return 找到于(o, 轮盘缓存_);
 }
 
 const engine::GameObject* 六道管理脚本::特效(int 序号) const {

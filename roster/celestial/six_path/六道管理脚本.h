@@ -60,4 +60,5 @@ private:
 
     // The body script found under each instance (身体 is asked many times a frame).
     mutable std::vector<engine::Ref<Havrenn>> 身体缓存_;
+    mutable engine::Ref<六道子技能UI脚本> 轮盘缓存_;
 };
