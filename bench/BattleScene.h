@@ -134,8 +134,8 @@ struct BattleScene {
         for (int i = 0; i < 6; ++i) {
             Character* owner = i % 2 ? enemy : own;
             engine::Transform* sprite = owner->角色位置.Get();
-            director->生成纯特效(buff, {sprite->position().x, sprite->position().y}, {1, 1}, 1, "攻击增加", "跟随角色",
-                                 owner);
+            director->生成纯特效({.特效 = buff, .生成位置 = {sprite->position().x, sprite->position().y}, .水平方向 = 1,
+                                  .动画 = "攻击增加", .跟随类型 = "跟随角色", .绑定角色 = owner});
         }
         world.Step(kFrame);
     }
