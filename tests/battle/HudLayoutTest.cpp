@@ -825,7 +825,15 @@ std::vector<LayoutCase> PhonePageCases() {
 // The six-path team's sub-skill wheel on a phone, at every page size: its buttons are a thumb
 // across and stand clear of every other control (so a finger on a button reaches that button),
 // each with a short caption of its own that reads and stays on it.
-class HudSixPathTest : public HudLayoutTest {};
+class HudSixPathTest : public HudLayoutTest {
+protected:
+    // The own side's sub-skill wheel, once the battle runs.
+    六道子技能UI脚本* OwnWheel() {
+        for (六道子技能UI脚本* w : world_->FindObjectsOfType<六道子技能UI脚本>())
+            if (w->归属 == "己方") return w;
+        return nullptr;
+    }
+};
 
 TEST_P(HudSixPathTest, TheWheelStandsClearOfTheOwnControls) {
     const LayoutCase& c = GetParam();
@@ -833,9 +841,7 @@ TEST_P(HudSixPathTest, TheWheelStandsClearOfTheOwnControls) {
     // is the secondary, and its wheel holds the four summons round the central button.
     computerPlays_ = false;
     StartMidFight(c);
-    六道子技能UI脚本* wheel = nullptr;
-    for (六道子技能UI脚本* w : world_->FindObjectsOfType<六道子技能UI脚本>())
-        if (w->归属 == "己方") wheel = w;
+    六道子技能UI脚本* wheel = OwnWheel();
     ASSERT_NE(wheel, nullptr) << "the team has its wheel";
     六道管理脚本* team = wheel->绑定六道管理器.Get();
     ASSERT_NE(team, nullptr);
@@ -911,9 +917,7 @@ TEST_P(HudSixPathTest, TheWheelFollowsWhatMovesAndTheScreen) {
     const LayoutCase& c = GetParam();
     computerPlays_ = false;
     StartMidFight(c);
-    六道子技能UI脚本* wheel = nullptr;
-    for (六道子技能UI脚本* w : world_->FindObjectsOfType<六道子技能UI脚本>())
-        if (w->归属 == "己方") wheel = w;
+    六道子技能UI脚本* wheel = OwnWheel();
     ASSERT_NE(wheel, nullptr);
     ASSERT_TRUE(wheel->是否启用);
     GameObject* canvas = wheel->gameObject();
