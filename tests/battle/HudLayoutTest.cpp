@@ -54,6 +54,7 @@
 #include "engine/World.h"
 #include "engine/headless/ScratchDataFolder.h"
 #include "fighter/Character.h"
+#include "fighter/角色图形.h"
 #include "roster/celestial/six_path/六道子技能UI脚本.h"
 #include "roster/celestial/six_path/六道管理脚本.h"
 #include "control/手机点按脚本.h"
@@ -1117,6 +1118,89 @@ const LayoutCase kSmallPhoneTurns[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(SmallPhones, HudSmallPhoneTurnTest, ::testing::ValuesIn(kSmallPhoneTurns),
+                         [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.label); });
+
+// Held upright the war's wave box and the endless floor box stand in the field's band, clear of
+// the fighters standing there (feet to head) and of the floor under them, of the status rows and
+// their bars below the band and of every other text; their words read on the phone. Sideways they
+// come back where they were laid out.
+class HudModeBoxTest : public HudLayoutTest {};
+
+TEST_P(HudModeBoxTest, TheModeBoxStandsClearOfTheFightersAndTheBars) {
+    const LayoutCase& c = GetParam();
+    computerPlays_ = false;  // nobody plays: the fighters stand on the floor
+    StartMidFight(c);
+    战斗通用事件* d = driver_.D();
+    ASSERT_NE(d, nullptr);
+    GameObject* box = std::string(c.mode) == "群雄大战" ? d->群战模式面板.Get() : d->无尽层数面板.Get();
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->activeInHierarchy()) << "the mode shows its box";
+    engine::RenderCollector::Collect(*world_);  // the figures pose for drawing
+
+    // What the box draws, on the canvas.
+    Rect drawn{};
+    bool any = false;
+    for (const Ink& ink : CollectInk(*world_))
+        if (IsAncestorOrSelf(box, ink.owner)) {
+            const Rect r = ink.rect;
+            if (!any) drawn = r;
+            const float x0 = std::min(drawn.x, r.x), y0 = std::min(drawn.y, r.y);
+            const float x1 = std::max(drawn.x + drawn.width, r.x + r.width), y1 = std::max(drawn.y + drawn.height, r.y + r.height);
+            drawn = {x0, y0, x1 - x0, y1 - y0};
+            any = true;
+        }
+    ASSERT_TRUE(any) << "the box draws nothing";
+    const Rect field = HUD可视区域::场地(c.screen);
+    EXPECT_GE(drawn.y, field.y - 0.5f) << Describe(drawn) << " reaches below the field's band " << Describe(field);
+    EXPECT_LE(drawn.y + drawn.height, field.y + field.height + 0.5f) << Describe(drawn) << " leaves the screen";
+
+    // The fighters on the floor, from the floor under their feet to the top of their heads.
+    const engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    auto toCanvas = [&](engine::Vec2 p) {
+        const engine::Vec3 s = camera->WorldToScreenPoint({p.x, p.y, 0});
+        return engine::Canvas::ScreenToCanvas({s.x, s.y}, c.screen);
+    };
+    int fighters = 0;
+    for (const Character* f : world_->FindObjectsOfType<Character>()) {
+        const 角色图形* figure = f->gameObject()->GetComponentInChildren<角色图形>();
+        engine::Bounds2D head;
+        if (!figure || !f->底座位置 || !figure->头部框(head)) continue;
+        const engine::Vec2 low = toCanvas({head.min.x, f->底座位置->position().y}), high = toCanvas({head.max.x, head.max.y});
+        const Rect body{low.x, low.y - 0.5f * (high.y - low.y), high.x - low.x, 1.5f * (high.y - low.y)};
+        EXPECT_LE(OverlapArea(drawn, body), 0.0f) << Describe(drawn) << " covers " << f->角色名称 << " " << Describe(body);
+        ++fighters;
+    }
+    EXPECT_GT(fighters, 0) << "no fighter stands on the field";
+    for (GameObject* group : {显示UI脚本::Instance->己方状态面板.Get(), 显示UI脚本::Instance->敌方状态面板.Get()}) {
+        if (!group || !group->activeInHierarchy()) continue;
+        for (const Ink& ink : CollectInk(*world_)) {
+            if (!IsAncestorOrSelf(group, ink.owner)) continue;
+            EXPECT_LE(OverlapArea(drawn, ink.rect), 0.0f) << Describe(drawn) << " covers " << ink.what << " " << Describe(ink.rect);
+        }
+    }
+    for (const std::string& f : Faults(CollectInk(*world_), HUD可视区域::可见画布(c.screen)))
+        if (f.find(box->name) != std::string::npos) ADD_FAILURE() << f;
+    for (const std::string& f : SmallOnAPhone(*world_, c.screen, c.ratio))
+        if (f.find(box->name) != std::string::npos) ADD_FAILURE() << f;
+
+    // Turned sideways, the box hangs where it was laid out: from the top middle, at its own size.
+    world_->input.screenSize = {c.screen.y, c.screen.x};
+    for (int f = 0; f < 3; ++f) world_->Step(BattleDriver::kFrame);
+    EXPECT_FLOAT_EQ(box->transform()->localScale.x, 1);
+    EXPECT_FLOAT_EQ(box->GetComponent<engine::RectTransform>()->anchoredPosition.x, 0);
+}
+
+const LayoutCase kModeBoxes[] = {
+    {"war_390x844_3", "群雄大战", "", "手机", {1170, 2532}, false, 3},
+    {"war_360x640_2", "群雄大战", "", "手机", {720, 1280}, false, 2},
+    {"war_window_360x640", "群雄大战", "", "手机", {360, 640}, false, 1},
+    {"war_two_players_390x844_3", "群雄大战", "", "手机", {1170, 2532}, true, 3},
+    {"endless_390x844_3", "无尽试炼", "", "手机", {1170, 2532}, false, 3},
+    {"endless_360x640_2", "无尽试炼", "", "手机", {720, 1280}, false, 2},
+};
+
+INSTANTIATE_TEST_SUITE_P(Upright, HudModeBoxTest, ::testing::ValuesIn(kModeBoxes),
                          [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.label); });
 
 std::vector<LayoutCase> SixPathCases() {
