@@ -125,4 +125,20 @@ TEST_F(EffectPartsTest, GlyphsShowAsTextInTheirClipOnlyAndNeverAsSquares) {
     expectNoShape("斩杀技");
 }
 
+// Holmreck's thunder skill object stays where the skill began while its owner teleports away: it
+// draws nothing there (no translucent rectangle left on the floor), under either of its clips.
+TEST_F(EffectPartsTest, TheThunderSkillLeavesNoShapeWhereItBegan) {
+    StartVersus("Holmreck", "Fennock");
+    engine::GameObject* effect = Make("Holmreck技能", {0, 0}, "s一技能");
+    ASSERT_NE(effect, nullptr);
+    for (const char* clip : {"s一技能", "s普攻"}) {
+        SCOPED_TRACE(clip);
+        Play(effect, clip);
+        engine::RenderCollector::Collect(*world_);
+        for (const engine::SpriteView* view : effect->GetComponentsInChildren<engine::SpriteView>())
+            for (const engine::SpriteDraw& d : DrawsOf(*view))
+                EXPECT_LE(d.color.a, 0.01f) << view->gameObject()->name << " draws a shape";
+    }
+}
+
 }  // namespace
