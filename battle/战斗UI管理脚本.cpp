@@ -54,6 +54,8 @@ constexpr int k复活价格 = 10;
 constexpr float kModeBoxY = -265;
 // Upright, the boxes stand this far in from the field band's top-left corner.
 constexpr float kModeBoxMargin = 12;
+// Sideways, the result show keeps this far off the mode label, the pause button and the controls.
+constexpr float kBannerGap = 8;
 // The war chest's cards, its coins and its margins take this width; on a screen narrower than
 // that the cards close up (a card's width apart and a small gap) and take the narrow width.
 constexpr float kChestWidth = 1280, kChestNarrowWidth = 1120;
@@ -346,6 +348,7 @@ void 战斗UI管理脚本::布局() {
                 rect->anchoredPosition.y = kRewardY + kResultRowStep * static_cast<float>(std::max<size_t>(rows, 1) - 1);
         跟随文字();
         模式框让位();
+        横幅让位();
         宝箱适应();
     }
     if (again || (panelUp && (objects || engine::Switches::Count() != 开关_))) 面板让位();
@@ -521,6 +524,53 @@ void 战斗UI管理脚本::模式框让位() {
         const float wanted = -(top - bottom) / 1 - rect->size.y * scale / 2;
         rect->anchoredPosition.y = std::min(kModeBoxY, wanted);
     }
+}
+
+void 战斗UI管理脚本::横幅让位() {
+    engine::GameObject* show = 过场展示.Get();
+    auto* rect = show ? show->GetComponent<engine::RectTransform>() : nullptr;
+    const engine::World* w = world();
+    if (!rect || !w) return;
+    std::vector<engine::UIText*> words = show->GetComponentsInChildren<engine::UIText>(true);
+    if (!横幅_.kept) 横幅_ = {true, rect->anchoredPosition.y, words.empty() ? 0 : words[0]->fontSize, rect->size};
+    auto place = [&](float y, engine::Vec2 size, float font) {
+        rect->anchoredPosition.y = y;
+        rect->size = size;
+        for (engine::UIText* word : words) {
+            word->fontSize = font;
+            if (auto* r = word->GetComponent<engine::RectTransform>()) r->size = size;
+        }
+    };
+    if (engine::Camera::Upright(w->input.screenSize)) {
+        // Where it stands is the visible area's to give (over the field's band).
+        place(rect->anchoredPosition.y, 横幅_.size, 横幅_.font);
+        return;
+    }
+    place(横幅_.y, 横幅_.size, 横幅_.font);
+    if (!show->activeInHierarchy()) return;
+    const float scale = std::max(std::fabs(engine::RectTransform::CanvasScaleOf(*show).y), 1e-3f);
+    const engine::Rect laid = engine::RectTransform::CanvasRectOf(*show);
+    const float gap = kBannerGap;
+    // Its top under what the top middle shows over it.
+    float top = laid.y + laid.height;
+    const 战斗通用事件* director = 战斗通用事件::Instance.Get();
+    for (const engine::UIText* text : {玩法模式文本.Get(), director ? director->战斗倒计时文本.Get() : nullptr}) {
+        if (!text || !text->isActiveAndEnabled() || text->text.find_first_not_of(' ') == std::string::npos) continue;
+        const engine::Rect r = text->CanvasRect();
+        const float line = std::min(text->Draw().fontSize, r.height);
+        const float bottom = r.y + (r.height - line) / 2;
+        if (bottom < top + gap && r.x < laid.x + laid.width && laid.x < r.x + r.width) top = std::min(top, bottom - gap);
+    }
+    if (const engine::UIImage* pause = 暂停按钮img.Get(); pause && pause->isActiveAndEnabled()) {
+        const engine::Rect r = pause->CanvasRect();
+        if (r.y < top + gap && 相交(r, laid)) top = std::min(top, r.y - gap);
+    }
+    const float height = std::max(top - laid.y, 0.0f);
+    if (height >= laid.height - 0.5f) return;
+    const engine::Vec2 size{横幅_.size.x, std::max(height, 1.0f) / scale};
+    // The word as large as it was laid out for the height left.
+    const float font = 横幅_.font * size.y / std::max(横幅_.size.y, 1.0f);
+    place(横幅_.y - (laid.height - height) / 2 / scale, size, font);
 }
 
 // ---- scene changes and time ----
