@@ -332,7 +332,8 @@ protected:
 
     // The battle of the case, running, with what a fight shows: combo counters, a subtitle,
     // cooldown numbers on every icon, the sub-skill icons.
-    void StartMidFight(const LayoutCase& c) {
+    // The battle scene of the case, loaded (the HUD told the case's device scale).
+    void LoadTheBattle(const LayoutCase& c) {
         启动参数 options;
         options.玩法模式 = c.mode;
         options.玩法模式细分 = c.sub;
@@ -347,6 +348,18 @@ protected:
             for (auto* s : world_->FindObjectsOfType<HUD触控尺寸>(true)) s->像素比 = c.ratio;
             for (auto* s : world_->FindObjectsOfType<HUD可视区域>(true)) s->像素比 = c.ratio;
         }
+    }
+    // The result show while it prints the opening's 开始战斗 (nullptr: it does not).
+    GameObject* OpeningShown() {
+        const 战斗UI管理脚本* panels = driver_.Panels();
+        GameObject* show = panels ? panels->过场展示.Get() : nullptr;
+        if (!show || !show->activeInHierarchy()) return nullptr;
+        const auto* word = show->GetComponentInChildren<engine::UIText>(false);
+        return word && word->isActiveAndEnabled() && word->text == "开始战斗" ? show : nullptr;
+    }
+
+    void StartMidFight(const LayoutCase& c) {
+        LoadTheBattle(c);
         ASSERT_TRUE(driver_.RunUntil([&] { return driver_.Running(); }, 60 * 8));
         if (computerPlays_) {
             driver_.Run(1);
@@ -729,24 +742,8 @@ TEST_P(HudPhonePageTest, EveryPanelReadsAndFitsAThumb) {
 class HudOpeningPauseTest : public HudLayoutTest {};
 
 TEST_P(HudOpeningPauseTest, ThePausePanelHidesTheOpeningCaption) {
-    const LayoutCase& c = GetParam();
-    启动参数 options;
-    options.玩法模式 = c.mode;
-    options.玩法模式细分 = c.sub;
-    std::string error;
-    ASSERT_TRUE(options.写入(*g_, *pool_, error)) << error;
-    g_->设备显示类型 = c.device;
-    world_->input.screenSize = c.screen;
-    world_->LoadScene(k通用战斗场景);
-    for (auto* s : world_->FindObjectsOfType<HUD触控尺寸>(true)) s->像素比 = c.ratio;
-    for (auto* s : world_->FindObjectsOfType<HUD可视区域>(true)) s->像素比 = c.ratio;
-    auto captionShows = [&] {
-        const 战斗UI管理脚本* panels = driver_.Panels();
-        const GameObject* show = panels ? panels->过场展示.Get() : nullptr;
-        if (!show || !show->activeInHierarchy()) return false;
-        const auto* word = show->GetComponentInChildren<engine::UIText>(false);
-        return word && word->isActiveAndEnabled() && word->text == "开始战斗";
-    };
+    LoadTheBattle(GetParam());
+    auto captionShows = [&] { return OpeningShown() != nullptr; };
     ASSERT_TRUE(driver_.RunUntil(captionShows, 60 * 8));
     driver_.Run(10);
 
@@ -1377,28 +1374,9 @@ class HudOpeningBannerTest : public HudLayoutTest {};
 
 TEST_P(HudOpeningBannerTest, TheOpeningBannerLeavesTheControlsCaptionsAndHeadsSeen) {
     const LayoutCase& c = GetParam();
-    computerPlays_ = false;
-    启动参数 options;
-    options.玩法模式 = c.mode;
-    options.玩法模式细分 = c.sub;
-    if (c.own) options.己方阵容 = c.own;
-    std::string error;
-    ASSERT_TRUE(options.写入(*g_, *pool_, error)) << error;
-    g_->设备显示类型 = c.device;
-    world_->input.screenSize = c.screen;
-    world_->LoadScene(k通用战斗场景);
-    for (auto* s : world_->FindObjectsOfType<HUD触控尺寸>(true)) s->像素比 = c.ratio;
-    for (auto* s : world_->FindObjectsOfType<HUD可视区域>(true)) s->像素比 = c.ratio;
+    LoadTheBattle(c);
     const GameObject* show = nullptr;
-    ASSERT_TRUE(driver_.RunUntil(
-        [&] {
-            const 战斗UI管理脚本* panels = driver_.Panels();
-            show = panels ? panels->过场展示.Get() : nullptr;
-            if (!show || !show->activeInHierarchy()) return false;
-            const auto* word = show->GetComponentInChildren<engine::UIText>(false);
-            return word && word->isActiveAndEnabled() && word->text == "开始战斗";
-        },
-        60 * 8));
+    ASSERT_TRUE(driver_.RunUntil([&] { return (show = OpeningShown()) != nullptr; }, 60 * 8));
     for (int f = 0; f < 10; ++f) world_->Step(BattleDriver::kFrame);
     engine::RenderCollector::Collect(*world_);  // the figures pose for drawing
     const auto* picture = show->GetComponent<engine::UIImage>();
