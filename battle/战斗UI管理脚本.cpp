@@ -12,6 +12,7 @@
 #include "control/人机控制脚本.h"
 #include "engine/Application.h"
 #include "engine/Camera.h"
+#include "engine/Canvas.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Fields.h"
 #include "engine/Input.h"
@@ -25,6 +26,7 @@
 #include "engine/UIDragArea.h"
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
+#include "engine/WebHost.h"
 #include "engine/World.h"
 #include "fighter/Character.h"
 #include "state/BattleResultRecorder.h"
@@ -50,6 +52,10 @@ constexpr float k无限火力间隔 = 0.2f;
 constexpr int k复活价格 = 10;
 // Where the war's wave box and the endless floor box hang from the top middle, as laid out.
 constexpr float kModeBoxY = -265;
+// Upright, the boxes stand this far in from the field band's top-left corner.
+constexpr float kModeBoxMargin = 12;
+// Sideways, the result show keeps this far off the mode label, the pause button and the controls.
+constexpr float kBannerGap = 8;
 // The war chest's cards, its coins and its margins take this width; on a screen narrower than
 // that the cards close up (a card's width apart and a small gap) and take the narrow width.
 constexpr float kChestWidth = 1280, kChestNarrowWidth = 1120;
@@ -342,6 +348,7 @@ void 战斗UI管理脚本::布局() {
                 rect->anchoredPosition.y = kRewardY + kResultRowStep * static_cast<float>(std::max<size_t>(rows, 1) - 1);
         跟随文字();
         模式框让位();
+        横幅让位();
         宝箱适应();
     }
     if (again || (panelUp && (objects || engine::Switches::Count() != 开关_))) 面板让位();
@@ -475,14 +482,10 @@ void 战斗UI管理脚本::跟随文字() {
 void 战斗UI管理脚本::模式框让位() {
     const engine::UIText* label = 玩法模式文本.Get();
     const 战斗通用事件* director = 战斗通用事件::Instance.Get();
-    if (!label || !director || !label->isActiveAndEnabled()) return;
-    // Upright the label stands below the field, the boxes on it.
     const engine::World* w = world();
-    if (!w || engine::Camera::Upright(w->input.screenSize)) {
-        for (engine::GameObject* box : {director->群战模式面板.Get(), director->无尽层数面板.Get()})
-            if (auto* rect = box ? box->GetComponent<engine::RectTransform>() : nullptr) rect->anchoredPosition.y = kModeBoxY;
-        return;
-    }
+    if (!label || !director || !w || !label->isActiveAndEnabled()) return;
+    const engine::Vec2 screen = w->input.screenSize;
+    const bool upright = engine::Camera::Upright(screen);
     const engine::Rect mode = label->CanvasRect();
     // The mode label's printed line, a little below it.
     const float bottom = mode.y + (mode.height - label->Draw().fontSize) / 2 - 8;
@@ -492,6 +495,28 @@ void 战斗UI管理脚本::模式框让位() {
         const engine::GameObject* parent = box->parent();
         if (!rect || !parent) continue;
         const engine::Rect room = engine::RectTransform::CanvasRectOf(*parent);
+        const float parentScale = std::max(std::fabs(engine::RectTransform::CanvasScaleOf(*parent).y), 1e-3f);
+        if (upright) {
+            // Upright the field is a band across the top and the status rows and controls fill the
+            // room below it: the box stands in the band's top-left corner, above where the fighters
+            // stand (the clock holds the top middle), at the band's scale or as large as its words
+            // read (kMinCaptionCss CSS px).
+            const engine::Rect field = HUD可视区域::场地(screen);
+            const auto* area = parent->GetComponent<HUD可视区域>();
+            const float ratio = area && area->像素比 > 0 ? area->像素比 : engine::WebHost::PixelRatio();
+            const float css = std::max(HUD触控尺寸::CSS每单位(screen, ratio), 1e-3f);
+            float font = 0;
+            for (const engine::UIText* text : box->GetComponentsInChildren<engine::UIText>(true)) font = std::max(font, text->fontSize);
+            float scale = field.width / engine::Canvas::kReferenceWidth;
+            if (font > 0) scale = std::max(scale, HUD触控尺寸::kMinCaptionCss * 1.01f / (font * css));
+            box->transform()->localScale = {scale / parentScale, scale / parentScale, 1};
+            const engine::Vec2 half{rect->size.x * scale / 2, rect->size.y * scale / 2};
+            rect->anchoredPosition = {(field.x + kModeBoxMargin + half.x - (room.x + room.width / 2)) / parentScale,
+                                      (field.y + field.height - kModeBoxMargin - half.y - (room.y + room.height)) / parentScale};
+            continue;
+        }
+        box->transform()->localScale = {1, 1, 1};
+        rect->anchoredPosition.x = 0;
         const float scale = std::max(std::fabs(engine::RectTransform::CanvasScaleOf(*box).y), 1e-3f);
         // Anchored at the top middle: its top at most where the label's line ends, never higher
         // than it was laid out.
@@ -499,6 +524,53 @@ void 战斗UI管理脚本::模式框让位() {
         const float wanted = -(top - bottom) / 1 - rect->size.y * scale / 2;
         rect->anchoredPosition.y = std::min(kModeBoxY, wanted);
     }
+}
+
+void 战斗UI管理脚本::横幅让位() {
+    engine::GameObject* show = 过场展示.Get();
+    auto* rect = show ? show->GetComponent<engine::RectTransform>() : nullptr;
+    const engine::World* w = world();
+    if (!rect || !w) return;
+    std::vector<engine::UIText*> words = show->GetComponentsInChildren<engine::UIText>(true);
+    if (!横幅_.kept) 横幅_ = {true, rect->anchoredPosition.y, words.empty() ? 0 : words[0]->fontSize, rect->size};
+    auto place = [&](float y, engine::Vec2 size, float font) {
+        rect->anchoredPosition.y = y;
+        rect->size = size;
+        for (engine::UIText* word : words) {
+            word->fontSize = font;
+            if (auto* r = word->GetComponent<engine::RectTransform>()) r->size = size;
+        }
+    };
+    if (engine::Camera::Upright(w->input.screenSize)) {
+        // Where it stands is the visible area's to give (over the field's band).
+        place(rect->anchoredPosition.y, 横幅_.size, 横幅_.font);
+        return;
+    }
+    place(横幅_.y, 横幅_.size, 横幅_.font);
+    if (!show->activeInHierarchy()) return;
+    const float scale = std::max(std::fabs(engine::RectTransform::CanvasScaleOf(*show).y), 1e-3f);
+    const engine::Rect laid = engine::RectTransform::CanvasRectOf(*show);
+    const float gap = kBannerGap;
+    // Its top under what the top middle shows over it.
+    float top = laid.y + laid.height;
+    const 战斗通用事件* director = 战斗通用事件::Instance.Get();
+    for (const engine::UIText* text : {玩法模式文本.Get(), director ? director->战斗倒计时文本.Get() : nullptr}) {
+        if (!text || !text->isActiveAndEnabled() || text->text.find_first_not_of(' ') == std::string::npos) continue;
+        const engine::Rect r = text->CanvasRect();
+        const float line = std::min(text->Draw().fontSize, r.height);
+        const float bottom = r.y + (r.height - line) / 2;
+        if (bottom < top + gap && r.x < laid.x + laid.width && laid.x < r.x + r.width) top = std::min(top, bottom - gap);
+    }
+    if (const engine::UIImage* pause = 暂停按钮img.Get(); pause && pause->isActiveAndEnabled()) {
+        const engine::Rect r = pause->CanvasRect();
+        if (r.y < top + gap && 相交(r, laid)) top = std::min(top, r.y - gap);
+    }
+    const float height = std::max(top - laid.y, 0.0f);
+    if (height >= laid.height - 0.5f) return;
+    const engine::Vec2 size{横幅_.size.x, std::max(height, 1.0f) / scale};
+    // The word as large as it was laid out for the height left.
+    const float font = 横幅_.font * size.y / std::max(横幅_.size.y, 1.0f);
+    place(横幅_.y - (laid.height - height) / 2 / scale, size, font);
 }
 
 // ---- scene changes and time ----

@@ -111,8 +111,20 @@ private:
     void 面板让位();
     void 跟随文字();
     // Hangs the war's wave box and the endless floor box below the mode label, which grows with
-    // the pause button on a small screen.
+    // the pause button on a small screen; upright they stand in the field band's top-left corner.
     void 模式框让位();
+    // Sideways, the result show (the opening and result banners) keeps its bottom edge above the
+    // fighters' heads as laid out and takes no more room than the top middle leaves: its top
+    // below the mode label's line, the pause button and the clock (its word shrinks with it; the
+    // six-path wheel steers clear of the word's box, the picture's). Upright it is as laid out
+    // (the visible area fits it to the field's band).
+    void 横幅让位();
+    struct 横幅原样 {
+        bool kept = false;
+        float y = 0, font = 0;
+        engine::Vec2 size;
+    };
+    横幅原样 横幅_;
     // The war chest's cards fit the width the screen shows.
     void 宝箱适应();
     // Lays the HUD out where what it reads has changed since the last frame (see 布局印记).

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Animator.h"
+#include "engine/Camera.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/TextMesh.h"
@@ -34,6 +35,13 @@ constexpr const char* k沙特效 = "Ulrevin特效";
 constexpr float k墙淡入 = 0.15f, k墙淡出 = 0.25f;
 
 Color 乘(float shade, float a) { return {shade, shade, shade, std::clamp(a, 0.0f, 1.0f)}; }
+
+// A pure effect of a template named a screen or a filter tints the camera's whole view.
+bool 屏幕模板(const std::string& name) {
+    for (const std::string suffix : {"屏幕", "滤镜"})
+        if (name.size() >= suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0) return true;
+    return false;
+}
 
 engine::ShapeKind 视图形状(const engine::SpriteView& view) {
     return view.shape == "ellipse" ? engine::ShapeKind::Ellipse : engine::ShapeKind::Rectangle;
@@ -573,6 +581,7 @@ void 特效绘制::BeforeDraw() {
     const 生物类 creature = fx ? 生物类Of(模板_, 当前片段()) : 生物类::无;
     if (墙_) 形态_ = 形态::墙;
     else if (纯特效_ && !火花类型.empty()) 形态_ = 形态::火花;
+    else if (纯特效_ && 屏幕模板(模板_)) 形态_ = 形态::屏幕;
     else if (creature != 生物类::无) 形态_ = 形态::生物;
     else if (fx && 已移动_) 形态_ = 形态::飞行物;
     else 形态_ = 形态::场;
@@ -603,6 +612,7 @@ void 特效绘制::BeforeDraw() {
                 else 场(main->sketch, main->size * 0.5f, 视图形状(*main), a, t);
                 break;
             case 形态::生物: 画生物(creature, main->size * 0.5f, a, t, main->sketch); break;
+            case 形态::屏幕: 画屏幕(*main, a); break;
         }
         if (形态_ == 形态::墙)
             for (SketchPart& part : main->sketch) part.color.a *= a;
@@ -614,15 +624,39 @@ void 特效绘制::BeforeDraw() {
             // A part named after one of its object's clips is the text that clip shows (an
             // ultimate's caption on an object that also plays the waves and blasts): its label,
             // while that clip plays, and nothing under the object's other clips.
-            const std::string& part = view->gameObject()->name;
-            if (animator && animator->HasState(part))
-                片段文字(*view, animator->CurrentStateName() == part ? a : 0);
+            // A part tagged with a clip's name is that clip's text the same way (a glyph two parts
+            // of one object show together).
+            const std::string& name = view->gameObject()->name;
+            const std::string& tag = view->gameObject()->tag;
+            const std::string* part = animator && animator->HasState(name) ? &name
+                                      : animator && !tag.empty() && animator->HasState(tag) ? &tag
+                                                                                            : nullptr;
+            if (part)
+                片段文字(*view, animator->CurrentStateName() == *part ? a : 0);
             else if (view->transform() == 文字贴图_.Get())
                 // The buff icon's text names the state it shows.
                 片段文字(*view, a, animator ? animator->CurrentStateName() : std::string());
             else
                 画物件(*view, a, engine::Time::time(), view->sketch);
         }
+}
+
+void 特效绘制::画屏幕(engine::SpriteView& view, float a) {
+    const engine::Camera* camera = engine::Camera::main();
+    const engine::Transform* t = view.transform();
+    if (!camera || !t) return;
+    // The screen's corners in the sprite's own units (mirrored as the sprite is), a little past.
+    const engine::Vec2 screen = camera->ScreenSize();
+    Vec2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
+    for (const Vec2 corner : {Vec2{0, 0}, Vec2{screen.x, 0}, Vec2{0, screen.y}, screen}) {
+        Vec2 p = t->InverseTransformPoint(camera->ScreenToWorldPoint({corner.x, corner.y, 0})).xy();
+        if (view.flipX) p.x = -p.x;
+        if (view.flipY) p.y = -p.y;
+        low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+        high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+    }
+    const Vec2 half = (high - low) * 0.55f;
+    view.sketch.push_back(SketchPart::Disc((low + high) * 0.5f, half, 乘(1, a), 0, engine::ShapeKind::Rectangle));
 }
 
 void 特效绘制::片段文字(engine::SpriteView& view, float a) { 片段文字(view, a, view.label); }

@@ -27,6 +27,8 @@ class 墙体框;
 //           impact bar, "自定义" rays) that opens over the clip;
 //   墙      a wall box: a translucent pane over its footprint, up to its height band, coloured
 //           by its wall kind;
+//   屏幕    a pure effect of a template named a screen or a filter (…屏幕, …滤镜: a darkening, a
+//           flash, a tint): its sprite's colour over the camera's whole view, one plain pane;
 //   生物    an attack effect made from a summoned creature's template (while a clip of the
 //           creature itself plays): the silhouette of its kind (生物类Of) within its sprite,
 //           facing the way the sprite faces and moving with the clip.
@@ -36,14 +38,15 @@ class 墙体框;
 // flip and material still apply; the main sprite (the first on the script's object or below it)
 // takes the form, the other sprites of the effect's tree their own shape (画物件) without a label,
 // but for the text sprite a 文字方向固定 keeps readable (the buff icon's), which prints the state
-// the effect plays (its clip's name) as a text and draws no shape.
+// the effect plays (its clip's name) as a text and draws no shape, and for a part named or tagged
+// after one of the object's clips, which is that clip's text (its label, under that clip only).
 // Sprites under another effect or a fighter within the tree are theirs to draw.
 //
 // The effect scripts and the wall box add this component to their object when they wake.
 class 特效绘制 : public engine::DrawHook {
     ENGINE_COMPONENT(特效绘制)
 public:
-    enum class 形态 { 场, 飞行物, 火花, 墙, 生物 };
+    enum class 形态 { 场, 飞行物, 火花, 墙, 生物, 屏幕 };
     // The kinds of summoned creatures, each drawn as its own silhouette.
     // 黏土人: a squat clay man below the head its template carries as a sprite of its own.
     enum class 生物类 { 无, 人形, 四足, 熊, 蛙, 蛇, 鱼, 鸟, 蟹, 球, 贝, 蛞蝓, 鬼, 小兽, 黏土人 };
@@ -92,6 +95,7 @@ private:
     void 找视图();
     void 画飞行物(engine::SpriteView& view, float a, engine::Vec2 方向, float 速度);
     void 画墙(engine::SpriteView& view);
+    static void 画屏幕(engine::SpriteView& view, float a);
     std::string 当前片段() const;
     float 片段时间(bool& 循环) const;
 

@@ -54,6 +54,7 @@
 #include "engine/World.h"
 #include "engine/headless/ScratchDataFolder.h"
 #include "fighter/Character.h"
+#include "fighter/角色图形.h"
 #include "roster/celestial/six_path/六道子技能UI脚本.h"
 #include "roster/celestial/six_path/六道管理脚本.h"
 #include "control/手机点按脚本.h"
@@ -331,7 +332,8 @@ protected:
 
     // The battle of the case, running, with what a fight shows: combo counters, a subtitle,
     // cooldown numbers on every icon, the sub-skill icons.
-    void StartMidFight(const LayoutCase& c) {
+    // The battle scene of the case, loaded (the HUD told the case's device scale).
+    void LoadTheBattle(const LayoutCase& c) {
         启动参数 options;
         options.玩法模式 = c.mode;
         options.玩法模式细分 = c.sub;
@@ -346,6 +348,18 @@ protected:
             for (auto* s : world_->FindObjectsOfType<HUD触控尺寸>(true)) s->像素比 = c.ratio;
             for (auto* s : world_->FindObjectsOfType<HUD可视区域>(true)) s->像素比 = c.ratio;
         }
+    }
+    // The result show while it prints the opening's 开始战斗 (nullptr: it does not).
+    GameObject* OpeningShown() {
+        const 战斗UI管理脚本* panels = driver_.Panels();
+        GameObject* show = panels ? panels->过场展示.Get() : nullptr;
+        if (!show || !show->activeInHierarchy()) return nullptr;
+        const auto* word = show->GetComponentInChildren<engine::UIText>(false);
+        return word && word->isActiveAndEnabled() && word->text == "开始战斗" ? show : nullptr;
+    }
+
+    void StartMidFight(const LayoutCase& c) {
+        LoadTheBattle(c);
         ASSERT_TRUE(driver_.RunUntil([&] { return driver_.Running(); }, 60 * 8));
         if (computerPlays_) {
             driver_.Run(1);
@@ -728,24 +742,8 @@ TEST_P(HudPhonePageTest, EveryPanelReadsAndFitsAThumb) {
 class HudOpeningPauseTest : public HudLayoutTest {};
 
 TEST_P(HudOpeningPauseTest, ThePausePanelHidesTheOpeningCaption) {
-    const LayoutCase& c = GetParam();
-    启动参数 options;
-    options.玩法模式 = c.mode;
-    options.玩法模式细分 = c.sub;
-    std::string error;
-    ASSERT_TRUE(options.写入(*g_, *pool_, error)) << error;
-    g_->设备显示类型 = c.device;
-    world_->input.screenSize = c.screen;
-    world_->LoadScene(k通用战斗场景);
-    for (auto* s : world_->FindObjectsOfType<HUD触控尺寸>(true)) s->像素比 = c.ratio;
-    for (auto* s : world_->FindObjectsOfType<HUD可视区域>(true)) s->像素比 = c.ratio;
-    auto captionShows = [&] {
-        const 战斗UI管理脚本* panels = driver_.Panels();
-        const GameObject* show = panels ? panels->过场展示.Get() : nullptr;
-        if (!show || !show->activeInHierarchy()) return false;
-        const auto* word = show->GetComponentInChildren<engine::UIText>(false);
-        return word && word->isActiveAndEnabled() && word->text == "开始战斗";
-    };
+    LoadTheBattle(GetParam());
+    auto captionShows = [&] { return OpeningShown() != nullptr; };
     ASSERT_TRUE(driver_.RunUntil(captionShows, 60 * 8));
     driver_.Run(10);
 
@@ -1123,6 +1121,98 @@ const LayoutCase kSmallPhoneTurns[] = {
 INSTANTIATE_TEST_SUITE_P(SmallPhones, HudSmallPhoneTurnTest, ::testing::ValuesIn(kSmallPhoneTurns),
                          [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.label); });
 
+// Where the world's fighters stand on the canvas, as the last drawn frame posed them: from `below`
+// of their height under their feet (the floor they stand on) to the top of their heads, as wide as
+// their heads.
+std::vector<std::pair<std::string, Rect>> FightersOnTheCanvas(engine::World& world, engine::Vec2 screen, float below) {
+    std::vector<std::pair<std::string, Rect>> out;
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) return out;
+    auto toCanvas = [&](engine::Vec2 p) {
+        const engine::Vec3 s = camera->WorldToScreenPoint({p.x, p.y, 0});
+        return engine::Canvas::ScreenToCanvas({s.x, s.y}, screen);
+    };
+    for (const Character* f : world.FindObjectsOfType<Character>()) {
+        const 角色图形* figure = f->gameObject()->GetComponentInChildren<角色图形>();
+        engine::Bounds2D head;
+        if (!figure || !f->底座位置 || !figure->头部框(head)) continue;
+        const engine::Vec2 low = toCanvas({head.min.x, f->底座位置->position().y}), high = toCanvas({head.max.x, head.max.y});
+        const float height = high.y - low.y;
+        out.emplace_back(f->角色名称, Rect{low.x, low.y - below * height, high.x - low.x, (1 + below) * height});
+    }
+    return out;
+}
+
+// Held upright the war's wave box and the endless floor box stand in the field's band, clear of
+// the fighters standing there (feet to head) and of the floor under them, of the status rows and
+// their bars below the band and of every other text; their words read on the phone. Sideways they
+// come back where they were laid out.
+class HudModeBoxTest : public HudLayoutTest {};
+
+TEST_P(HudModeBoxTest, TheModeBoxStandsClearOfTheFightersAndTheBars) {
+    const LayoutCase& c = GetParam();
+    computerPlays_ = false;  // nobody plays: the fighters stand on the floor
+    StartMidFight(c);
+    战斗通用事件* d = driver_.D();
+    ASSERT_NE(d, nullptr);
+    GameObject* box = std::string(c.mode) == "群雄大战" ? d->群战模式面板.Get() : d->无尽层数面板.Get();
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->activeInHierarchy()) << "the mode shows its box";
+    engine::RenderCollector::Collect(*world_);  // the figures pose for drawing
+
+    // What the box draws, on the canvas.
+    Rect drawn{};
+    bool any = false;
+    for (const Ink& ink : CollectInk(*world_))
+        if (IsAncestorOrSelf(box, ink.owner)) {
+            const Rect r = ink.rect;
+            if (!any) drawn = r;
+            const float x0 = std::min(drawn.x, r.x), y0 = std::min(drawn.y, r.y);
+            const float x1 = std::max(drawn.x + drawn.width, r.x + r.width), y1 = std::max(drawn.y + drawn.height, r.y + r.height);
+            drawn = {x0, y0, x1 - x0, y1 - y0};
+            any = true;
+        }
+    ASSERT_TRUE(any) << "the box draws nothing";
+    const Rect field = HUD可视区域::场地(c.screen);
+    EXPECT_GE(drawn.y, field.y - 0.5f) << Describe(drawn) << " reaches below the field's band " << Describe(field);
+    EXPECT_LE(drawn.y + drawn.height, field.y + field.height + 0.5f) << Describe(drawn) << " leaves the screen";
+
+    // The fighters on the floor, from the floor under their feet to the top of their heads.
+    const auto fighters = FightersOnTheCanvas(*world_, c.screen, 0.5f);
+    EXPECT_FALSE(fighters.empty()) << "no fighter stands on the field";
+    for (const auto& [name, body] : fighters)
+        EXPECT_LE(OverlapArea(drawn, body), 0.0f) << Describe(drawn) << " covers " << name << " " << Describe(body);
+    for (GameObject* group : {显示UI脚本::Instance->己方状态面板.Get(), 显示UI脚本::Instance->敌方状态面板.Get()}) {
+        if (!group || !group->activeInHierarchy()) continue;
+        for (const Ink& ink : CollectInk(*world_)) {
+            if (!IsAncestorOrSelf(group, ink.owner)) continue;
+            EXPECT_LE(OverlapArea(drawn, ink.rect), 0.0f) << Describe(drawn) << " covers " << ink.what << " " << Describe(ink.rect);
+        }
+    }
+    for (const std::string& f : Faults(CollectInk(*world_), HUD可视区域::可见画布(c.screen)))
+        if (f.find(box->name) != std::string::npos) ADD_FAILURE() << f;
+    for (const std::string& f : SmallOnAPhone(*world_, c.screen, c.ratio))
+        if (f.find(box->name) != std::string::npos) ADD_FAILURE() << f;
+
+    // Turned sideways, the box hangs where it was laid out: from the top middle, at its own size.
+    world_->input.screenSize = {c.screen.y, c.screen.x};
+    for (int f = 0; f < 3; ++f) world_->Step(BattleDriver::kFrame);
+    EXPECT_FLOAT_EQ(box->transform()->localScale.x, 1);
+    EXPECT_FLOAT_EQ(box->GetComponent<engine::RectTransform>()->anchoredPosition.x, 0);
+}
+
+const LayoutCase kModeBoxes[] = {
+    {"war_390x844_3", "群雄大战", "", "手机", {1170, 2532}, false, 3},
+    {"war_360x640_2", "群雄大战", "", "手机", {720, 1280}, false, 2},
+    {"war_window_360x640", "群雄大战", "", "手机", {360, 640}, false, 1},
+    {"war_two_players_390x844_3", "群雄大战", "", "手机", {1170, 2532}, true, 3},
+    {"endless_390x844_3", "无尽试炼", "", "手机", {1170, 2532}, false, 3},
+    {"endless_360x640_2", "无尽试炼", "", "手机", {720, 1280}, false, 2},
+};
+
+INSTANTIATE_TEST_SUITE_P(Upright, HudModeBoxTest, ::testing::ValuesIn(kModeBoxes),
+                         [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.label); });
+
 std::vector<LayoutCase> SixPathCases() {
     static std::vector<std::string> labels;
     std::vector<LayoutCase> out;
@@ -1268,8 +1358,9 @@ std::vector<LayoutCase> PhoneTextCases() {
     labels.reserve(std::size(modes) * std::size(kPhonePages));
     for (const Mode& m : modes)
         for (const PhonePage& page : kPhonePages) {
-            // Held sideways; the lost endless floor (its buttons in rows under the reward) upright too.
-            if (page.css.y > page.css.x && std::string(m.label) != "endless") continue;
+            // Held sideways; upright too the lost endless floor (its buttons in rows under the reward)
+            // and the squad (its team portraits' names beside their boxes).
+            if (page.css.y > page.css.x && std::string(m.label) != "endless" && std::string(m.label) != "squad") continue;
             std::string label = std::string(m.label) + "_" + page.name;
             for (char& ch : label)
                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
@@ -1278,6 +1369,66 @@ std::vector<LayoutCase> PhoneTextCases() {
         }
     return out;
 }
+
+
+// The opening banner (开始战斗) stands clear of what a player reads and touches: no text of the HUD
+// (the mode's caption under the pause button) lies under it, no touch control (the six-path
+// team's wheel included) lies under its picture, and the fighters' heads stay in sight below it.
+class HudOpeningBannerTest : public HudLayoutTest {};
+
+TEST_P(HudOpeningBannerTest, TheOpeningBannerLeavesTheControlsCaptionsAndHeadsSeen) {
+    const LayoutCase& c = GetParam();
+    LoadTheBattle(c);
+    const GameObject* show = nullptr;
+    ASSERT_TRUE(driver_.RunUntil([&] { return (show = OpeningShown()) != nullptr; }, 60 * 8));
+    for (int f = 0; f < 10; ++f) world_->Step(BattleDriver::kFrame);
+    engine::RenderCollector::Collect(*world_);  // the figures pose for drawing
+    const auto* picture = show->GetComponent<engine::UIImage>();
+    ASSERT_TRUE(picture && picture->isActiveAndEnabled());
+    const Rect banner = picture->CanvasRect();
+
+    for (const std::string& f : Faults(CollectInk(*world_), HUD可视区域::可见画布(c.screen)))
+        if (f.find("过场展示") != std::string::npos) ADD_FAILURE() << f;
+    const engine::Vec2 low = engine::Canvas::CanvasToScreen({banner.x, banner.y}, c.screen);
+    const engine::Vec2 high = engine::Canvas::CanvasToScreen({banner.x + banner.width, banner.y + banner.height}, c.screen);
+    const Rect page{low.x / c.ratio, (c.screen.y - high.y) / c.ratio, (high.x - low.x) / c.ratio, (high.y - low.y) / c.ratio};
+    int controls = 0;
+    for (const auto& control : HUD触控尺寸::触控控件列表(*world_, c.ratio)) {
+        EXPECT_LE(OverlapArea(page, control.矩形), 1.0f) << control.名称 << " " << Describe(control.矩形) << " lies under the banner " << Describe(page);
+        ++controls;
+    }
+    if (std::string(c.device) == "手机") {
+        EXPECT_GT(controls, 5);
+    }
+    const auto fighters = FightersOnTheCanvas(*world_, c.screen, 0);
+    EXPECT_FALSE(fighters.empty());
+    for (const auto& [name, body] : fighters)
+        EXPECT_LE(OverlapArea(banner, body), 0.0f) << Describe(banner) << " hides " << name << " " << Describe(body);
+    // The word still fits its picture, and reads.
+    for (const std::string& f : UnreadOnAPhone(*world_, c.screen, c.ratio))
+        if (f.find("过场展示") != std::string::npos) ADD_FAILURE() << f;
+}
+
+std::vector<LayoutCase> OpeningBannerCases() {
+    static std::vector<std::string> labels;
+    std::vector<LayoutCase> out;
+    labels.reserve(2 * std::size(kPhonePages) + 2);
+    for (const char* own : {static_cast<const char*>(nullptr), "六道集结天道"})
+        for (const PhonePage& page : kPhonePages) {
+            if (page.css.y > page.css.x) continue;  // upright the banner stands over the field's band
+            std::string label = std::string(own ? "six_path_" : "versus_") + page.name;
+            for (char& ch : label)
+                if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+            labels.push_back(label);
+            out.push_back({labels.back().c_str(), "忍术对战", "人机单人", "手机", page.Screen(), false, page.ratio, own});
+        }
+    out.push_back({"versus_desktop", "忍术对战", "人机单人", "电脑", {1280, 720}, false, 1});
+    out.push_back({"six_path_desktop", "忍术对战", "人机单人", "电脑", {1280, 720}, false, 1, "六道集结天道"});
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sideways, HudOpeningBannerTest, ::testing::ValuesIn(OpeningBannerCases()),
+                         [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.label); });
 
 INSTANTIATE_TEST_SUITE_P(PhonePages, HudPhoneTextsTest, ::testing::ValuesIn(PhoneTextCases()),
                          [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.label); });
