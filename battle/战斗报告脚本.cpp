@@ -46,12 +46,12 @@ std::string 战斗报告脚本::结果行(const std::string& 结果, uint64_t �
     return line;
 }
 
-void 战斗报告脚本::记下(Character* 角色, const std::string& 成员) {
+void 战斗报告脚本::记下(Character* 角色, std::string_view 成员) {
     if (!角色) return;
     size_t i = 0;
     while (i < 出场_.size() && 出场_[i].角色.Get() != 角色 && (成员.empty() || 出场_[i].成员 != 成员)) ++i;
     if (i == 出场_.size()) {
-        出场_.push_back({角色, 成员, {}});
+        出场_.push_back({角色, std::string(成员), {}});
         记录_.emplace_back();
     } else if (出场_[i].角色.Get() != 角色) {
         // The member again in a later bout, as a new fighter object: its moves add up.
@@ -78,20 +78,23 @@ void 战斗报告脚本::Update() {
     // Fighters join while a bout is undecided (after it, the squad slots move on to the next
     // members while the last ones are still on the field).
     if (global && director->战斗结果.empty()) {
-        const bool squad = global->是否小队模式;
-        auto slot = [&](size_t side) {
-            if (!squad) return std::string();
-            const int at = side < global->双方当前登场位.size() ? global->双方当前登场位[side] : 0;
-            return std::string(side == 0 ? "己方" : "敌方") + std::to_string(at);
-        };
-        记下(global->己方角色实例.Get(), slot(0));
-        记下(global->敌方角色实例.Get(), slot(1));
-        for (const engine::Ref<Character>& c : director->擂台角色) 记下(c.Get(), "");
+        if (global->是否小队模式) {
+            auto slot = [&](size_t side) {
+                const int at = side < global->双方当前登场位.size() ? global->双方当前登场位[side] : 0;
+                return std::string(side == 0 ? "己方" : "敌方") + std::to_string(at);
+            };
+            记下(global->己方角色实例.Get(), slot(0));
+            记下(global->敌方角色实例.Get(), slot(1));
+        } else {
+            记下(global->己方角色实例.Get(), {});
+            记下(global->敌方角色实例.Get(), {});
+        }
+        for (const engine::Ref<Character>& c : director->擂台角色) 记下(c.Get(), {});
     }
     for (size_t i = 0; i < 出场_.size(); ++i) {
         const Character* c = 出场_[i].角色.Get();
         if (!c) continue;  // gone from the field: its record keeps what it last showed
-        记录_[i].名称 = c->角色名称;
+        if (记录_[i].名称 != c->角色名称) 记录_[i].名称 = c->角色名称;
         记录_[i].血量 = c->当前血量;
         记录_[i].出招次数 = 合计(出场_[i].先前, c->出招次数);
     }

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Component.h"
@@ -50,7 +51,7 @@ private:
         std::string 成员;
         Character::出招统计 先前;  // its moves in the bouts before this fighter object
     };
-    void 记下(Character* 角色, const std::string& 成员);
+    void 记下(Character* 角色, std::string_view 成员);
 
     engine::Ref<战斗通用事件> 战斗_;
     std::vector<出场> 出场_;

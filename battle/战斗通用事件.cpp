@@ -1,5 +1,6 @@
 #include "battle/战斗通用事件.h"
 
+#include <charconv>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -152,8 +153,11 @@ engine::Ref<const engine::GameObject> 忍者池对象(int i) {
     return pools->忍者池.角色信息[i].图标绑定对象;
 }
 
-// The ceiling of the remaining seconds as the timer label shows it.
-std::string 倒计时文字(float t) { return std::to_string(static_cast<int>(std::ceil(t))); }
+// The ceiling of the remaining seconds as the timer label shows it, written into 字 (room for any int).
+std::string_view 倒计时文字(float t, char (&字)[16]) {
+    const auto end = std::to_chars(字, 字 + sizeof 字, static_cast<int>(std::ceil(t)));
+    return std::string_view(字, static_cast<size_t>(end.ptr - 字));
+}
 
 // The steps of a screen shake. A size step sets the camera to base x 值 (1 for "base"); a bump
 // moves the camera up by 值 (down when negative). Each then waits 等待 seconds of game time.
@@ -745,6 +749,11 @@ void 战斗通用事件::按键检测() {
     if (测试 && global->是否tab时停 && !单帧步进标记 &&
         (engine::Input::GetKeyDown(engine::KeyCode::LeftAlt) || engine::Input::GetKeyDown(engine::KeyCode::RightAlt)))
         StartRoutine(单帧步进协程());
+    // With no key held no axis leans and no action is pressed: the lookups below would all miss.
+    if (!engine::Input::anyKey()) {
+        己方移动按键输入 = 敌方移动按键输入 = {};
+        return;
+    }
 
     // The first key wins over the second.
     auto 轴 = [](int 先, float 先值, int 后, float 后值) -> float {
@@ -800,7 +809,12 @@ engine::Routine 战斗通用事件::单帧步进协程() {
 void 战斗通用事件::战斗计时(float dt) {
     if (!(战斗倒计时 > 0 && 战斗倒计时 < k无时限) || 战斗时停 || 是否正在奥义图) return;
     战斗倒计时 -= dt;
-    if (engine::UIText* text = 战斗倒计时文本.Get()) text->text = 倒计时文字(std::max(战斗倒计时, 0.0f));
+    if (engine::UIText* text = 战斗倒计时文本.Get()) {
+        // The shown seconds change once a second: the text is written only when they do.
+        char 字[16];
+        const std::string_view shown = 倒计时文字(std::max(战斗倒计时, 0.0f), 字);
+        if (text->text != shown) text->text = shown;
+    }
     if (战斗倒计时 <= 0) {
         战斗倒计时 = 0;
         战斗结束();

@@ -2,6 +2,7 @@
 #include "battle/战斗服务实现.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "battle/HUD布局.h"
@@ -515,7 +516,22 @@ void 显示UI脚本::冷却UI更新(const std::string& 归属) {
     }
 }
 
+显示UI脚本::冷却读数 显示UI脚本::读冷却(const Character& c, uint64_t 帧) {
+    auto bits = [](float v) { return std::bit_cast<uint32_t>(v); };
+    return {帧,
+            &c,
+            {bits(c.一技能冷却计时), bits(c.二技能冷却计时), bits(c.奥义冷却计时), bits(c.替身冷却计时),
+             bits(c.秘卷冷却计时), bits(c.秘卷充能计时), bits(c.秘卷充能总时间), bits(c.通灵冷却计时)},
+            {c.当前奥义点数, c.奥义解锁点数, c.当前秘卷充能点},
+            {c.一技能禁用, c.二技能禁用, c.主动替身可用, c.开启秘卷充能, c.一技能2段可接计时 > 0 || c.一技能3段可接计时 > 0,
+             c.二技能2段可接计时 > 0 || c.二技能3段可接计时 > 0, c.三技能2段可接计时 > 0 || c.三技能3段可接计时 > 0}};
+}
+
 void 显示UI脚本::单侧冷却更新(Character* c, bool 己方) {
+    冷却读数& last = 上次冷却_[己方 ? 0 : 1];
+    const 冷却读数 now = 读冷却(*c, world()->time.frameCount);
+    if (now == last) return;
+    last = now;
     侧控件 w = 控件of(*this, 己方);
 
     auto skill = [](UIImage* overlay, UIText* text, float timer, bool disabled, bool followUp) {

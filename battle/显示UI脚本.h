@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -195,4 +197,18 @@ private:
     Character* 绑定角色of(const std::string& 控制方) const;
     void 单侧状态更新(Character* 角色, bool 己方);
     void 单侧冷却更新(Character* 角色, bool 己方);
+
+    // What a side's last cooldown refresh read, with its frame. Only that refresh writes the
+    // cooldown widgets and it writes the same twice over, so a refresh in the same frame that
+    // would read the same (each body of a team asks for one) is left out.
+    struct 冷却读数 {
+        uint64_t 帧 = 0;
+        const Character* 角色 = nullptr;
+        std::array<uint32_t, 8> 计时{};  // the float timers' bits
+        std::array<int, 3> 点数{};
+        std::array<bool, 7> 标记{};
+        bool operator==(const 冷却读数&) const = default;
+    };
+    static 冷却读数 读冷却(const Character& 角色, uint64_t 帧);
+    冷却读数 上次冷却_[2];
 };

@@ -102,15 +102,17 @@ void 人机控制脚本::Update() {
     本帧位置[0] = {own, PlanePosition(own)};
     本帧位置[1] = {};
     位置不变 = true;
-    bool valid = 锁定目标有效();
+    // While nothing moves, the distances the check measures are the ones the thinking reads.
+    目标距离 距离;
+    bool valid = 锁定目标有效(&距离);
     if (!valid || 锁定刷新计时 <= 0) {
         更新锁定目标();
         锁定刷新计时 = 锁定刷新间隔;
-        valid = 锁定目标有效();
+        valid = 锁定目标有效(&距离);
     }
 
     if (valid) {
-        更新距离数据();
+        记下距离(距离);
         if (思考计时 <= 0) {
             更新位置状态();
             更新攻击状态();
@@ -163,11 +165,18 @@ void 人机控制脚本::更新计时器() {
         if (*timer > 0) *timer -= dt;
 }
 
-bool 人机控制脚本::锁定目标有效() const {
+bool 人机控制脚本::锁定目标有效(目标距离* 距离) const {
     const Character* target = 锁定目标.Get();
     const engine::Transform* base = target ? target->底座位置.Get() : nullptr;
     if (!base || target->是否脱战 || target->当前血量 <= 0) return false;
-    return 平面距离(底座位置.Get(), base) <= 最大锁定距离;
+    const engine::Transform* own = 底座位置.Get();
+    目标距离 measured;
+    if (own) {
+        const Vec2 d = 平面位置(own) - 平面位置(base);
+        measured = {std::fabs(d.x), std::fabs(d.y), std::sqrt(d.x * d.x + d.y * d.y)};
+    }
+    if (距离) *距离 = measured;
+    return measured.平面 <= 最大锁定距离;
 }
 
 void 人机控制脚本::更新锁定目标() {
@@ -221,6 +230,12 @@ void 人机控制脚本::更新距离数据() {
     当前水平距离 = std::fabs(a.x - b.x);
     当前竖直距离 = std::fabs(a.y - b.y);
     当前平面距离 = 平面距离(own, other);
+}
+
+void 人机控制脚本::记下距离(const 目标距离& 距离) {
+    当前水平距离 = 距离.水平;
+    当前竖直距离 = 距离.竖直;
+    当前平面距离 = 距离.平面;
 }
 
 void 人机控制脚本::更新位置状态() {

@@ -89,7 +89,13 @@ public:
 
     // ---- timers and target ----
     void 更新计时器();
-    bool 锁定目标有效() const;
+    // The horizontal, depth and planar distance from this fighter's base to the target's.
+    struct 目标距离 {
+        float 水平 = 0, 竖直 = 0, 平面 = 0;
+    };
+    // Whether the target is still one to fight (alive, in the battle, within 最大锁定距离);
+    // when it is, 距离 (if given) receives the distances it measured.
+    bool 锁定目标有效(目标距离* 距离 = nullptr) const;
     // The nearest foe in 战斗对象缓存 (the first listed among equals); keeps the target when none.
     void 更新锁定目标();
     void 清空锁定目标();
@@ -98,6 +104,7 @@ public:
 
     // ---- thinking ----
     void 更新距离数据();
+    void 记下距离(const 目标距离& 距离);
     void 更新位置状态();
     void 更新攻击状态();
     void 更新人机状态();

@@ -7,6 +7,7 @@
 #include "engine/UIButton.h"
 #include "engine/World.h"
 #include "fighter/Character.h"
+#include "fighter/状态名.h"
 #include "state/全局管理脚本.h"
 
 ENGINE_REGISTER_COMPONENT(手机按键脚本);
@@ -33,11 +34,12 @@ void 手机按键脚本::默认切人函数() {
 void 手机按键脚本::绑定所属角色(const std::string& 归属, engine::Ref<Character>& 绑定角色) {
     全局管理脚本* global = 全局管理脚本::Instance.Get();
     if (!global) return;
-    if (归属 == "己方") {
-        if (绑定角色 == nullptr || 绑定角色.Get() != global->己方角色实例.Get()) 绑定角色 = global->己方角色实例;
-    } else if (归属 == "敌方") {
-        if (绑定角色 == nullptr || 绑定角色.Get() != global->敌方角色实例.Get()) 绑定角色 = global->敌方角色实例;
-    }
+    const engine::Ref<Character>* side = 状态是(归属, "己方")   ? &global->己方角色实例
+                                         : 状态是(归属, "敌方") ? &global->敌方角色实例
+                                                                : nullptr;
+    if (!side) return;
+    const Character* bound = 绑定角色.Get();
+    if (!bound || bound != side->Get()) 绑定角色 = *side;
 }
 
 bool 手机按键脚本::是否战斗中() {

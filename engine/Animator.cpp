@@ -189,10 +189,12 @@ void Animator::FireEvents(const ClipPtr& clip, double t0, double t1, bool includ
 
     const double length = clip->length;
     if (!clip->loop || length <= 0) {
-        // Once past its length a clip that does not loop fires nothing more.
-        for (const ClipEvent& event : events)
-            if (event.time <= length && inRange(event.time))
-                if (!Dispatch(event, serial)) return;
+        // Once past its length a clip that does not loop fires nothing more. The events are in
+        // time order: the first one past t1 (or past the end) ends the scan.
+        for (const ClipEvent& event : events) {
+            if (event.time > length || event.time > t1) return;
+            if (inRange(event.time) && !Dispatch(event, serial)) return;
+        }
         return;
     }
     double firstPass = std::floor(t0 / length);

@@ -80,5 +80,6 @@ bool Input::GetMouseButtonDown(int b) { auto* s = Current(); return s && s->Mous
 bool Input::GetMouseButtonUp(int b) { auto* s = Current(); return s && s->MouseButtonUp(b); }
 Vec2 Input::mousePosition() { auto* s = Current(); return s ? s->MousePosition() : Vec2{}; }
 bool Input::anyKeyDown() { auto* s = Current(); return s && !s->KeysPressedInOrder().empty(); }
+bool Input::anyKey() { auto* s = Current(); return s && s->AnyKey(); }
 
 }  // namespace engine

@@ -61,6 +61,7 @@ public:
     bool Key(int code) const { return held_.count(code) != 0; }
     bool KeyDown(int code) const { return pressed_.count(code) != 0; }
     bool KeyUp(int code) const { return released_.count(code) != 0; }
+    bool AnyKey() const { return !held_.empty(); }
     const std::vector<int>& KeysPressedInOrder() const { return pressedOrder_; }
     bool MouseButton(int b) const { return b >= 0 && b < 3 && mouseHeld_[b]; }
     bool MouseButtonDown(int b) const { return b >= 0 && b < 3 && mousePressed_[b]; }
@@ -91,6 +92,7 @@ public:
     static bool GetMouseButtonUp(int button);
     static Vec2 mousePosition();
     static bool anyKeyDown();
+    static bool anyKey();  // some key is held
 };
 
 }  // namespace engine

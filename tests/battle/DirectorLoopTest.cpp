@@ -257,6 +257,7 @@ TEST_F(DirectorLoopTest, MovementAxesFromLettersAndArrows) {
           engine::KeyCode::DownArrow},
          {0, 0},
          {-1, 1}},
+        {{}, {0, 0}, {0, 0}},  // every key let go again
     };
     for (const Case& c : cases) {
         const uint64_t at = runner_.framesRun() + 1;

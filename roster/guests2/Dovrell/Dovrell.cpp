@@ -128,8 +128,11 @@ void Dovrell::Update() {
     }
     if (攻击状态 != "普攻4段（飞行）" && 是否变速) 变速解除();
     // The shield's picture shows while the shield is up.
-    if (engine::Animator* a = 护盾动画.Get())
-        if (engine::SpriteView* view = a->gameObject()->GetComponent<engine::SpriteView>()) view->SetEnabled(是否护盾);
+    if (engine::Animator* a = 护盾动画.Get()) {
+        engine::SpriteView* view = 护盾图_.Get();
+        if (!view || view->gameObject() != a->gameObject()) 护盾图_ = view = a->gameObject()->GetComponent<engine::SpriteView>();
+        if (view) view->SetEnabled(是否护盾);
+    }
 }
 
 void Dovrell::默认状态维护() {

@@ -8,6 +8,7 @@
 
 namespace engine {
 class Animator;
+class SpriteView;
 }  // namespace engine
 class 人机控制脚本;
 class Dovrell特效脚本;
@@ -48,6 +49,11 @@ public:
     void 刷新图标(int 一技能图标);
 
     // ---- overrides ----
+private:
+    // The shield's picture, found once on the object of 护盾动画 (looked up again when that changes).
+    engine::Ref<engine::SpriteView> 护盾图_;
+
+public:
     INKSTORM_OVERRIDES(Awake, Start, 切换上场, Update, 默认状态维护, 霸体更新, 冷却重置, 使用普攻, 使用一技能, 使用二技能, 使用秘卷, 使用通灵, 使用奥义,
                        使用子技能一, 受击事件, 抓取回调, A动画事件, 困难人机自定义)
 };
