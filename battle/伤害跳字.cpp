@@ -37,7 +37,7 @@ void 伤害跳字::VisitFields(engine::FieldVisitor& v) {
     v.Field("字号比例", 字号比例);
 }
 
-void 伤害跳字::初始化(int 伤害值, const std::string& 归属, bool 暴击) {
+void 伤害跳字::初始化(int 伤害值, 阵营值 归属, bool 暴击) {
     是否暴击 = 暴击;
     if (!暴击) 停留时间 = 0.2f;  // a critical hit keeps the 0.5 s it came back from the pool with
     if (归属 == "敌方")

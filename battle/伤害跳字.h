@@ -8,6 +8,7 @@
 #include "engine/DrawHook.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "fighter/服务参数.h"
 
 class 角色图形;
 
@@ -61,7 +62,7 @@ public:
     float 字号比例 = 0.1f;
 
     // A damage number; 归属 is the side of the fighter that was hit.
-    void 初始化(int 伤害值, const std::string& 归属, bool 是否暴击);
+    void 初始化(int 伤害值, 阵营值 归属, bool 是否暴击);
     // A heal number.
     void 初始化(int 恢复值);
 

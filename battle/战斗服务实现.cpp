@@ -41,10 +41,8 @@ public:
         导演().生成墙体框(行, 生成位置, 绑定角色);
     }
     engine::GameObject* 生成纯特效(const 纯特效参数& 参数) override { return 导演().生成纯特效(参数); }
-    void 生成伤害跳字(int a0, engine::Vec2 a1, const std::string& a2, bool a3) override {
-        导演().生成伤害跳字(a0, a1, a2, a3);
-    }
-    void 生成恢复跳字(int a0, engine::Vec2 a1) override { 导演().生成恢复跳字(a0, a1); }
+    void 生成伤害跳字(const 伤害跳字参数& 参数) override { 导演().生成伤害跳字(参数); }
+    void 生成恢复跳字(int 恢复值, engine::Vec2 生成位置) override { 导演().生成恢复跳字(恢复值, 生成位置); }
     void 屏幕抖动(抖动类型值 类型, int 参数) override { 导演().屏幕抖动(类型, 参数); }
     void 角色死亡结算(Character* 角色) override { 导演().角色死亡结算(角色); }
 };
@@ -53,27 +51,22 @@ class 面板实现 final : public 面板接口, public 表情接口 {
 public:
     bool 在场() const override { return 显示UI脚本::Instance.Get() != nullptr; }
     void 状态UI更新() override { 界面().状态UI更新(); }
-    void 保护值UI更新(Character* c, const std::string& s, int level) override { 界面().保护值UI更新(c, s, level); }
-    void 冷却UI更新(const std::string& s) override { 界面().冷却UI更新(s); }
-    void 技能图标更新(Character* c, const std::string& s, const std::string& a, const std::string& b,
-                      const std::string& u) override {
-        界面().技能图标更新(c, s, a, b, u);
+    void 保护值UI更新(Character* c, 阵营值 side, int level) override { 界面().保护值UI更新(c, side, level); }
+    void 冷却UI更新(阵营值 side) override { 界面().冷却UI更新(side); }
+    void 技能图标更新(Character* c, 阵营值 side, const 技能图标组& icons) override {
+        界面().技能图标更新(c, side, icons);
     }
-    void 普攻图标更新(Character* c, const std::string& s, const std::string& i) override { 界面().普攻图标更新(c, s, i); }
-    void 替身图标更新(Character* c, const std::string& s, const std::string& i) override { 界面().替身图标更新(c, s, i); }
-    void 能量条图标更新(Character* c, const std::string& s, const std::string& i) override {
-        界面().能量条图标更新(c, s, i);
+    void 普攻图标更新(Character* c, 阵营值 side, const std::string& i) override { 界面().普攻图标更新(c, side, i); }
+    void 替身图标更新(Character* c, 阵营值 side, const std::string& i) override { 界面().替身图标更新(c, side, i); }
+    void 能量条图标更新(Character* c, 阵营值 side, const std::string& i) override { 界面().能量条图标更新(c, side, i); }
+    void 秘卷通灵图标更新(Character* c, 阵营值 side, const 秘卷通灵图标组& icons) override {
+        界面().秘卷通灵图标更新(c, side, icons);
     }
-    void 秘卷通灵图标更新(Character* c, const std::string& s, const std::string& a, const std::string& b) override {
-        界面().秘卷通灵图标更新(c, s, a, b);
-    }
-    void 子技能启用(Character* c, const std::string& s, const std::string& a, const std::string& b) override {
-        界面().子技能启用(c, s, a, b);
-    }
-    void 子技能一启用(Character* c, const std::string& s, const std::string& a) override { 界面().子技能一启用(c, s, a); }
-    void 子技能二启用(Character* c, const std::string& s, const std::string& b) override { 界面().子技能二启用(c, s, b); }
-    void 子技能关闭(Character* c, const std::string& s, int i) override { 界面().子技能关闭(c, s, i); }
-    void 连击统计更新(const std::string& s) override { 界面().连击统计更新(s); }
+    void 子技能启用(Character* c, 阵营值 side, const 子技能图标组& icons) override { 界面().子技能启用(c, side, icons); }
+    void 子技能一启用(Character* c, 阵营值 side, const std::string& i) override { 界面().子技能一启用(c, side, i); }
+    void 子技能二启用(Character* c, 阵营值 side, const std::string& i) override { 界面().子技能二启用(c, side, i); }
+    void 子技能关闭(Character* c, 阵营值 side, int i) override { 界面().子技能关闭(c, side, i); }
+    void 连击统计更新(阵营值 side) override { 界面().连击统计更新(side); }
     engine::GameObject* 虚拟摇杆() override { return 界面().虚拟摇杆.Get(); }
     void 敌方表情() override { 界面().敌方表情(); }
 };

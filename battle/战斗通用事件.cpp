@@ -377,11 +377,12 @@ engine::GameObject* 战斗通用事件::生成纯特效(const 纯特效参数& �
 
 const engine::GameObject* 战斗通用事件::伤害跳字模板() { return 解析模板(伤害跳字预制体, 伤害跳字预制体名称); }
 
-void 战斗通用事件::生成伤害跳字(int 伤害值, engine::Vec2 生成位置, const std::string& 归属, bool 是否暴击) {
+void 战斗通用事件::生成伤害跳字(const 伤害跳字参数& 参数) {
     engine::GameObject* object = ObjectPool::Instance().GetObject(伤害跳字模板());
     if (!object) return;
-    object->transform()->SetPosition(engine::Vec3{生成位置.x, 生成位置.y, 0});
-    if (伤害跳字* number = object->GetComponentInChildren<伤害跳字>(true)) number->初始化(伤害值, 归属, 是否暴击);
+    object->transform()->SetPosition(engine::Vec3{参数.生成位置.x, 参数.生成位置.y, 0});
+    if (伤害跳字* number = object->GetComponentInChildren<伤害跳字>(true))
+        number->初始化(参数.伤害值, 参数.归属, 参数.是否暴击);
 }
 
 void 战斗通用事件::生成恢复跳字(int 恢复值, engine::Vec2 生成位置) {

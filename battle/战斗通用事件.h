@@ -152,7 +152,7 @@ public:
     // ---- Spawn services: floating numbers and the debug label ----
 
     // A damage number exactly at 生成位置; 归属 is the side of the fighter that was hit.
-    void 生成伤害跳字(int 伤害值, engine::Vec2 生成位置, const std::string& 归属, bool 是否暴击);
+    void 生成伤害跳字(const 伤害跳字参数& 参数);
     // A heal number within ±0.8 horizontally and ±0.5 vertically of 生成位置.
     void 生成恢复跳字(int 恢复值, engine::Vec2 生成位置);
     // The status label over a fighter (test mode).

@@ -202,13 +202,13 @@ void 装备(Character* c, const std::string& 归属, const std::vector<int>& 阵
     装备信息 e = 读取装备(阵容, s);
     c->绑定秘卷 = e.秘卷;
     c->绑定通灵 = e.通灵;
-    if (显示UI脚本* hud = 界面()) hud->秘卷通灵图标更新(c, 归属, e.秘卷图标, e.通灵图标);
+    if (显示UI脚本* hud = 界面()) hud->秘卷通灵图标更新(c, 阵营of(归属), {.秘卷 = e.秘卷图标, .通灵 = e.通灵图标});
 }
 
 // The HUD icons only, from the lineup slot (the endless and gauntlet spawners).
 void 更新图标(Character* c, const std::string& 归属, const std::vector<int>& 阵容, int s) {
     装备信息 e = 读取装备(阵容, s);
-    if (显示UI脚本* hud = 界面()) hud->秘卷通灵图标更新(c, 归属, e.秘卷图标, e.通灵图标);
+    if (显示UI脚本* hud = 界面()) hud->秘卷通灵图标更新(c, 阵营of(归属), {.秘卷 = e.秘卷图标, .通灵 = e.通灵图标});
 }
 
 int 登场位(const 全局管理脚本& g, int 侧) {
@@ -502,7 +502,7 @@ void 战斗通用事件::角色生成in无尽(const std::string& 归属) {
         c->绑定通灵 = e.通灵;
         if (显示UI脚本* hud = 界面()) {
             hud->状态UI更新();
-            hud->秘卷通灵图标更新(c, k己方, e.秘卷图标, e.通灵图标);
+            hud->秘卷通灵图标更新(c, 阵营of(k己方), {.秘卷 = e.秘卷图标, .通灵 = e.通灵图标});
         }
     } else if (归属 == k敌方) {
         const int f = r.无尽试炼当前层;

@@ -180,7 +180,7 @@ void 战斗通用事件::角色生成in群战(const std::string& 归属) {
     c->绑定秘卷 = scroll ? scroll->图标名称 : "暂无";
     c->绑定通灵 = summon ? summon->图标名称 : "暂无";
     if (显示UI脚本* hud = 界面())
-        hud->秘卷通灵图标更新(c, S, scroll ? scroll->图标贴图 : "", summon ? summon->图标贴图 : "");
+        hud->秘卷通灵图标更新(c, 阵营of(S), {.秘卷 = scroll ? scroll->图标贴图 : "", .通灵 = summon ? summon->图标贴图 : ""});
     c->替身冷却 = 10;
 }
 

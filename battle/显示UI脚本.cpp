@@ -359,13 +359,13 @@ engine::Vec3 显示UI脚本::本地位置(const engine::GameObject* 对象) {
             rect->anchoredPosition.y + (rect->anchor.y - 0.5f) * parent.y, local.z};
 }
 
-Character* 显示UI脚本::绑定角色of(const std::string& 控制方) const {
+Character* 显示UI脚本::绑定角色of(阵营值 控制方) const {
     if (控制方 == "己方") return 己方角色.Get();
     if (控制方 == "敌方") return 敌方角色.Get();
     return nullptr;
 }
 
-bool 显示UI脚本::是否绑定角色(const Character* 角色, const std::string& 控制方) const {
+bool 显示UI脚本::是否绑定角色(const Character* 角色, 阵营值 控制方) const {
     const Character* bound = 绑定角色of(控制方);
     return 角色 && bound == 角色;
 }
@@ -441,7 +441,7 @@ void 显示UI脚本::UI绑定(Character* 角色, const std::string& 归属) {
     else
         return;
     状态UI更新();
-    保护值UI更新(角色, 归属, 0);
+    保护值UI更新(角色, 阵营of(归属), 0);
     if (!角色) return;
     UIImage* portrait = 侧(归属 == "己方", 己方角色头像, 敌方角色头像);
     设置贴图(portrait, 角色->角色头像);
@@ -497,7 +497,7 @@ std::string 显示UI脚本::显示名(const Character& 角色) {
     return !row->展示名称.empty() ? row->展示名称 : !row->图标名称.empty() ? row->图标名称 : 角色.角色名称;
 }
 
-void 显示UI脚本::保护值UI更新(Character* 角色, const std::string& 归属, int 保护等级) {
+void 显示UI脚本::保护值UI更新(Character* 角色, 阵营值 归属, int 保护等级) {
     if (!是否绑定角色(角色, 归属)) return;
     engine::Animator* frame = 控件of(*this, 归属 == "己方").保护值显示框;
     if (!frame) return;
@@ -507,7 +507,7 @@ void 显示UI脚本::保护值UI更新(Character* 角色, const std::string& 归
     保护框外观(frame, state);
 }
 
-void 显示UI脚本::冷却UI更新(const std::string& 归属) {
+void 显示UI脚本::冷却UI更新(阵营值 归属) {
     if (归属 == "己方") {
         if (Character* c = 己方角色.Get()) 单侧冷却更新(c, true);
     } else if (归属 == "敌方") {
@@ -590,63 +590,60 @@ void 显示UI脚本::单侧冷却更新(Character* c, bool 己方) {
 
 // ---- icon setters --------------------------------------------------------------------------------
 
-void 显示UI脚本::技能图标更新(Character* 绑定角色, const std::string& 控制方, const std::string& 一技能图标,
-                              const std::string& 二技能图标, const std::string& 奥义图标) {
+void 显示UI脚本::技能图标更新(Character* 绑定角色, 阵营值 控制方, const 技能图标组& 图标) {
     if (!是否绑定角色(绑定角色, 控制方)) return;
     const bool 己方 = 控制方 == "己方";
-    设置贴图(侧(己方, 己方一技能图标, 敌方一技能图标), 一技能图标);
-    设置贴图(侧(己方, 己方二技能图标, 敌方二技能图标), 二技能图标);
-    设置贴图(侧(己方, 己方奥义图标, 敌方奥义图标), 奥义图标);
+    设置贴图(侧(己方, 己方一技能图标, 敌方一技能图标), 图标.一技能);
+    设置贴图(侧(己方, 己方二技能图标, 敌方二技能图标), 图标.二技能);
+    设置贴图(侧(己方, 己方奥义图标, 敌方奥义图标), 图标.奥义);
 }
 
-void 显示UI脚本::普攻图标更新(Character* 绑定角色, const std::string& 控制方, const std::string& 普攻图标) {
+void 显示UI脚本::普攻图标更新(Character* 绑定角色, 阵营值 控制方, const std::string& 普攻图标) {
     if (!是否绑定角色(绑定角色, 控制方)) return;
     设置贴图(侧(控制方 == "己方", 己方普攻图标, 敌方普攻图标), 普攻图标);
 }
 
-void 显示UI脚本::替身图标更新(Character* 绑定角色, const std::string& 控制方, const std::string& 替身图标) {
+void 显示UI脚本::替身图标更新(Character* 绑定角色, 阵营值 控制方, const std::string& 替身图标) {
     if (!是否绑定角色(绑定角色, 控制方)) return;
     设置贴图(侧(控制方 == "己方", 己方替身图标, 敌方替身图标), 替身图标);
 }
 
-void 显示UI脚本::能量条图标更新(Character* 绑定角色, const std::string& 控制方, const std::string& 能量条图标) {
+void 显示UI脚本::能量条图标更新(Character* 绑定角色, 阵营值 控制方, const std::string& 能量条图标) {
     if (!是否绑定角色(绑定角色, 控制方)) return;
     设置贴图(侧(控制方 == "己方", 己方角色能量条, 敌方角色能量条), 能量条图标);
 }
 
-void 显示UI脚本::秘卷通灵图标更新(Character* 绑定角色, const std::string& 归属, const std::string& 秘卷图标,
-                                  const std::string& 通灵图标) {
+void 显示UI脚本::秘卷通灵图标更新(Character* 绑定角色, 阵营值 归属, const 秘卷通灵图标组& 图标) {
     if (!是否绑定角色(绑定角色, 归属)) return;
     const bool 己方 = 归属 == "己方";
-    设置贴图(侧(己方, 己方秘卷图标, 敌方秘卷图标), 秘卷图标);
-    设置贴图(侧(己方, 己方通灵图标, 敌方通灵图标), 通灵图标);
+    设置贴图(侧(己方, 己方秘卷图标, 敌方秘卷图标), 图标.秘卷);
+    设置贴图(侧(己方, 己方通灵图标, 敌方通灵图标), 图标.通灵);
 }
 
-void 显示UI脚本::子技能启用(Character* 绑定角色, const std::string& 控制方, const std::string& 子技能一图标,
-                            const std::string& 子技能二图标) {
+void 显示UI脚本::子技能启用(Character* 绑定角色, 阵营值 控制方, const 子技能图标组& 图标) {
     if (!是否绑定角色(绑定角色, 控制方)) return;
     侧控件 w = 控件of(*this, 控制方 == "己方");
-    设置贴图(w.子技能一图标, 子技能一图标);
-    设置贴图(w.子技能二图标, 子技能二图标);
+    设置贴图(w.子技能一图标, 图标.子技能一);
+    设置贴图(w.子技能二图标, 图标.子技能二);
     显示(w.子技能一图标, true);
     显示(w.子技能二图标, true);
 }
 
-void 显示UI脚本::子技能一启用(Character* 绑定角色, const std::string& 控制方, const std::string& 子技能一图标) {
+void 显示UI脚本::子技能一启用(Character* 绑定角色, 阵营值 控制方, const std::string& 子技能一图标) {
     if (!是否绑定角色(绑定角色, 控制方)) return;
     侧控件 w = 控件of(*this, 控制方 == "己方");
     设置贴图(w.子技能一图标, 子技能一图标);
     显示(w.子技能一图标, true);
 }
 
-void 显示UI脚本::子技能二启用(Character* 绑定角色, const std::string& 控制方, const std::string& 子技能二图标) {
+void 显示UI脚本::子技能二启用(Character* 绑定角色, 阵营值 控制方, const std::string& 子技能二图标) {
     if (!是否绑定角色(绑定角色, 控制方)) return;
     侧控件 w = 控件of(*this, 控制方 == "己方");
     设置贴图(w.子技能二图标, 子技能二图标);
     显示(w.子技能二图标, true);
 }
 
-void 显示UI脚本::子技能关闭(Character* 绑定角色, const std::string& 控制方, int 序号) {
+void 显示UI脚本::子技能关闭(Character* 绑定角色, 阵营值 控制方, int 序号) {
     if (!是否绑定角色(绑定角色, 控制方)) return;
     const bool 己方 = 控制方 == "己方";
     auto hide = [](UIImage* icon) {
@@ -665,7 +662,7 @@ void 显示UI脚本::子技能关闭(Character* 绑定角色, const std::string&
 void 显示UI脚本::充能点开启(Character* 绑定角色) {
     // The panel the fighter is bound to: in a two-player war the second player's fighter fights
     // for "己方" on the opposing panel.
-    if (!绑定角色 || !是否绑定角色(绑定角色, 绑定角色->角色控制方)) return;
+    if (!绑定角色 || !是否绑定角色(绑定角色, 阵营of(绑定角色->角色控制方))) return;
     const auto& pips = 绑定角色->角色控制方 == "己方" ? 己方秘卷充能点 : 敌方秘卷充能点;
     int count = std::min(绑定角色->总秘卷充能点, static_cast<int>(pips.size()));
     for (int k = 0; k < count; ++k) 显示(pips[static_cast<size_t>(k)].Get(), true);
@@ -673,7 +670,7 @@ void 显示UI脚本::充能点开启(Character* 绑定角色) {
 
 // ---- combo, subtitles, emotes ----------------------------------------------------------------------
 
-void 显示UI脚本::连击统计更新(const std::string& 归属) {
+void 显示UI脚本::连击统计更新(阵营值 归属) {
     const bool 己方 = 归属 == "己方";
     int& count = 己方 ? 己方连击数 : 敌方连击数;
     ++count;

@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "fighter/服务参数.h"
 
 namespace engine {
 class Animator;
@@ -145,32 +146,29 @@ public:
     float 白条减少速度 = 1;
 
     // True when 控制方 names a side and 角色 is the fighter bound to it.
-    bool 是否绑定角色(const Character* 角色, const std::string& 控制方) const;
+    bool 是否绑定角色(const Character* 角色, 阵营值 控制方) const;
 
     // Binding and bars.
     void UI绑定(Character* 角色, const std::string& 归属);
     void 状态UI更新();
-    void 保护值UI更新(Character* 角色, const std::string& 归属, int 保护等级);
-    void 冷却UI更新(const std::string& 归属);
+    void 保护值UI更新(Character* 角色, 阵营值 归属, int 保护等级);
+    void 冷却UI更新(阵营值 归属);
 
     // Icon and button setters (bound only).
-    void 技能图标更新(Character* 绑定角色, const std::string& 控制方, const std::string& 一技能图标,
-                      const std::string& 二技能图标, const std::string& 奥义图标);
-    void 普攻图标更新(Character* 绑定角色, const std::string& 控制方, const std::string& 普攻图标);
-    void 替身图标更新(Character* 绑定角色, const std::string& 控制方, const std::string& 替身图标);
-    void 能量条图标更新(Character* 绑定角色, const std::string& 控制方, const std::string& 能量条图标);
-    void 秘卷通灵图标更新(Character* 绑定角色, const std::string& 归属, const std::string& 秘卷图标,
-                          const std::string& 通灵图标);
-    void 子技能启用(Character* 绑定角色, const std::string& 控制方, const std::string& 子技能一图标,
-                    const std::string& 子技能二图标);
-    void 子技能一启用(Character* 绑定角色, const std::string& 控制方, const std::string& 子技能一图标);
-    void 子技能二启用(Character* 绑定角色, const std::string& 控制方, const std::string& 子技能二图标);
-    void 子技能关闭(Character* 绑定角色, const std::string& 控制方, int 序号);
+    void 技能图标更新(Character* 绑定角色, 阵营值 控制方, const 技能图标组& 图标);
+    void 普攻图标更新(Character* 绑定角色, 阵营值 控制方, const std::string& 普攻图标);
+    void 替身图标更新(Character* 绑定角色, 阵营值 控制方, const std::string& 替身图标);
+    void 能量条图标更新(Character* 绑定角色, 阵营值 控制方, const std::string& 能量条图标);
+    void 秘卷通灵图标更新(Character* 绑定角色, 阵营值 归属, const 秘卷通灵图标组& 图标);
+    void 子技能启用(Character* 绑定角色, 阵营值 控制方, const 子技能图标组& 图标);
+    void 子技能一启用(Character* 绑定角色, 阵营值 控制方, const std::string& 子技能一图标);
+    void 子技能二启用(Character* 绑定角色, 阵营值 控制方, const std::string& 子技能二图标);
+    void 子技能关闭(Character* 绑定角色, 阵营值 控制方, int 序号);
     // Enables the first 总秘卷充能点 pips of the panel the fighter is bound to (its 角色控制方).
     void 充能点开启(Character* 绑定角色);
 
     // Combo, subtitles, emotes.
-    void 连击统计更新(const std::string& 归属);
+    void 连击统计更新(阵营值 归属);
     void 字幕显示(const std::string& 内容, float time);
     void 己方表情();
     void 敌方表情();
@@ -194,7 +192,7 @@ public:
 
 private:
     // The bound fighter of a side string, or nullptr (also for any other string).
-    Character* 绑定角色of(const std::string& 控制方) const;
+    Character* 绑定角色of(阵营值 控制方) const;
     void 单侧状态更新(Character* 角色, bool 己方);
     void 单侧冷却更新(Character* 角色, bool 己方);
 

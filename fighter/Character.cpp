@@ -237,7 +237,7 @@ void Character::Start() {
             if (操作接口* controls = Controls()) 摇杆组件 = controls->查找摇杆(*stickObject);
 
     if (engine::GameObject* root = 底座对象()) 角色名称 = WithoutClone(root->name);
-    if (秘卷接口* service = 秘卷接口::当前()) service->充能秘卷初始化(绑定秘卷, this, 角色名称);
+    if (秘卷接口* service = 秘卷接口::当前()) service->充能秘卷初始化(绑定秘卷, this);
 }
 
 void Character::角色死亡() {

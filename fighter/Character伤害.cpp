@@ -40,7 +40,7 @@ bool 练习关闭暴击() {
 
 void 显示伤害(int 伤害值, engine::Vec2 位置, const std::string& 归属, bool 是否暴击) {
     if (战斗接口* director = 战斗接口::当前())
-        director->生成伤害跳字(伤害值, 位置, 归属, 是否暴击);
+        director->生成伤害跳字({.伤害值 = 伤害值, .生成位置 = 位置, .归属 = 阵营of(归属), .是否暴击 = 是否暴击});
 }
 
 }  // namespace
@@ -100,7 +100,7 @@ void Character::保护值更新(int 伤害值) {
     浮空保护等级 = level;
     保护值免伤率 = level < 3 ? 0.0f : static_cast<float>(level) * 0.04f;
 
-    if (面板接口* hud = 面板接口::当前()) hud->保护值UI更新(this, 角色控制方, level);
+    if (面板接口* hud = 面板接口::当前()) hud->保护值UI更新(this, 阵营of(角色控制方), level);
 }
 
 void Character::格挡结算() {

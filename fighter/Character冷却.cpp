@@ -63,7 +63,7 @@ void Character::技能冷却刷新(float time) {
 
     countDown(通灵冷却计时);
 
-    if (面板接口* hud = Hud()) hud->冷却UI更新(角色控制方);
+    if (面板接口* hud = Hud()) hud->冷却UI更新(阵营of(角色控制方));
 }
 
 void Character::冷却重置() {

@@ -117,9 +117,9 @@ void Character::使用秘卷() {
         霸体等级 = 3;
         落地();
         急停();
-        if (service) service->秘卷(绑定秘卷, this, 角色名称);
+        if (service) service->秘卷(绑定秘卷, this);
     } else if (受击状态 != "无" && 受击状态 != "抓取" && 秘卷冷却计时 <= 0 && !是否时停) {
-        if (service) service->受击秘卷(绑定秘卷, this, 角色名称);
+        if (service) service->受击秘卷(绑定秘卷, this);
     }
 }
 
@@ -130,9 +130,9 @@ void Character::使用通灵() {
         霸体等级 = 3;
         落地();
         急停();
-        if (service) service->通灵(绑定通灵, this, 角色名称);
+        if (service) service->通灵(绑定通灵, this);
     } else if (受击状态 != "无" && 受击状态 != "抓取" && 通灵冷却计时 <= 0 && !是否时停) {
-        if (service) service->受击通灵(绑定通灵, this, 角色名称);
+        if (service) service->受击通灵(绑定通灵, this);
     }
 }
 
@@ -182,7 +182,7 @@ void Character::替身() {
     是否可弹地 = true;
     浮空保护值 = 0;
     浮空保护等级 = 0;
-    if (面板接口* hud = Hud()) hud->保护值UI更新(this, 角色控制方, 0);
+    if (面板接口* hud = Hud()) hud->保护值UI更新(this, 阵营of(角色控制方), 0);
 
     std::string opposite;
     if (状态是(角色归属, "己方")) opposite = "敌方";

@@ -511,7 +511,7 @@ void Character::技能图标刷新() {
     面板接口* hud = 面板接口::当前();
     if (!hud) return;
     auto icon = [this](std::size_t i) { return i < 技能图标.size() ? 技能图标[i] : std::string(); };
-    hud->技能图标更新(this, 角色控制方, icon(0), icon(1), icon(2));
+    hud->技能图标更新(this, 阵营of(角色控制方), {.一技能 = icon(0), .二技能 = icon(1), .奥义 = icon(2)});
 }
 
 bool Character::属于(std::string_view 名称, std::initializer_list<std::string_view> 名单) {

@@ -81,7 +81,7 @@ public:
     // A pooled pure effect (fighter/服务参数.h); returns its object, or nullptr when the pool had
     // none to give.
     virtual engine::GameObject* 生成纯特效(const 纯特效参数& 参数) = 0;
-    virtual void 生成伤害跳字(int 伤害值, engine::Vec2 生成位置, const std::string& 归属, bool 是否暴击) = 0;
+    virtual void 生成伤害跳字(const 伤害跳字参数& 参数) = 0;
     virtual void 生成恢复跳字(int 恢复值, engine::Vec2 生成位置) = 0;
 
     virtual void 屏幕抖动(抖动类型值 抖动类型, int 抖动参数) = 0;
@@ -103,24 +103,22 @@ public:
     virtual bool 在场() const = 0;
 
     virtual void 状态UI更新() = 0;
-    virtual void 保护值UI更新(Character* 角色, const std::string& 归属, int 保护等级) = 0;
-    virtual void 冷却UI更新(const std::string& 归属) = 0;
-    virtual void 技能图标更新(Character* 绑定角色, const std::string& 控制方, const std::string& 一技能图标,
-                              const std::string& 二技能图标, const std::string& 奥义图标) = 0;
-    virtual void 普攻图标更新(Character* 绑定角色, const std::string& 控制方, const std::string& 普攻图标) = 0;
-    virtual void 替身图标更新(Character* 绑定角色, const std::string& 控制方, const std::string& 替身图标) = 0;
-    virtual void 能量条图标更新(Character* 绑定角色, const std::string& 控制方,
-                                const std::string& 能量条图标) = 0;
-    virtual void 秘卷通灵图标更新(Character* 绑定角色, const std::string& 归属, const std::string& 秘卷图标,
-                                  const std::string& 通灵图标) = 0;
-    virtual void 子技能启用(Character* 绑定角色, const std::string& 控制方, const std::string& 子技能一图标,
-                            const std::string& 子技能二图标) = 0;
-    virtual void 子技能一启用(Character* 绑定角色, const std::string& 控制方,
-                              const std::string& 子技能一图标) = 0;
-    virtual void 子技能二启用(Character* 绑定角色, const std::string& 控制方,
-                              const std::string& 子技能二图标) = 0;
-    virtual void 子技能关闭(Character* 绑定角色, const std::string& 控制方, int 序号) = 0;
-    virtual void 连击统计更新(const std::string& 归属) = 0;
+    // The panel calls name the fighter and the side whose panel it is bound to; a call for a fighter
+    // that is not the one bound to that side's panel (a clone, a teammate waiting) changes nothing.
+    virtual void 保护值UI更新(Character* 角色, 阵营值 归属, int 保护等级) = 0;
+    virtual void 冷却UI更新(阵营值 归属) = 0;
+    virtual void 技能图标更新(Character* 绑定角色, 阵营值 控制方, const 技能图标组& 图标) = 0;
+    virtual void 普攻图标更新(Character* 绑定角色, 阵营值 控制方, const std::string& 普攻图标) = 0;
+    virtual void 替身图标更新(Character* 绑定角色, 阵营值 控制方, const std::string& 替身图标) = 0;
+    virtual void 能量条图标更新(Character* 绑定角色, 阵营值 控制方, const std::string& 能量条图标) = 0;
+    virtual void 秘卷通灵图标更新(Character* 绑定角色, 阵营值 归属, const 秘卷通灵图标组& 图标) = 0;
+    virtual void 子技能启用(Character* 绑定角色, 阵营值 控制方, const 子技能图标组& 图标) = 0;
+    virtual void 子技能一启用(Character* 绑定角色, 阵营值 控制方, const std::string& 子技能一图标) = 0;
+    virtual void 子技能二启用(Character* 绑定角色, 阵营值 控制方, const std::string& 子技能二图标) = 0;
+    virtual void 子技能关闭(Character* 绑定角色, 阵营值 控制方, int 序号) = 0;
+    // A hit of a combo against a fighter of the side 归属; any side but 己方 counts on the opposing
+    // side's counter.
+    virtual void 连击统计更新(阵营值 归属) = 0;
     // The object of the on-screen joystick, or nullptr.
     virtual engine::GameObject* 虚拟摇杆() = 0;
 
@@ -132,11 +130,12 @@ class 秘卷接口 : public 已安装服务<秘卷接口> {
 public:
     virtual bool 在场() const = 0;
 
-    virtual void 充能秘卷初始化(const std::string& 秘卷名称, Character* 绑定角色, const std::string& 角色名称) = 0;
-    virtual void 秘卷(const std::string& 秘卷名称, Character* 绑定角色, const std::string& 角色名称) = 0;
-    virtual void 受击秘卷(const std::string& 秘卷名称, Character* 绑定角色, const std::string& 角色名称) = 0;
-    virtual void 通灵(const std::string& 通灵名称, Character* 绑定角色, const std::string& 角色名称) = 0;
-    virtual void 受击通灵(const std::string& 通灵名称, Character* 绑定角色, const std::string& 角色名称) = 0;
+    // The scroll or summon 名称 of the fighter 绑定角色 (the 受击 forms: used while it is hit).
+    virtual void 充能秘卷初始化(const std::string& 秘卷名称, Character* 绑定角色) = 0;
+    virtual void 秘卷(const std::string& 秘卷名称, Character* 绑定角色) = 0;
+    virtual void 受击秘卷(const std::string& 秘卷名称, Character* 绑定角色) = 0;
+    virtual void 通灵(const std::string& 通灵名称, Character* 绑定角色) = 0;
+    virtual void 受击通灵(const std::string& 通灵名称, Character* 绑定角色) = 0;
 
 protected:
     ~秘卷接口() = default;

@@ -11,6 +11,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/Math.h"
 #include "fighter/字面名称.h"
@@ -21,6 +22,50 @@ class GameObject;
 }
 class Character;
 class 攻击特效脚本;
+
+// The side a fighter plays for, as its 角色归属 and 角色控制方 hold it: the own side, the opposing
+// side, a shadow clone of a fighter (幻分身), and 暂无, none. The HUD keeps a panel for each of the
+// two sides and shows a fighter only on the panel of the side it is bound to.
+enum class 阵营 : unsigned char { 暂无, 己方, 敌方, 幻分身 };
+
+inline constexpr std::array<名称行<阵营>, 4> k阵营表 = {{
+    {阵营::暂无, "暂无"},
+    {阵营::己方, "己方"},
+    {阵营::敌方, "敌方"},
+    {阵营::幻分身, "幻分身"},
+}};
+constexpr const auto& 名称表(阵营) { return k阵营表; }
+constexpr std::string_view 名称种类(阵营) { return "阵营"; }
+using 阵营值 = 字面名称<阵营>;
+
+// The side a fighter's field names; a text that names none (a fighter not yet given a side) is
+// 暂无, which no panel shows.
+constexpr 阵营值 阵营of(std::string_view 文本) { return 阵营值::解析(文本).value_or(阵营::暂无); }
+
+// The icons of a fighter's panel, each a sprite name; an empty name (or one left out) leaves that
+// slot's sprite in place.
+struct 技能图标组 {
+    std::string 一技能{};
+    std::string 二技能{};
+    std::string 奥义{};
+};
+struct 秘卷通灵图标组 {
+    std::string 秘卷{};
+    std::string 通灵{};
+};
+struct 子技能图标组 {
+    std::string 子技能一{};
+    std::string 子技能二{};
+};
+
+// A floating damage number of 伤害值 at 生成位置, coloured for 归属, the side of the fighter that
+// was hit, and larger when 是否暴击.
+struct 伤害跳字参数 {
+    int 伤害值 = 0;
+    engine::Vec2 生成位置{};
+    阵营值 归属 = 阵营::暂无;
+    bool 是否暴击 = false;
+};
 
 // What a pure effect is parented to: nothing (it stays where it was put), the bound fighter's base
 // or its body, or the main camera. An effect bound to an effect object follows that object's root

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "fighter/服务参数.h"
+
 class Character;
 class 显示UI脚本;
 
@@ -21,13 +23,12 @@ const std::string& 图标(const Character& 角色, int 序号);
 // The same for any list of icons.
 const std::string& 图标(const std::vector<std::string>& 图标表, int 序号);
 
-void 技能图标更新(Character& 角色, const std::string& 一技能图标, const std::string& 二技能图标,
-                  const std::string& 奥义图标);
+void 技能图标更新(Character& 角色, const 技能图标组& 图标);
 void 普攻图标更新(Character& 角色, const std::string& 普攻图标);
 void 替身图标更新(Character& 角色, const std::string& 替身图标);
 void 能量条图标更新(Character& 角色, const std::string& 能量条图标);
-void 秘卷通灵图标更新(Character& 角色, const std::string& 秘卷图标, const std::string& 通灵图标);
-void 子技能启用(Character& 角色, const std::string& 子技能一图标, const std::string& 子技能二图标);
+void 秘卷通灵图标更新(Character& 角色, const 秘卷通灵图标组& 图标);
+void 子技能启用(Character& 角色, const 子技能图标组& 图标);
 void 子技能一启用(Character& 角色, const std::string& 子技能一图标);
 void 子技能二启用(Character& 角色, const std::string& 子技能二图标);
 // 序号 1 closes sub-skill one, 2 sub-skill two, any other value both.

@@ -12,20 +12,20 @@ namespace {
 class 秘卷实现 final : public 秘卷接口, public 切人接口, public 秘卷加成接口 {
 public:
     bool 在场() const override { return 秘卷通灵功能::Instance.Get() != nullptr; }
-    void 充能秘卷初始化(const std::string& 秘卷名称, Character* 角色, const std::string& 角色名称) override {
-        服务().充能秘卷初始化(秘卷名称, 角色, 角色名称);
+    void 充能秘卷初始化(const std::string& 秘卷名称, Character* 角色) override {
+        服务().充能秘卷初始化(秘卷名称, 角色);
     }
-    void 秘卷(const std::string& 秘卷名称, Character* 角色, const std::string& 角色名称) override {
-        服务().秘卷(秘卷名称, 角色, 角色名称);
+    void 秘卷(const std::string& 秘卷名称, Character* 角色) override {
+        服务().秘卷(秘卷名称, 角色);
     }
-    void 受击秘卷(const std::string& 秘卷名称, Character* 角色, const std::string& 角色名称) override {
-        服务().受击秘卷(秘卷名称, 角色, 角色名称);
+    void 受击秘卷(const std::string& 秘卷名称, Character* 角色) override {
+        服务().受击秘卷(秘卷名称, 角色);
     }
-    void 通灵(const std::string& 通灵名称, Character* 角色, const std::string& 角色名称) override {
-        服务().通灵(通灵名称, 角色, 角色名称);
+    void 通灵(const std::string& 通灵名称, Character* 角色) override {
+        服务().通灵(通灵名称, 角色);
     }
-    void 受击通灵(const std::string& 通灵名称, Character* 角色, const std::string& 角色名称) override {
-        服务().受击通灵(通灵名称, 角色, 角色名称);
+    void 受击通灵(const std::string& 通灵名称, Character* 角色) override {
+        服务().受击通灵(通灵名称, 角色);
     }
     void 小队秘卷切人(Character* 角色) override { 服务().小队秘卷切人(角色); }
     void 小队通灵切人(Character* 角色) override { 服务().小队通灵切人(角色); }

@@ -233,8 +233,7 @@ engine::GameObject* 秘卷通灵功能::生成纯特效(Character* 用户, const
 
 // ---- charges ---------------------------------------------------------------------------------
 
-void 秘卷通灵功能::充能秘卷初始化(const std::string& 秘卷名称, Character* 绑定角色, const std::string& 角色名称) {
-    (void)角色名称;
+void 秘卷通灵功能::充能秘卷初始化(const std::string& 秘卷名称, Character* 绑定角色) {
     if (!INKSTORM_WIRED(绑定角色, "a scroll or summon used with no fighter to use it")) return;
     for (const 充能秘卷& row : k充能秘卷表) {
         if (秘卷名称 != row.名称) continue;
@@ -249,8 +248,7 @@ void 秘卷通灵功能::充能秘卷初始化(const std::string& 秘卷名称, 
 
 // ---- scroll catalogue ------------------------------------------------------------------------
 
-void 秘卷通灵功能::秘卷(const std::string& 秘卷名称, Character* 绑定角色, const std::string& 角色名称) {
-    (void)角色名称;
+void 秘卷通灵功能::秘卷(const std::string& 秘卷名称, Character* 绑定角色) {
     if (!INKSTORM_WIRED(绑定角色, "a scroll or summon used with no fighter to use it")) return;
     执行秘卷(秘卷名称, 绑定角色);
 }
@@ -382,8 +380,7 @@ bool 秘卷通灵功能::执行秘卷(const std::string& 名称, Character* c) {
     return true;
 }
 
-void 秘卷通灵功能::受击秘卷(const std::string& 秘卷名称, Character* 绑定角色, const std::string& 角色名称) {
-    (void)角色名称;
+void 秘卷通灵功能::受击秘卷(const std::string& 秘卷名称, Character* 绑定角色) {
     if (!绑定角色 || 秘卷名称 != "幻影剑") return;
     绑定角色->技能冷却("秘卷", 32);
     生成特效(绑定角色, "幻影剑", 前方(*绑定角色, 0), "幻影剑受击");
@@ -391,8 +388,7 @@ void 秘卷通灵功能::受击秘卷(const std::string& 秘卷名称, Character
 
 // ---- summon catalogue ------------------------------------------------------------------------
 
-void 秘卷通灵功能::通灵(const std::string& 通灵名称, Character* 绑定角色, const std::string& 角色名称) {
-    (void)角色名称;
+void 秘卷通灵功能::通灵(const std::string& 通灵名称, Character* 绑定角色) {
     if (!INKSTORM_WIRED(绑定角色, "a scroll or summon used with no fighter to use it")) return;
     // The seal shows for every name, also for "禁用" and names the catalogue does not know.
     生成纯特效(绑定角色, "通灵印", 前方(*绑定角色, 1), "通灵印", "不跟随");
@@ -525,8 +521,7 @@ void 秘卷通灵功能::命令Oskarn(Character* 用户, bool 受击, float 冷�
     }
 }
 
-void 秘卷通灵功能::受击通灵(const std::string& 通灵名称, Character* 绑定角色, const std::string& 角色名称) {
-    (void)角色名称;
+void 秘卷通灵功能::受击通灵(const std::string& 通灵名称, Character* 绑定角色) {
     if (!INKSTORM_WIRED(绑定角色, "a scroll or summon used with no fighter to use it")) return;
     if (通灵名称 == "Oskarn") {
         if (绑定角色->有标志("Oskarn")) 命令Oskarn(绑定角色, true, 45);

@@ -31,14 +31,13 @@ public:
 
     // Called once by every fighter at start with its bound scroll: the four charge-based scrolls
     // switch the fighter to charges and show the HUD pips; any other name changes nothing.
-    void 充能秘卷初始化(const std::string& 秘卷名称, Character* 绑定角色, const std::string& 角色名称);
+    void 充能秘卷初始化(const std::string& 秘卷名称, Character* 绑定角色);
 
     // Scrolls and summons, after the fighter entered the stage "秘卷" / "通灵", or while hit.
-    // 角色名称 is accepted and not read.
-    void 秘卷(const std::string& 秘卷名称, Character* 绑定角色, const std::string& 角色名称);
-    void 受击秘卷(const std::string& 秘卷名称, Character* 绑定角色, const std::string& 角色名称);
-    void 通灵(const std::string& 通灵名称, Character* 绑定角色, const std::string& 角色名称);
-    void 受击通灵(const std::string& 通灵名称, Character* 绑定角色, const std::string& 角色名称);
+    void 秘卷(const std::string& 秘卷名称, Character* 绑定角色);
+    void 受击秘卷(const std::string& 秘卷名称, Character* 绑定角色);
+    void 通灵(const std::string& 通灵名称, Character* 绑定角色);
+    void 受击通灵(const std::string& 通灵名称, Character* 绑定角色);
 
     // Timed buffs: each starts a routine on this object that adds the amount, shows a subtitle
     // (and for three kinds a buff icon), waits `time` seconds of game time and takes exactly the

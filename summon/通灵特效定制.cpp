@@ -445,7 +445,7 @@ void Quorvask进化(脚本& s) {
         icon = s.图标贴图[static_cast<std::size_t>(stage->图标)];
     else
         engine::Log::Warning("通灵特效脚本：Quorvask 缺少第 " + std::to_string(stage->图标) + " 个图标");
-    if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) hud->秘卷通灵图标更新(summoner, summoner->角色控制方, "", icon);
+    if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) hud->秘卷通灵图标更新(summoner, 阵营of(summoner->角色控制方), {.秘卷 = "", .通灵 = icon});
 }
 
 void Quorvask时停(脚本& s) {

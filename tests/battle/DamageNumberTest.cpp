@@ -82,7 +82,7 @@ TEST_F(DamageNumberTest, EachKindTakesItsPresetFontSizeAndStandTime) {
         if (c.heal)
             director_->生成恢复跳字(c.value, {0, 0});
         else
-            director_->生成伤害跳字(c.value, {0, 0}, c.side, c.critical);
+            director_->生成伤害跳字({.伤害值 = c.value, .生成位置 = {0, 0}, .归属 = 阵营of(c.side), .是否暴击 = c.critical});
         伤害跳字* number = Latest();
         ASSERT_NE(number, nullptr);
         ASSERT_NE(number->文本组件, nullptr);
@@ -104,7 +104,7 @@ TEST_F(DamageNumberTest, StandsThenRisesFadesAndReturnsToThePool) {
         if (c.heal)
             director_->生成恢复跳字(c.value, {2, 3});
         else
-            director_->生成伤害跳字(c.value, {2, 3}, c.side, c.critical);
+            director_->生成伤害跳字({.伤害值 = c.value, .生成位置 = {2, 3}, .归属 = 阵营of(c.side), .是否暴击 = c.critical});
         伤害跳字* number = Latest();
         ASSERT_NE(number, nullptr);
         engine::GameObject* object = number->gameObject();
@@ -132,13 +132,13 @@ TEST_F(DamageNumberTest, StandsThenRisesFadesAndReturnsToThePool) {
 // A number comes back from the pool with the full colour and the stand time of its new kind: a
 // critical hit after a normal one stands 0.5 s again, not the 0.2 s of the previous use.
 TEST_F(DamageNumberTest, AReusedNumberStartsAfresh) {
-    director_->生成伤害跳字(10, {0, 0}, "敌方", false);
+    director_->生成伤害跳字({.伤害值 = 10, .生成位置 = {0, 0}, .归属 = "敌方", .是否暴击 = false});
     伤害跳字* first = Latest();
     ASSERT_NE(first, nullptr);
     Run(1.6f);
     ASSERT_FALSE(first->gameObject()->activeSelf());
 
-    director_->生成伤害跳字(20, {0, 0}, "敌方", true);
+    director_->生成伤害跳字({.伤害值 = 20, .生成位置 = {0, 0}, .归属 = "敌方", .是否暴击 = true});
     伤害跳字* second = Latest();
     EXPECT_EQ(second, first) << "the pooled number is reused";
     EXPECT_TRUE(second->gameObject()->activeSelf());
@@ -150,11 +150,11 @@ TEST_F(DamageNumberTest, AReusedNumberStartsAfresh) {
 // Numbers are pooled by the template's name: two live numbers are two objects, and a third after
 // both returned takes one of them.
 TEST_F(DamageNumberTest, NumbersArePooledByTemplate) {
-    director_->生成伤害跳字(1, {0, 0}, "敌方", false);
-    director_->生成伤害跳字(2, {0, 0}, "敌方", false);
+    director_->生成伤害跳字({.伤害值 = 1, .生成位置 = {0, 0}, .归属 = "敌方", .是否暴击 = false});
+    director_->生成伤害跳字({.伤害值 = 2, .生成位置 = {0, 0}, .归属 = "敌方", .是否暴击 = false});
     EXPECT_EQ(world_.FindObjectsOfType<伤害跳字>(true).size(), 2u);
     Run(1.6f);
-    director_->生成伤害跳字(3, {0, 0}, "敌方", false);
+    director_->生成伤害跳字({.伤害值 = 3, .生成位置 = {0, 0}, .归属 = "敌方", .是否暴击 = false});
     EXPECT_EQ(world_.FindObjectsOfType<伤害跳字>(true).size(), 2u);
     EXPECT_EQ(world_.FindObjectsOfType<伤害跳字>().size(), 1u);
 }
@@ -163,8 +163,8 @@ TEST_F(DamageNumberTest, NumbersArePooledByTemplate) {
 // hits of 100 on one fighter read as three numbers, not "1100"; a number alone starts where the
 // hit was.
 TEST_F(DamageNumberTest, NumbersStartingTogetherStandClearOfEachOther) {
-    for (int i = 0; i < 3; ++i) director_->生成伤害跳字(100, {1, 2}, "敌方", false);
-    director_->生成伤害跳字(175, {1.3f, 2.1f}, "敌方", true);
+    for (int i = 0; i < 3; ++i) director_->生成伤害跳字({.伤害值 = 100, .生成位置 = {1, 2}, .归属 = "敌方", .是否暴击 = false});
+    director_->生成伤害跳字({.伤害值 = 175, .生成位置 = {1.3f, 2.1f}, .归属 = "敌方", .是否暴击 = true});
     std::vector<engine::Bounds2D> boxes;
     for (const 伤害跳字* n : world_.FindObjectsOfType<伤害跳字>())
         boxes.push_back(伤害跳字::文字框(n->transform()->position().xy(), n->文本组件->text.size(), n->文本组件->size));
@@ -172,7 +172,7 @@ TEST_F(DamageNumberTest, NumbersStartingTogetherStandClearOfEachOther) {
     for (size_t a = 0; a < boxes.size(); ++a)
         for (size_t b = a + 1; b < boxes.size(); ++b) EXPECT_FALSE(boxes[a].Overlaps(boxes[b])) << a << " and " << b;
     Run(2.0f);  // every one back in the pool
-    director_->生成伤害跳字(100, {1, 2}, "敌方", false);
+    director_->生成伤害跳字({.伤害值 = 100, .生成位置 = {1, 2}, .归属 = "敌方", .是否暴击 = false});
     const std::vector<伤害跳字*> shown = world_.FindObjectsOfType<伤害跳字>();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0]->transform()->position().xy(), (engine::Vec2{1, 2}));
@@ -187,9 +187,9 @@ TEST_F(DamageNumberTest, ANumberAtTheSideOfTheViewStaysWhollyInside) {
     for (const engine::Vec2 screen : {engine::Vec2{1280, 720}, engine::Vec2{390, 844}}) {
         world_.input.screenSize = screen;
         const float halfView = 5.0f * 16 / 9;
-        director_->生成伤害跳字(1750, {2 + halfView - 0.1f, 0}, "敌方", true);
-        director_->生成伤害跳字(1750, {2 - halfView - 3, -2}, "敌方", true);
-        director_->生成伤害跳字(60, {2.5f, 1}, "敌方", false);
+        director_->生成伤害跳字({.伤害值 = 1750, .生成位置 = {2 + halfView - 0.1f, 0}, .归属 = "敌方", .是否暴击 = true});
+        director_->生成伤害跳字({.伤害值 = 1750, .生成位置 = {2 - halfView - 3, -2}, .归属 = "敌方", .是否暴击 = true});
+        director_->生成伤害跳字({.伤害值 = 60, .生成位置 = {2.5f, 1}, .归属 = "敌方", .是否暴击 = false});
         world_.Step(kFrame);
         for (const 伤害跳字* n : world_.FindObjectsOfType<伤害跳字>()) {
             const engine::Bounds2D box =
@@ -215,8 +215,8 @@ std::vector<engine::Bounds2D> ShownBoxes(const engine::World& world) {
 // A normal hit after a critical one at the same spot rises first (its stand is shorter) and
 // passes the critical number on the way up without printing over it, in every frame.
 TEST_F(DamageNumberTest, ARisingNumberPassesAStandingOneWithoutPrintingOverIt) {
-    director_->生成伤害跳字(175, {0, 0}, "敌方", true);
-    director_->生成伤害跳字(100, {0, 0}, "敌方", false);
+    director_->生成伤害跳字({.伤害值 = 175, .生成位置 = {0, 0}, .归属 = "敌方", .是否暴击 = true});
+    director_->生成伤害跳字({.伤害值 = 100, .生成位置 = {0, 0}, .归属 = "敌方", .是否暴击 = false});
     for (int frame = 0; frame < 90; ++frame) {
         world_.Step(kFrame);
         const std::vector<engine::Bounds2D> boxes = ShownBoxes(world_);
@@ -245,7 +245,7 @@ TEST_F(DamageNumberTest, EveryKindOfNumberKeepsApartFromEveryOtherInACrowd) {
             const engine::Vec2 at = fighters[engine::Random::Range(0, 4)];
             const int value = engine::Random::Range(50, 140);
             if (kind == 3) director_->生成恢复跳字(value, at);
-            else director_->生成伤害跳字(value, at, kind == 2 ? "己方" : "敌方", kind == 1);
+            else director_->生成伤害跳字({.伤害值 = value, .生成位置 = at, .归属 = 阵营of(kind == 2 ? "己方" : "敌方"), .是否暴击 = kind == 1});
         }
         world_.Step(kFrame);
         std::vector<const 伤害跳字*> shown;
@@ -295,7 +295,7 @@ TEST(DamageNumberContentTest, TheBuiltInTemplateLoadsAndIsFoundByName) {
     ObjectPool::Instance().对象池初始化();
     engine::World world;
     auto* director = world.CreateObject("战斗通用事件")->AddComponent<战斗通用事件>();
-    director->生成伤害跳字(321, {1, 1}, "敌方", true);
+    director->生成伤害跳字({.伤害值 = 321, .生成位置 = {1, 1}, .归属 = "敌方", .是否暴击 = true});
     std::vector<伤害跳字*> numbers = world.FindObjectsOfType<伤害跳字>();
     ASSERT_EQ(numbers.size(), 1u);
     ASSERT_NE(numbers[0]->文本组件, nullptr);

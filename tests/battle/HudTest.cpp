@@ -263,26 +263,26 @@ TEST_F(HudTest, OnlyTheBoundFighterChangesIconsAndSubSkills) {
     BattleTestFighter clone = BattleTestFighter::Make(world_, "己方");
     clone.character->角色控制方 = "幻分身";
     BattleTestFighter teammate = BattleTestFighter::Make(world_, "己方");
-    hud_->技能图标更新(clone.character, "幻分身", "x1", "x2", "x3");
-    hud_->技能图标更新(teammate.character, "己方", "y1", "y2", "y3");
-    hud_->子技能启用(teammate.character, "己方", "z1", "z2");
+    hud_->技能图标更新(clone.character, "幻分身", {.一技能 = "x1", .二技能 = "x2", .奥义 = "x3"});
+    hud_->技能图标更新(teammate.character, "己方", {.一技能 = "y1", .二技能 = "y2", .奥义 = "y3"});
+    hud_->子技能启用(teammate.character, "己方", {.子技能一 = "z1", .子技能二 = "z2"});
     EXPECT_EQ(hud_->己方一技能图标->sprite, "一技能");
     EXPECT_FALSE(Shown(hud_->己方子技能一图标.Get()));
 
-    hud_->技能图标更新(own_.character, "己方", "火遁", "", "奥义一");
+    hud_->技能图标更新(own_.character, "己方", {.一技能 = "火遁", .二技能 = "", .奥义 = "奥义一"});
     EXPECT_EQ(hud_->己方一技能图标->sprite, "火遁");
     EXPECT_EQ(hud_->己方二技能图标->sprite, "二技能") << "an empty sprite keeps the current one";
     EXPECT_EQ(hud_->己方奥义图标->sprite, "奥义一");
     hud_->替身图标更新(own_.character, "己方", "木桩");
     hud_->普攻图标更新(own_.character, "己方", "拳");
     hud_->能量条图标更新(own_.character, "己方", "蓝焰");
-    hud_->秘卷通灵图标更新(own_.character, "己方", "卷轴", "蛤蟆");
+    hud_->秘卷通灵图标更新(own_.character, "己方", {.秘卷 = "卷轴", .通灵 = "蛤蟆"});
     EXPECT_EQ(hud_->己方替身图标->sprite, "木桩");
     EXPECT_EQ(hud_->己方普攻图标->sprite, "拳");
     EXPECT_EQ(hud_->己方角色能量条->sprite, "蓝焰");
     EXPECT_EQ(hud_->己方秘卷图标->sprite, "卷轴");
     EXPECT_EQ(hud_->己方通灵图标->sprite, "蛤蟆");
-    hud_->技能图标更新(other_.character, "敌方", "敌一", "敌二", "敌奥");
+    hud_->技能图标更新(other_.character, "敌方", {.一技能 = "敌一", .二技能 = "敌二", .奥义 = "敌奥"});
     EXPECT_EQ(hud_->敌方一技能图标->sprite, "敌一");
 
     hud_->子技能一启用(own_.character, "己方", "分身");
@@ -301,7 +301,7 @@ TEST_F(HudTest, OnlyTheBoundFighterChangesIconsAndSubSkills) {
     EXPECT_FALSE(Shown(hud_->己方子技能一图标.Get()));
     EXPECT_TRUE(Shown(hud_->己方子技能二图标.Get()));
     EXPECT_FALSE(button->是否按下);
-    hud_->子技能启用(own_.character, "己方", "", "");
+    hud_->子技能启用(own_.character, "己方", {.子技能一 = "", .子技能二 = ""});
     hud_->子技能关闭(own_.character, "己方", 0);
     EXPECT_FALSE(Shown(hud_->己方子技能一图标.Get()));
     EXPECT_FALSE(Shown(hud_->己方子技能二图标.Get()));
@@ -729,7 +729,7 @@ TEST_F(HudTest, TouchButtonsAreSizedForAThumbOnAPhone) {
         const auto storedScales = global_->手机按键缩放;
         world_.input.screenSize = c.screen;
         for (auto* size : world_.FindObjectsOfType<HUD触控尺寸>(true)) size->像素比 = c.ratio;
-        hud_->子技能启用(own_.character, "己方", "", "");
+        hud_->子技能启用(own_.character, "己方", {.子技能一 = "", .子技能二 = ""});
         hud_->图标显示模式("手机");
         const engine::Vec3 before = LocalPosition(hud_->己方一技能图标.Get());
         const float scaleBefore = hud_->己方一技能图标->transform()->localScale.x;

@@ -127,7 +127,7 @@ TEST(HudBindingTest, SettersActOnlyForTheFighterBoundToTheNamedSide) {
         {"a phantom clone's control side", own.character, "幻分身", false},
         {"no fighter", nullptr, "己方", false},
     };
-    for (const Case& c : cases) EXPECT_EQ(hud->是否绑定角色(c.fighter, c.side), c.acts) << c.name;
+    for (const Case& c : cases) EXPECT_EQ(hud->是否绑定角色(c.fighter, 阵营of(c.side)), c.acts) << c.name;
     EXPECT_EQ(hud->己方角色.Get(), own.character);
     EXPECT_EQ(hud->敌方角色.Get(), enemy.character);
 }

@@ -257,7 +257,7 @@ TEST_F(SpawnServiceTest, AMissingTemplateSpawnsNothing) {
 // ---- floating numbers ----
 
 TEST_F(SpawnServiceTest, ADamageNumberLandsOnThePointAndAHealNumberNearIt) {
-    director_->生成伤害跳字(100, {2.5f, -1.25f}, "敌方", false);
+    director_->生成伤害跳字({.伤害值 = 100, .生成位置 = {2.5f, -1.25f}, .归属 = "敌方", .是否暴击 = false});
     std::vector<伤害跳字*> numbers = world_.FindObjectsOfType<伤害跳字>();
     ASSERT_EQ(numbers.size(), 1u);
     EXPECT_EQ(numbers[0]->transform()->position(), (engine::Vec3{2.5f, -1.25f, 0}));
@@ -290,7 +290,7 @@ TEST_F(SpawnServiceTest, NumbersWithoutATemplateDoNothing) {
     director_->伤害跳字预制体 = nullptr;
     director_->伤害跳字预制体名称 = "";
     engine::LogCapture log;
-    director_->生成伤害跳字(1, {0, 0}, "敌方", false);
+    director_->生成伤害跳字({.伤害值 = 1, .生成位置 = {0, 0}, .归属 = "敌方", .是否暴击 = false});
     director_->生成恢复跳字(1, {0, 0});
     EXPECT_TRUE(world_.FindObjectsOfType<伤害跳字>(true).empty());
     world_.Step(kFrame);

@@ -4,9 +4,11 @@ written as a literal that names none does not compile, and a text known only at 
 reach it; the framework's own attack stages are names of fighter/基础阶段.h, so a misspelt one does
 not compile; a pure effect asked of the battle is a record of named fields in their order, and its
 follow mode and the screen shake's kind are names of their tables, so a swapped or misspelt argument
-does not compile; an attack stage a fighter's sources compare or start that is no stage of that
-fighter fails tests/docs/check_stage_names.py with the file, the line and the name (on a scratch
-tree).
+does not compile; the side a panel update or a damage number names is a name of the sides' table and
+the icons of a set are named fields, so a side and an icon swapped, two icons swapped, a damage
+number's value and critical flag swapped or a misspelt side do not compile; an attack stage a
+fighter's sources compare or start that is no stage of that fighter fails
+tests/docs/check_stage_names.py with the file, the line and the name (on a scratch tree).
 
     state_names_test.py ROOT CXX
 """
@@ -74,6 +76,41 @@ SERVICE_CASES = [
     # the shake: a misspelt kind, a text read at run time
     ('if (战斗接口* d = 战斗接口::当前()) { d->屏幕抖动("上下 ", 2); } return true;', UNKNOWN),
     ('if (战斗接口* d = 战斗接口::当前()) { d->屏幕抖动(clip, 2); } return true;', ""),
+]
+
+# The panel, the floating numbers and the scrolls: a side (控制方, 归属) is a name of the sides'
+# table, the icons of a set are fields of a record, a damage number is a record. `面板接口* h`,
+# `战斗接口* d` and `秘卷接口* s` are the installed services; each refusal built while they took
+# positional lists of texts.
+HUD = ("面板接口* h = 面板接口::当前(); 战斗接口* d = 战斗接口::当前(); 秘卷接口* s = 秘卷接口::当前(); "
+       "(void)h; (void)d; (void)s; ")
+PANEL_CASES = [
+    (HUD + 'h->普攻图标更新(&c, "己方", clip); h->冷却UI更新(阵营of(c.角色控制方)); h->连击统计更新("幻分身"); '
+     'return true;', None),
+    (HUD + 'h->技能图标更新(&c, 阵营of(c.角色控制方), {.一技能 = clip, .奥义 = "奥义"}); '
+     'h->秘卷通灵图标更新(&c, 阵营::敌方, {.通灵 = clip}); h->子技能关闭(&c, "敌方", 1); return true;', None),
+    ('角色面板::技能图标更新(c, {.一技能 = clip, .二技能 = "", .奥义 = clip}); '
+     '角色面板::子技能启用(c, {.子技能二 = clip}); 角色面板::秘卷通灵图标更新(c, {.秘卷 = clip}); return true;', None),
+    (HUD + 'd->生成伤害跳字({.伤害值 = 30, .生成位置 = at, .归属 = "敌方", .是否暴击 = true}); s->秘卷(clip, &c); '
+     'return 阵营of("幻分身") == 阵营::幻分身 && 阵营of(clip) == 阵营::暂无 && 阵营值("己方").名称() == "己方";', None),
+    # a swapped side and icon, a side read at run time that is no name yet, a misspelt side
+    (HUD + 'h->普攻图标更新(&c, clip, c.角色控制方); return true;', ""),
+    (HUD + 'h->能量条图标更新(&c, "蓝焰", "己方"); return true;', UNKNOWN),
+    (HUD + 'h->冷却UI更新(c.角色控制方); return true;', ""),
+    (HUD + 'h->冷却UI更新("己放"); return true;', UNKNOWN),
+    (HUD + 'h->连击统计更新("敌方 "); return true;', UNKNOWN),
+    (HUD + 'h->子技能关闭(&c, "我方", 1); return true;', UNKNOWN),
+    (HUD + 'h->保护值UI更新(&c, "", 5); return true;', UNKNOWN),
+    # icons in each other's places
+    (HUD + 'h->技能图标更新(&c, c.角色控制方, clip, "二技能", "奥义"); return true;', ""),
+    (HUD + 'h->子技能启用(&c, c.角色控制方, clip, ""); return true;', ""),
+    ('角色面板::技能图标更新(c, "一技能", clip, "奥义"); return true;', ""),
+    ('角色面板::秘卷通灵图标更新(c, "", clip); return true;', ""),
+    # a damage number: its number and critical flag swapped, its side misspelt
+    (HUD + 'const bool crit = at.x > 0; const int n = 30; d->生成伤害跳字(crit, at, "敌方", n); return true;', ""),
+    (HUD + 'd->生成伤害跳字(30, at, "敌放", true); return true;', ""),
+    # a scroll with the fighter's name in the scroll's place
+    (HUD + 's->秘卷(c.角色名称, &c, c.绑定秘卷); return true;', ""),
 ]
 
 BASE_YAML = """template: 基础角色
@@ -149,7 +186,7 @@ def compile_case(root, cxx, scratch, number, body):
 def compile_service_case(root, cxx, scratch, number, body):
     source = os.path.join(scratch, "service%d.cpp" % number)
     write(source, '#include <optional>\n#include <string>\n#include "fighter/Character.h"\n'
-                  '#include "fighter/战斗服务.h"\n#include "fighter/攻击特效脚本.h"\n'
+                  '#include "fighter/战斗服务.h"\n#include "fighter/攻击特效脚本.h"\n#include "fighter/角色面板.h"\n'
                   "bool f(Character& c, 攻击特效脚本& e, const engine::GameObject* tpl, engine::Vec2 at, "
                   "engine::Vec2 size, const std::string& clip) {\n"
                   "    (void)c; (void)e; (void)tpl; (void)at; (void)size; (void)clip;\n    %s\n}\n" % body)
@@ -161,7 +198,7 @@ def compile_service_case(root, cxx, scratch, number, body):
 def hit_failures(root, cxx, scratch):
     failures = []
     cases = [(compile_case, body, reason) for body, reason in HIT_CASES]
-    cases += [(compile_service_case, body, reason) for body, reason in SERVICE_CASES]
+    cases += [(compile_service_case, body, reason) for body, reason in SERVICE_CASES + PANEL_CASES]
     with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
         results = list(pool.map(lambda c: c[1][0](root, cxx, scratch, c[0], c[1][1]), enumerate(cases)))
     for (_, body, reason), r in zip(cases, results):

@@ -306,7 +306,7 @@ TEST_F(MarvothTest, TheGateFollowsTheStickAndStandsAtTheFirstOpponentFound) {
 TEST_F(MarvothTest, AFighterSwitchedInWithTheSwordShowsTheSwordIcons) {
     Switch();
     ASSERT_TRUE(WaitIdle());
-    hud->技能图标更新(own, "己方", "x", "y", "z");
+    hud->技能图标更新(own, "己方", {.一技能 = "x", .二技能 = "y", .奥义 = "z"});
     own->切换上场();
     EXPECT_EQ(Icon(&显示UI脚本::己方一技能图标), IconName(3));
     EXPECT_EQ(Icon(&显示UI脚本::己方二技能图标), IconName(4));

@@ -105,8 +105,8 @@ INSTANTIATE_TEST_SUITE_P(Sample, TwoPlayerIconTest, ::testing::ValuesIn(kIconCas
 TEST_F(TwoPlayerPanelTest, TheSecondPlayersFighterClosesItsOwnSubSkillButtons) {
     StartWar("Ulrevin", "Corrath");
     auto& corrath = static_cast<Corrath&>(*Second());
-    Hud()->子技能启用(First(), "己方", "a", "b");
-    Hud()->子技能启用(&corrath, "敌方", "a", "b");
+    Hud()->子技能启用(First(), "己方", {.子技能一 = "a", .子技能二 = "b"});
+    Hud()->子技能启用(&corrath, "敌方", {.子技能一 = "a", .子技能二 = "b"});
     ASSERT_TRUE(Shown(Hud()->敌方子技能二图标.Get()));
     corrath.当前奥义点数 = 0;
     corrath.斩杀目标维护();

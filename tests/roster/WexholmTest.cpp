@@ -268,7 +268,7 @@ TEST_F(WexholmTest, ASwitchInShowsTheIconsOfTheCurrentLevel) {
     own->奥义持续计时 = 9;
     arena.Frames(1);
     ExpectIcons(6, 6, 5);
-    hud->技能图标更新(own, "己方", Icon(0), Icon(1), Icon(2));  // another fighter's turn
+    hud->技能图标更新(own, "己方", {.一技能 = Icon(0), .二技能 = Icon(1), .奥义 = Icon(2)});  // another fighter's turn
     own->切换上场();
     arena.Frames(1);
     ExpectIcons(6, 6, 5);

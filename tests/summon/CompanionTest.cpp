@@ -55,7 +55,7 @@ protected:
 
     // The first summon: the companion, one frame later (its clip current).
     Oskarn脚本* Summon() {
-        service->通灵("Oskarn", owner, "");
+        service->通灵("Oskarn", owner);
         runner.Run(1);
         std::vector<Oskarn脚本*> all = world.FindObjectsOfType<Oskarn脚本>();
         EXPECT_EQ(all.size(), 1u);
@@ -104,7 +104,7 @@ TEST_F(OskarnCompanionTest, TheFirstSummonCreatesAStrikingCompanionThatThenIdles
 TEST_F(OskarnCompanionTest, AnOpposingOwnersCompanionWearsTheOtherMarker) {
     TestFighter* enemy = Spawn("敌方", {10, 0, 0});
     runner.Run(1);
-    service->通灵("Oskarn", enemy, "");
+    service->通灵("Oskarn", enemy);
     std::vector<Oskarn脚本*> all = world.FindObjectsOfType<Oskarn脚本>();
     ASSERT_EQ(all.size(), 1u);
     EXPECT_EQ(all[0]->归属, "敌方");
@@ -118,7 +118,7 @@ TEST_F(OskarnCompanionTest, LaterSummonsCommandTheOneCompanionInFrontOrBehindThe
     owner->通灵冷却计时 = 0;
     s->特效限位 = false;
 
-    service->通灵("Oskarn", owner, "");
+    service->通灵("Oskarn", owner);
     EXPECT_EQ(world.FindObjectsOfType<Oskarn脚本>().size(), 1u) << "never a second companion";
     EXPECT_FLOAT_EQ(owner->通灵冷却计时, 35);
     EXPECT_EQ(s->攻击方向, -1);
@@ -134,7 +134,7 @@ TEST_F(OskarnCompanionTest, LaterSummonsCommandTheOneCompanionInFrontOrBehindThe
     runner.RunUntil([&] { return s->行动状态 == "待机"; }, 120);
     s->特效限位 = false;
     owner->通灵冷却计时 = 0;
-    service->受击通灵("Oskarn", owner, "");
+    service->受击通灵("Oskarn", owner);
     EXPECT_FLOAT_EQ(owner->通灵冷却计时, 45);
     EXPECT_NEAR(Root(s).x, 8, 1e-4f) << "the counter-strike comes from behind";
     runner.Run(4);
@@ -326,7 +326,7 @@ TEST_F(OskarnCompanionTest, AnOwnerWhoDiesStopsTheCompanionAndASummonOfTheRevive
     EXPECT_EQ(s->行动状态, "死亡") << "a stopped companion no longer walks";
 
     owner->受击状态 = "无";
-    service->通灵("Oskarn", owner, "");
+    service->通灵("Oskarn", owner);
     EXPECT_TRUE(s->是否启动);
     EXPECT_EQ(s->行动状态, "攻击");
 }

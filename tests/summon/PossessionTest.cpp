@@ -49,7 +49,7 @@ protected:
     Nestrom脚本* Possess(Character* by = nullptr) {
         Character* user = by ? by : owner;
         std::vector<Nestrom脚本*> before = world.FindObjectsOfType<Nestrom脚本>();
-        service->通灵("Nestrom", user, "");
+        service->通灵("Nestrom", user);
         Seconds(0.5f);
         for (Nestrom脚本* s : world.FindObjectsOfType<Nestrom脚本>()) {
             bool old = false;
@@ -193,7 +193,7 @@ TEST_F(NestromPossessionTest, TwoPossessionsStackAndEachTakesItsOwnBonusesBack) 
 
 TEST_F(NestromPossessionTest, ASummonerGoneEndsThePossessionAndThePoolStillServes) {
     // Gone before the arrival binds it: the effect does nothing.
-    service->通灵("Nestrom", owner, "");
+    service->通灵("Nestrom", owner);
     runner.Run(1);
     std::vector<Nestrom脚本*> early = world.FindObjectsOfType<Nestrom脚本>();
     ASSERT_EQ(early.size(), 1u);

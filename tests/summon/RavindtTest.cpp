@@ -40,7 +40,7 @@ protected:
 
     // The summon as the service spawns it, before its first frame.
     Ravindt特效脚本* Summon() {
-        service->通灵("Ravindt", owner, "");
+        service->通灵("Ravindt", owner);
         std::vector<Ravindt特效脚本*> all = world.FindObjectsOfType<Ravindt特效脚本>();
         EXPECT_EQ(all.size(), 1u);
         return all.empty() ? nullptr : all.front();

@@ -45,7 +45,7 @@ TEST(ScrollChargeTest, TheFourChargeScrollsSwitchTheFighterToCharges) {
             auto* service = world.CreateObject("秘卷通灵功能")->AddComponent<秘卷通灵功能>();
             BattleTestFighter own = BattleTestFighter::Make(world, "己方");
             if (withHud) world.CreateObject("HUD")->AddComponent<显示UI脚本>()->UI绑定(own.character, "己方");
-            service->充能秘卷初始化(c.scroll, own.character, "测试角色");
+            service->充能秘卷初始化(c.scroll, own.character);
             EXPECT_EQ(own.character->开启秘卷充能, c.charged);
             EXPECT_EQ(own.character->当前秘卷充能点, c.current);
             EXPECT_EQ(own.character->总秘卷充能点, c.total);

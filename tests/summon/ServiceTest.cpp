@@ -238,7 +238,7 @@ TEST_F(ServiceTest, EveryScrollStartsItsCooldownOrSpendsACharge) {
             EXPECT_FALSE(f.c->开启秘卷充能);
         }
         Mark();
-        service_->秘卷(row.名称, f.c, f.c->角色名称);
+        service_->秘卷(row.名称, f.c);
         if (row.冷却 == 0) {
             EXPECT_EQ(f.c->当前秘卷充能点, charges - 1);
             EXPECT_EQ(f.c->秘卷冷却计时, 0) << "a charge scroll starts no cooldown";
@@ -271,15 +271,15 @@ TEST_F(ServiceTest, EveryScrollStartsItsCooldownOrSpendsACharge) {
 TEST_F(ServiceTest, UnknownScrollNamesAndHitScrollsOtherThanThePhantomSwordDoNothing) {
     测试角色 f = MakeFighter();
     Mark();
-    for (const char* name : {"", "暂无", "雷电击 ", "不存在"}) service_->秘卷(name, f.c, "测试角色");
+    for (const char* name : {"", "暂无", "雷电击 ", "不存在"}) service_->秘卷(name, f.c);
     for (const std::string& name : 秘卷通灵功能::秘卷名称表())
-        if (name != "幻影剑") service_->受击秘卷(name, f.c, "测试角色");
+        if (name != "幻影剑") service_->受击秘卷(name, f.c);
     Settle();
     EXPECT_EQ(f.c->秘卷冷却计时, 0);
     EXPECT_TRUE(NewEffects().empty());
     EXPECT_TRUE(NewPureEffects().empty());
 
-    service_->受击秘卷("幻影剑", f.c, "测试角色");
+    service_->受击秘卷("幻影剑", f.c);
     Settle();
     EXPECT_FLOAT_EQ(f.c->秘卷冷却计时, 32);
     std::vector<生成物> spawned = NewEffects();
@@ -295,7 +295,7 @@ TEST_F(ServiceTest, ScrollsWithEffectsOfTheirOwn) {
         测试角色 f = MakeFighter();
         f.c->当前奥义点数 = 3;
         Mark();
-        service_->秘卷("灵能", f.c, "");
+        service_->秘卷("灵能", f.c);
         EXPECT_EQ(f.c->当前奥义点数, 5);
         Settle();
         EXPECT_EQ(f.c->当前奥义点数, 4);
@@ -312,7 +312,7 @@ TEST_F(ServiceTest, ScrollsWithEffectsOfTheirOwn) {
         f.c->一技能冷却计时 = 0;
         f.c->二技能冷却计时 = 10;
         f.c->奥义冷却计时 = 3;
-        service_->秘卷("复", f.c, "");
+        service_->秘卷("复", f.c);
         EXPECT_FLOAT_EQ(f.c->一技能冷却计时, 0.1f);
         EXPECT_FLOAT_EQ(f.c->二技能冷却计时, 4);
         EXPECT_FLOAT_EQ(f.c->奥义冷却计时, 0.1f);
@@ -321,14 +321,14 @@ TEST_F(ServiceTest, ScrollsWithEffectsOfTheirOwn) {
     // 霸体 gives 4.5 s of super-armour; 散 removes one damage-over-time component.
     {
         测试角色 f = MakeFighter();
-        service_->秘卷("霸体", f.c, "");
+        service_->秘卷("霸体", f.c);
         EXPECT_TRUE(f.c->是否霸体);
         EXPECT_FLOAT_EQ(f.c->霸体持续计时, 4.5f);
         f.c->gameObject()->AddComponent<负面效果脚本>();
-        service_->秘卷("散", f.c, "");
+        service_->秘卷("散", f.c);
         Frame();
         EXPECT_EQ(f.c->gameObject()->GetComponent<负面效果脚本>(), nullptr);
-        service_->秘卷("散", f.c, "");  // nothing left to remove
+        service_->秘卷("散", f.c);  // nothing left to remove
         world_.Destroy(f.root);
     }
     // 愈 heals 4 % of the maximum at once.
@@ -336,14 +336,14 @@ TEST_F(ServiceTest, ScrollsWithEffectsOfTheirOwn) {
         测试角色 f = MakeFighter();
         f.c->总血量 = 12345;
         f.c->当前血量 = 5000;
-        service_->秘卷("愈", f.c, "");
+        service_->秘卷("愈", f.c);
         EXPECT_EQ(f.c->当前血量, 5000 + 493);
         world_.Destroy(f.root);
     }
     // 沸蒸 adds two speed boosts.
     {
         测试角色 f = MakeFighter();
-        service_->秘卷("沸蒸", f.c, "");
+        service_->秘卷("沸蒸", f.c);
         EXPECT_FLOAT_EQ(f.c->额外移速, 12 * 0.15f + 12 * 0.3f);
         world_.Destroy(f.root);
     }
@@ -364,7 +364,7 @@ TEST_F(ServiceTest, FireArrowsAimWithTheStickAndCountTheirIndexes) {
         测试角色 f = MakeFighter();
         f.c->输入方向 = {0, c.aimY};
         Mark();
-        service_->秘卷("烈火矢", f.c, "");
+        service_->秘卷("烈火矢", f.c);
         Settle();
         std::vector<生成物> arrows = NewEffects();
         ASSERT_EQ(arrows.size(), 3u);
@@ -381,7 +381,7 @@ TEST_F(ServiceTest, SpaceTimeScrollLeavesAMarkerOrJumpsBackToItsFlag) {
     测试角色 f = MakeFighter("测试角色(Clone)", {2, -2, 0}, 1);
     f.c->输入方向 = {0, 1};
     Mark();
-    service_->秘卷("时空间", f.c, "");
+    service_->秘卷("时空间", f.c);
     EXPECT_FLOAT_EQ(f.c->秘卷冷却计时, 20);
     EXPECT_FLOAT_EQ(f.root->transform()->position().x, 14) << "12 along the facing";
     Settle();
@@ -402,7 +402,7 @@ TEST_F(ServiceTest, SpaceTimeScrollLeavesAMarkerOrJumpsBackToItsFlag) {
     f.c->秘卷冷却计时 = 0;
     f.c->输入方向 = {0, 1};
     Mark();
-    service_->秘卷("时空间", f.c, "");
+    service_->秘卷("时空间", f.c);
     EXPECT_FLOAT_EQ(f.c->秘卷冷却计时, 25);
     EXPECT_EQ(f.c->特殊标志位表, std::vector<std::string>{"其他"});
     EXPECT_FLOAT_EQ(f.root->transform()->position().x, 26);
@@ -420,7 +420,7 @@ TEST_F(ServiceTest, RiceDumplingsPickEachOfTheirThreeClips) {
     for (int i = 0; i < 30; ++i) {
         f.c->当前秘卷充能点 = 3;
         Mark();
-        service_->秘卷("粽子", f.c, "");
+        service_->秘卷("粽子", f.c);
         EXPECT_EQ(f.c->当前秘卷充能点, 2);
         Settle();
         for (const 生成物& e : NewEffects()) clips.insert(e.动画);
@@ -437,7 +437,7 @@ TEST_F(ServiceTest, ChargeScrollsArmTheirCharges) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         测试角色 f = MakeFighter();
-        service_->充能秘卷初始化(c.name, f.c, "");
+        service_->充能秘卷初始化(c.name, f.c);
         EXPECT_TRUE(f.c->开启秘卷充能);
         EXPECT_EQ(f.c->当前秘卷充能点, c.start);
         EXPECT_EQ(f.c->总秘卷充能点, c.max);
@@ -445,13 +445,13 @@ TEST_F(ServiceTest, ChargeScrollsArmTheirCharges) {
         world_.Destroy(f.root);
     }
     测试角色 f = MakeFighter();
-    service_->充能秘卷初始化("雷电击", f.c, "");
+    service_->充能秘卷初始化("雷电击", f.c);
     EXPECT_FALSE(f.c->开启秘卷充能);
     EXPECT_EQ(f.c->总秘卷充能点, 0);
 
     // The last charge gone, the key is refused until the next charge is complete.
-    service_->充能秘卷初始化("水缚术", f.c, "");
-    service_->秘卷("水缚术", f.c, "");
+    service_->充能秘卷初始化("水缚术", f.c);
+    service_->秘卷("水缚术", f.c);
     EXPECT_EQ(f.c->当前秘卷充能点, 0);
     Run(0.2f);
     EXPECT_FLOAT_EQ(f.c->秘卷冷却计时, 0.2f);
@@ -461,11 +461,11 @@ TEST_F(ServiceTest, AChargeScrollWithNoChargeLeftStaysAtNoCharge) {
     for (const char* name : {"水缚术", "鬼灯笼", "粽子", "传送门"}) {
         SCOPED_TRACE(name);
         测试角色 f = MakeFighter();
-        service_->充能秘卷初始化(name, f.c, "");
+        service_->充能秘卷初始化(name, f.c);
         f.c->当前秘卷充能点 = 0;
-        service_->秘卷(name, f.c, "");
+        service_->秘卷(name, f.c);
         EXPECT_EQ(f.c->当前秘卷充能点, 0);
-        service_->秘卷(name, f.c, "");
+        service_->秘卷(name, f.c);
         EXPECT_EQ(f.c->当前秘卷充能点, 0);
         world_.Destroy(f.root);
     }
@@ -529,7 +529,7 @@ TEST_F(ServiceTest, EverySummonShowsTheSealAndStartsItsCooldown) {
         SCOPED_TRACE(row.名称);
         测试角色 f = MakeFighter();
         Mark();
-        service_->通灵(row.名称, f.c, f.c->角色名称);
+        service_->通灵(row.名称, f.c);
         EXPECT_FLOAT_EQ(f.c->通灵冷却计时, row.冷却);
         Settle();
         std::vector<生成物> seals;
@@ -560,15 +560,15 @@ TEST_F(ServiceTest, EverySummonShowsTheSealAndStartsItsCooldown) {
 TEST_F(ServiceTest, SummonCooldownsTakeTheReductionButTheBlockedSummonDoesNot) {
     测试角色 f = MakeFighter();
     f.c->通灵冷却缩减 = 40;
-    service_->通灵("熊猫", f.c, "");
+    service_->通灵("熊猫", f.c);
     EXPECT_FLOAT_EQ(f.c->通灵冷却计时, 0.5f);
-    service_->通灵("禁用", f.c, "");
+    service_->通灵("禁用", f.c);
     EXPECT_FLOAT_EQ(f.c->通灵冷却计时, 999);
 
     // An unknown name shows only the seal.
     f.c->通灵冷却计时 = 0;
     Mark();
-    service_->通灵("不存在", f.c, "");
+    service_->通灵("不存在", f.c);
     Settle();
     EXPECT_EQ(f.c->通灵冷却计时, 0);
     EXPECT_TRUE(NewEffects().empty());
@@ -589,7 +589,7 @@ TEST_F(ServiceTest, SummonerSpecificRows) {
         测试角色 f = MakeFighter(s.root);
         f.c->强化形态 = s.form;
         Mark();
-        service_->通灵("鲨鱼", f.c, "");
+        service_->通灵("鲨鱼", f.c);
         Settle();
         EXPECT_EQ(static_cast<int>(NewEffects().size()), s.sharks);
         EXPECT_FLOAT_EQ(f.c->伤害加成, s.bonus);
@@ -599,7 +599,7 @@ TEST_F(ServiceTest, SummonerSpecificRows) {
     for (const char* root : {"Bostrem(Clone)", "Derrask(Clone)", "Emvolt(Clone)", "Amrelk(Clone)", "Bostrem"}) {
         SCOPED_TRACE(root);
         测试角色 f = MakeFighter(root);
-        service_->通灵("新春木龙", f.c, "");
+        service_->通灵("新春木龙", f.c);
         EXPECT_FLOAT_EQ(f.c->通灵冷却计时, std::string(root) == "Bostrem" ? 33 : 28);
         world_.Destroy(f.root);
     }
@@ -608,7 +608,7 @@ TEST_F(ServiceTest, SummonerSpecificRows) {
         测试角色 f = MakeFighter();
         f.c->输入方向 = {y == -1 ? 0.0f : -0.7f, y};
         Mark();
-        service_->通灵("Hendrisk", f.c, "");
+        service_->通灵("Hendrisk", f.c);
         Settle();
         std::vector<生成物> e = NewEffects();
         ASSERT_EQ(e.size(), 1u);
@@ -620,8 +620,8 @@ TEST_F(ServiceTest, SummonerSpecificRows) {
     {
         测试角色 f = MakeFighter("Fravolk(Clone)");
         Mark();
-        service_->通灵("Trosvin", f.c, "");
-        service_->通灵("Ulvick", f.c, "");
+        service_->通灵("Trosvin", f.c);
+        service_->通灵("Ulvick", f.c);
         EXPECT_FLOAT_EQ(f.c->通灵冷却计时, 35);
         Settle();
         std::vector<生成物> e = NewEffects();
@@ -642,7 +642,7 @@ TEST_F(ServiceTest, SummonerSpecificRows) {
     {
         测试角色 f = MakeFighter("Corrath(Clone)");
         Mark();
-        service_->通灵("Ambrisk", f.c, "");
+        service_->通灵("Ambrisk", f.c);
         Settle();
         ASSERT_EQ(NewEffects().size(), 1u);
         EXPECT_EQ(NewEffects()[0].动画, "Ambrisk强化");
@@ -654,7 +654,7 @@ TEST_F(ServiceTest, AngryGhostsStayInsideTheArena) {
     测试角色 f = MakeFighter("测试角色(Clone)", {-14, -2, 0}, 1);
     director_->地图x轴边缘 = {-15, 15};
     Mark();
-    service_->通灵("怒鬼", f.c, "");
+    service_->通灵("怒鬼", f.c);
     Settle();
     std::vector<生成物> ghosts = NewEffects();
     ASSERT_EQ(ghosts.size(), 3u);
@@ -669,14 +669,14 @@ TEST_F(ServiceTest, SummonsUsedWhileHit) {
     测试角色 f = MakeFighter();
     Mark();
     for (const std::string& name : 秘卷通灵功能::通灵名称表())
-        if (name != "Dalvrok" && name != "Oskarn") service_->受击通灵(name, f.c, "");
-    service_->受击通灵("Oskarn", f.c, "");  // no companion out
+        if (name != "Dalvrok" && name != "Oskarn") service_->受击通灵(name, f.c);
+    service_->受击通灵("Oskarn", f.c);  // no companion out
     Settle();
     EXPECT_EQ(f.c->通灵冷却计时, 0);
     EXPECT_TRUE(NewEffects().empty());
     EXPECT_TRUE(NewPureEffects().empty()) << "no seal while hit";
 
-    service_->受击通灵("Dalvrok", f.c, "");
+    service_->受击通灵("Dalvrok", f.c);
     EXPECT_FLOAT_EQ(f.c->通灵冷却计时, 45);
     Settle();
     std::vector<生成物> e = NewEffects();
@@ -688,7 +688,7 @@ TEST_F(ServiceTest, SummonsUsedWhileHit) {
 
 TEST_F(ServiceTest, TheCompanionSummonMarksItsOwner) {
     测试角色 f = MakeFighter();
-    service_->通灵("Oskarn", f.c, "");
+    service_->通灵("Oskarn", f.c);
     EXPECT_EQ(f.c->特殊标志位表, std::vector<std::string>{"Oskarn"});
     EXPECT_FLOAT_EQ(f.c->通灵冷却计时, 35);
 }

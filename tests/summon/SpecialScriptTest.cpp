@@ -78,7 +78,7 @@ protected:
 
 TEST_F(SpecialScriptTest, HealTicksFiveTimesEveryOneAndAHalfSecondsThenGoes) {
     Character* c = MakeFighter(10000, 1000);
-    service_->秘卷("愈", c, "");
+    service_->秘卷("愈", c);
     EXPECT_EQ(c->当前血量, 1400);  // 4 % at once
     ASSERT_NE(c->gameObject()->GetComponent<愈脚本>(), nullptr);
     for (int tick = 1; tick <= 5; ++tick) {
@@ -110,7 +110,7 @@ TEST_F(SpecialScriptTest, HealStopsAsSoonAsTheFighterIsHit) {
             c->僵直计时 = 10;  // held until the test releases it
         };
         if (k.受击前帧数 == 0) 受击();
-        service_->秘卷("愈", c, "");
+        service_->秘卷("愈", c);
         Frames(k.受击前帧数);
         受击();
         Frames(1);
@@ -126,7 +126,7 @@ TEST_F(SpecialScriptTest, HealStopsAsSoonAsTheFighterIsHit) {
 
 TEST_F(SpecialScriptTest, HealTicksOfASmallMaximumTruncateToNothing) {
     Character* c = MakeFighter(100, 10);
-    service_->秘卷("愈", c, "");
+    service_->秘卷("愈", c);
     EXPECT_EQ(c->当前血量, 14);
     Frames(12 * 5 + 1);
     EXPECT_EQ(c->当前血量, 14);
@@ -135,7 +135,7 @@ TEST_F(SpecialScriptTest, HealTicksOfASmallMaximumTruncateToNothing) {
 
 TEST_F(SpecialScriptTest, HealCountsScaledTimeSoAPauseHoldsIt) {
     Character* c = MakeFighter(10000, 1000);
-    service_->秘卷("愈", c, "");
+    service_->秘卷("愈", c);
     world_.time.timeScale = 0;
     Frames(40);
     EXPECT_EQ(c->当前血量, 1400);
@@ -146,9 +146,9 @@ TEST_F(SpecialScriptTest, HealCountsScaledTimeSoAPauseHoldsIt) {
 
 TEST_F(SpecialScriptTest, ASecondHealWhileTheFirstRunsStaysIdleAndRestartsNothing) {
     Character* c = MakeFighter(10000, 1000);
-    service_->秘卷("愈", c, "");
+    service_->秘卷("愈", c);
     Frames(6);
-    service_->秘卷("愈", c, "");  // 400 more at once; the first component only re-binds
+    service_->秘卷("愈", c);  // 400 more at once; the first component only re-binds
     EXPECT_EQ(c->当前血量, 1800);
     std::vector<愈脚本*> scripts = c->gameObject()->GetComponents<愈脚本>();
     ASSERT_EQ(scripts.size(), 2u);
@@ -183,8 +183,8 @@ TEST_F(SpecialScriptTest, ScriptsAreIdleUntilInitialised) {
 
 TEST_F(SpecialScriptTest, ACopyOfTheLiveFighterDoesNotCarryTheRunningScripts) {
     Character* c = MakeFighter(10000, 1000);
-    service_->秘卷("愈", c, "");
-    service_->秘卷("沸蒸", c, "");
+    service_->秘卷("愈", c);
+    service_->秘卷("沸蒸", c);
     Frames(6);
     engine::GameObject* copyRoot = world_.Instantiate(*c->底座对象());
     ASSERT_NE(copyRoot, nullptr);
@@ -204,7 +204,7 @@ TEST_F(SpecialScriptTest, ACopyOfTheLiveFighterDoesNotCarryTheRunningScripts) {
 
 TEST_F(SpecialScriptTest, BoilSpawnsSevenLastingBurstsAtTheCurrentBaseEvenWhenHit) {
     Character* c = MakeFighter(10000, 10000);
-    service_->秘卷("沸蒸", c, "");
+    service_->秘卷("沸蒸", c);
     ASSERT_NE(c->gameObject()->GetComponent<沸蒸脚本>(), nullptr);
     const float dt = 0.05f;
     std::vector<float> times;
@@ -442,7 +442,7 @@ TEST_F(SpecialScriptTest, APhantomCloneKeepsTheDirectionItsScriptGivesIt) {
         Character* c = MakeFighter(10000, 10000);
         c->角色归属 = k.side;
         c->设置朝向(-1);
-        service_->秘卷("幻分身", c, "");
+        service_->秘卷("幻分身", c);
         幻分身脚本* driver = nullptr;
         for (int i = 0; i < 30 && !driver; ++i) {
             world_.Step(1.0f / 60);

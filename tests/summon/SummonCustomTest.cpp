@@ -885,7 +885,7 @@ TEST_F(SummonCustomQuorvaskTest, FourStagesByMarkerWithTheirCooldownsAndIconsThe
     for (const Stage& st : stages) {
         SCOPED_TRACE(st.clip);
         owner->通灵冷却计时 = 0;
-        秘卷通灵功能::Instance->通灵("Quorvask", owner, owner->角色名称);
+        秘卷通灵功能::Instance->通灵("Quorvask", owner);
         EXPECT_FLOAT_EQ(owner->通灵冷却计时, 35);  // the service's, until the entry frame
         std::vector<通灵特效脚本*> spawned = Playing("Quorvask");
         ASSERT_EQ(spawned.size(), 1u);

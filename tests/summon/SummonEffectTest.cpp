@@ -78,7 +78,7 @@ protected:
         Character* user = by ? by : owner;
         user->设置朝向(facing);
         const auto before = LiveSummons();
-        service->通灵(name, user, user->角色名称);
+        service->通灵(name, user);
         std::vector<通灵特效脚本*> spawned;
         for (const auto& entry : LiveSummons()) {
             bool old = false;

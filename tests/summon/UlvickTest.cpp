@@ -43,7 +43,7 @@ protected:
 };
 
 TEST_F(UlvickScriptTest, TheStrikeLandsInFrontAndTheShockWaveAtTheFixedPointThenBothReturn) {
-    service->通灵("Ulvick", owner, "");
+    service->通灵("Ulvick", owner);
     runner.Run(1);
     Ulvick脚本* strike = Toad("Ulvick攻击");
     Ulvick脚本* wave = Toad("Ulvick");
@@ -118,7 +118,7 @@ TEST_F(UlvickScriptTest, TheCallbacksSlowChipAndFlash) {
         {"蛤蟆减速", 0, 99, 0.9f, 0, true, true},
         {"其他", 0, 10000, 0, 0, false, false},
     };
-    service->通灵("Ulvick", owner, "");
+    service->通灵("Ulvick", owner);
     runner.Run(1);
     Ulvick脚本* wave = Toad("Ulvick");
     ASSERT_NE(wave, nullptr);
@@ -164,7 +164,7 @@ TEST_F(UlvickScriptTest, TheShockWaveReachesOpponentsAcrossTheStage) {
     TestFighter* near = Spawn("敌方", {18, -4, 0});
     TestFighter* ally = Spawn("己方", {5, 0, 0});
     runner.Run(1);
-    service->通灵("Ulvick", owner, "");
+    service->通灵("Ulvick", owner);
     runner.Run(30);
     for (TestFighter* f : {far, near}) {
         EXPECT_EQ(f->当前血量, 10000 - 100) << "the chip: a touch report deals no damage of its own";

@@ -55,9 +55,7 @@ public:
     }
     void 生成墙体框(const 墙体框行& r, engine::Vec2 at, Character* c) override { 导演().生成墙体框(r, at, c); }
     engine::GameObject* 生成纯特效(const 纯特效参数& 参数) override { return 导演().生成纯特效(参数); }
-    void 生成伤害跳字(int v, engine::Vec2 at, const std::string& side, bool crit) override {
-        导演().生成伤害跳字(v, at, side, crit);
-    }
+    void 生成伤害跳字(const 伤害跳字参数& 参数) override { 导演().生成伤害跳字(参数); }
     void 生成恢复跳字(int v, engine::Vec2 at) override { 导演().生成恢复跳字(v, at); }
     void 屏幕抖动(抖动类型值 kind, int n) override { 导演().屏幕抖动(kind, n); }
     void 角色死亡结算(Character* c) override { 导演().角色死亡结算(c); }
@@ -204,8 +202,8 @@ engine::GameObject* 测试导演::生成纯特效(const 纯特效参数& 参数)
     return object;
 }
 
-void 测试导演::生成伤害跳字(int 伤害值, engine::Vec2 生成位置, const std::string& 归属, bool 是否暴击) {
-    跳字.push_back({伤害值, 生成位置, 归属, 是否暴击, false});
+void 测试导演::生成伤害跳字(const 伤害跳字参数& 参数) {
+    跳字.push_back({参数.伤害值, 参数.生成位置, 参数.归属.文本(), 参数.是否暴击, false});
 }
 
 void 测试导演::生成恢复跳字(int 恢复值, engine::Vec2 生成位置) {

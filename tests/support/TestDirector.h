@@ -53,7 +53,7 @@ public:
     struct 跳字记录 {
         int 数值 = 0;
         engine::Vec2 位置;  // where the number was asked for
-        std::string 归属;   // empty for a heal number
+        std::string 归属;   // the name of the hit fighter's side; empty for a heal number
         bool 是否暴击 = false;
         bool 是否恢复 = false;
     };
@@ -67,7 +67,7 @@ public:
                                    攻击特效脚本* 绑定特效 = nullptr);
     void 生成墙体框(const 墙体框行& 行, engine::Vec2 生成位置, Character* 绑定角色);
     engine::GameObject* 生成纯特效(const 纯特效参数& 参数);
-    void 生成伤害跳字(int 伤害值, engine::Vec2 生成位置, const std::string& 归属, bool 是否暴击);
+    void 生成伤害跳字(const 伤害跳字参数& 参数);
     void 生成恢复跳字(int 恢复值, engine::Vec2 生成位置);
     void 屏幕抖动(抖动类型值 抖动类型, int 抖动参数);
     void 角色死亡结算(Character* 角色);

@@ -49,10 +49,10 @@ void Jendrash::Awake() {
 void Jendrash::图标() {
     显示UI脚本* hud = Hud();
     if (!hud) return;
-    hud->技能图标更新(this, 角色控制方, 图(*this, 0), 图(*this, 1), 图(*this, 2));
-    hud->能量条图标更新(this, 角色控制方, 图(*this, 6));
-    if (绑定秘卷 == "时空间") hud->秘卷通灵图标更新(this, 角色控制方, 图(*this, 7), "");
-    else if (绑定秘卷 == "扦插") hud->秘卷通灵图标更新(this, 角色控制方, 图(*this, 8), "");
+    hud->技能图标更新(this, 阵营of(角色控制方), {.一技能 = 图(*this, 0), .二技能 = 图(*this, 1), .奥义 = 图(*this, 2)});
+    hud->能量条图标更新(this, 阵营of(角色控制方), 图(*this, 6));
+    if (绑定秘卷 == "时空间") hud->秘卷通灵图标更新(this, 阵营of(角色控制方), {.秘卷 = 图(*this, 7), .通灵 = ""});
+    else if (绑定秘卷 == "扦插") hud->秘卷通灵图标更新(this, 阵营of(角色控制方), {.秘卷 = 图(*this, 8), .通灵 = ""});
 }
 
 void Jendrash::Start() {
@@ -95,14 +95,14 @@ void Jendrash::飞行解除() {
 void Jendrash::子技能提供() {
     if (当前能量 < 25) return;
     子技能一可接 = true;
-    if (显示UI脚本* hud = Hud()) hud->子技能启用(this, 角色控制方, 图(*this, 4), 图(*this, 5));
+    if (显示UI脚本* hud = Hud()) hud->子技能启用(this, 阵营of(角色控制方), {.子技能一 = 图(*this, 4), .子技能二 = 图(*this, 5)});
 }
 
 void Jendrash::虚化结束() {
     子技能一可接 = false;
     if (显示UI脚本* hud = Hud()) {
-        hud->子技能关闭(this, 角色控制方, 3);
-        hud->技能图标更新(this, 角色控制方, 图(*this, 0), "", "");
+        hud->子技能关闭(this, 阵营of(角色控制方), 3);
+        hud->技能图标更新(this, 阵营of(角色控制方), {.一技能 = 图(*this, 0), .二技能 = "", .奥义 = ""});
     }
     if (engine::GameObject* o = 防反检测.Get()) o->SetActive(false);
     二技能虚化计时 = 0;
@@ -261,9 +261,9 @@ void Jendrash::使用二技能() {
         定时无敌(1.1f);
         if (当前能量 >= 25) {
             子技能一可接 = true;
-            if (显示UI脚本* hud = Hud()) hud->子技能启用(this, 角色控制方, 图(*this, 4), 图(*this, 5));
+            if (显示UI脚本* hud = Hud()) hud->子技能启用(this, 阵营of(角色控制方), {.子技能一 = 图(*this, 4), .子技能二 = 图(*this, 5)});
         }
-        if (显示UI脚本* hud = Hud()) hud->技能图标更新(this, 角色控制方, 图(*this, 3), "", "");
+        if (显示UI脚本* hud = Hud()) hud->技能图标更新(this, 阵营of(角色控制方), {.一技能 = 图(*this, 3), .二技能 = "", .奥义 = ""});
         续飞();
     } else if (攻击状态 == "秘卷时空间" && 组合技可接) {
         组合技可接 = false;
@@ -300,13 +300,13 @@ void Jendrash::使用秘卷() {
         攻击转阶段("秘卷", "秘卷通灵", 0);
         霸体等级 = 3;
         急停();
-        if (秘卷通灵功能* s = 秘卷通灵功能::Instance.Get()) s->秘卷(绑定秘卷, this, 角色名称);
+        if (秘卷通灵功能* s = 秘卷通灵功能::Instance.Get()) s->秘卷(绑定秘卷, this);
         if (虚化中()) {
             二技能虚化计时 = 0.1f;
             定时无敌(0.1f);
         }
     } else if (受击状态 != "无" && 秘卷冷却计时 <= 0 && !是否时停) {
-        if (秘卷通灵功能* s = 秘卷通灵功能::Instance.Get()) s->受击秘卷(绑定秘卷, this, 角色名称);
+        if (秘卷通灵功能* s = 秘卷通灵功能::Instance.Get()) s->受击秘卷(绑定秘卷, this);
     }
 }
 
@@ -317,13 +317,13 @@ void Jendrash::使用通灵() {
         攻击转阶段("通灵", "秘卷通灵", 0);
         霸体等级 = 3;
         急停();
-        if (秘卷通灵功能* s = 秘卷通灵功能::Instance.Get()) s->通灵(绑定通灵, this, 角色名称);
+        if (秘卷通灵功能* s = 秘卷通灵功能::Instance.Get()) s->通灵(绑定通灵, this);
         if (虚化中()) {
             二技能虚化计时 = 0.1f;
             定时无敌(0.1f);
         }
     } else if (受击状态 != "无" && 通灵冷却计时 <= 0 && !是否时停) {
-        if (秘卷通灵功能* s = 秘卷通灵功能::Instance.Get()) s->受击通灵(绑定通灵, this, 角色名称);
+        if (秘卷通灵功能* s = 秘卷通灵功能::Instance.Get()) s->受击通灵(绑定通灵, this);
     }
 }
 
@@ -356,7 +356,7 @@ void Jendrash::使用子技能一() {
     子技能一可接 = false;
     当前能量 -= 25;
     二技能虚化计时 = 0.1f;
-    if (显示UI脚本* hud = Hud()) hud->子技能关闭(this, 角色控制方, 3);
+    if (显示UI脚本* hud = Hud()) hud->子技能关闭(this, 阵营of(角色控制方), 3);
     转阶段(飞行中() ? "子技能一空中" : "子技能一", 0, true);
 }
 
@@ -365,7 +365,7 @@ void Jendrash::使用子技能二() {
     子技能一可接 = false;
     当前能量 -= 25;
     二技能虚化计时 = 0.1f;
-    if (显示UI脚本* hud = Hud()) hud->子技能关闭(this, 角色控制方, 3);
+    if (显示UI脚本* hud = Hud()) hud->子技能关闭(this, 阵营of(角色控制方), 3);
     转阶段("子技能二", 0, true);
 }
 

@@ -53,7 +53,7 @@ std::string Havrenn::技能图标项(int i) const { return 角色面板::图标(
 
 void Havrenn::图标(const std::string& 一, const std::string& 二, const std::string& 奥) const {
     if (显示UI脚本* hud = 显示UI脚本::Instance.Get())
-        hud->技能图标更新(const_cast<Havrenn*>(this), 角色控制方, 一, 二, 奥);
+        hud->技能图标更新(const_cast<Havrenn*>(this), 阵营of(角色控制方), {.一技能 = 一, .二技能 = 二, .奥义 = 奥});
 }
 
 // ---- first frame: the icons, a lone body's passives, a team's formation ------------------------
@@ -63,7 +63,7 @@ void Havrenn::Start() {
     图标(技能图标项(0), 技能图标项(1), 技能图标项(2));
     if (!是否六道集结) {
         if (是(E_所属六道::修罗道)) {
-            if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) hud->能量条图标更新(this, 角色控制方, 技能图标项(3));
+            if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) hud->能量条图标更新(this, 阵营of(角色控制方), 技能图标项(3));
             当前能量 = 60;
         } else if (是(E_所属六道::地狱道)) {
             复活次数 = 1;
@@ -225,7 +225,7 @@ void Havrenn::切换上场() {
     if (!是否六道集结 || !m) {
         图标(技能图标项(0), 技能图标项(1), 技能图标项(2));
         if (是(E_所属六道::修罗道))
-            if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) hud->能量条图标更新(this, 角色控制方, 技能图标项(3));
+            if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) hud->能量条图标更新(this, 阵营of(角色控制方), 技能图标项(3));
         return;
     }
     const int s = m->当前副道序号;

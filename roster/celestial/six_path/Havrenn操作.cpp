@@ -303,7 +303,7 @@ void Havrenn::使用通灵() {
         攻击转阶段("通灵", "秘卷通灵", 0);
         霸体等级 = 3;
         落地();
-        if (service) service->通灵(绑定通灵, this, 角色名称);
+        if (service) service->通灵(绑定通灵, this);
         if (是(道::畜生道)) {
             if (const engine::GameObject* buff = engine::Resources::Load("buff特效"); buff && 底座位置) {
                 const engine::Vec3 base = 底座位置->position();
@@ -313,7 +313,7 @@ void Havrenn::使用通灵() {
             if (service) service->秘卷通灵加攻击(0.1f, 10, this);
         }
     } else if (受击状态 != "无" && 通灵冷却计时 <= 0 && !是否时停) {
-        if (service) service->受击通灵(绑定通灵, this, 角色名称);
+        if (service) service->受击通灵(绑定通灵, this);
     }
 }
 

@@ -30,7 +30,7 @@ constexpr 攻击框行 k傀儡术 = {.说明 = "普攻", .给豆类型 = "普攻
 engine::Vec3 Kestivar::底座() const { return 底座位置 ? 底座位置->position() : engine::Vec3{}; }
 
 void Kestivar::图标(int a, int b) {
-    角色面板::技能图标更新(*this, 角色面板::图标(*this, a), 角色面板::图标(*this, b), 角色面板::图标(*this, 2));
+    角色面板::技能图标更新(*this, {.一技能 = 角色面板::图标(*this, a), .二技能 = 角色面板::图标(*this, b), .奥义 = 角色面板::图标(*this, 2)});
 }
 
 void Kestivar::形态刷新() {
@@ -78,18 +78,18 @@ void Kestivar::Update() {
         当前能量 = 100;
     }
     if (一技能2段可接计时 > 0) {
-        角色面板::技能图标更新(*this, 角色面板::图标(*this, 4), std::string(), 角色面板::图标(*this, 2));
+        角色面板::技能图标更新(*this, {.一技能 = 角色面板::图标(*this, 4), .二技能 = std::string(), .奥义 = 角色面板::图标(*this, 2)});
         一技能黄条值 = 一技能2段可接计时 / 3;
     } else {
         一技能黄条值 = 0;
-        角色面板::技能图标更新(*this, 角色面板::图标(*this, 0), std::string(), 角色面板::图标(*this, 2));
+        角色面板::技能图标更新(*this, {.一技能 = 角色面板::图标(*this, 0), .二技能 = std::string(), .奥义 = 角色面板::图标(*this, 2)});
     }
     if (二技能2段可接计时 > 0) {
-        角色面板::技能图标更新(*this, std::string(), 角色面板::图标(*this, 5), 角色面板::图标(*this, 2));
+        角色面板::技能图标更新(*this, {.一技能 = std::string(), .二技能 = 角色面板::图标(*this, 5), .奥义 = 角色面板::图标(*this, 2)});
         二技能黄条值 = 二技能2段可接计时 / 3;
     } else {
         二技能黄条值 = 0;
-        角色面板::技能图标更新(*this, std::string(), 角色面板::图标(*this, 1), 角色面板::图标(*this, 2));
+        角色面板::技能图标更新(*this, {.一技能 = std::string(), .二技能 = 角色面板::图标(*this, 1), .奥义 = 角色面板::图标(*this, 2)});
     }
     if (子技能1存在时间 > 0) {
         子技能1存在时间 -= dt;
@@ -230,10 +230,10 @@ void Kestivar::使用秘卷() {
         攻击转阶段("秘卷", "秘卷通灵", 0);
         霸体等级 = 3;
         落地();
-        if (service) service->秘卷(绑定秘卷, this, 角色名称);
+        if (service) service->秘卷(绑定秘卷, this);
         形态刷新();
     } else if (受击状态 != "无" && 秘卷冷却计时 <= 0 && !是否时停) {
-        if (service) service->受击秘卷(绑定秘卷, this, 角色名称);
+        if (service) service->受击秘卷(绑定秘卷, this);
     }
 }
 
@@ -243,10 +243,10 @@ void Kestivar::使用通灵() {
         攻击转阶段("通灵", "秘卷通灵", 0);
         霸体等级 = 3;
         落地();
-        if (service) service->通灵(绑定通灵, this, 角色名称);
+        if (service) service->通灵(绑定通灵, this);
         形态刷新();
     } else if (受击状态 != "无" && 通灵冷却计时 <= 0 && !是否时停) {
-        if (service) service->受击通灵(绑定通灵, this, 角色名称);
+        if (service) service->受击通灵(绑定通灵, this);
     }
 }
 

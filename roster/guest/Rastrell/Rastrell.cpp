@@ -83,7 +83,7 @@ engine::Vec3 Rastrell::精灵() const { return 角色位置 ? 角色位置->posi
 
 void Rastrell::刷新技能图标(int a, int b, int c) {
     auto icon = [&](int i) { return i >= 0 && i < static_cast<int>(技能图标.size()) ? 技能图标[i] : std::string(); };
-    角色面板::技能图标更新(*this, icon(a), icon(b), icon(c));
+    角色面板::技能图标更新(*this, {.一技能 = icon(a), .二技能 = icon(b), .奥义 = icon(c)});
 }
 
 engine::GameObject* Rastrell::特效(int 序号, engine::Vec2 at, const char* 片段, int 方向) {

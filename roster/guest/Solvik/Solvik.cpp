@@ -89,7 +89,7 @@ engine::Vec3 Solvik::底座() const { return 底座位置 ? 底座位置->positi
 engine::Vec3 Solvik::精灵() const { return 角色位置 ? 角色位置->position() : 底座(); }
 
 void Solvik::刷新技能图标(int a, int b, int c) {
-    角色面板::技能图标更新(*this, 角色面板::图标(技能图标, a), 角色面板::图标(技能图标, b), 角色面板::图标(技能图标, c));
+    角色面板::技能图标更新(*this, {.一技能 = 角色面板::图标(技能图标, a), .二技能 = 角色面板::图标(技能图标, b), .奥义 = 角色面板::图标(技能图标, c)});
 }
 
 bool Solvik::对手是Rastrell() {

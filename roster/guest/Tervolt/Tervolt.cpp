@@ -26,7 +26,7 @@ engine::Animator* 子动画(engine::Transform* self, const char* name) {
 engine::Vec3 Tervolt::底座() const { return 底座位置 ? 底座位置->position() : engine::Vec3{}; }
 
 void Tervolt::刷新技能图标(int a, int b, int c) {
-    角色面板::技能图标更新(*this, 角色面板::图标(*this, a), 角色面板::图标(*this, b), 角色面板::图标(*this, c));
+    角色面板::技能图标更新(*this, {.一技能 = 角色面板::图标(*this, a), .二技能 = 角色面板::图标(*this, b), .奥义 = 角色面板::图标(*this, c)});
 }
 
 Tervolt特效脚本* Tervolt::当前一技能球() {

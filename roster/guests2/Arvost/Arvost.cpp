@@ -47,8 +47,8 @@ void Arvost::Start() {
 
 void Arvost::图标刷新() {
     if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) {
-        hud->能量条图标更新(this, 角色控制方, 取(技能图标, 5));
-        hud->技能图标更新(this, 角色控制方, 取(技能图标, 0), 取(技能图标, 1), 取(技能图标, 2));
+        hud->能量条图标更新(this, 阵营of(角色控制方), 取(技能图标, 5));
+        hud->技能图标更新(this, 阵营of(角色控制方), {.一技能 = 取(技能图标, 0), .二技能 = 取(技能图标, 1), .奥义 = 取(技能图标, 2)});
     }
 }
 
@@ -57,7 +57,7 @@ void Arvost::图标刷新() {
 void Arvost::切换上场() {
     图标刷新();
     子技能一可接 = 子技能二可接 = false;
-    if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) hud->子技能关闭(this, 角色控制方, 3);
+    if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) hud->子技能关闭(this, 阵营of(角色控制方), 3);
 }
 
 void Arvost::Update() {
@@ -67,21 +67,21 @@ void Arvost::Update() {
     if (当前能量 < 6) {
         if (子技能一可接) {
             子技能一可接 = false;
-            if (hud) hud->子技能关闭(this, 角色控制方, 1);
+            if (hud) hud->子技能关闭(this, 阵营of(角色控制方), 1);
         }
         if (子技能二可接) {
             子技能二可接 = false;
-            if (hud) hud->子技能关闭(this, 角色控制方, 2);
+            if (hud) hud->子技能关闭(this, 阵营of(角色控制方), 2);
         }
     }
     if (当前能量 > 6) {
         if (!子技能二可接) {
             子技能二可接 = true;
-            if (hud) hud->子技能二启用(this, 角色控制方, 取(技能图标, 4));
+            if (hud) hud->子技能二启用(this, 阵营of(角色控制方), 取(技能图标, 4));
         }
         if (!子技能一可接) {
             子技能一可接 = true;
-            if (hud) hud->子技能一启用(this, 角色控制方, 取(技能图标, 3));
+            if (hud) hud->子技能一启用(this, 阵营of(角色控制方), 取(技能图标, 3));
         }
     }
     if (!是否时停) {
@@ -199,7 +199,7 @@ void Arvost::使用子技能一() {
     子技能一可接 = false;
     当前能量 -= 6;
     攻击转阶段("转刀", "转刀", 0);
-    if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) hud->子技能关闭(this, 角色控制方, 1);
+    if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) hud->子技能关闭(this, 阵营of(角色控制方), 1);
 }
 
 void Arvost::使用子技能二() {
@@ -207,7 +207,7 @@ void Arvost::使用子技能二() {
     子技能二可接 = false;
     当前能量 -= 6;
     攻击转阶段("子技能1", "子技能1", 0);
-    if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) hud->子技能关闭(this, 角色控制方, 2);
+    if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) hud->子技能关闭(this, 阵营of(角色控制方), 2);
 }
 
 void Arvost::受击事件() {

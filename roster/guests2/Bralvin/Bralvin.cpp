@@ -27,7 +27,7 @@ constexpr float k费用 = 25;
 engine::Vec3 Bralvin::底座() const { return 底座位置 ? 底座位置->position() : engine::Vec3{}; }
 
 void Bralvin::图标(int a, int b, int c) {
-    角色面板::技能图标更新(*this, 角色面板::图标(*this, a), 角色面板::图标(*this, b), 角色面板::图标(*this, c));
+    角色面板::技能图标更新(*this, {.一技能 = 角色面板::图标(*this, a), .二技能 = 角色面板::图标(*this, b), .奥义 = 角色面板::图标(*this, c)});
 }
 
 void Bralvin::字幕(const char* 文字) {
@@ -263,7 +263,7 @@ void Bralvin::使用秘卷() {
         攻击转阶段("秘卷", "秘卷通灵", 0);
         霸体等级 = 3;
         落地();
-        if (service) service->秘卷(绑定秘卷, this, 角色名称);
+        if (service) service->秘卷(绑定秘卷, this);
         if (绑定秘卷 == "怒") {
             当前能量 += 25;
             字幕("怒意，化作刀锋。");
@@ -272,7 +272,7 @@ void Bralvin::使用秘卷() {
             字幕("再来一轮。");
         }
     } else if (秘卷冷却计时 <= 0 && !是否时停) {
-        if (service) service->受击秘卷(绑定秘卷, this, 角色名称);
+        if (service) service->受击秘卷(绑定秘卷, this);
     }
 }
 

@@ -47,7 +47,7 @@ void Dovrell::护盾缩短() {
 }
 
 void Dovrell::刷新图标(int 一技能图标) {
-    角色面板::技能图标更新(*this, 角色面板::图标(*this, 一技能图标), 角色面板::图标(*this, 1), 角色面板::图标(*this, 2));
+    角色面板::技能图标更新(*this, {.一技能 = 角色面板::图标(*this, 一技能图标), .二技能 = 角色面板::图标(*this, 1), .奥义 = 角色面板::图标(*this, 2)});
 }
 
 // ---- lifecycle --------------------------------------------------------------------------------
@@ -242,9 +242,9 @@ void Dovrell::使用秘卷() {
         攻击转阶段("秘卷", "秘卷通灵", 0);
         霸体等级 = 3;
         急停();
-        if (service) service->秘卷(绑定秘卷, this, 角色名称);
+        if (service) service->秘卷(绑定秘卷, this);
     } else if (受击状态 != "无" && 秘卷冷却计时 <= 0 && !是否时停) {
-        if (service) service->受击秘卷(绑定秘卷, this, 角色名称);
+        if (service) service->受击秘卷(绑定秘卷, this);
     }
 }
 
@@ -255,9 +255,9 @@ void Dovrell::使用通灵() {
         攻击转阶段("通灵", "秘卷通灵", 0);
         霸体等级 = 3;
         急停();
-        if (service) service->通灵(绑定通灵, this, 角色名称);
+        if (service) service->通灵(绑定通灵, this);
     } else if (受击状态 != "无" && 通灵冷却计时 <= 0 && !是否时停) {
-        if (service) service->受击通灵(绑定通灵, this, 角色名称);
+        if (service) service->受击通灵(绑定通灵, this);
     }
 }
 

@@ -70,7 +70,7 @@ void Istovar::特写(float dx, float dy, float 速度, float 时间, float 缩�
 }
 
 void Istovar::刷新技能图标(int a, int b, int c) {
-    角色面板::技能图标更新(*this, 角色面板::图标(*this, a), 角色面板::图标(*this, b), 角色面板::图标(*this, c));
+    角色面板::技能图标更新(*this, {.一技能 = 角色面板::图标(*this, a), .二技能 = 角色面板::图标(*this, b), .奥义 = 角色面板::图标(*this, c)});
 }
 
 void Istovar::换材质(const std::string& 材质) {
@@ -267,7 +267,7 @@ void Istovar::使用秘卷() {
     霸体等级 = 3;
     落地();
     急停();
-    if (秘卷通灵功能* service = 秘卷通灵功能::Instance.Get()) service->秘卷(绑定秘卷, this, 角色名称);
+    if (秘卷通灵功能* service = 秘卷通灵功能::Instance.Get()) service->秘卷(绑定秘卷, this);
 }
 
 void Istovar::使用子技能一() {

@@ -18,7 +18,7 @@ const std::string& 取(const std::vector<std::string>& icons, int i) { return �
 
 void Valdrisk::图标(int a, int b, int c) {
     if (显示UI脚本* hud = 显示UI脚本::Instance.Get())
-        hud->技能图标更新(this, 角色控制方, 取(技能图标, a), 取(技能图标, b), 取(技能图标, c));
+        hud->技能图标更新(this, 阵营of(角色控制方), {.一技能 = 取(技能图标, a), .二技能 = 取(技能图标, b), .奥义 = 取(技能图标, c)});
 }
 
 void Valdrisk::解放粒子(bool 播放) {
@@ -48,8 +48,8 @@ void Valdrisk::Start() {
 void Valdrisk::切换上场() {
     图标(0, 1, 2);
     if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) {
-        hud->替身图标更新(this, 角色控制方, 取(技能图标, 3));
-        hud->能量条图标更新(this, 角色控制方, 取(技能图标, 8));
+        hud->替身图标更新(this, 阵营of(角色控制方), 取(技能图标, 3));
+        hud->能量条图标更新(this, 阵营of(角色控制方), 取(技能图标, 8));
     }
 }
 

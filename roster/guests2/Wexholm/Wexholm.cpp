@@ -29,8 +29,7 @@ void Wexholm::显示(engine::Ref<engine::GameObject>& 对象, bool 开) {
 
 void Wexholm::等级图标(int 等级) {
     if (等级 < 0 || 等级 > 2) return;
-    角色面板::技能图标更新(*this, 角色面板::图标(*this, k等级图标[等级][0]), 角色面板::图标(*this, k等级图标[等级][1]),
-                      角色面板::图标(*this, k等级图标[等级][2]));
+    角色面板::技能图标更新(*this, {.一技能 = 角色面板::图标(*this, k等级图标[等级][0]), .二技能 = 角色面板::图标(*this, k等级图标[等级][1]), .奥义 = 角色面板::图标(*this, k等级图标[等级][2])});
 }
 
 void Wexholm::播放奥义bgm(int 序号) {
@@ -258,13 +257,13 @@ void Wexholm::使用秘卷() {
         霸体等级 = 3;
         落地();
         急停();
-        if (service) service->秘卷(绑定秘卷, this, 角色名称);
+        if (service) service->秘卷(绑定秘卷, this);
         if (绑定秘卷 == "复") {
             当前能量 += 50;
             if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) hud->字幕显示("魔力恢复了…", 2);
         }
     } else if (受击状态 != "无" && 受击状态 != "抓取" && 秘卷冷却计时 <= 0 && !是否时停) {
-        if (service) service->受击秘卷(绑定秘卷, this, 角色名称);
+        if (service) service->受击秘卷(绑定秘卷, this);
     }
 }
 

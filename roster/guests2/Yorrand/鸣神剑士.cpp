@@ -28,11 +28,11 @@ void 鸣神剑士::VisitFields(engine::FieldVisitor& v) {
 engine::Vec3 鸣神剑士::底座() const { return 底座位置 ? 底座位置->position() : engine::Vec3{}; }
 
 void 鸣神剑士::图标(int a, int b, int c) {
-    if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) hud->技能图标更新(this, 角色控制方, 取(技能图标, a), 取(技能图标, b), 取(技能图标, c));
+    if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) hud->技能图标更新(this, 阵营of(角色控制方), {.一技能 = 取(技能图标, a), .二技能 = 取(技能图标, b), .奥义 = 取(技能图标, c)});
 }
 
 void 鸣神剑士::能量条图标(int i) {
-    if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) hud->能量条图标更新(this, 角色控制方, 取(技能图标, i));
+    if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) hud->能量条图标更新(this, 阵营of(角色控制方), 取(技能图标, i));
 }
 
 void 鸣神剑士::切换形态(bool a) {

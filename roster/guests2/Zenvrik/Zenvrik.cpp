@@ -21,11 +21,11 @@ const std::string& 取(const std::vector<std::string>& icons, int i) { return �
 engine::Vec3 Zenvrik::底座() const { return 底座位置 ? 底座位置->position() : engine::Vec3{}; }
 
 void Zenvrik::图标() {
-    if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) hud->技能图标更新(this, 角色控制方, 取(技能图标, 0), 取(技能图标, 1), 取(技能图标, 2));
+    if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) hud->技能图标更新(this, 阵营of(角色控制方), {.一技能 = 取(技能图标, 0), .二技能 = 取(技能图标, 1), .奥义 = 取(技能图标, 2)});
 }
 
 void Zenvrik::能量条图标() {
-    if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) hud->能量条图标更新(this, 角色控制方, 取(技能图标, 3));
+    if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) hud->能量条图标更新(this, 阵营of(角色控制方), 取(技能图标, 3));
 }
 
 void Zenvrik::Start() {
@@ -258,12 +258,12 @@ void Zenvrik::秘卷通灵(bool 秘卷) {
         落地();
         急停();
         if (!service) return;
-        if (秘卷) service->秘卷(绑定秘卷, this, 角色名称);
-        else service->通灵(绑定通灵, this, 角色名称);
+        if (秘卷) service->秘卷(绑定秘卷, this);
+        else service->通灵(绑定通灵, this);
     } else if (受击状态 != "无" && 受击状态 != "抓取" && 冷却 <= 0 && !是否时停) {
         if (!service) return;
-        if (秘卷) service->受击秘卷(绑定秘卷, this, 角色名称);
-        else service->受击通灵(绑定通灵, this, 角色名称);
+        if (秘卷) service->受击秘卷(绑定秘卷, this);
+        else service->受击通灵(绑定通灵, this);
     }
 }
 

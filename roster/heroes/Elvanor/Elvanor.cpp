@@ -6,7 +6,7 @@
 ENGINE_REGISTER_COMPONENT(Elvanor);
 
 void Elvanor::推送图标(int 二技能图标) {
-    角色面板::技能图标更新(*this, 角色面板::图标(*this, 0), 角色面板::图标(*this, 二技能图标), 角色面板::图标(*this, 2));
+    角色面板::技能图标更新(*this, {.一技能 = 角色面板::图标(*this, 0), .二技能 = 角色面板::图标(*this, 二技能图标), .奥义 = 角色面板::图标(*this, 2)});
 }
 
 void Elvanor::Start() {

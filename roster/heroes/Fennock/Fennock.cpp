@@ -50,7 +50,7 @@ void Fennock::推送图标(int 二技能图标) {
     显示UI脚本* hud = 显示UI脚本::Instance.Get();
     if (!hud) return;
     auto icon = [this](int i) { return i < static_cast<int>(技能图标.size()) ? 技能图标[i] : std::string(); };
-    角色面板::技能图标更新(*this, icon(0), icon(二技能图标), icon(2));
+    角色面板::技能图标更新(*this, {.一技能 = icon(0), .二技能 = icon(二技能图标), .奥义 = icon(2)});
 }
 
 void Fennock::Start() {

@@ -181,7 +181,7 @@ void Fravolk::推送图标() {
     if (!hud) return;
     auto icon = [this](int i) { return i < static_cast<int>(技能图标.size()) ? 技能图标[i] : std::string(); };
     角色面板::能量条图标更新(*this, icon(3));
-    角色面板::技能图标更新(*this, icon(0), icon(1), icon(2));
+    角色面板::技能图标更新(*this, {.一技能 = icon(0), .二技能 = icon(1), .奥义 = icon(2)});
 }
 
 void Fravolk::Start() {

@@ -18,7 +18,7 @@
 ENGINE_REGISTER_COMPONENT(Kolvrin);
 
 void Kolvrin::推送图标() {
-    角色面板::技能图标更新(*this, 角色面板::图标(*this, 0), 角色面板::图标(*this, 1), 角色面板::图标(*this, 2));
+    角色面板::技能图标更新(*this, {.一技能 = 角色面板::图标(*this, 0), .二技能 = 角色面板::图标(*this, 1), .奥义 = 角色面板::图标(*this, 2)});
     角色面板::能量条图标更新(*this, 角色面板::图标(*this, 8));
 }
 
@@ -43,13 +43,13 @@ void Kolvrin::Update() {
         当前能量 = std::min(当前能量 + 4.5f * dt, 总能量);
         子技能一可接 = 当前能量 >= 50;
     }
-    if (子技能一可接) 角色面板::子技能启用(*this, 角色面板::图标(*this, 3), 角色面板::图标(*this, 4));
+    if (子技能一可接) 角色面板::子技能启用(*this, {.子技能一 = 角色面板::图标(*this, 3), .子技能二 = 角色面板::图标(*this, 4)});
     else 角色面板::子技能关闭(*this, 3);
     std::string icon = 角色面板::图标(*this, 0);
     if ((攻击状态 == "二技能1段" || 攻击状态 == "二技能空中") && 组合技可接 && 二技能冲刺命中) icon = 角色面板::图标(*this, 5);
     else if (攻击状态 == "二技能反弹" && 巨兽弹组合技可接计时 > 0) icon = 角色面板::图标(*this, 6);
     当前一技能图标 = icon;
-    角色面板::技能图标更新(*this, icon, std::string(), std::string());
+    角色面板::技能图标更新(*this, {.一技能 = icon, .二技能 = std::string(), .奥义 = std::string()});
     奥义维护();
 }
 
@@ -202,7 +202,7 @@ void Kolvrin::秘卷或专属() {
     霸体等级 = 3;
     落地();
     急停();
-    if (秘卷通灵功能* service = 秘卷通灵功能::Instance.Get()) service->秘卷(绑定秘卷, this, 角色名称);
+    if (秘卷通灵功能* service = 秘卷通灵功能::Instance.Get()) service->秘卷(绑定秘卷, this);
 }
 
 void Kolvrin::使用秘卷() {
@@ -213,7 +213,7 @@ void Kolvrin::使用秘卷() {
         释放抓取();
         秘卷或专属();
     } else if (受击状态 != "无" && 受击状态 != "抓取" && 秘卷冷却计时 <= 0 && !是否时停) {
-        if (秘卷通灵功能* service = 秘卷通灵功能::Instance.Get()) service->受击秘卷(绑定秘卷, this, 角色名称);
+        if (秘卷通灵功能* service = 秘卷通灵功能::Instance.Get()) service->受击秘卷(绑定秘卷, this);
     }
 }
 
@@ -225,7 +225,7 @@ void Kolvrin::使用通灵() {
         霸体等级 = 3;
         落地();
         急停();
-        if (秘卷通灵功能* service = 秘卷通灵功能::Instance.Get()) service->通灵(绑定通灵, this, 角色名称);
+        if (秘卷通灵功能* service = 秘卷通灵功能::Instance.Get()) service->通灵(绑定通灵, this);
         return;
     }
     Character::使用通灵();

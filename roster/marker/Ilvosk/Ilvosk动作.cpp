@@ -28,7 +28,7 @@ void Ilvosk::使用普攻() {
         落地();
         变速解除();
         迅雷印中断();
-        角色面板::技能图标更新(*this, 角色面板::图标(*this, 3), 角色面板::图标(*this, 1), 角色面板::图标(*this, 2));
+        角色面板::技能图标更新(*this, {.一技能 = 角色面板::图标(*this, 3), .二技能 = 角色面板::图标(*this, 1), .奥义 = 角色面板::图标(*this, 2)});
         一技能2段可接计时 = 4;
         return;
     }
@@ -184,12 +184,12 @@ void Ilvosk::场景秘卷通灵(bool 秘卷) {
         急停();
         变速解除();
         if (service) {
-            if (秘卷) service->秘卷(绑定秘卷, this, 角色名称);
-            else service->通灵(绑定通灵, this, 角色名称);
+            if (秘卷) service->秘卷(绑定秘卷, this);
+            else service->通灵(绑定通灵, this);
         }
     } else if (受击状态 != "无" && cooldown <= 0 && !是否时停 && service) {
-        if (秘卷) service->受击秘卷(绑定秘卷, this, 角色名称);
-        else service->受击通灵(绑定通灵, this, 角色名称);
+        if (秘卷) service->受击秘卷(绑定秘卷, this);
+        else service->受击通灵(绑定通灵, this);
     }
 }
 

@@ -28,7 +28,7 @@ const std::string& 图标(const Character& c, std::size_t i) {
 // ---- set-up and the frame -------------------------------------------------------------------------
 
 void Wardrell::刷新图标() {
-    角色面板::技能图标更新(*this, 图标(*this, 0), 图标(*this, 1), 图标(*this, 2));
+    角色面板::技能图标更新(*this, {.一技能 = 图标(*this, 0), .二技能 = 图标(*this, 1), .奥义 = 图标(*this, 2)});
 }
 
 void Wardrell::Start() {
@@ -57,7 +57,7 @@ void Wardrell::Update() {
         }
     }
 
-    角色面板::技能图标更新(*this, "", 图标(*this, 二技能2段可接计时 > 0 ? 3 : 1), "");
+    角色面板::技能图标更新(*this, {.一技能 = "", .二技能 = 图标(*this, 二技能2段可接计时 > 0 ? 3 : 1), .奥义 = ""});
 
     // The ultimate freezes this clip until its effect releases it: released as well when the
     // effect is gone or the fighter is knocked out of the move, so it never stays frozen.

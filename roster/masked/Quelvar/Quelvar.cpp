@@ -34,7 +34,7 @@ std::string Quelvar::图标名(int i) const {
 }
 
 void Quelvar::图标(int 一, int 二, int 奥) {
-    角色面板::技能图标更新(*this, 图标名(一), 图标名(二), 图标名(奥));
+    角色面板::技能图标更新(*this, {.一技能 = 图标名(一), .二技能 = 图标名(二), .奥义 = 图标名(奥)});
 }
 
 engine::Vec2 Quelvar::前方(float dx, float dy) const {

@@ -27,7 +27,7 @@ void Abrevo::显示图标(int a, int b, int c) {
     显示UI脚本* hud = 显示UI脚本::Instance.Get();
     if (!hud) return;
     auto icon = [this](int i) { return i < static_cast<int>(技能图标.size()) ? 技能图标[i] : std::string(); };
-    角色面板::技能图标更新(*this, icon(a), icon(b), icon(c));
+    角色面板::技能图标更新(*this, {.一技能 = icon(a), .二技能 = icon(b), .奥义 = icon(c)});
 }
 
 void Abrevo::Start() {

@@ -30,7 +30,7 @@ void Harvolt::切换上场() {
 
 // Only the skill-two icon: the others are passed as none, so the HUD keeps them.
 void Harvolt::二技能图标(int i) {
-    角色面板::技能图标更新(*this, std::string(), 角色面板::图标(*this, i), std::string());
+    角色面板::技能图标更新(*this, {.一技能 = std::string(), .二技能 = 角色面板::图标(*this, i), .奥义 = std::string()});
 }
 
 void Harvolt::Kravinn充能(int 数量) {
@@ -176,7 +176,7 @@ void Harvolt::模式开始() {
     二技能2段可接计时 = 3;
     子技能一可接 = 子技能二可接 = true;
     二技能图标(4);
-    角色面板::子技能启用(*this, 角色面板::图标(*this, 5), 角色面板::图标(*this, 6));
+    角色面板::子技能启用(*this, {.子技能一 = 角色面板::图标(*this, 5), .子技能二 = 角色面板::图标(*this, 6)});
 }
 
 void Harvolt::使用二技能() {

@@ -40,7 +40,7 @@ void Jastrel::Awake() {
 }
 
 void Jastrel::普通图标() {
-    角色面板::技能图标更新(*this, 角色面板::图标(*this, 0), 角色面板::图标(*this, 1), 角色面板::图标(*this, 2));
+    角色面板::技能图标更新(*this, {.一技能 = 角色面板::图标(*this, 0), .二技能 = 角色面板::图标(*this, 1), .奥义 = 角色面板::图标(*this, 2)});
 }
 
 void Jastrel::Start() {
@@ -171,12 +171,12 @@ void Jastrel::Update() {
         Jastrel特效脚本* one = 水潭一();
         Jastrel特效脚本* two = 水潭二();
         if (one) {
-            角色面板::技能图标更新(*this, 角色面板::图标(*this, 4), "", 角色面板::图标(*this, 2));
+            角色面板::技能图标更新(*this, {.一技能 = 角色面板::图标(*this, 4), .二技能 = "", .奥义 = 角色面板::图标(*this, 2)});
             一技能移动水潭1 = 在区内(b, one->底座变换()->position());
             if (一技能移动水潭1) 潜水计数 = 3;
         }
         if (two) {
-            角色面板::技能图标更新(*this, "", 角色面板::图标(*this, 4), 角色面板::图标(*this, 2));
+            角色面板::技能图标更新(*this, {.一技能 = "", .二技能 = 角色面板::图标(*this, 4), .奥义 = 角色面板::图标(*this, 2)});
             二技能移动水潭1 = 在区内(b, two->底座变换()->position());
             if (二技能移动水潭1) 潜水计数 = 3;
         } else if (!one) {
@@ -311,9 +311,9 @@ void Jastrel::使用秘卷() {
         霸体等级 = 3;
         落地();
         急停();
-        if (service) service->秘卷(绑定秘卷, this, 角色名称);
+        if (service) service->秘卷(绑定秘卷, this);
     } else if (受击状态 != "无" && 秘卷冷却计时 <= 0 && !是否时停) {
-        if (service) service->受击秘卷(绑定秘卷, this, 角色名称);
+        if (service) service->受击秘卷(绑定秘卷, this);
     }
 }
 
@@ -325,9 +325,9 @@ void Jastrel::使用通灵() {
         霸体等级 = 3;
         落地();
         急停();
-        if (service) service->通灵(绑定通灵, this, 角色名称);
+        if (service) service->通灵(绑定通灵, this);
     } else if (受击状态 != "无" && 通灵冷却计时 <= 0 && !是否时停) {
-        if (service) service->受击通灵(绑定通灵, this, 角色名称);
+        if (service) service->受击通灵(绑定通灵, this);
     }
 }
 

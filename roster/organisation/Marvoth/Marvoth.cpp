@@ -13,10 +13,10 @@ ENGINE_REGISTER_COMPONENT(Marvoth);
 
 void Marvoth::Start() {
     Character::Start();
-    角色面板::技能图标更新(*this, 角色面板::图标(*this, 0), 角色面板::图标(*this, 1), 角色面板::图标(*this, 2));
+    角色面板::技能图标更新(*this, {.一技能 = 角色面板::图标(*this, 0), .二技能 = 角色面板::图标(*this, 1), .奥义 = 角色面板::图标(*this, 2)});
     角色面板::能量条图标更新(*this, 角色面板::图标(*this, 7));
     当前能量 = 总能量;
-    角色面板::子技能启用(*this, 角色面板::图标(*this, 6), "");
+    角色面板::子技能启用(*this, {.子技能一 = 角色面板::图标(*this, 6), .子技能二 = ""});
 }
 
 // A fighter switched in shows the icons of the stance it holds.
@@ -26,8 +26,8 @@ void Marvoth::切换上场() {
 }
 
 void Marvoth::形态图标() {
-    if (特殊形态 == "剑") 角色面板::技能图标更新(*this, 角色面板::图标(*this, 3), 角色面板::图标(*this, 4), 角色面板::图标(*this, 2));
-    else 角色面板::技能图标更新(*this, 角色面板::图标(*this, 0), 角色面板::图标(*this, 1), 角色面板::图标(*this, 2));
+    if (特殊形态 == "剑") 角色面板::技能图标更新(*this, {.一技能 = 角色面板::图标(*this, 3), .二技能 = 角色面板::图标(*this, 4), .奥义 = 角色面板::图标(*this, 2)});
+    else 角色面板::技能图标更新(*this, {.一技能 = 角色面板::图标(*this, 0), .二技能 = 角色面板::图标(*this, 1), .奥义 = 角色面板::图标(*this, 2)});
 }
 
 void Marvoth::开始(const std::string& 阶段, int 帧) { 攻击转阶段(阶段, 阶段, 帧); }

@@ -33,13 +33,13 @@ void Quarrik::Start() {
 }
 
 void Quarrik::切换上场() {
-    角色面板::技能图标更新(*this, 角色面板::图标(*this, 0), 角色面板::图标(*this, 1), 角色面板::图标(*this, 2));
+    角色面板::技能图标更新(*this, {.一技能 = 角色面板::图标(*this, 0), .二技能 = 角色面板::图标(*this, 1), .奥义 = 角色面板::图标(*this, 2)});
 }
 
 void Quarrik::Update() {
     Character::Update();
     const int a = 当前技能形态 == 2 ? 3 : (当前技能形态 == 1 ? 5 : 0);
-    角色面板::技能图标更新(*this, 角色面板::图标(*this, a), 角色面板::图标(*this, a + 1), 角色面板::图标(*this, 2));
+    角色面板::技能图标更新(*this, {.一技能 = 角色面板::图标(*this, a), .二技能 = 角色面板::图标(*this, a + 1), .奥义 = 角色面板::图标(*this, 2)});
     if (换形态检测时间 > 0) {
         当前形态 = 输入方向.y > 0 ? 2 : (输入方向.y < 0 ? 1 : 0);
         换形态检测时间 -= engine::Time::deltaTime();
@@ -134,9 +134,9 @@ void Quarrik::使用秘卷() {
         霸体等级 = 3;
         落地();
         急停();
-        if (service) service->秘卷(绑定秘卷, this, 角色名称);
+        if (service) service->秘卷(绑定秘卷, this);
     } else if (受击状态 != "无" && 秘卷冷却计时 <= 0 && !是否时停) {
-        if (service) service->受击秘卷(绑定秘卷, this, 角色名称);
+        if (service) service->受击秘卷(绑定秘卷, this);
     }
 }
 
@@ -148,9 +148,9 @@ void Quarrik::使用通灵() {
         霸体等级 = 3;
         落地();
         急停();
-        if (service) service->通灵(绑定通灵, this, 角色名称);
+        if (service) service->通灵(绑定通灵, this);
     } else if (受击状态 != "无" && 通灵冷却计时 <= 0 && !是否时停) {
-        if (service) service->受击通灵(绑定通灵, this, 角色名称);
+        if (service) service->受击通灵(绑定通灵, this);
     }
 }
 

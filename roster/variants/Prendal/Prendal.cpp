@@ -19,7 +19,7 @@ void Prendal::Awake() {
 void Prendal::图标() {
     技能图标刷新();
     if (显示UI脚本* hud = 显示UI脚本::Instance.Get())
-        hud->能量条图标更新(this, 角色控制方, 技能图标.size() > 6 ? 技能图标[6] : std::string());
+        hud->能量条图标更新(this, 阵营of(角色控制方), 技能图标.size() > 6 ? 技能图标[6] : std::string());
 }
 
 void Prendal::Start() {
@@ -50,7 +50,7 @@ void Prendal::Prendal能量增加(int 能量) {
     显示UI脚本* hud = 显示UI脚本::Instance.Get();
     if (当前能量 >= 90) {
         显示强化特效(true);
-        if (hud) hud->子技能一启用(this, 角色控制方, 技能图标.size() > 5 ? 技能图标[5] : std::string());
+        if (hud) hud->子技能一启用(this, 阵营of(角色控制方), 技能图标.size() > 5 ? 技能图标[5] : std::string());
         子技能一可接 = true;
     }
     if (hud) hud->状态UI更新();
@@ -149,7 +149,7 @@ void Prendal::使用子技能一() {
     if (受击状态 != "无" || !子技能一可接 || !(攻击状态 == "无" || 秘卷通灵可接)) return;
     子技能一可接 = false;
     攻击转阶段("特殊技", "特殊技", 0);
-    if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) hud->子技能关闭(this, 角色控制方, 1);
+    if (显示UI脚本* hud = 显示UI脚本::Instance.Get()) hud->子技能关闭(this, 阵营of(角色控制方), 1);
 }
 
 void Prendal::抓取回调(const std::string& 回调效果, Character*, Character*) {

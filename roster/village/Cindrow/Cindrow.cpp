@@ -92,7 +92,7 @@ void Cindrow::刷新技能图标(int 一技能图标, int 二技能图标, int �
     auto icon = [this](int i) {
         return i >= 0 && i < static_cast<int>(技能图标.size()) ? 技能图标[static_cast<std::size_t>(i)] : std::string();
     };
-    角色面板::技能图标更新(*this, icon(一技能图标), icon(二技能图标), icon(奥义图标));
+    角色面板::技能图标更新(*this, {.一技能 = icon(一技能图标), .二技能 = icon(二技能图标), .奥义 = icon(奥义图标)});
 }
 
 // ---- set-up and the frame -------------------------------------------------------------------------

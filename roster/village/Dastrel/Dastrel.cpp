@@ -60,7 +60,7 @@ void Dastrel::显示技能图标(int 一技能, int 二技能, int 奥义) {
     auto icon = [this](int i) {
         return i >= 0 && i < static_cast<int>(技能图标.size()) ? 技能图标[static_cast<size_t>(i)] : std::string();
     };
-    角色面板::技能图标更新(*this, icon(一技能), icon(二技能), icon(奥义));
+    角色面板::技能图标更新(*this, {.一技能 = icon(一技能), .二技能 = icon(二技能), .奥义 = icon(奥义)});
 }
 
 void Dastrel::显示能量条图标(int 序号) {

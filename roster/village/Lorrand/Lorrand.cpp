@@ -36,7 +36,7 @@ std::string Lorrand::图标(int i) const { return 角色面板::图标(*this, i)
 Character* Lorrand::标记目标() const { return 子技能是否命中 ? 子技能命中敌方.Get() : nullptr; }
 
 void Lorrand::推送技能图标() {
-    角色面板::技能图标更新(*this, 图标(0), 图标(1), 图标(2));
+    角色面板::技能图标更新(*this, {.一技能 = 图标(0), .二技能 = 图标(1), .奥义 = 图标(2)});
 }
 
 void Lorrand::Start() {
@@ -52,7 +52,7 @@ void Lorrand::Update() {
     if (当前二技能图标形态 != 二技能形态) {
         当前二技能图标形态 = 二技能形态;
         if (二技能形态 >= k雷 && 二技能形态 <= k火)
-            角色面板::技能图标更新(*this, "", 图标(k二技能图标[二技能形态]), "");
+            角色面板::技能图标更新(*this, {.一技能 = "", .二技能 = 图标(k二技能图标[二技能形态]), .奥义 = ""});
     }
     // The strong variant may execute whenever it holds a point.
     if (是强者() && !子技能一可接 && 当前奥义点数 >= 1) {

@@ -19,7 +19,7 @@ constexpr const char* k彩蛋台词 = "木偶也敢来？看我一拳把你砸�
 }  // namespace
 
 void Mostrell::推送技能图标() {
-    角色面板::技能图标更新(*this, 角色面板::图标(*this, 0), 角色面板::图标(*this, 1), 角色面板::图标(*this, 2));
+    角色面板::技能图标更新(*this, {.一技能 = 角色面板::图标(*this, 0), .二技能 = 角色面板::图标(*this, 1), .奥义 = 角色面板::图标(*this, 2)});
 }
 
 void Mostrell::Start() {
