@@ -22,7 +22,10 @@ protected:
 
     void SetUp() override {
         BoxTestFixture::SetUp();
-        folder_ = std::filesystem::path(INKSTORM_TEST_DATA_DIR) / "hit-trace";
+        // A folder of each case's own: ctest runs the cases side by side, and one case's set-up
+        // must not clear the file another is writing.
+        folder_ = std::filesystem::path(INKSTORM_TEST_DATA_DIR) / "hit-trace" /
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
     }
