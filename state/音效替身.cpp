@@ -140,7 +140,9 @@ public:
             const std::string_view rest = 词面.substr(at);
             for (size_t i : 首字节[static_cast<unsigned char>(rest.front())]) {
                 if (i >= best) break;
-                if (rest.starts_with(k词表[i].词)) {
+                const std::string_view 词 = k词表[i].词;
+                if (词.size() > 1 && (rest.size() < 词.size() || rest[1] != 词[1])) continue;
+                if (rest.starts_with(词)) {
                     best = i;
                     break;
                 }
