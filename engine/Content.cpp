@@ -721,25 +721,26 @@ void TemplateBuilder::ReadSounds(const ContentNode& sounds) {
                 Error(line, where + ": expected a list of clip names, got " + Describe(entry.second));
             continue;
         }
+        list.reserve(list.size() + entry.second.size());
         for (const ContentNode& item : entry.second) {
             int itemLine = LineOf(item, line);
             if (!item.IsScalar() || item.Scalar().empty()) {
                 Error(itemLine, where + ": expected a clip name, got " + Describe(item));
                 continue;
             }
-            std::string name(item.Scalar());
+            const std::string_view text = item.Scalar();
             float length = 0.5f;
-            size_t colon = name.rfind(':');
-            if (colon != std::string::npos) {
-                std::string lengthText = name.substr(colon + 1);
-                name = name.substr(0, colon);
-                if (!ParseFloat(lengthText, length) || length < 0 || name.empty()) {
-                    Error(itemLine, where + ": \"" + std::string(item.Scalar()) + "\" is not name or name:seconds");
+            std::string_view nameText = text;
+            if (const size_t colon = text.rfind(':'); colon != std::string_view::npos) {
+                nameText = text.substr(0, colon);
+                if (!ParseFloat(text.substr(colon + 1), length) || length < 0 || nameText.empty()) {
+                    Error(itemLine, where + ": \"" + std::string(text) + "\" is not name or name:seconds");
                     continue;
                 }
             }
+            std::string name(nameText);
             SoundClipLibrary::Register(name, length);
-            list.push_back(name);
+            list.push_back(std::move(name));
         }
     }
 }

@@ -151,7 +151,7 @@ bool ContentPack::Write(const std::vector<std::string>& folders, const std::stri
 }
 
 bool ContentPack::Read(const std::string& path, std::string& error) {
-    buffer_.clear();
+    buffer_.reset();
     entries_.clear();
     files_.clear();
     if constexpr (std::endian::native != std::endian::little) {
@@ -172,16 +172,18 @@ bool ContentPack::Read(const std::string& path, std::string& error) {
         return false;
     }
     const size_t bytes = static_cast<size_t>(size);
-    buffer_.assign((bytes + 7) / 8, 0);
-    char* data = reinterpret_cast<char*>(buffer_.data());
+    const size_t words = (bytes + 7) / 8;
+    buffer_.reset(new uint64_t[words]);
+    buffer_[words - 1] = 0;  // the bytes past the file's end read as zero
+    char* data = reinterpret_cast<char*>(buffer_.get());
     if (!in.read(data, size)) {
         error = "cannot read " + path;
-        buffer_.clear();
+        buffer_.reset();
         return false;
     }
     auto fail = [&](const std::string& why) {
         error = path + ": " + why;
-        buffer_.clear();
+        buffer_.reset();
         entries_.clear();
         files_.clear();
         return false;

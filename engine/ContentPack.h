@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,7 +49,7 @@ private:
         uint64_t size = 0;
         ContentTreeData tree;
     };
-    std::vector<uint64_t> buffer_;  // the whole file, 8-byte aligned
+    std::unique_ptr<uint64_t[]> buffer_;  // the whole file, 8-byte aligned (read over, never zeroed first)
     std::vector<Entry> entries_;     // sorted by hash
     struct File {
         std::string path;

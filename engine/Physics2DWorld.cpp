@@ -159,9 +159,20 @@ void Physics2DWorld::FindOverlaps() {
     SortFound();
 }
 
+namespace {
+constexpr size_t kFewPairs = 32;
+}  // namespace
+
 void Physics2DWorld::SortFound() {
     // colliders_ is in registration order, so its indices order the pairs as (a, b) does; the
-    // keys are unique, so this gives the one sorted sequence.
+    // keys are unique, so any sort gives the one sorted sequence. A few pairs (a versus) sort in
+    // place; a crowd's go through two counting passes over the colliders.
+    if (found_.size() <= kFewPairs) {
+        std::sort(found_.begin(), found_.end(), [](const Found& l, const Found& r) {
+            return l.first < r.first || (l.first == r.first && l.second < r.second);
+        });
+        return;
+    }
     const size_t buckets = colliders_.size() + 1;
     auto pass = [&](std::vector<Found>& from, std::vector<Found>& to, bool bySecond) {
         bucketStarts_.assign(buckets + 1, 0);

@@ -104,7 +104,7 @@ private:
     // Puts boxes_ in sweep order (min x, then registration order), starting from the last
     // step's order.
     void SortBoxes();
-    // Sorts found_ by (a, b): two counting passes over the collider indices, linear in the pairs.
+    // Sorts found_ by (a, b): a few in place, more by two counting passes over the collider indices.
     void SortFound();
     // `trusted`: Object::Releases() when the pointers of the pairs were known good.
     void DeliverLive(const Call& call, uint64_t trusted);

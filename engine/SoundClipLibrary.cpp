@@ -1,16 +1,22 @@
 #include "engine/SoundClipLibrary.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
 namespace engine {
 
 namespace {
+// A clip's length and its stand-in, if it has one; a stand-in always comes with a length.
+struct Clip {
+    float length = 0;
+    std::optional<SoundKind> standIn;
+};
+
 // Looked up by name only (thousands of registrations at start); Names sorts.
 struct Library {
-    std::unordered_map<std::string, float> lengths;
-    std::unordered_map<std::string, SoundKind> standIns;
+    std::unordered_map<std::string, Clip> clips;
     SoundClipLibrary::Resolver resolver;
     std::unordered_set<std::string> asked;  // names the resolver has answered
 };
@@ -23,44 +29,45 @@ Library& The() {
 // Asks the resolver about a name nothing knows yet, once.
 void Resolve(const std::string& name) {
     Library& l = The();
-    if (!l.resolver || l.lengths.count(name) || l.standIns.count(name)) return;
+    if (!l.resolver || l.clips.count(name)) return;
     if (!l.asked.insert(name).second) return;
     if (std::optional<SoundKind> kind = l.resolver(name)) SoundClipLibrary::SetStandIn(name, *kind);
 }
 }  // namespace
 
 void SoundClipLibrary::Register(const std::string& name, float lengthSeconds) {
-    The().lengths[name] = lengthSeconds > 0 ? lengthSeconds : 0;
+    The().clips[name].length = lengthSeconds > 0 ? lengthSeconds : 0;
 }
 
 bool SoundClipLibrary::Has(const std::string& name) { return Length(name).has_value(); }
 
 std::optional<float> SoundClipLibrary::Length(const std::string& name) {
     Resolve(name);
-    auto it = The().lengths.find(name);
-    if (it == The().lengths.end()) return std::nullopt;
-    return it->second;
+    auto it = The().clips.find(name);
+    if (it == The().clips.end()) return std::nullopt;
+    return it->second.length;
 }
 
 std::vector<std::string> SoundClipLibrary::Names() {
     std::vector<std::string> names;
-    names.reserve(The().lengths.size());
-    for (const auto& [name, length] : The().lengths) names.push_back(name);
+    names.reserve(The().clips.size());
+    for (const auto& [name, clip] : The().clips) names.push_back(name);
     std::sort(names.begin(), names.end());
     return names;
 }
 
 void SoundClipLibrary::SetStandIn(const std::string& name, SoundKind kind) {
-    Library& l = The();
-    l.standIns[name] = kind;
-    l.lengths.try_emplace(name, SoundSynth::Seconds(kind));  // keeps a length content gave
+    // A clip content registered keeps its length.
+    auto [it, fresh] = The().clips.try_emplace(name);
+    if (fresh) it->second.length = SoundSynth::Seconds(kind);
+    it->second.standIn = kind;
 }
 
 std::optional<SoundKind> SoundClipLibrary::StandIn(const std::string& name) {
     Resolve(name);
-    auto it = The().standIns.find(name);
-    if (it == The().standIns.end()) return std::nullopt;
-    return it->second;
+    auto it = The().clips.find(name);
+    if (it == The().clips.end()) return std::nullopt;
+    return it->second.standIn;
 }
 
 void SoundClipLibrary::SetResolver(Resolver resolver) {

@@ -174,7 +174,7 @@ Affine InverseWorldMatrix(const Transform& t) {
 
 }  // namespace
 
-Vec3 Transform::position() const { return WorldMatrix(*this).t; }
+Vec3 Transform::position() const { return TransformAccess::World(*this).t; }
 
 Vec3 Transform::OffsetFrom(const Transform& other) const {
     const Vec3 own = TransformAccess::World(*this).t;

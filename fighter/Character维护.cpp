@@ -150,13 +150,14 @@ void Character::动画帧检测() {
     if (!animator) return;
     engine::ClipPtr clip = animator->CurrentClip();
     if (!clip) return;
-    当前动画名 = clip->name;
+    if (当前动画名 != clip->name) 当前动画名 = clip->name;
     if (clip != 检测片段_) {
         检测片段_ = clip;
         片段是起身_ = Contains(clip->name, "起身");
         片段转下落_ = Contains(clip->name, "空中受击1") || Contains(clip->name, "空中受击2") || Contains(clip->name, "弹地");
     }
-    if (角色贴图 && 底座位置) 角色贴图->sortingOrder = -static_cast<int>(底座位置->position().y * 100);
+    if (auto* sprite = 角色贴图.Get())
+        if (engine::Transform* base = 底座位置.Get()) sprite->sortingOrder = -static_cast<int>(base->position().y * 100);
     if (animator->NormalizedTime() >= 0.99f && !animator->HasPendingPlay()) {
         if (片段是起身_) {
             animator->Play("待机");

@@ -1,8 +1,10 @@
 #include "state/音效替身.h"
 
+#include <iterator>
 #include <set>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -117,12 +119,47 @@ std::string_view 词面of(std::string_view 名称) {
     return dot == std::string_view::npos ? 名称 : 名称.substr(dot + 1);
 }
 
-// The kind the words tell, if any.
-std::optional<SoundKind> 词义(std::string_view 词面) {
-    for (const 词条& e : k词表) {
-        if (e.整名 ? 词面 == e.词 : 词面.find(e.词) != std::string_view::npos) return e.种类;
+// The kind the words tell, if any: the first entry of the table (whole names first) found in the
+// name. The entries are kept by their first byte, each group in table order, so that each byte of
+// the name is tried only against the words that begin with it.
+class 词索引 {
+public:
+    词索引() {
+        for (size_t i = 0; i < std::size(k词表); ++i) {
+            const 词条& e = k词表[i];
+            if (e.整名) 整名.push_back(i);
+            else 首字节[static_cast<unsigned char>(e.词.front())].push_back(i);
+        }
     }
-    return std::nullopt;
+
+    std::optional<SoundKind> 查(std::string_view 词面) const {
+        for (size_t i : 整名)
+            if (词面 == k词表[i].词) return k词表[i].种类;
+        size_t best = std::size(k词表);
+        for (size_t at = 0; at < 词面.size(); ++at) {
+            const std::string_view rest = 词面.substr(at);
+            for (size_t i : 首字节[static_cast<unsigned char>(rest.front())]) {
+                if (i >= best) break;
+                const std::string_view 词 = k词表[i].词;
+                if (词.size() > 1 && (rest.size() < 词.size() || rest[1] != 词[1])) continue;
+                if (rest.starts_with(词)) {
+                    best = i;
+                    break;
+                }
+            }
+        }
+        if (best == std::size(k词表)) return std::nullopt;
+        return k词表[best].种类;
+    }
+
+private:
+    std::vector<size_t> 整名;
+    std::vector<size_t> 首字节[256];
+};
+
+std::optional<SoundKind> 词义(std::string_view 词面) {
+    static const 词索引 index;
+    return index.查(词面);
 }
 
 // The kind a clip of the list has when its name tells none.
@@ -140,33 +177,30 @@ std::optional<SoundKind> 音效替身::种类(const std::string& 名称, const s
 }
 
 std::vector<std::string> 音效替身::分配() {
-    // Each clip name once: whether it has its kind yet, and what its words tell (read once; a
-    // clip stands in many lists).
-    struct 所见 {
-        bool 已分配 = false;
-        std::optional<SoundKind> 词;
-    };
-    std::unordered_map<std::string, 所见> 见过;
-    // Many clips share their words (a move's sound of each fighter); the lists outlive this pass.
+    // The lists outlive this pass, so both maps are keyed by views into them. What a clip's words
+    // tell is read once for all the clips that share them (a move's sound of each fighter); a clip
+    // whose words tell a kind has it whatever its lists. Of the others, the first list that gives
+    // one decides.
     std::unordered_map<std::string_view, std::optional<SoundKind>> 词面义;
+    std::unordered_map<std::string_view, bool> 已分配;
     std::set<std::string> 缺少;
     for (const std::string& name : engine::Resources::Names()) {
         const auto* lists = engine::Resources::SoundLists(name);
         if (!lists) continue;
         for (const auto& [列表, clips] : *lists) {
             for (const std::string& clip : clips) {
-                auto [it, fresh] = 见过.try_emplace(clip);
-                所见& seen = it->second;
-                if (seen.已分配) continue;
-                if (fresh) {
-                    const std::string_view 词面 = 词面of(clip);
-                    auto [known, first] = 词面义.try_emplace(词面);
-                    if (first) known->second = 词义(词面);
-                    seen.词 = known->second;
+                const std::string_view 词面 = 词面of(clip);
+                auto [known, first] = 词面义.try_emplace(词面);
+                if (first) known->second = 词义(词面);
+                if (known->second) {
+                    engine::SoundClipLibrary::SetStandIn(clip, *known->second);
+                    continue;
                 }
-                if (std::optional<SoundKind> kind = seen.词 ? seen.词 : 列表种类(列表)) {
+                bool& done = 已分配[clip];
+                if (done) continue;
+                if (std::optional<SoundKind> kind = 列表种类(列表)) {
                     engine::SoundClipLibrary::SetStandIn(clip, *kind);
-                    seen.已分配 = true;
+                    done = true;
                     缺少.erase(clip);  // another list gave it a kind
                 } else {
                     缺少.insert(clip);

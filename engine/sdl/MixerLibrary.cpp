@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "engine/Log.h"
+#include "engine/sdl/LoadedLibrary.h"
 
 namespace engine {
 
@@ -33,43 +34,29 @@ bool MixerLibrary::Open() {
 #else
 
 namespace {
-constexpr const char* kSoname = "libSDL2_mixer-2.0.so.0";
-
 bool Load() {
-    void* library = SDL_LoadObject(kSoname);
-    if (!library) {
-        Log::Warning(std::string("no sound (cannot load ") + kSoname + "): " + SDL_GetError());
-        return false;
-    }
-    bool complete = true;
-    auto take = [&](auto& slot, const char* name) {
-        slot = reinterpret_cast<std::remove_reference_t<decltype(slot)>>(SDL_LoadFunction(library, name));
-        if (!slot) {
-            Log::Warning(std::string("no sound (") + kSoname + " has no " + name + ")");
-            complete = false;
-        }
-    };
+    LoadedLibrary library("libSDL2_mixer-2.0.so.0", "no sound");
     MixerLibrary& t = Table();
-    take(t.Init, "Mix_Init");
-    take(t.Quit, "Mix_Quit");
-    take(t.OpenAudio, "Mix_OpenAudio");
-    take(t.CloseAudio, "Mix_CloseAudio");
-    take(t.QuerySpec, "Mix_QuerySpec");
-    take(t.AllocateChannels, "Mix_AllocateChannels");
-    take(t.SetPostMix, "Mix_SetPostMix");
-    take(t.LoadWAV_RW, "Mix_LoadWAV_RW");
-    take(t.QuickLoad_RAW, "Mix_QuickLoad_RAW");
-    take(t.FreeChunk, "Mix_FreeChunk");
-    take(t.PlayChannel, "Mix_PlayChannel");
-    take(t.PlayChannelTimed, "Mix_PlayChannelTimed");
-    take(t.HaltChannel, "Mix_HaltChannel");
-    take(t.Pause, "Mix_Pause");
-    take(t.Resume, "Mix_Resume");
-    take(t.Volume, "Mix_Volume");
-    take(t.Playing, "Mix_Playing");
-    take(t.GetChunk, "Mix_GetChunk");
+    library.Take(t.Init, "Mix_Init");
+    library.Take(t.Quit, "Mix_Quit");
+    library.Take(t.OpenAudio, "Mix_OpenAudio");
+    library.Take(t.CloseAudio, "Mix_CloseAudio");
+    library.Take(t.QuerySpec, "Mix_QuerySpec");
+    library.Take(t.AllocateChannels, "Mix_AllocateChannels");
+    library.Take(t.SetPostMix, "Mix_SetPostMix");
+    library.Take(t.LoadWAV_RW, "Mix_LoadWAV_RW");
+    library.Take(t.QuickLoad_RAW, "Mix_QuickLoad_RAW");
+    library.Take(t.FreeChunk, "Mix_FreeChunk");
+    library.Take(t.PlayChannel, "Mix_PlayChannel");
+    library.Take(t.PlayChannelTimed, "Mix_PlayChannelTimed");
+    library.Take(t.HaltChannel, "Mix_HaltChannel");
+    library.Take(t.Pause, "Mix_Pause");
+    library.Take(t.Resume, "Mix_Resume");
+    library.Take(t.Volume, "Mix_Volume");
+    library.Take(t.Playing, "Mix_Playing");
+    library.Take(t.GetChunk, "Mix_GetChunk");
     // The library stays open for the rest of the run: chunks and the mixer's thread live in it.
-    return complete;
+    return library.complete();
 }
 }  // namespace
 

@@ -1,7 +1,6 @@
 #include "engine/sdl/SdlTextCache.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
@@ -20,10 +19,12 @@
 #endif
 
 #include "engine/Log.h"
+#include "engine/sdl/FontLibrary.h"
 
 namespace engine {
 
 SdlTextCache::SdlTextCache(SDL_Renderer* renderer) : renderer_(renderer) {
+    if (!FontLibrary::Open()) return;  // logged as no text
     if (TTF_Init() != 0) {
         Log::Warning(std::string("SDL_ttf did not start, no text will show: ") + TTF_GetError());
         return;
@@ -101,6 +102,7 @@ void SdlTextCache::FontFile::Close() {
 }
 
 TTF_Font* SdlTextCache::FontAt(int points) {
+    if (!ttfStarted_) return nullptr;  // no SDL_ttf: no faces
     if (auto it = fonts_.find(points); it != fonts_.end()) {
         it->second.used = ++fontUses_;
         return it->second.font;

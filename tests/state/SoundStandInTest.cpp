@@ -73,6 +73,15 @@ TEST_F(SoundStandInTest, AClipTakesTheKindOfItsWordsElseOfItsList) {
         {"秘卷.粽子爆炸", "特效音频", SoundKind::HeavyHit},
         {"胜利", "", SoundKind::EndSting},
         {"smoke_step", "steps", SoundKind::Land},
+        // The word that comes first in the table wins wherever it stands in the name.
+        {"击重击", "", SoundKind::HeavyHit},
+        {"斩击", "", SoundKind::Hit},
+        {"挥拳冲撞", "", SoundKind::HeavyHit},
+        {"冲冲撞", "", SoundKind::HeavyHit},
+        {"落地打击", "", SoundKind::Hit},
+        {"怒吼", "", std::nullopt},  // 怒 is a whole name only
+        {"通灵.怒", "", SoundKind::StartSting},
+        {"a.bumpclick", "", SoundKind::Hit},
         // No telling word: the list decides.
         {"Jorrath.语音12", "角色音频", SoundKind::Whoosh},
         {"通灵.怒鬼吼", "特效音频", SoundKind::Whoosh},  // 怒 alone is the scroll, not the summon

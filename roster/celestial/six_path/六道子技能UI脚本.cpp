@@ -45,6 +45,16 @@ constexpr float k孙边 = 100, k子边 = 120;
 // The caption's largest font (wheel units) and the cooldown number's.
 constexpr float k文字字号 = 28, k冷却字号 = 40;
 
+// The rect of `o`: the one found before while it is still on `o` and not on its way out (a
+// component added later comes after it), else searched for again (and kept in `known`).
+engine::RectTransform* 框of(engine::GameObject* o, engine::Ref<engine::RectTransform>& known) {
+    if (engine::RectTransform* kept = known.Get(); kept && kept->gameObject() == o && !kept->beingDestroyed())
+        return kept;
+    engine::RectTransform* found = o->GetComponent<engine::RectTransform>();
+    known = found;
+    return found;
+}
+
 bool 在内(const engine::GameObject* o, const engine::GameObject* root) {
     for (; o; o = o->parent())
         if (o == root) return true;
@@ -121,8 +131,8 @@ void 六道子技能UI脚本::跟随图标(bool 每帧) {
     engine::Transform* mine = transform();
     engine::Transform* theirs = icon->transform();
     if (!每帧 && mine->parent() != theirs->parent()) mine->SetParent(theirs->parent(), false);
-    auto* myRect = gameObject()->GetComponent<engine::RectTransform>();
-    auto* iconRect = icon->gameObject()->GetComponent<engine::RectTransform>();
+    engine::RectTransform* myRect = 框of(gameObject(), 本框_);
+    engine::RectTransform* iconRect = 框of(icon->gameObject(), 图标框_);
     const 全局管理脚本* g = 全局管理脚本::Instance.Get();
     const bool phone = !g || g->设备显示类型 == "手机";
     if (!每帧 || phone) {

@@ -53,6 +53,7 @@ public:
 
 private:
     void 跟随图标(bool 每帧);
+    engine::Ref<engine::RectTransform> 本框_, 图标框_;  // the wheel's rect and the icon's, as last found
     // Puts each shown summon button on the first spot around the centre (its own first) that lies
     // on the shown part of the canvas, off the field and clear of every other control, and sizes
     // the captions to read on the screen.

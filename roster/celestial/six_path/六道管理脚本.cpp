@@ -183,13 +183,9 @@ void 六道管理脚本::Update() {
     }
     if (!wheel) return;
     float shown = 0;
-    for (int path : {5, 3, 4}) {
-        Havrenn* b = 身体(path);
-        if (当前副道序号 == path && b && b->子技能冷却 > 0) {
-            shown = b->子技能冷却;
-            break;
-        }
-    }
+    // The second path's own cooldown, when it is one with a sub-skill.
+    if (当前副道序号 == 5 || 当前副道序号 == 3 || 当前副道序号 == 4)
+        if (Havrenn* b = 身体(当前副道序号); b && b->子技能冷却 > 0) shown = b->子技能冷却;
     if (engine::UIText* label = wheel->子技能冷却文本.Get())
         label->text = shown > 0 ? std::to_string(static_cast<int>(std::ceil(shown))) : std::string();
 }
