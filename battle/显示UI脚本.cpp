@@ -2,8 +2,9 @@
 #include "battle/战斗服务实现.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "battle/HUD布局.h"
 #include "battle/启动参数.h"
@@ -517,7 +518,12 @@ void 显示UI脚本::冷却UI更新(阵营值 归属) {
 }
 
 显示UI脚本::冷却读数 显示UI脚本::读冷却(const Character& c, uint64_t 帧) {
-    auto bits = [](float v) { return std::bit_cast<uint32_t>(v); };
+    // (The browser build's library has no std::bit_cast.)
+    auto bits = [](float v) {
+        uint32_t u = 0;
+        std::memcpy(&u, &v, sizeof u);
+        return u;
+    };
     return {帧,
             &c,
             {bits(c.一技能冷却计时), bits(c.二技能冷却计时), bits(c.奥义冷却计时), bits(c.替身冷却计时),
