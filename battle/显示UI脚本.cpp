@@ -791,6 +791,8 @@ void 显示UI脚本::小队头像显示() {
     int s1 = 阵容项(global->双方当前登场位, 1);
     小队头像(己方角色头像2.Get(), 己方角色头像3.Get(), 红叉(*this, 0), 红叉(*this, 1), global->己方阵容, s0, false);
     小队头像(敌方角色头像2.Get(), 敌方角色头像3.Get(), 红叉(*this, 2), 红叉(*this, 3), global->敌方阵容, s1, true);
+    // The names are written after this frame's layout: they take their places and sizes in it.
+    if (HUD可视区域* area = gameObject()->GetComponentInChildren<HUD可视区域>()) area->重新适应();
 }
 
 void 显示UI脚本::无尽小队秘卷通灵更新() {

@@ -313,6 +313,7 @@ struct LayoutCase {
     bool twoPlayers = false;
     float ratio = 0;  // device pixels per CSS pixel given to the HUD (0: the page's, 1 natively)
     const char* own = nullptr;  // the own line-up (nullptr: the mode's default)
+    int ladder = -1;            // a ranked squad battle at these ladder points (below 0: unranked)
 };
 
 void PrintTo(const LayoutCase& c, std::ostream* out) { *out << c.label; }
@@ -339,6 +340,7 @@ protected:
         options.玩法模式细分 = c.sub;
         options.双人 = c.twoPlayers;
         if (c.own) options.己方阵容 = c.own;
+        if (c.ladder >= 0) options.天梯积分 = c.ladder;
         std::string error;
         ASSERT_TRUE(options.写入(*g_, *pool_, error)) << error;
         g_->设备显示类型 = c.device;
@@ -1334,6 +1336,40 @@ TEST_P(HudPhoneTextsTest, EveryTextReadsAndFitsItsBox) {
         }
     }
 }
+
+// From the frame a squad's battle starts in to mid-fight, each frame as drawn: the names over
+// the bars and the bench's names read at 12 CSS px or more, the frame the bench's names are
+// written in (after that frame's layout ran) included.
+class HudSquadStartTest : public HudPhoneTextsTest {};
+
+TEST_P(HudSquadStartTest, TheBenchsNamesReadFromTheirFirstFrame) {
+    const LayoutCase& c = GetParam();
+    computerPlays_ = true;
+    LoadTheBattle(c);
+    int frames = 0, named = 0;
+    std::vector<std::string> first;
+    for (; frames < 60 * 8 && !(driver_.Running() && named > 60); ++frames) {
+        world_->Step(BattleDriver::kFrame);
+        bool shown = false;
+        for (const engine::UIText* t : world_->FindObjectsOfType<engine::UIText>())
+            shown = shown || (t->gameObject()->name == "名牌" && t->isActiveAndEnabled() && !Blank(t->text));
+        named += shown;
+        if (!first.empty()) continue;
+        for (const std::string& f : UnreadOnAPhone(*world_, c.screen, c.ratio))
+            if (f.find("状态面板") != std::string::npos) first.push_back("frame " + std::to_string(frames) + ": " + f);
+    }
+    EXPECT_GT(named, 0) << "the bench's names never showed";
+    for (const std::string& f : first) ADD_FAILURE() << f;
+}
+
+const LayoutCase kSquadStarts[] = {
+    {"ranked_360x640_2", "忍术对战", "人机小队", "手机", {720, 1280}, false, 2, "Kolvrin,Fennock,Fravolk", 400},
+    {"ranked_390x844_3", "忍术对战", "人机小队", "手机", {1170, 2532}, false, 3, "Kolvrin,Fennock,Fravolk", 400},
+    {"squad_window_360x640", "忍术对战", "人机小队", "手机", {360, 640}, false, 1, "Kolvrin,Fennock,Fravolk"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Upright, HudSquadStartTest, ::testing::ValuesIn(kSquadStarts),
+                         [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.label); });
 
 std::vector<LayoutCase> PhoneTextCases() {
     struct Mode {
