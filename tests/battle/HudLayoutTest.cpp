@@ -49,6 +49,8 @@
 #include "engine/RenderCollector.h"
 #include "engine/Resources.h"
 #include "engine/SpriteView.h"
+#include "engine/TextMesh.h"
+#include "engine/Transform.h"
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
 #include "engine/World.h"
@@ -1057,6 +1059,55 @@ const LayoutCase kTeamNames[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Squads, HudTeamNamesTest, ::testing::ValuesIn(kTeamNames),
+                         [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.label); });
+
+// On a small screen the field shrinks, and so would the texts drawn over it: mid-fight with a
+// scroll's and a summon's label written over a fighter (the name a strike marked), every text the
+// frame draws over the field shows 12 CSS px high or more, measured through the frame's own view.
+class HudFieldTextsTest : public HudLayoutTest {};
+
+TEST_P(HudFieldTextsTest, EveryTextOverTheFieldReads) {
+    const LayoutCase& c = GetParam();
+    StartMidFight(c);
+    Character* own = g_->己方角色实例.Get();
+    ASSERT_NE(own, nullptr);
+    const engine::Vec3 at = own->transform()->position();
+    const struct {
+        const char* effect;
+        const char* label;
+    } labelled[] = {{"Fimbrel", "名字"}, {"Welmark", "名字"}};
+    for (const auto& l : labelled) {
+        const GameObject* tpl = engine::Resources::Load(l.effect);
+        ASSERT_NE(tpl, nullptr) << l.effect;
+        GameObject* effect = world_->Instantiate(*tpl, at, {0, 0, 0});
+        engine::Transform* label = effect->transform()->Find(l.label);
+        ASSERT_NE(label, nullptr) << l.effect;
+        engine::TextMesh* text = label->gameObject()->GetComponent<engine::TextMesh>();
+        ASSERT_NE(text, nullptr) << l.effect;
+        text->text = "Ulrevin";
+    }
+    world_->Step(BattleDriver::kFrame);
+    const engine::RenderList frame = engine::RenderCollector::Collect(*world_);
+    const float ratio = c.ratio > 0 ? c.ratio : 1;
+    int labels = 0;
+    for (const engine::TextDraw& t : frame.texts) {
+        if (Blank(t.text)) continue;
+        const engine::Vec2 low = engine::Camera::WorldToScreen(frame.camera, c.screen, t.position - engine::Vec2{0, t.size / 2});
+        const engine::Vec2 high = engine::Camera::WorldToScreen(frame.camera, c.screen, t.position + engine::Vec2{0, t.size / 2});
+        const float css = (high.y - low.y) / ratio;
+        EXPECT_GE(css, kMinTextCss - 0.05f) << "'" << t.text << "' at (" << t.position.x << ", " << t.position.y << ")";
+        labels += t.text == "Ulrevin";
+    }
+    EXPECT_EQ(labels, static_cast<int>(std::size(labelled))) << "every label is drawn";
+}
+
+const LayoutCase kFieldTexts[] = {
+    {"versus_window_360x640", "忍术对战", "人机单人", "手机", {360, 640}, false, 1},
+    {"versus_window_640x360", "忍术对战", "人机单人", "手机", {640, 360}, false, 1},
+    {"versus_window_1280x720", "忍术对战", "人机单人", "电脑", {1280, 720}, false, 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(SmallScreens, HudFieldTextsTest, ::testing::ValuesIn(kFieldTexts),
                          [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.label); });
 
 // Upright on the smallest phones the pause button and the mode's caption under it stand above the
