@@ -222,6 +222,10 @@ public:
 
     void Awake() override;
     void Update() override;
+    // Lays the HUD out again at once: the team portraits' names written after this frame's layout
+    // ran (a bout's line-up shown) are drawn in this frame as laid out, not at the size they were
+    // written with.
+    void 重新适应();
 
 private:
     // A control's landscape placement, and the upright one last given to it.

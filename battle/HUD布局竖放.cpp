@@ -40,6 +40,10 @@ void HUD可视区域::Update() {
     报告控件();
 }
 
+void HUD可视区域::重新适应() {
+    if (!engine::Application::drawsNothing) 适应();
+}
+
 void HUD可视区域::适应() {
     auto* rect = GetComponent<engine::RectTransform>();
     const engine::World* w = world();

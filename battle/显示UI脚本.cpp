@@ -2,8 +2,9 @@
 #include "battle/战斗服务实现.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "battle/HUD布局.h"
 #include "battle/启动参数.h"
@@ -517,7 +518,12 @@ void 显示UI脚本::冷却UI更新(阵营值 归属) {
 }
 
 显示UI脚本::冷却读数 显示UI脚本::读冷却(const Character& c, uint64_t 帧) {
-    auto bits = [](float v) { return std::bit_cast<uint32_t>(v); };
+    // (The browser build's library has no std::bit_cast.)
+    auto bits = [](float v) {
+        uint32_t u = 0;
+        std::memcpy(&u, &v, sizeof u);
+        return u;
+    };
     return {帧,
             &c,
             {bits(c.一技能冷却计时), bits(c.二技能冷却计时), bits(c.奥义冷却计时), bits(c.替身冷却计时),
@@ -785,6 +791,8 @@ void 显示UI脚本::小队头像显示() {
     int s1 = 阵容项(global->双方当前登场位, 1);
     小队头像(己方角色头像2.Get(), 己方角色头像3.Get(), 红叉(*this, 0), 红叉(*this, 1), global->己方阵容, s0, false);
     小队头像(敌方角色头像2.Get(), 敌方角色头像3.Get(), 红叉(*this, 2), 红叉(*this, 3), global->敌方阵容, s1, true);
+    // The names are written after this frame's layout: they take their places and sizes in it.
+    if (HUD可视区域* area = gameObject()->GetComponentInChildren<HUD可视区域>()) area->重新适应();
 }
 
 void 显示UI脚本::无尽小队秘卷通灵更新() {

@@ -49,6 +49,8 @@
 #include "engine/RenderCollector.h"
 #include "engine/Resources.h"
 #include "engine/SpriteView.h"
+#include "engine/TextMesh.h"
+#include "engine/Transform.h"
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
 #include "engine/World.h"
@@ -313,6 +315,7 @@ struct LayoutCase {
     bool twoPlayers = false;
     float ratio = 0;  // device pixels per CSS pixel given to the HUD (0: the page's, 1 natively)
     const char* own = nullptr;  // the own line-up (nullptr: the mode's default)
+    int ladder = -1;            // a ranked squad battle at these ladder points (below 0: unranked)
 };
 
 void PrintTo(const LayoutCase& c, std::ostream* out) { *out << c.label; }
@@ -339,6 +342,7 @@ protected:
         options.玩法模式细分 = c.sub;
         options.双人 = c.twoPlayers;
         if (c.own) options.己方阵容 = c.own;
+        if (c.ladder >= 0) options.天梯积分 = c.ladder;
         std::string error;
         ASSERT_TRUE(options.写入(*g_, *pool_, error)) << error;
         g_->设备显示类型 = c.device;
@@ -1057,6 +1061,55 @@ const LayoutCase kTeamNames[] = {
 INSTANTIATE_TEST_SUITE_P(Squads, HudTeamNamesTest, ::testing::ValuesIn(kTeamNames),
                          [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.label); });
 
+// On a small screen the field shrinks, and so would the texts drawn over it: mid-fight with a
+// scroll's and a summon's label written over a fighter (the name a strike marked), every text the
+// frame draws over the field shows 12 CSS px high or more, measured through the frame's own view.
+class HudFieldTextsTest : public HudLayoutTest {};
+
+TEST_P(HudFieldTextsTest, EveryTextOverTheFieldReads) {
+    const LayoutCase& c = GetParam();
+    StartMidFight(c);
+    Character* own = g_->己方角色实例.Get();
+    ASSERT_NE(own, nullptr);
+    const engine::Vec3 at = own->transform()->position();
+    const struct {
+        const char* effect;
+        const char* label;
+    } labelled[] = {{"Fimbrel", "名字"}, {"Welmark", "名字"}};
+    for (const auto& l : labelled) {
+        const GameObject* tpl = engine::Resources::Load(l.effect);
+        ASSERT_NE(tpl, nullptr) << l.effect;
+        GameObject* effect = world_->Instantiate(*tpl, at, {0, 0, 0});
+        engine::Transform* label = effect->transform()->Find(l.label);
+        ASSERT_NE(label, nullptr) << l.effect;
+        engine::TextMesh* text = label->gameObject()->GetComponent<engine::TextMesh>();
+        ASSERT_NE(text, nullptr) << l.effect;
+        text->text = "Ulrevin";
+    }
+    world_->Step(BattleDriver::kFrame);
+    const engine::RenderList frame = engine::RenderCollector::Collect(*world_);
+    const float ratio = c.ratio > 0 ? c.ratio : 1;
+    int labels = 0;
+    for (const engine::TextDraw& t : frame.texts) {
+        if (Blank(t.text)) continue;
+        const engine::Vec2 low = engine::Camera::WorldToScreen(frame.camera, c.screen, t.position - engine::Vec2{0, t.size / 2});
+        const engine::Vec2 high = engine::Camera::WorldToScreen(frame.camera, c.screen, t.position + engine::Vec2{0, t.size / 2});
+        const float css = (high.y - low.y) / ratio;
+        EXPECT_GE(css, kMinTextCss - 0.05f) << "'" << t.text << "' at (" << t.position.x << ", " << t.position.y << ")";
+        labels += t.text == "Ulrevin";
+    }
+    EXPECT_EQ(labels, static_cast<int>(std::size(labelled))) << "every label is drawn";
+}
+
+const LayoutCase kFieldTexts[] = {
+    {"versus_window_360x640", "忍术对战", "人机单人", "手机", {360, 640}, false, 1},
+    {"versus_window_640x360", "忍术对战", "人机单人", "手机", {640, 360}, false, 1},
+    {"versus_window_1280x720", "忍术对战", "人机单人", "电脑", {1280, 720}, false, 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(SmallScreens, HudFieldTextsTest, ::testing::ValuesIn(kFieldTexts),
+                         [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.label); });
+
 // Upright on the smallest phones the pause button and the mode's caption under it stand above the
 // joystick, the squad's taller status rows included: nothing of either lies on the other.
 class HudSmallPhonePauseTest : public HudLayoutTest {};
@@ -1334,6 +1387,40 @@ TEST_P(HudPhoneTextsTest, EveryTextReadsAndFitsItsBox) {
         }
     }
 }
+
+// From the frame a squad's battle starts in to mid-fight, each frame as drawn: the names over
+// the bars and the bench's names read at 12 CSS px or more, the frame the bench's names are
+// written in (after that frame's layout ran) included.
+class HudSquadStartTest : public HudPhoneTextsTest {};
+
+TEST_P(HudSquadStartTest, TheBenchsNamesReadFromTheirFirstFrame) {
+    const LayoutCase& c = GetParam();
+    computerPlays_ = true;
+    LoadTheBattle(c);
+    int frames = 0, named = 0;
+    std::vector<std::string> first;
+    for (; frames < 60 * 8 && !(driver_.Running() && named > 60); ++frames) {
+        world_->Step(BattleDriver::kFrame);
+        bool shown = false;
+        for (const engine::UIText* t : world_->FindObjectsOfType<engine::UIText>())
+            shown = shown || (t->gameObject()->name == "名牌" && t->isActiveAndEnabled() && !Blank(t->text));
+        named += shown;
+        if (!first.empty()) continue;
+        for (const std::string& f : UnreadOnAPhone(*world_, c.screen, c.ratio))
+            if (f.find("状态面板") != std::string::npos) first.push_back("frame " + std::to_string(frames) + ": " + f);
+    }
+    EXPECT_GT(named, 0) << "the bench's names never showed";
+    for (const std::string& f : first) ADD_FAILURE() << f;
+}
+
+const LayoutCase kSquadStarts[] = {
+    {"ranked_360x640_2", "忍术对战", "人机小队", "手机", {720, 1280}, false, 2, "Kolvrin,Fennock,Fravolk", 400},
+    {"ranked_390x844_3", "忍术对战", "人机小队", "手机", {1170, 2532}, false, 3, "Kolvrin,Fennock,Fravolk", 400},
+    {"squad_window_360x640", "忍术对战", "人机小队", "手机", {360, 640}, false, 1, "Kolvrin,Fennock,Fravolk"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Upright, HudSquadStartTest, ::testing::ValuesIn(kSquadStarts),
+                         [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.label); });
 
 std::vector<LayoutCase> PhoneTextCases() {
     struct Mode {

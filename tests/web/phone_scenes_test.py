@@ -3,7 +3,8 @@
 Chromium with touch: on a phone held sideways and upright at device scale 3 and small phones at
 scale 2 (667 x 375, and 360 x 640 both ways), a battle's HUD mid-fight, its pause panel (a tap on
 暂停按钮), the result banner with its buttons, a tap on 再战 into the menu that stands in (再来一局 /
-退出游戏), upright the six-path team's HUD with its sub-skill wheel open, and the key-layout
+退出游戏), a ranked squad battle mid-fight with its bench (the team portraits and their names),
+upright the six-path team's HUD with its sub-skill wheel open, and the key-layout
 editor (按键布局), before and after a tap on one of its buttons. In each, every shown touchable control
 (button, drag area, slider handle) is 44 CSS px or more each way and on the page, under no opaque
 image drawn after it (which would take its touches), every shown text 12 CSS px or more, and no
@@ -296,6 +297,23 @@ def battle_scenes(page, base, label, width, height, screenshots):
     shot(page, screenshots, f"phone-{label}-stand-in.png")
 
 
+def ranked_squad(page, base, label, width, height, screenshots):
+    """A ranked squad battle (人机小队 at 400 ladder points) mid-fight, its bench shown: upright
+    each team portrait's name beside its box, sideways the portraits with their fighters' heads."""
+    what = f"{label} {width}x{height}"
+    page.open(base + "?sub=人机小队&own=Kolvrin,Fennock,Fravolk&ladder-points=400&computer-own&seed=18")
+    started(page)
+    caption = lambda s: any("/过场展示/" in t[4] for t in texts_of(s))
+    bench = lambda s: height < width or any(t[4].endswith("/名牌") for t in texts_of(s))
+    accept = lambda s: s.control("暂停按钮") and not caption(s) and bench(s)
+    # As the bench first shows, and a moment later, as it stands through the fight.
+    check(page, wait_scene(page, accept, f"{what}: the ranked squad's HUD"), f"{what}: the ranked squad's bench shown")
+    page.settle(0.5)
+    scene = wait_scene(page, accept, f"{what}: the ranked squad's HUD")
+    check(page, scene, f"{what}: the ranked squad mid-fight", apart=True)
+    shot(page, screenshots, f"phone-{label}-ranked-squad.png")
+
+
 def six_path(page, base, label, width, height, screenshots):
     """The six-path team held by the player, mid-fight with its sub-skill wheel open (its buttons
     stand on free spots, clear of the own buttons and the joystick), on a phone held upright, where
@@ -364,7 +382,7 @@ def main():
             fail("the browser does not run scripts")
         for label, width, height, ratio in (p for p in PHONES if p[0] in wanted):
             set_phone(page, width, height, ratio)
-            for scenes in (battle_scenes, six_path, key_editor):
+            for scenes in (battle_scenes, ranked_squad, six_path, key_editor):
                 try:
                     scenes(page, base, label, width, height, args.screenshots)
                 except Stuck as stuck:
