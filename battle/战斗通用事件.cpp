@@ -50,8 +50,6 @@ engine::Ref<战斗通用事件> 战斗通用事件::Instance;
 
 namespace {
 
-constexpr const char* k跟随底座 = "跟随底座";
-
 // The transform of the owner's base, or nullptr.
 engine::Transform* 底座of(const Character* 角色) { return 角色 ? 角色->底座位置.Get() : nullptr; }
 engine::Transform* 角色位置of(const Character* 角色) { return 角色 ? 角色->角色位置.Get() : nullptr; }
@@ -281,7 +279,7 @@ Box* 放置的框体(engine::GameObject& object, const char* 种类) {
 
 template <typename Box>
 engine::GameObject* 战斗通用事件::放置框体(engine::Ref<const engine::GameObject>& 模板, const std::string& 模板名称,
-                                           const char* 跟随, engine::Vec2 生成位置, engine::Vec2 大小,
+                                           框跟随值 跟随, engine::Vec2 生成位置, engine::Vec2 大小,
                                            Character* 绑定角色, 攻击特效脚本* 绑定特效, const char* 用途) {
     engine::Transform* base = 绑定特效 ? 特效底座of(绑定特效) : 底座of(绑定角色);
     if (!base) {
@@ -290,7 +288,7 @@ engine::GameObject* 战斗通用事件::放置框体(engine::Ref<const engine::G
     }
     engine::GameObject* object = 创建框体(解析模板(模板, 模板名称), 模板名称, 生成位置, base->position().z);
     if (!object) return nullptr;
-    if (std::string_view(跟随) == k跟随底座) {
+    if (跟随 == 框跟随方式::跟随底座) {
         if (Box* box = 框体组件<Box>(*object); box && !绑定特效) box->是否随身框 = true;
         object->transform()->SetParent(base, true);
     }
@@ -325,7 +323,7 @@ void 战斗通用事件::生成墙体框(const 墙体框行& r, engine::Vec2 生
     const engine::GameObject* tpl = 解析模板(墙体框预制体, 墙体框预制体名称);
     engine::GameObject* object = 创建框体(tpl, 墙体框预制体名称, 生成位置, 0);
     if (!object) return;
-    if (std::string_view(r.跟随) == k跟随底座) object->transform()->SetParent(base, true);
+    if (r.跟随 == 框跟随方式::跟随底座) object->transform()->SetParent(base, true);
     object->transform()->localScale = engine::Vec3{r.宽, r.深, 1};
     if (墙体框* box = 放置的框体<墙体框>(*object, "墙体框")) box->初始化(r, 绑定角色);
 }

@@ -270,7 +270,7 @@ private:
     // parented there for "跟随底座" and sized; nullptr (with a warning for 用途) when a part is missing.
     template <typename Box>
     engine::GameObject* 放置框体(engine::Ref<const engine::GameObject>& 模板, const std::string& 模板名称,
-                                 const char* 跟随, engine::Vec2 生成位置, engine::Vec2 大小, Character* 绑定角色,
+                                 框跟随值 跟随, engine::Vec2 生成位置, engine::Vec2 大小, Character* 绑定角色,
                                  攻击特效脚本* 绑定特效, const char* 用途);
     // Steps 1-3 of the pure-effect services: take from the pool, place and parent.
     engine::GameObject* 取出纯特效(const engine::GameObject* 特效, engine::Vec2 生成位置,

@@ -10,7 +10,7 @@ struct 墙体框行 {
     const char* 说明 = "";
     const char* 墙体类型 = "阻挡";  // "反弹", "阻挡" or "阻挡攻击"
     const char* 归属 = "";          // the side; "" means the owner's
-    const char* 跟随 = "不跟随";    // or "跟随底座": parented to the owner's base
+    框跟随值 跟随 = 框跟随方式::不跟随;  // or "跟随底座": parented to the owner's base
     float 宽 = 0;
     float 深 = 0;
     攻击框行::高度带 高度{};  // from the floor, or around the owner's float height
@@ -21,5 +21,5 @@ struct 墙体框行 {
     攻击框行::击退参数 击退{"", 0, 0, 0};
     int 击退方向 = 0;  // used as given (not multiplied by any facing)
     float 卡肉 = 0;
-    攻击框行::类型参数 抖动{"", 0};
+    攻击框行::抖动参数 抖动{};
 };

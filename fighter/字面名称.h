@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Log.h"
 #include "state/玩法模式.h"
 
 namespace 字面名称细节 {
@@ -18,7 +19,8 @@ void 不是已知的名称();
 // own text: `"跟随底座"`, `"上下"`. A literal is read while the program builds, so one that names
 // nothing in the table (`"不跟"`, `"上下 "`) does not compile, and a text in the place of another
 // kind of name (a clip name where a follow mode goes) does not convert. A text known only at run
-// time comes in through 解析, which says when it names nothing; the name goes out through 名称().
+// time comes in through 解析, which gives none for a text that names nothing (and logs it when told
+// where the text came from); the name goes out through 名称().
 template <class 枚举>
 class 字面名称 {
 public:
@@ -29,6 +31,15 @@ public:
     static constexpr std::optional<字面名称> 解析(std::string_view 文本) {
         if (const auto 值 = 解析名称<枚举>(文本)) return 字面名称(*值);
         return std::nullopt;
+    }
+    // The same for a text read from content (a template's field, a file, an option): one that
+    // names nothing gives none and says so in the log, with where it came from.
+    static std::optional<字面名称> 解析(std::string_view 文本, std::string_view 来源) {
+        const auto 值 = 解析(文本);
+        if (!值)
+            engine::Log::Warning(std::string(来源) + "：" + std::string(名称种类(枚举{})) + " '" + std::string(文本) +
+                                 "' 不是已知的名称");
+        return 值;
     }
 
     constexpr 枚举 值() const { return 值_; }

@@ -10,7 +10,7 @@ struct 抓取框行 {
     const char* 给豆类型 = "";  // "" means the same as 说明
     int 伤害 = 0;
     int 强度 = 2;
-    const char* 跟随 = "不跟随";
+    框跟随值 跟随 = 框跟随方式::不跟随;
     float dx = 0;
     float 宽 = 0;
     float 深 = 0;
@@ -23,7 +23,7 @@ struct 抓取框行 {
     float 抓取时间 = 0;
     const char* 破抓标志 = "";
     float 偏移 = 0;  // hold offset along the effect's facing
-    攻击框行::类型参数 抖动{};
+    攻击框行::抖动参数 抖动{};
     int 音效 = 0;
     攻击框行::类型参数 火花{};
     const char* 命中滤镜 = "暂无";

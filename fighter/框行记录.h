@@ -44,7 +44,7 @@ void 记录共同字段(Attack& box, const 行& r, const Character* 绑定角色
     box.击退阻力 = r.击退.阻力;
     box.卡肉时间 = r.卡肉;
     box.自身卡肉时间 = r.自身卡肉;
-    box.抖动类型 = r.抖动.类型;
+    box.抖动类型 = r.抖动.类型.文本();
     box.抖动参数 = r.抖动.参数;
     box.命中音效索引 = r.音效;
     box.命中特效类型 = r.火花.类型;

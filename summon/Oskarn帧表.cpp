@@ -28,7 +28,7 @@ constexpr 行::高度带 离地(float h) { return {false, 0, h}; }
 // keeps its own pull.
 constexpr 行 通灵框(行 r) {
     r.说明 = "通灵";
-    r.跟随 = "不跟随底座";
+    r.跟随 = "不跟随";
     r.持续 = 0.15f;
     r.击退.效果 = "水平击退";
     r.击退.强度 = r.强度;

@@ -17,13 +17,13 @@ public:
 
     // The summon baselines, for rows written elsewhere: the row with the point kind "通灵", the
     // follow kind (the root's unless a row says "不跟随") and a band from the floor to h.
-    static constexpr 攻击框行 攻击基线(攻击框行 r, float h, const char* 跟随 = "跟随底座") {
+    static constexpr 攻击框行 攻击基线(攻击框行 r, float h, 框跟随值 跟随 = "跟随底座") {
         r.给豆类型 = "通灵";
         r.跟随 = 跟随;
         r.高度 = {false, 0, h};
         return r;
     }
-    static constexpr 抓取框行 抓取基线(抓取框行 r, float h, const char* 跟随 = "跟随底座") {
+    static constexpr 抓取框行 抓取基线(抓取框行 r, float h, 框跟随值 跟随 = "跟随底座") {
         r.给豆类型 = "通灵";
         r.跟随 = 跟随;
         r.高度 = {false, 0, h};

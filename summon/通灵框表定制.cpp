@@ -11,14 +11,14 @@ using 抓 = 抓取框行;
 // Attack boxes that follow the summon's root, and the ones left where they were spawned.
 constexpr 行 随(行 r, float h) { return 通灵框表::攻击基线(r, h); }
 constexpr 行 定(行 r, float h) { return 通灵框表::攻击基线(r, h, "不跟随"); }
-constexpr 行 随底座外(行 r, float h) { return 通灵框表::攻击基线(r, h, "不跟随底座"); }
+constexpr 行 随底座外(行 r, float h) { return 通灵框表::攻击基线(r, h, "不跟随"); }
 // A band {a, b} instead of one from the floor.
 constexpr 行 带(行 r, float a, float b) {
     r.高度 = {false, a, b};
     return r;
 }
 constexpr 抓 抓随(抓 r, float h) { return 通灵框表::抓取基线(r, h); }
-constexpr 抓 抓随底座外(抓 r, float h) { return 通灵框表::抓取基线(r, h, "不跟随底座"); }
+constexpr 抓 抓随底座外(抓 r, float h) { return 通灵框表::抓取基线(r, h, "不跟随"); }
 
 // The three probes of "Yarvolt" share every value but label, size and callback; they live 1 s,
 // hurt nobody and give points as a scroll does. 变体 is the 循环计数 that picks the probe.

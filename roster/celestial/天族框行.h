@@ -9,8 +9,8 @@ using 行 = 攻击框行;
 using 抓 = 抓取框行;
 using 效 = 攻击框行::状态效果;
 
-constexpr const char* 底 = "跟随底座";
-constexpr const char* 不 = "不跟随";
+constexpr 框跟随值 底 = "跟随底座";
+constexpr 框跟随值 不 = "不跟随";
 
 constexpr 行::高度带 离地(float h) { return {false, 0, h}; }
 constexpr 效 飞(float a, const char* 动作 = "空中受击1") { return {"击飞", a, 动作}; }
@@ -21,7 +21,7 @@ constexpr 效 k无{"暂无", 0, "受击动作"};
 
 // A hit box: label, point category, damage/strength, follow kind, dx, size, reach, life, the
 // airborne, standing and lying reactions, knock-back strength/speed/drag (direction 1), hit sound.
-constexpr 行 B(const char* 说明, const char* 豆, int 伤害, int 强度, const char* 跟随, float dx, float 宽, float 深,
+constexpr 行 B(const char* 说明, const char* 豆, int 伤害, int 强度, 框跟随值 跟随, float dx, float 宽, float 深,
               float 高, float 持续, 效 浮空, 效 站立, 效 躺地, int 击强, float 击速, float 击阻, int 音) {
     行 r{.说明 = 说明, .给豆类型 = 豆, .伤害 = 伤害, .强度 = 强度, .跟随 = 跟随, .dx = dx, .宽 = 宽, .深 = 深, .持续 = 持续,
          .高度 = 离地(高), .浮空 = 浮空, .站立 = 站立, .躺地 = 躺地, .击退 = {"水平击退", 击强, 击速, 击阻}, .音效 = 音,
@@ -31,7 +31,7 @@ constexpr 行 B(const char* 说明, const char* 豆, int 伤害, int 强度, con
 constexpr 行 无退(行 r) { r.击退 = {}; return r; }
 constexpr 行 退向(行 r, int 方向) { r.击退方向 = 方向; return r; }
 constexpr 行 停(行 r, float 目标, float 自身 = 0) { r.卡肉 = 目标; r.自身卡肉 = 自身; return r; }
-constexpr 行 抖(行 r, const char* k, int n) { r.抖动 = {k, n}; return r; }
+constexpr 行 抖(行 r, 抖动类型值 k, int n) { r.抖动 = {k, n}; return r; }
 constexpr 行 吸(行 r, const char* k, float 位置, float 时间, float 速度) { r.吸附 = {k, 位置, 时间, 速度}; return r; }
 constexpr 行 花(行 r, const char* k, int n) { r.火花 = {k, n}; return r; }
 constexpr 行 滤(行 r, const char* f) { r.命中滤镜 = f; return r; }
@@ -42,7 +42,7 @@ constexpr 行 大小(行 r, float 宽, float 深) { r.宽 = 宽; r.深 = 深; re
 // A grab box that grabs the grounded too and stops any knock-back ("停止" 2/1/15/10): label, point
 // category, damage, follow kind, dx, size, reach, life, tag, grab effect, grab height, reaction,
 // grab time, hold offset, break-grab tag, hit sound.
-constexpr 抓 G(const char* 说明, const char* 豆, int 伤害, const char* 跟随, float dx, float 宽, float 深, float 高,
+constexpr 抓 G(const char* 说明, const char* 豆, int 伤害, 框跟随值 跟随, float dx, float 宽, float 深, float 高,
               float 持续, const char* 标志, const char* 效果, float 抓高, const char* 动作, float 时间, float 偏移,
               const char* 破抓, int 音) {
     抓 r{.说明 = 说明, .给豆类型 = 豆, .伤害 = 伤害, .强度 = 2, .跟随 = 跟随, .dx = dx, .宽 = 宽, .深 = 深, .高度 = 离地(高),
@@ -52,10 +52,10 @@ constexpr 抓 G(const char* 说明, const char* 豆, int 伤害, const char* 跟
 }
 // The same grab without its knock-back.
 constexpr 抓 无退(抓 r) { r.击退 = {"暂无", 2, 10, 20}; return r; }
-constexpr 抓 抖(抓 r, const char* k, int n) { r.抖动 = {k, n}; return r; }
+constexpr 抓 抖(抓 r, 抖动类型值 k, int n) { r.抖动 = {k, n}; return r; }
 constexpr 抓 花(抓 r, const char* k, int n) { r.火花 = {k, n}; return r; }
 constexpr 抓 滤(抓 r, const char* f) { r.命中滤镜 = f; return r; }
 constexpr 抓 抓回(抓 r, const char* k) { r.抓取回调 = k; return r; }
-constexpr 抓 跟随(抓 r, const char* k) { r.跟随 = k; return r; }
+constexpr 抓 跟随(抓 r, 框跟随值 k) { r.跟随 = k; return r; }
 
 }  // namespace 天族框

@@ -27,7 +27,7 @@ struct 框列 {
     退 击退;
     float 卡肉;
     float 自身卡肉;
-    类 抖动;
+    攻击框行::抖动参数 抖动;
     int 音效;
     类 火花;
     const char* 滤镜 = "暂无";
@@ -46,7 +46,7 @@ constexpr 攻击框行 击退向(攻击框行 r, int 方向) {
     return r;
 }
 // A row with its follow mode, its grabbed-target effect and break tag, or its hit callback changed.
-constexpr 攻击框行 跟随(攻击框行 r, const char* f) {
+constexpr 攻击框行 跟随(攻击框行 r, 框跟随值 f) {
     r.跟随 = f;
     return r;
 }

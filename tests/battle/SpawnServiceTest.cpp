@@ -2,6 +2,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -323,7 +324,7 @@ struct HitValues {
     std::string 吸附效果 = "吸附效果甲";
     float 吸附水平位置 = 7.5f, 吸附距离 = 8.5f, 吸附速度 = 9.5f;
     float 卡肉时间 = 0.125f, 自身卡肉时间 = 0.375f;
-    std::string 抖动类型 = "抖动甲";
+    抖动类型值 抖动类型 = 抖动方式::两次;
     int 抖动参数 = 2;
     int 命中音效索引 = 5;
     std::string 命中特效类型 = "特效甲";
@@ -354,7 +355,7 @@ void ExpectCommonFields(const Attack& box, const HitValues& v) {
     EXPECT_FLOAT_EQ(box.击退阻力, v.击退阻力);
     EXPECT_FLOAT_EQ(box.卡肉时间, v.卡肉时间);
     EXPECT_FLOAT_EQ(box.自身卡肉时间, v.自身卡肉时间);
-    EXPECT_EQ(box.抖动类型, v.抖动类型);
+    EXPECT_EQ(box.抖动类型, v.抖动类型.名称());
     EXPECT_EQ(box.抖动参数, v.抖动参数);
     EXPECT_EQ(box.命中音效索引, v.命中音效索引);
     EXPECT_EQ(box.命中特效类型, v.命中特效类型);
@@ -409,7 +410,7 @@ void ExpectWallFields(const 墙体框& box, const HitValues& v) {
     EXPECT_FLOAT_EQ(box.击退速度, v.击退速度);
     EXPECT_FLOAT_EQ(box.击退阻力, v.击退阻力);
     EXPECT_FLOAT_EQ(box.卡肉时间, v.卡肉时间);
-    EXPECT_EQ(box.抖动类型, v.抖动类型);
+    EXPECT_EQ(box.抖动类型, v.抖动类型.名称());
     EXPECT_EQ(box.抖动参数, v.抖动参数);
 }
 
@@ -453,9 +454,11 @@ protected:
     }
 
     // Calls one service; returns the new box object (found as the newest box when the service
-    // returns nothing).
-    engine::GameObject* Spawn(BoxService service, engine::Vec2 at, const std::string& follow, engine::Vec2 size,
+    // returns nothing). The follow mode is a text as content would give it: one that names no mode
+    // is logged and the box does not follow.
+    engine::GameObject* Spawn(BoxService service, engine::Vec2 at, const std::string& followText, engine::Vec2 size,
                               Character* owner, const HitValues& v = {}) {
+        const 框跟随值 follow = 框跟随值::解析(followText, "BoxSpawnTest").value_or(框跟随方式::不跟随);
         const size_t before = AllBoxes().size();
         engine::GameObject* returned = nullptr;
         switch (service) {
@@ -476,7 +479,7 @@ protected:
                 break;
             case BoxService::WallShort:
                 director_->生成墙体框({.说明 = v.说明.c_str(), .墙体类型 = v.墙体类型.c_str(), .归属 = "敌方",
-                                       .跟随 = follow.c_str(), .宽 = size.x, .深 = size.y,
+                                       .跟随 = follow, .宽 = size.x, .深 = size.y,
                                        .高度 = {.低 = v.对空范围.at(0), .高 = v.对空范围.at(1)}, .持续 = v.持续时间},
                                       at, owner);
                 break;
@@ -491,38 +494,38 @@ protected:
     }
 
     // The description as the rows the hit and grab services take, their offsets as given.
-    static 攻击框行 HitRow(const HitValues& v, const std::string& follow, engine::Vec2 size) {
+    static 攻击框行 HitRow(const HitValues& v, 框跟随值 follow, engine::Vec2 size) {
         return {.说明 = v.说明.c_str(), .给豆类型 = v.给豆类型.c_str(), .伤害 = v.攻击伤害, .强度 = v.攻击强度,
-                .跟随 = follow.c_str(), .宽 = size.x, .深 = size.y, .持续 = v.持续时间,
+                .跟随 = follow, .宽 = size.x, .深 = size.y, .持续 = v.持续时间,
                 .高度 = {.低 = v.对空范围.at(0), .高 = v.对空范围.at(1)},
                 .浮空 = {v.对浮空效果.c_str(), v.对浮空参数, v.对浮空受击动作.c_str()},
                 .站立 = {v.对站立效果.c_str(), v.对站立参数, v.对站立受击动作.c_str()},
                 .躺地 = {v.对躺地效果.c_str(), v.对躺地参数, v.对躺地受击动作.c_str()},
                 .击退 = {v.击退效果.c_str(), v.击退强度, v.击退速度, v.击退阻力}, .卡肉 = v.卡肉时间,
-                .自身卡肉 = v.自身卡肉时间, .抖动 = {v.抖动类型.c_str(), v.抖动参数}, .音效 = v.命中音效索引,
+                .自身卡肉 = v.自身卡肉时间, .抖动 = {v.抖动类型, v.抖动参数}, .音效 = v.命中音效索引,
                 .火花 = {v.命中特效类型.c_str(), v.命中特效参数},
                 .被抓 = {v.对抓取效果.c_str(), v.对抓取参数, v.对抓取受击动作.c_str()}, .破抓标志 = v.破抓标志.c_str(),
                 .击退方向 = v.击退方向, .吸附 = {v.吸附效果.c_str(), v.吸附水平位置, v.吸附距离, v.吸附速度},
                 .命中滤镜 = v.命中滤镜.c_str(), .命中回调 = v.命中回调.c_str()};
     }
-    static 抓取框行 GrabRow(const HitValues& v, const std::string& follow, engine::Vec2 size) {
+    static 抓取框行 GrabRow(const HitValues& v, 框跟随值 follow, engine::Vec2 size) {
         return {.说明 = v.说明.c_str(), .给豆类型 = v.给豆类型.c_str(), .伤害 = v.攻击伤害, .强度 = v.攻击强度,
-                .跟随 = follow.c_str(), .宽 = size.x, .深 = size.y,
+                .跟随 = follow, .宽 = size.x, .深 = size.y,
                 .高度 = {.低 = v.对空范围.at(0), .高 = v.对空范围.at(1)}, .对地 = v.抓取是否对地,
                 .抓取标志 = v.抓取标志.c_str(), .对抓取效果 = v.对抓取效果.c_str(), .抓取高度 = v.抓取高度,
                 .受击动作 = v.对抓取受击动作.c_str(), .抓取时间 = v.抓取时间, .破抓标志 = v.破抓标志.c_str(),
-                .偏移 = v.抓取水平偏移, .抖动 = {v.抖动类型.c_str(), v.抖动参数}, .音效 = v.命中音效索引,
+                .偏移 = v.抓取水平偏移, .抖动 = {v.抖动类型, v.抖动参数}, .音效 = v.命中音效索引,
                 .火花 = {v.命中特效类型.c_str(), v.命中特效参数}, .命中滤镜 = v.命中滤镜.c_str(),
                 .命中回调 = v.命中回调.c_str(), .抓取回调 = v.抓取回调.c_str(), .持续 = v.持续时间,
                 .击退 = {v.击退效果.c_str(), v.击退强度, v.击退速度, v.击退阻力}, .卡肉 = v.卡肉时间,
                 .自身卡肉 = v.自身卡肉时间, .击退方向 = v.击退方向};
     }
 
-    static 墙体框行 WallRow(const HitValues& v, const std::string& follow, engine::Vec2 size) {
-        return {.说明 = v.说明.c_str(), .墙体类型 = v.墙体类型.c_str(), .跟随 = follow.c_str(), .宽 = size.x, .深 = size.y,
+    static 墙体框行 WallRow(const HitValues& v, 框跟随值 follow, engine::Vec2 size) {
+        return {.说明 = v.说明.c_str(), .墙体类型 = v.墙体类型.c_str(), .跟随 = follow, .宽 = size.x, .深 = size.y,
                 .高度 = {.低 = v.对空范围.at(0), .高 = v.对空范围.at(1)}, .持续 = v.持续时间, .伤害 = v.攻击伤害,
                 .强度 = v.攻击强度, .击飞力度 = v.击飞力度, .击退 = {v.击退效果.c_str(), v.击退强度, v.击退速度, v.击退阻力},
-                .击退方向 = v.击退方向, .卡肉 = v.卡肉时间, .抖动 = {v.抖动类型.c_str(), v.抖动参数}};
+                .击退方向 = v.击退方向, .卡肉 = v.卡肉时间, .抖动 = {v.抖动类型, v.抖动参数}};
     }
 
     std::vector<engine::GameObject*> AllBoxes() const {
@@ -626,13 +629,13 @@ TEST_F(BoxSpawnTest, ABoxKeepsItsRowWholeAfterTheSpawnersTextsAreGone) {
     texts.reserve(64);  // no reallocation moves a text while the rows are built
     // A text of the spawner's own, distinct for each field.
     const auto text = [&texts] { return texts.emplace_back("文本" + std::to_string(texts.size())).c_str(); };
-    攻击框行 hit{.片段 = text(), .帧 = 3, .说明 = text(), .给豆类型 = text(), .伤害 = 17, .跟随 = text(), .dx = 2,
+    攻击框行 hit{.片段 = text(), .帧 = 3, .说明 = text(), .给豆类型 = text(), .伤害 = 17, .跟随 = "跟随底座", .dx = 2,
                 .宽 = 1, .深 = 1, .浮空 = {text(), 1, text()}, .站立 = {text(), 2, text()}, .躺地 = {text(), 3, text()},
-                .击退 = {text(), 1, 4, 5}, .抖动 = {text(), 1}, .火花 = {text(), 2}, .被抓 = {text(), 4, text()},
+                .击退 = {text(), 1, 4, 5}, .抖动 = {"定格", 1}, .火花 = {text(), 2}, .被抓 = {text(), 4, text()},
                 .破抓标志 = text(), .吸附 = {text(), 6, 0.1f, 7}, .命中滤镜 = text(), .命中回调 = text()};
-    抓取框行 grab{.片段 = text(), .帧 = 4, .说明 = text(), .给豆类型 = text(), .跟随 = text(), .宽 = 1, .深 = 1,
+    抓取框行 grab{.片段 = text(), .帧 = 4, .说明 = text(), .给豆类型 = text(), .跟随 = "跟随底座", .宽 = 1, .深 = 1,
                  .抓取标志 = text(), .对抓取效果 = text(), .受击动作 = text(), .破抓标志 = text(), .偏移 = 1.5f,
-                 .抖动 = {text(), 1}, .火花 = {text(), 2}, .命中滤镜 = text(), .命中回调 = text(), .抓取回调 = text(),
+                 .抖动 = {"上下", 1}, .火花 = {text(), 2}, .命中滤镜 = text(), .命中回调 = text(), .抓取回调 = text(),
                  .击退 = {text(), 2, 3, 4}};
     const std::vector<std::string> written = texts;
     engine::GameObject* hitObject = director_->生成攻击框(hit, {1, 2}, -1, owner_.character);
@@ -644,11 +647,13 @@ TEST_F(BoxSpawnTest, ABoxKeepsItsRowWholeAfterTheSpawnersTextsAreGone) {
     texts.shrink_to_fit();
 
     const 攻击框行& kept = hitObject->GetComponent<攻击框>()->来源行;
-    const std::vector<std::string> hitTexts{kept.片段, kept.说明, kept.给豆类型, kept.跟随, kept.浮空.效果, kept.浮空.动作,
+    const std::vector<std::string> hitTexts{kept.片段, kept.说明, kept.给豆类型, kept.浮空.效果, kept.浮空.动作,
                                             kept.站立.效果, kept.站立.动作, kept.躺地.效果, kept.躺地.动作,
-                                            kept.击退.效果, kept.抖动.类型, kept.火花.类型, kept.被抓.效果,
+                                            kept.击退.效果, kept.火花.类型, kept.被抓.效果,
                                             kept.被抓.动作, kept.破抓标志, kept.吸附.效果, kept.命中滤镜, kept.命中回调};
-    EXPECT_EQ(hitTexts, (std::vector<std::string>(written.begin(), written.begin() + 19)));
+    EXPECT_EQ(hitTexts, (std::vector<std::string>(written.begin(), written.begin() + 17)));
+    EXPECT_EQ(kept.跟随, 框跟随方式::跟随底座);
+    EXPECT_EQ(kept.抖动.类型, 抖动方式::定格);
     EXPECT_EQ(kept.帧, 3);
     EXPECT_EQ(kept.伤害, 17);
     EXPECT_FLOAT_EQ(kept.dx, 2) << "as written";
@@ -656,10 +661,12 @@ TEST_F(BoxSpawnTest, ABoxKeepsItsRowWholeAfterTheSpawnersTextsAreGone) {
     EXPECT_FLOAT_EQ(hitObject->GetComponent<攻击框>()->吸附水平位置, -6);
 
     const 抓取框行& held = grabObject->GetComponent<抓取框>()->来源行;
-    const std::vector<std::string> grabTexts{held.片段, held.说明, held.给豆类型, held.跟随, held.抓取标志, held.对抓取效果,
-                                             held.受击动作, held.破抓标志, held.抖动.类型, held.火花.类型,
+    const std::vector<std::string> grabTexts{held.片段, held.说明, held.给豆类型, held.抓取标志, held.对抓取效果,
+                                             held.受击动作, held.破抓标志, held.火花.类型,
                                              held.命中滤镜, held.命中回调, held.抓取回调, held.击退.效果};
-    EXPECT_EQ(grabTexts, (std::vector<std::string>(written.begin() + 19, written.end())));
+    EXPECT_EQ(grabTexts, (std::vector<std::string>(written.begin() + 17, written.end())));
+    EXPECT_EQ(held.跟随, 框跟随方式::跟随底座);
+    EXPECT_EQ(held.抖动.类型, 抖动方式::上下);
     EXPECT_EQ(held.帧, 4);
     EXPECT_FLOAT_EQ(held.偏移, 1.5f) << "as written";
 }
@@ -689,8 +696,12 @@ TEST_F(BoxSpawnTest, TheFollowKindDecidesParentFlagAndDepth) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(NameOf(c.service)) + " " + c.follow);
+        engine::LogCapture log;
         engine::GameObject* object = Spawn(c.service, {1, 2}, c.follow, {3, 0.5f}, owner_.character);
         ASSERT_NE(object, nullptr);
+        // A mode of another kind (an effect's) or a misspelt one is named in the log.
+        const bool named = std::string_view(c.follow) == "跟随底座" || std::string_view(c.follow) == "不跟随";
+        EXPECT_EQ(log.Contains(engine::LogLevel::Warning, std::string("框行跟随 '") + c.follow + "' 不是已知的名称"), !named);
         EXPECT_EQ(object->transform()->parent(), c.parent);
         EXPECT_EQ(object->transform()->position(), (engine::Vec3{1, 2, c.z})) << "placed where asked";
         EXPECT_EQ(object->transform()->localScale, (engine::Vec3{3, 0.5f, 1}));

@@ -4,8 +4,9 @@ written as a literal that names none does not compile, and a text known only at 
 reach it; the framework's own attack stages are names of fighter/基础阶段.h, so a misspelt one does
 not compile; a pure effect asked of the battle is a record of named fields in their order, and its
 follow mode and the screen shake's kind are names of their tables, so a swapped or misspelt argument
-does not compile; the side a panel update or a damage number names is a name of the sides' table and
-the icons of a set are named fields, so a side and an icon swapped, two icons swapped, a damage
+does not compile; a box row's follow mode and its shake's kind are names of their tables too, so a
+misspelt one, one of another table or a plain text does not compile; the side a panel update or a
+damage number names is a name of the sides' table and the icons of a set are named fields, so a side and an icon swapped, two icons swapped, a damage
 number's value and critical flag swapped or a misspelt side do not compile; an attack stage a
 fighter's sources compare or start that is no stage of that fighter fails
 tests/docs/check_stage_names.py with the file, the line and the name (on a scratch tree).
@@ -113,6 +114,39 @@ PANEL_CASES = [
     (HUD + 's->秘卷(c.角色名称, &c, c.绑定秘卷); return true;', ""),
 ]
 
+# A box row's follow mode and its shake's kind are names of their tables, over the same arguments:
+# a literal that names neither does not compile (one that played as "不跟随" or as no shake before,
+# such as "不跟随底座", "" or a spark's kind, included), and a text known only at run time comes in
+# through 解析. Each refusal below built while the rows kept both as plain texts.
+BOX_CASES = [
+    ('攻击框行 r{.说明 = "x", .跟随 = "跟随底座", .抖动 = {"单次", 2}}; c.生成攻击框(r); '
+     'return r.跟随 == 框跟随方式::跟随底座 && r.抖动.类型 == 抖动方式::单次;', None),
+    ('抓取框行 g{.跟随 = "不跟随", .抖动 = {"两次", 1}}; 墙体框行 w{.跟随 = "跟随底座", .抖动 = {"定格", 1}}; '
+     'c.生成抓取框(g); return w.抖动.类型.名称() == "定格" && g.抖动.参数 == 1;', None),
+    ('攻击框行 r{.跟随 = at.x > 0 ? 框跟随方式::跟随底座 : 框跟随方式::不跟随, .抖动 = {抖动方式::上下, 3}}; '
+     'return 框跟随值::解析(clip, "测试").value_or(框跟随方式::不跟随) == r.跟随;', None),
+    ('constexpr auto 抖 = [](攻击框行 r, 抖动类型值 k) { r.抖动 = {k, 1}; return r; }; '
+     'constexpr 攻击框行 r = 抖({}, "定格"); return r.抖动.类型 == 抖动方式::定格;', None),
+    # a misspelt follow mode, one no box has (an effect's, a grab's effect), one that played as the default
+    ('攻击框行 r{.说明 = "x", .跟随 = "跟随底坐"}; c.生成攻击框(r); return true;', UNKNOWN),
+    ('抓取框行 g{.跟随 = "跟随角色"}; c.生成抓取框(g); return true;', UNKNOWN),
+    ('攻击框行 r{.跟随 = "跟随抓取"}; return r.dx == 0;', UNKNOWN),
+    ('攻击框行 r{.跟随 = "不跟随底座"}; return r.dx == 0;', UNKNOWN),
+    ('墙体框行 w{.说明 = "墙", .跟随 = ""}; return w.宽 == 0;', UNKNOWN),
+    # a follow mode read at run time, or carried in a helper's plain text
+    ('攻击框行 r{.跟随 = clip.c_str()}; return r.dx == 0;', ""),
+    ('constexpr auto 随 = [](攻击框行 r, const char* f) { r.跟随 = f; return r; }; return 随({}, "跟随底座").dx == 0;', ""),
+    # a shake that is no kind: a spark's kind, an empty text, a near miss, text at run time
+    ('攻击框行 r{.说明 = "x", .抖动 = {"打击", 1}}; c.生成攻击框(r); return true;', UNKNOWN),
+    ('抓取框行 g{.抖动 = {"", 0}}; return g.dx == 0;', UNKNOWN),
+    ('墙体框行 w{.抖动 = {"无", 1}}; return w.宽 == 0;', UNKNOWN),
+    ('攻击框行 r{.抖动 = {"单次 ", 1}}; return r.dx == 0;', UNKNOWN),
+    ('攻击框行 r{.抖动 = {clip.c_str(), 1}}; return r.dx == 0;', ""),
+    ('constexpr auto 抖 = [](攻击框行 r, const char* k) { r.抖动 = {k, 1}; return r; }; return 抖({}, "单次").dx == 0;', ""),
+    # a spark's kind and a shake's are not one another's
+    ('攻击框行::类型参数 火{"打击", 1}; 攻击框行 r{.抖动 = 火}; return r.dx == 0;', ""),
+]
+
 BASE_YAML = """template: 基础角色
 clips:
   待机: {frames: 30, loop: true}
@@ -187,6 +221,7 @@ def compile_service_case(root, cxx, scratch, number, body):
     source = os.path.join(scratch, "service%d.cpp" % number)
     write(source, '#include <optional>\n#include <string>\n#include "fighter/Character.h"\n'
                   '#include "fighter/战斗服务.h"\n#include "fighter/攻击特效脚本.h"\n#include "fighter/角色面板.h"\n'
+                  '#include "fighter/墙体框行.h"\n#include "fighter/抓取框行.h"\n#include "fighter/攻击框行.h"\n'
                   "bool f(Character& c, 攻击特效脚本& e, const engine::GameObject* tpl, engine::Vec2 at, "
                   "engine::Vec2 size, const std::string& clip) {\n"
                   "    (void)c; (void)e; (void)tpl; (void)at; (void)size; (void)clip;\n    %s\n}\n" % body)
@@ -198,7 +233,7 @@ def compile_service_case(root, cxx, scratch, number, body):
 def hit_failures(root, cxx, scratch):
     failures = []
     cases = [(compile_case, body, reason) for body, reason in HIT_CASES]
-    cases += [(compile_service_case, body, reason) for body, reason in SERVICE_CASES + PANEL_CASES]
+    cases += [(compile_service_case, body, reason) for body, reason in SERVICE_CASES + PANEL_CASES + BOX_CASES]
     with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
         results = list(pool.map(lambda c: c[1][0](root, cxx, scratch, c[0], c[1][1]), enumerate(cases)))
     for (_, body, reason), r in zip(cases, results):

@@ -109,8 +109,8 @@ protected:
     }
 
     // The description as a row, its pull position as given.
-    static 攻击框行 行of(const 框描述& d, engine::Vec2 size, const std::string& 跟随) {
-        return {.说明 = "测试", .给豆类型 = d.给豆类型.c_str(), .伤害 = d.伤害, .强度 = d.强度, .跟随 = 跟随.c_str(),
+    static 攻击框行 行of(const 框描述& d, engine::Vec2 size, 框跟随值 跟随) {
+        return {.说明 = "测试", .给豆类型 = d.给豆类型.c_str(), .伤害 = d.伤害, .强度 = d.强度, .跟随 = 跟随,
                 .宽 = size.x, .深 = size.y, .持续 = d.持续时间, .高度 = {.低 = d.对空范围.at(0), .高 = d.对空范围.at(1)},
                 .浮空 = {d.浮空效果.c_str(), d.浮空参数, "空中受击1"}, .站立 = {d.站立效果.c_str(), d.站立参数, "地面受击1"},
                 .躺地 = {d.躺地效果.c_str(), d.躺地参数, "躺地"}, .击退 = {d.击退效果.c_str(), d.击退强度, 10, 20},
@@ -121,13 +121,13 @@ protected:
     }
 
     攻击框* 出框(Character* owner, engine::Vec2 at, engine::Vec2 size, const 框描述& d,
-                 const std::string& 跟随 = "不跟随") {
+                 框跟随值 跟随 = "不跟随") {
         engine::GameObject* object = director->生成攻击框(行of(d, size, 跟随), at, 1, owner);
         return object ? object->GetComponent<攻击框>() : nullptr;
     }
 
     攻击框* 特效出框(Character* owner, 攻击特效脚本* fx, engine::Vec2 at, engine::Vec2 size, const 框描述& d,
-                     const std::string& 跟随 = "不跟随") {
+                     框跟随值 跟随 = "不跟随") {
         engine::GameObject* object = director->生成攻击框(行of(d, size, 跟随), at, 1, owner, fx);
         return object ? object->GetComponent<攻击框>() : nullptr;
     }

@@ -523,7 +523,7 @@ TEST_F(EffectObjectTest, WithoutADirectorTheForwardersSpawnNothing) {
 }
 
 // A hit box of the effect: pure damage that calls the effect back with the key "命中".
-void SpawnCallbackBox(攻击特效脚本* effect, engine::Vec2 at, const char* follow) {
+void SpawnCallbackBox(攻击特效脚本* effect, engine::Vec2 at, 框跟随值 follow) {
     effect->生成攻击框(攻击框行{.说明 = "测试", .给豆类型 = "暂无", .伤害 = 1, .跟随 = follow, .宽 = 2, .深 = 2,
                                 .持续 = 1.0f, .高度 = {.高 = 5}, .浮空 = {"纯伤害", 0, "空中受击1"},
                                 .站立 = {"纯伤害", 0, "地面受击1"}, .躺地 = {"纯伤害", 0, "躺地"}, .破抓标志 = "暂无",

@@ -26,8 +26,6 @@ engine::Ref<测试导演> 测试导演::Instance;
 
 namespace {
 
-constexpr std::string_view k跟随底座 = "跟随底座";
-
 测试导演& 导演() { return *测试导演::Instance.Get(); }
 
 // The installed service: each call goes to the live stand-in, as battle/'s goes to the director.
@@ -79,21 +77,21 @@ Box* 框体组件(engine::GameObject& object) {
 
 // A box of a fighter's own follows its owner; one of an effect object only moves with it.
 template <class Box>
-Box* 随身框(engine::GameObject& object, const char* 跟随, const 攻击特效脚本* 绑定特效) {
+Box* 随身框(engine::GameObject& object, 框跟随值 跟随, const 攻击特效脚本* 绑定特效) {
     Box* box = 框体组件<Box>(object);
-    if (box && !绑定特效 && std::string_view(跟随) == k跟随底座) box->是否随身框 = true;
+    if (box && !绑定特效 && 跟随 == 框跟随方式::跟随底座) box->是否随身框 = true;
     return box;
 }
 
 // A box template's copy at 生成位置 and depth z, parented to 依附 for "跟随底座" and sized (宽, 深);
 // nullptr when the owner or the template is missing.
 engine::GameObject* 放置框体(engine::World& world, const char* 模板, engine::Transform* 依附, float z,
-                             const char* 跟随, engine::Vec2 生成位置, engine::Vec2 大小) {
+                             框跟随值 跟随, engine::Vec2 生成位置, engine::Vec2 大小) {
     if (!依附 || !engine::Resources::Has(模板)) return nullptr;
     engine::GameObject* object =
         world.Instantiate(*engine::Resources::Load(模板), engine::Vec3{生成位置.x, 生成位置.y, z}, engine::Vec3{});
     if (!object) return nullptr;
-    if (std::string_view(跟随) == k跟随底座) object->transform()->SetParent(依附, true);
+    if (跟随 == 框跟随方式::跟随底座) object->transform()->SetParent(依附, true);
     object->transform()->localScale = engine::Vec3{大小.x, 大小.y, 1};
     return object;
 }

@@ -26,7 +26,7 @@ using 效 = 攻击框行::状态效果;
 #define 退(s, v, d) .击退 = {"水平击退", s, v, d}
 
 constexpr 效 飞(float p, const char* a = "空中受击1") { return {"击飞", p, a}; }
-constexpr 行::类型参数 单次1{"单次", 1}, 单次2{"单次", 2}, 单次3{"单次", 3}, 定格1{"定格", 1}, 两次2{"两次", 2};
+constexpr 行::抖动参数 单次1{"单次", 1}, 单次2{"单次", 2}, 单次3{"单次", 3}, 定格1{"定格", 1}, 两次2{"两次", 2};
 constexpr 行::类型参数 打击3{"打击", 3}, 打击4{"打击", 4}, 打击5{"打击", 5}, 打击7{"打击", 7};
 
 constexpr 行 随(行 r) {
@@ -47,7 +47,7 @@ void 关闭于阶段结束(J& j, engine::GameObject* 框) {
 
 // A grab of the fighter: label "抓取", grabs grounded targets, knock-back "停止" 2, 15, drag 10.
 constexpr 抓 G(int 伤害, const char* 豆, float dx, float 宽, float lo, float hi, const char* 标志, const char* 效果,
-              float 高, const char* 动作, float 时间, float 偏移, const char* 破抓, 行::类型参数 抖动, int 音效,
+              float 高, const char* 动作, float 时间, float 偏移, const char* 破抓, 行::抖动参数 抖动, int 音效,
               行::类型参数 火花, const char* 抓取回调 = "暂无", const char* 命中回调 = "暂无", bool 跟随 = true,
               float 持续 = 0.2f) {
     抓 r{};
@@ -55,7 +55,7 @@ constexpr 抓 G(int 伤害, const char* 豆, float dx, float 宽, float lo, floa
     r.给豆类型 = 豆;
     r.伤害 = 伤害;
     r.强度 = 2;
-    r.跟随 = 跟随 ? "跟随底座" : "不跟随";
+    r.跟随 = 跟随 ? 框跟随方式::跟随底座 : 框跟随方式::不跟随;
     r.dx = dx;
     r.宽 = 宽;
     r.深 = 2;

@@ -31,7 +31,8 @@ using 效 = 攻击框行::状态效果;
 #define 退(s, v, d) .击退 = {"水平击退", s, v, d}
 
 constexpr 效 飞(float p, const char* a = "空中受击1") { return {"击飞", p, a}; }
-constexpr 行::类型参数 单次2{"单次", 2}, 两次1{"两次", 1}, 两次3{"两次", 3}, 打击4{"打击", 4};
+constexpr 行::抖动参数 单次2{"单次", 2}, 两次1{"两次", 1}, 两次3{"两次", 3};
+constexpr 行::类型参数 打击4{"打击", 4};
 constexpr const char* k一棒 = "Jendrash一技能黑棒抓取";
 constexpr const char* k子棒 = "Jendrash子技能黑棒抓取";
 constexpr const char* k坠 = "Jendrash奥义1段抓取";
@@ -44,14 +45,14 @@ constexpr 行 随(行 r) {
 
 // A fixed grab of these objects: grounded targets too, no knock-back, flash "闪黑".
 constexpr 抓 G(const char* 说明, const char* 豆, int 伤害, float dx, float 宽, float 深, float hi, const char* 标志, float 高,
-              const char* 动作, float 时间, float 偏移, const char* 破抓, 行::类型参数 抖动, int 音效,
+              const char* 动作, float 时间, float 偏移, const char* 破抓, 行::抖动参数 抖动, int 音效,
               const char* 抓取回调 = "暂无", bool 跟随 = false, float 持续 = 0.2f) {
     抓 r{};
     r.说明 = 说明;
     r.给豆类型 = 豆;
     r.伤害 = 伤害;
     r.强度 = 2;
-    r.跟随 = 跟随 ? "跟随底座" : "不跟随";
+    r.跟随 = 跟随 ? 框跟随方式::跟随底座 : 框跟随方式::不跟随;
     r.dx = dx;
     r.宽 = 宽;
     r.深 = 深;

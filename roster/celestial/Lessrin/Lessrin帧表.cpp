@@ -32,7 +32,8 @@ engine::Routine 落地于阶段结束(L& l, unsigned 阶段) {
 #define 退(s, v, d) .击退 = {"水平击退", s, v, d}
 
 constexpr 效 飞(float p, const char* a = "空中受击1") { return {"击飞", p, a}; }
-constexpr 行::类型参数 单次1{"单次", 1}, 单次2{"单次", 2}, 单次3{"单次", 3}, 无1{"无", 1};
+constexpr 行::抖动参数 单次1{"单次", 1}, 单次2{"单次", 2}, 单次3{"单次", 3};
+constexpr 行::抖动参数 无1{"暂无", 1};
 
 constexpr 行 随(行 r) {
     r.跟随 = "跟随底座";
@@ -45,9 +46,9 @@ constexpr 行 kA1 = 随({.说明 = "普攻", .给豆类型 = "普攻", .伤害 =
 constexpr 行 kA2 = 随({.说明 = "普攻", .给豆类型 = "普攻", .伤害 = 130, .强度 = 0, .dx = 0.4f, .宽 = 6.2f, .深 = 1.5f,
                       .持续 = 0.2f, 带(0, 7.2f), .浮空 = 飞(6), .站立 = {"僵直", 0.6f, "地面受击1"}, 退(0, 15, 5),
                       .卡肉 = 0.05f, .抖动 = 单次1, .音效 = 0, .火花 = {"打击", 2}});
-// A3a and A3b name the follow kind "跟", which the boxes do not know: they stay where spawned.
+// A3a and A3b stay where they spawn.
 constexpr 行 拉(float dx, float 宽) {
-    return {.说明 = "普攻", .给豆类型 = "普攻", .伤害 = 80, .强度 = 0, .跟随 = "跟", .dx = dx, .宽 = 宽, .深 = 1.5f,
+    return {.说明 = "普攻", .给豆类型 = "普攻", .伤害 = 80, .强度 = 0, .跟随 = "不跟随", .dx = dx, .宽 = 宽, .深 = 1.5f,
             .持续 = 0.2f, 带(0, 12), .浮空 = 飞(7), .站立 = 飞(11), .躺地 = 飞(11), 退(0, 5, 5), .音效 = 2,
             .火花 = {"打击", 4}, .吸附 = {"水平吸附", 8, 0.1f, 30}, .命中滤镜 = "闪白"};
 }
@@ -65,7 +66,7 @@ constexpr 行 kS1 = 随({.说明 = "一技能", .给豆类型 = "一技能", .�
                       .抖动 = 单次2, .音效 = 3, .吸附 = {"中心吸附", 1, 0.1f, 7}});
 
 // The grabs of the dashing grab: grounded targets too (unless told), "跟随抓取" under "Lessrin抓取".
-constexpr 抓 G(float dx, float 宽, float lo, float hi, bool 对地, float 高, float 时间, float 偏移, 行::类型参数 抖动, int 音效,
+constexpr 抓 G(float dx, float 宽, float lo, float hi, bool 对地, float 高, float 时间, float 偏移, 行::抖动参数 抖动, int 音效,
               float 持续, const char* 回调 = "暂无") {
     return 抓{.说明 = "二技能", .给豆类型 = "二技能", .伤害 = 150, .强度 = 2, .跟随 = "跟随底座", .dx = dx, .宽 = 宽, .深 = 2,
             .高度 = {false, lo, hi}, .对地 = 对地, .抓取标志 = "Lessrin抓取", .对抓取效果 = "跟随抓取", .抓取高度 = 高, .受击动作 = "抓取受击1",

@@ -28,7 +28,8 @@ using 效 = 攻击框行::状态效果;
 
 constexpr 效 飞(float p, const char* a = "空中受击1") { return {"击飞", p, a}; }
 constexpr 效 浮(float p) { return {"浮空", p, "空中受击2"}; }
-constexpr 行::类型参数 斩0{"斩击", 0}, 打5{"打击", 5}, 无1{"无", 1};
+constexpr 行::类型参数 斩0{"斩击", 0}, 打5{"打击", 5};
+constexpr 行::抖动参数 无1{"暂无", 1};
 
 constexpr 行 随(行 r) {
     r.跟随 = "跟随底座";

@@ -24,7 +24,7 @@ using S = Nerrath技能特效脚本;
 constexpr 效 飞2(float a) { return {"击飞", a, "空中受击2"}; }
 constexpr 行 带(行 r, float 低, float 高) { r.高度 = {false, 低, 高}; return r; }
 constexpr 抓 带(抓 r, float 低, float 高) { r.高度 = {false, 低, 高}; return r; }
-constexpr 抓 抓G(const char* 豆, int 伤害, int 强度, const char* 跟随, float dx, float 宽, float 深, float 高, float 持续,
+constexpr 抓 抓G(const char* 豆, int 伤害, int 强度, 框跟随值 跟随, float dx, float 宽, float 深, float 高, float 持续,
                  const char* 标志, const char* 效果, float 抓高, const char* 动作, float 时间, float 偏移,
                  const char* 破抓, int 音 = 0) {
     抓 r = 无退(G(豆, 豆, 伤害, 跟随, dx, 宽, 深, 高, 持续, 标志, 效果, 抓高, 动作, 时间, 偏移, 破抓, 音));
@@ -48,7 +48,7 @@ constexpr 行 k天牵3a = 抖(吸(场(7, 18, 7, 70, 1, 飞(2), 僵(1, "地面受
 constexpr 行 k天牵3b = 抓效(抖(吸(场(7, 18, 7.5f, 70, 2, 浮(2), 僵(2, "地面受击2"), 浮(2)), "水平吸附", -4, 0.5f, 68), "单次", 2), 僵(2, "地面受击2"));
 constexpr 抓 k四a抓取 = 抓回(抖(抓G("普攻", 160, 2, 不, 0.3f, 9, 1.5f, 10, 0.15f, "Zimrath普攻", "固定抓取", 0, "躺地", 1, 0.2f, "无"), "单次", 3), "4a抓取");
 // The shockwaves' boxes sit at the owner's base and report to the owner.
-constexpr 行 震(效 浮空, 效 站躺, const char* 抖类, int 抖级) {
+constexpr 行 震(效 浮空, 效 站躺, 抖动类型值 抖类, int 抖级) {
     return 回(花(抖(退向(B("二技能", "二技能", 100, 1, 底, 0, 16, 2.5f, 10, 0.2f, 浮空, 站躺, 站躺, 1, 0, 0, 1), 0), 抖类, 抖级), "打击", 1), "大斥力");
 }
 constexpr 行 k天震0 = 震(飞(3), 飞(6), "单次", 1);

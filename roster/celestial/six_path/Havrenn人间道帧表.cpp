@@ -15,12 +15,14 @@ using 抓 = 抓取框行;
 #define 带(lo, hi) .高度 = {false, lo, hi}
 #define 退(s, v, d) .击退 = {"水平击退", s, v, d}
 
-constexpr 行::类型参数 单次1{"单次", 1}, 单次2{"单次", 2}, 单次3{"单次", 3}, 斩击1{"斩击", 1};
+constexpr 行::抖动参数 单次1{"单次", 1}, 单次2{"单次", 2}, 单次3{"单次", 3};
+
+constexpr 行::类型参数 斩击1{"斩击", 1};
 constexpr const char* k抓 = "人间道抓取";
 
 // A grab of this body: follows the base, grabs grounded targets, breaks "人间道抓取".
 constexpr 抓 G(const char* 豆, int 伤害, float dx, float 宽, float 深, float hi, const char* 效果, float 高,
-              const char* 动作, float 时间, float 偏移, int 音效, 行::类型参数 抖动 = {}, 行::类型参数 火花 = {},
+              const char* 动作, float 时间, float 偏移, int 音效, 行::抖动参数 抖动 = {}, 行::类型参数 火花 = {},
               const char* 回调 = "暂无", float 持续 = 0.2f, 行::击退参数 击退 = {"暂无", 0, 0, 0},
               const char* 滤镜 = "暂无") {
     抓 r{};

@@ -15,21 +15,22 @@ using 抓 = 抓取框行;
 #define 带(lo, hi) .高度 = {false, lo, hi}
 #define 退(s, v, d) .击退 = {"水平击退", s, v, d}
 
-constexpr 行::类型参数 单次1{"单次", 1}, 单次2{"单次", 2}, 定格1{"定格", 1}, 打击4{"打击", 4}, 打击5{"打击", 5},
-    打击7{"打击", 7};
+constexpr 行::抖动参数 单次1{"单次", 1}, 单次2{"单次", 2}, 定格1{"定格", 1};
+
+constexpr 行::类型参数 打击4{"打击", 4}, 打击5{"打击", 5}, 打击7{"打击", 7};
 constexpr const char* k抓 = "修罗道抓取";
 constexpr 行::击退参数 k停止{"停止", 2, 15, 10};
 
 // A grab of this body: grabs grounded targets; follows the base unless `随` is false.
 constexpr 抓 G(const char* 豆, int 伤害, float dx, float 宽, float 深, float lo, float hi, const char* 效果, float 高,
-              const char* 动作, float 时间, float 偏移, int 音效, 行::类型参数 抖动, 行::击退参数 击退 = {"暂无", 0, 0, 0},
+              const char* 动作, float 时间, float 偏移, int 音效, 行::抖动参数 抖动, 行::击退参数 击退 = {"暂无", 0, 0, 0},
               const char* 抓回调 = "暂无", float 持续 = 0.2f, const char* 滤镜 = "暂无", const char* 标志 = k抓,
               行::类型参数 火花 = {}, const char* 回调 = "暂无", bool 随 = true) {
     抓 r{};
     r.说明 = r.给豆类型 = 豆;
     r.伤害 = 伤害;
     r.强度 = 2;
-    r.跟随 = 随 ? "跟随底座" : "不跟随";
+    r.跟随 = 随 ? 框跟随方式::跟随底座 : 框跟随方式::不跟随;
     r.dx = dx;
     r.宽 = 宽;
     r.深 = 深;

@@ -18,12 +18,14 @@ using 效 = 攻击框行::状态效果;
 #define 带(lo, hi) .高度 = {false, lo, hi}
 #define 退(s, v, d) .击退 = {"水平击退", s, v, d}
 
-constexpr 行::类型参数 单次1{"单次", 1}, 单次2{"单次", 2}, 定格1{"定格", 1}, 自定义1{"自定义", 1}, 打击7{"打击", 7};
+constexpr 行::抖动参数 单次1{"单次", 1}, 单次2{"单次", 2}, 定格1{"定格", 1};
+
+constexpr 行::类型参数 自定义1{"自定义", 1}, 打击7{"打击", 7};
 constexpr const char* k普抓 = "天道普攻抓取";
 
 // A grab of this body: follows the base unless `随` is false, grabs grounded targets, a fixed grab.
 constexpr 抓 G(const char* 豆, int 伤害, float dx, float 宽, float 深, float hi, const char* 标志, float 高, const char* 动作,
-              float 时间, float 偏移, int 音效, 行::类型参数 抖动 = {}, 行::类型参数 火花 = {}, const char* 回调 = "暂无",
+              float 时间, float 偏移, int 音效, 行::抖动参数 抖动 = {}, 行::类型参数 火花 = {}, const char* 回调 = "暂无",
               行::击退参数 击退 = {"暂无", 0, 0, 0}, const char* 滤镜 = "暂无", const char* 破抓 = k普抓) {
     抓 r{};
     r.说明 = 豆;

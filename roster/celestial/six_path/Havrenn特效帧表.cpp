@@ -27,14 +27,14 @@ constexpr 行 随(行 r) {
 #define 退(s, v, d) .击退 = {"水平击退", s, v, d}
 
 constexpr 效 飞(float p, const char* a = "空中受击1") { return {"击飞", p, a}; }
-constexpr 行::类型参数 单次1{"单次", 1}, 单次2{"单次", 2}, 自定义1{"自定义", 1}, 打击4{"打击", 4}, 打击5{"打击", 5},
-    打击7{"打击", 7};
+constexpr 行::抖动参数 单次1{"单次", 1}, 单次2{"单次", 2};
+constexpr 行::类型参数 自定义1{"自定义", 1}, 打击4{"打击", 4}, 打击5{"打击", 5}, 打击7{"打击", 7};
 constexpr const char* k一抓 = "天道一技能抓取";
 constexpr const char* k长抓 = "天道一技能长按抓取";
 
 // One grab row of these objects: in place, grabs grounded targets, no knock-back.
 constexpr 抓 G(const char* 豆, int 伤害, float 宽, float 深, float lo, float hi, const char* 标志, float 高,
-              const char* 动作, float 时间, const char* 破抓, 行::类型参数 抖动, int 音效, 行::类型参数 火花 = {},
+              const char* 动作, float 时间, const char* 破抓, 行::抖动参数 抖动, int 音效, 行::类型参数 火花 = {},
               const char* 滤镜 = "暂无") {
     抓 r{};
     r.说明 = 豆;
@@ -238,7 +238,7 @@ constexpr 行 k熊2 = 随({.说明 = "一技能", .伤害 = 800, .强度 = 1, .d
 constexpr 行 k熊3 = 随({.说明 = "一技能", .伤害 = 200, .强度 = 1, .宽 = 6, .深 = 2, .持续 = 0.2f, 带(0, 6), 退(1, 1, 15),
                        .卡肉 = 0.1f, .抖动 = 单次1, .音效 = 0, .被抓 = 飞(13), .破抓标志 = "畜生道抓取"});
 constexpr const char* k龙抓 = "畜生道变色龙抓取";
-constexpr 抓 变色龙抓(int 伤害, float dx, float 宽, float hi, float 高, const char* 动作, float 偏移, 行::类型参数 抖动, int 音效,
+constexpr 抓 变色龙抓(int 伤害, float dx, float 宽, float hi, float 高, const char* 动作, float 偏移, 行::抖动参数 抖动, int 音效,
                      行::类型参数 火花 = {}, const char* 滤镜 = "暂无") {
     抓 r = G("一技能", 伤害, 宽, 2.2f, 0, hi, k龙抓, 高, 动作, 2, k龙抓, 抖动, 音效, 火花, 滤镜);
     r.跟随 = "不跟随";

@@ -42,7 +42,7 @@ constexpr 行 停(行 r, float a, float b) {
     r.自身卡肉 = b;
     return r;
 }
-constexpr 行 震(行 r, const char* t, int n) {
+constexpr 行 震(行 r, 抖动类型值 t, int n) {
     r.抖动 = {t, n};
     return r;
 }
@@ -68,7 +68,7 @@ constexpr 行 回(行 r, const char* cb) {
 // A grab row: on the ground too, knock-back "暂无".
 constexpr 抓 G(const char* 说明, const char* 豆, float dx, float 宽, float 深, float 高, float 持续, int 伤害, const char* 标志,
               float 抓高, const char* 动作, float 时间, float 偏移, int 音, const char* 回调 = "暂无",
-              攻击框行::类型参数 抖 = {"单次", 1}, 攻击框行::类型参数 火 = {"打击", 5}) {
+              攻击框行::抖动参数 抖 = {"单次", 1}, 攻击框行::类型参数 火 = {"打击", 5}) {
     return 抓{.说明 = 说明, .给豆类型 = 豆, .伤害 = 伤害, .强度 = 2, .跟随 = "跟随底座", .dx = dx, .宽 = 宽, .深 = 深,
             .高度 = {false, 0, 高}, .对地 = true, .抓取标志 = 标志, .对抓取效果 = "跟随抓取", .抓取高度 = 抓高, .受击动作 = 动作, .抓取时间 = 时间,
             .破抓标志 = 标志, .偏移 = 偏移, .抖动 = 抖, .音效 = 音, .火花 = 火, .抓取回调 = 回调, .持续 = 持续, .击退 = {"暂无", 2, 10, 20}};

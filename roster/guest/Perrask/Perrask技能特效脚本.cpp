@@ -23,7 +23,7 @@ constexpr 效 飞(float a, const char* m = "空中受击1") { return {"击飞", 
 constexpr 效 浮(float a, const char* m = "空中受击1") { return {"浮空", a, m}; }
 
 constexpr 行 B(const char* 说明, const char* 豆, float dx, float 宽, float 深, float 高, float 持续, int 伤害, int 强度, 效 空,
-              效 站, 效 躺, float 速度, float 阻力, 攻击框行::吸附参数 吸, float 卡, 攻击框行::类型参数 抖, int 音,
+              效 站, 效 躺, float 速度, float 阻力, 攻击框行::吸附参数 吸, float 卡, 攻击框行::抖动参数 抖, int 音,
               攻击框行::类型参数 火, const char* 滤镜 = "暂无", const char* 回调 = "暂无") {
     行 r{};
     r.说明 = 说明;
@@ -141,7 +141,7 @@ constexpr 行 k组一2 = [] {
     return r;
 }();
 constexpr 抓 G(const char* 说明, float 宽, float 深, float 高, int 伤害, const char* 豆, const char* 标志, float 抓高, float 时间,
-              攻击框行::类型参数 抖, int 音, 攻击框行::类型参数 火, const char* 滤镜, const char* 回调) {
+              攻击框行::抖动参数 抖, int 音, 攻击框行::类型参数 火, const char* 滤镜, const char* 回调) {
     抓 r{};
     r.说明 = 说明;
     r.给豆类型 = 豆;

@@ -25,7 +25,7 @@ constexpr 吸 无吸{"暂无", 0, 0, 0};
 
 // A box row: follows the base, "普攻" points, no grabbed effect; kb "水平击退" with direction 1.
 constexpr 行 B(const char* 说明, float dx, float 宽, float 高, float 持续, int 伤害, int 强度, 效 空, 效 站, 效 躺, float 速度,
-              float 阻力, 吸 吸附, float 卡, float 自卡, 型 抖, int 音, 型 火, const char* 回调, const char* 滤镜 = "暂无") {
+              float 阻力, 吸 吸附, float 卡, float 自卡, 攻击框行::抖动参数 抖, int 音, 型 火, const char* 回调, const char* 滤镜 = "暂无") {
     return 行{.说明 = 说明, .给豆类型 = "普攻", .伤害 = 伤害, .强度 = 强度, .跟随 = "跟随底座", .dx = dx, .宽 = 宽, .深 = 1.5f, .持续 = 持续,
             .高度 = {false, 0, 高}, .浮空 = 空, .站立 = 站, .躺地 = 躺, .击退 = {"水平击退", 强度, 速度, 阻力}, .卡肉 = 卡, .自身卡肉 = 自卡,
             .抖动 = 抖, .音效 = 音, .火花 = 火, .被抓 = {"暂无", 0, "受击动作"}, .破抓标志 = "", .吸附 = 吸附, .命中滤镜 = 滤镜, .命中回调 = 回调};

@@ -23,14 +23,14 @@ constexpr 效 飞(float a, const char* m = "空中受击2") { return {"击飞", 
 constexpr 效 浮(float a, const char* m = "空中受击2") { return {"浮空", a, m}; }
 
 constexpr 行 B(const char* 说明, const char* 豆, float dx, float 宽, float 深, float 高, float 持续, int 伤害, int 强度, 效 空,
-              效 站, 效 躺, int 方向, float 速度, float 阻力, 吸 吸附, float 卡, 型 抖, int 音, 型 火, const char* 回调,
+              效 站, 效 躺, int 方向, float 速度, float 阻力, 吸 吸附, float 卡, 攻击框行::抖动参数 抖, int 音, 型 火, const char* 回调,
               bool 跟随 = true) {
-    return 行{.说明 = 说明, .给豆类型 = 豆, .伤害 = 伤害, .强度 = 强度, .跟随 = 跟随 ? "跟随底座" : "不跟随", .dx = dx, .宽 = 宽, .深 = 深,
+    return 行{.说明 = 说明, .给豆类型 = 豆, .伤害 = 伤害, .强度 = 强度, .跟随 = 跟随 ? 框跟随方式::跟随底座 : 框跟随方式::不跟随, .dx = dx, .宽 = 宽, .深 = 深,
             .持续 = 持续, .高度 = {false, 0, 高}, .浮空 = 空, .站立 = 站, .躺地 = 躺, .击退 = {"水平击退", 强度, 速度, 阻力}, .卡肉 = 卡,
             .抖动 = 抖, .音效 = 音, .火花 = 火, .被抓 = {"暂无", 0, "受击动作"}, .破抓标志 = "", .击退方向 = 方向, .吸附 = 吸附,
             .命中滤镜 = "闪黄", .命中回调 = 回调};
 }
-constexpr 行 改(行 r, int 伤害, 效 空, 效 站躺, float 阻力, 吸 吸附, float 卡, 型 抖) {
+constexpr 行 改(行 r, int 伤害, 效 空, 效 站躺, float 阻力, 吸 吸附, float 卡, 攻击框行::抖动参数 抖) {
     r.伤害 = 伤害;
     r.浮空 = 空;
     r.站立 = r.躺地 = 站躺;

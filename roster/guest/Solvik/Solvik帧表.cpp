@@ -26,7 +26,7 @@ using S = Solvik;
 // Every box of this fighter: strength 0, "普攻", follows the base, kb strength 0, spark "打击", and
 // the energy callback.
 constexpr 行 B(const char* 说明, float dx, float 宽, float 高, float 持续, int 伤害, 效 空, 效 站, 效 躺, float 速度, float 阻力,
-              攻击框行::吸附参数 吸, float 卡, float 自卡, 攻击框行::类型参数 抖, int 音, int 火) {
+              攻击框行::吸附参数 吸, float 卡, float 自卡, 攻击框行::抖动参数 抖, int 音, int 火) {
     return 行{.说明 = 说明, .给豆类型 = "普攻", .伤害 = 伤害, .强度 = 0, .跟随 = "跟随底座", .dx = dx, .宽 = 宽, .深 = 1.5f, .持续 = 持续,
             .高度 = {false, 0, 高}, .浮空 = 空, .站立 = 站, .躺地 = 躺, .击退 = {"水平击退", 0, 速度, 阻力}, .卡肉 = 卡, .自身卡肉 = 自卡,
             .抖动 = 抖, .音效 = 音, .火花 = {"打击", 火}, .被抓 = {"暂无", 0, "受击动作"}, .破抓标志 = "", .吸附 = 吸,

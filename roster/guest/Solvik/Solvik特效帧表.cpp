@@ -27,7 +27,7 @@ constexpr 吸 平(float x, float t, float v) { return {"水平吸附", x, t, v};
 
 // One familiar box: the defaults of its group (label and category, strength) and the row's values.
 constexpr 行 B(const char* 说明, int 强度, float dx, float 宽, float 深, float 高, int 伤害, 效 空, 效 站, 效 躺, float 速度,
-              float 阻力, 吸 吸附, float 卡, float 自卡, 型 抖, int 音, 型 火, const char* 回调 = "暂无", float 持续 = 0.2f,
+              float 阻力, 吸 吸附, float 卡, float 自卡, 攻击框行::抖动参数 抖, int 音, 型 火, const char* 回调 = "暂无", float 持续 = 0.2f,
               float 低 = 0) {
     return 行{.说明 = 说明, .给豆类型 = 说明, .伤害 = 伤害, .强度 = 强度, .跟随 = "跟随底座", .dx = dx, .宽 = 宽, .深 = 深, .持续 = 持续,
             .高度 = {false, 低, 高}, .浮空 = 空, .站立 = 站, .躺地 = 躺, .击退 = {"水平击退", 强度, 速度, 阻力}, .卡肉 = 卡, .自身卡肉 = 自卡,
@@ -40,7 +40,7 @@ constexpr 行 抓后(行 r, 效 被抓, const char* 破抓) {
 }
 // Normal-attack and rush boxes (strength 0) and the skill boxes (strength 1).
 constexpr 行 N(float dx, float 宽, float 高, int 伤害, 效 空, 效 站, 效 躺, float 速度, float 阻力, 吸 吸附, float 卡,
-              float 自卡, 型 抖, int 音, 型 火, const char* 回调 = "暂无") {
+              float 自卡, 攻击框行::抖动参数 抖, int 音, 型 火, const char* 回调 = "暂无") {
     return B("普攻", 0, dx, 宽, 2, 高, 伤害, 空, 站, 躺, 速度, 阻力, 吸附, 卡, 自卡, 抖, 音, 火, 回调);
 }
 constexpr const char* k能 = "Irvolm普攻增加能量条";
@@ -49,8 +49,8 @@ constexpr 型 自2{"自定义", 2};
 // One grab of the skill clips: fixed, on the ground too, knock-back "暂无" 2 1 10 20, no hit-stop,
 // its break tag its own tag.
 constexpr 抓 G(const char* 说明, float dx, float 宽, float 深, float 高, float 持续, int 伤害, const char* 标志, float 抓高,
-              const char* 动作, float 时间, float 偏移, 型 抖, int 音, 型 火, const char* 滤镜, const char* 回调,
-              const char* 跟随 = "跟随底座") {
+              const char* 动作, float 时间, float 偏移, 攻击框行::抖动参数 抖, int 音, 型 火, const char* 滤镜, const char* 回调,
+              框跟随值 跟随 = "跟随底座") {
     return 抓{.说明 = 说明, .给豆类型 = 说明, .伤害 = 伤害, .强度 = 1, .跟随 = 跟随, .dx = dx, .宽 = 宽, .深 = 深, .高度 = {false, 0, 高},
             .对地 = true, .抓取标志 = 标志, .对抓取效果 = "固定抓取", .抓取高度 = 抓高, .受击动作 = 动作, .抓取时间 = 时间, .破抓标志 = 标志, .偏移 = 偏移,
             .抖动 = 抖, .音效 = 音, .火花 = 火, .命中滤镜 = 滤镜, .抓取回调 = 回调, .持续 = 持续};
@@ -102,7 +102,7 @@ constexpr 行 k一段长[] = {
 
 // ---- skill two ----
 constexpr 行 二(float dx, float 宽, float 深, float 高, int 伤害, 效 空, 效 站, 效 躺, float 速度, float 阻力, 吸 吸附, float 卡,
-              型 抖, int 音, 型 火, const char* 回调 = "暂无", float 持续 = 0.2f) {
+              攻击框行::抖动参数 抖, int 音, 型 火, const char* 回调 = "暂无", float 持续 = 0.2f) {
     return B("二技能", 1, dx, 宽, 深, 高, 伤害, 空, 站, 躺, 速度, 阻力, 吸附, 卡, 0, 抖, 音, 火, 回调, 持续);
 }
 constexpr 效 抓飞14 = {"击飞", 14, "空中受击1"};
@@ -123,7 +123,7 @@ constexpr 行 k二二段[] = {
        {"定格", 2}, 15, 自2),
 };
 constexpr 抓 k二二长抓 = G("二技能", 1, 10, 2.5f, 8, 0.65f, 200, "Solvik二技能一段长按抓取", 1.5f, "抓取受击2", 6, 3,
-                           {"定格", 2}, 0, {"打击", 6}, "暂无", "暂无", "不跟随底座");
+                           {"定格", 2}, 0, {"打击", 6}, "暂无", "暂无", "不跟随");
 constexpr 行 k二二长[] = {
     二(-1, 12, 2.3f, 8, 100, 浮(1.5f), 浮(1.5f), 浮(1.5f), 35, 10, 平(5, 0.1f, 30), 0.2f, {"单次", 1}, 2, 自2),
     二(-0.5f, 12, 2.3f, 8, 70, 浮(1.5f), 浮(1.5f), 浮(1.5f), 35, 10, 平(5, 0.1f, 30), 0, {"单次", 2}, 2, 自2, "Solvik二技能命中1"),
@@ -135,7 +135,7 @@ constexpr 行 k二二长[] = {
 };
 
 // ---- the time-stop moves ----
-constexpr 行 奥(float dx, float 宽, float 深, float 高, int 伤害, 效 空, 效 站, 效 躺, float 速度, float 阻力, 吸 吸附, 型 抖,
+constexpr 行 奥(float dx, float 宽, float 深, float 高, int 伤害, 效 空, 效 站, 效 躺, float 速度, float 阻力, 吸 吸附, 攻击框行::抖动参数 抖,
               int 音, 型 火, float 持续 = 0.2f) {
     return B("奥义", 1, dx, 宽, 深, 高, 伤害, 空, 站, 躺, 速度, 阻力, 吸附, 0.2f, 0, 抖, 音, 火, "暂无", 持续);
 }
@@ -155,7 +155,7 @@ constexpr 行 k时二[] = {
 
 // ---- the counter ----
 constexpr 抓 k防反抓 = G("普攻", 1, 8, 2.5f, 7.5f, 0.2f, 200, "Solvik防反成功抓取", 1.5f, "抓取受击2", 2, 1.5f, {"单次", 2}, 0,
-                         {"打击", 6}, "暂无", "暂无", "不跟随底座");
+                         {"打击", 6}, "暂无", "暂无", "不跟随");
 constexpr 行 k防反[] = {
     抓后(B("普攻", 1, 1, 8, 2.3f, 8, 70, 浮(1.5f), 浮(1.5f), 浮(2), 35, 10, 无吸, 0, 0, {"单次", 2}, 2, 自2),
          {"暂无", 2.5f, "空中受击2"}, "Solvik防反成功抓取"),

@@ -28,11 +28,11 @@ constexpr 效 吸{"纯吸附", 0, "受击动作"};
 
 constexpr 行 B(const char* 说明, float dx, float 宽, float 深, float 高, float 持续, int 伤害, int 强度, 效 空, 效 站, 效 躺,
               bool 跟随 = true) {
-    return 行{.说明 = 说明, .给豆类型 = 说明, .伤害 = 伤害, .强度 = 强度, .跟随 = 跟随 ? "跟随底座" : "不跟随", .dx = dx, .宽 = 宽, .深 = 深,
+    return 行{.说明 = 说明, .给豆类型 = 说明, .伤害 = 伤害, .强度 = 强度, .跟随 = 跟随 ? 框跟随方式::跟随底座 : 框跟随方式::不跟随, .dx = dx, .宽 = 宽, .深 = 深,
             .持续 = 持续, .高度 = {false, 0, 高}, .浮空 = 空, .站立 = 站, .躺地 = 躺, .被抓 = {"暂无", 0, "受击动作"}, .破抓标志 = ""};
 }
 constexpr 行 M(行 r, const char* kb, int 强度, float 速度, float 阻力, const char* 吸附, float x, float t, float v, float 卡,
-              攻击框行::类型参数 抖, int 音, 攻击框行::类型参数 火, const char* 回调 = "暂无", const char* 滤镜 = "暂无") {
+              攻击框行::抖动参数 抖, int 音, 攻击框行::类型参数 火, const char* 回调 = "暂无", const char* 滤镜 = "暂无") {
     r.击退 = {kb, 强度, 速度, 阻力};
     r.吸附 = {吸附, x, t, v};
     r.卡肉 = 卡;

@@ -20,8 +20,8 @@ constexpr 效 僵(float a, const char* m) { return {"僵直", a, m}; }
 constexpr 效 无效{"暂无", 0, "受击动作"};
 constexpr 吸 不吸{"暂无", 0, 0, 0};
 
-constexpr 攻击框行 框(const char* 说明, const char* 豆, const char* 跟随, int 伤害, int 强度, 效 空, 效 站, 效 躺, int 退强,
-                     int 退向, 参 抖, int 音, 参 火, const char* 回调, float dx, float 宽, float 深, float 高, float 持续,
+constexpr 攻击框行 框(const char* 说明, const char* 豆, 框跟随值 跟随, int 伤害, int 强度, 效 空, 效 站, 效 躺, int 退强,
+                     int 退向, 攻击框行::抖动参数 抖, int 音, 参 火, const char* 回调, float dx, float 宽, float 深, float 高, float 持续,
                      float 退速, float 退阻, 吸 吸附 = 不吸, float 卡 = 0, 效 抓 = 无效, const char* 破抓 = "") {
     攻击框行 r{};
     r.说明 = 说明;
@@ -52,7 +52,7 @@ constexpr 攻击框行 框(const char* 说明, const char* 豆, const char* 跟�
 
 // A grab on the ground with the grab tag "Arvost抓取", knock-back "暂无" (2, 1, 10, 20), shake
 // "单次" 1, hit sound 2, spark "打击" 1 and no hit callback.
-constexpr 抓取框行 抓框(const char* 说明, const char* 跟随, int 伤害, const char* 效果, const char* 动作, const char* 破抓,
+constexpr 抓取框行 抓框(const char* 说明, 框跟随值 跟随, int 伤害, const char* 效果, const char* 动作, const char* 破抓,
                         const char* 回调, float dx, float 宽, float 深, float 高, float 持续, float 抓高, float 抓时,
                         float 偏移) {
     抓取框行 r{};

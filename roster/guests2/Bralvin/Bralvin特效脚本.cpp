@@ -17,8 +17,8 @@ namespace {
 using namespace bralvin;
 using 特 = Bralvin特效脚本;
 
-constexpr 参 单1{"单次", 1};
-constexpr 参 单2{"单次", 2};
+constexpr 攻击框行::抖动参数 单1{"单次", 1};
+constexpr 攻击框行::抖动参数 单2{"单次", 2};
 
 constexpr 攻击框行 E1 = 框("普攻", "跟随底座", 120, 1, "组合技", 浮(2), 僵(0.7f), 飞(5), 1, 1, "中心吸附", 单1, 1, {"斩击", 4}, "暂无",
                           {10, 17, 2, 8, 0.2f, 2, 10, 0, 0.15f, 15, 0});

@@ -29,8 +29,8 @@ constexpr 效 无(float a) { return {"暂无", a, "空中受击1"}; }
 // knock-back (kind, strength, speed, drag), pull, hit-stop, shake, hit sound, spark, and the
 // geometry (offset, size, air range, duration).
 constexpr 行 B(const char* 说明, bool 跟随, int 伤害, int 强度, 效 空, 效 站, 效 躺, const char* 退, int 退强, float 速度,
-              float 阻力, 吸 吸附, float 卡, 型 抖, int 音, 型 火, float dx, float 宽, float 深, float 高, float 持续) {
-    return 行{.说明 = 说明, .给豆类型 = 说明, .伤害 = 伤害, .强度 = 强度, .跟随 = 跟随 ? "跟随底座" : "不跟随", .dx = dx, .宽 = 宽, .深 = 深,
+              float 阻力, 吸 吸附, float 卡, 攻击框行::抖动参数 抖, int 音, 型 火, float dx, float 宽, float 深, float 高, float 持续) {
+    return 行{.说明 = 说明, .给豆类型 = 说明, .伤害 = 伤害, .强度 = 强度, .跟随 = 跟随 ? 框跟随方式::跟随底座 : 框跟随方式::不跟随, .dx = dx, .宽 = 宽, .深 = 深,
             .持续 = 持续, .高度 = {false, 0, 高}, .浮空 = 空, .站立 = 站, .躺地 = 躺, .击退 = {退, 退强, 速度, 阻力}, .卡肉 = 卡, .抖动 = 抖,
             .音效 = 音, .火花 = 火, .被抓 = {"暂无", 0, "受击动作"}, .破抓标志 = "", .吸附 = 吸附};
 }

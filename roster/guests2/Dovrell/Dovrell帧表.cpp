@@ -29,9 +29,9 @@ constexpr 攻击框行::类型参数 自定义{"自定义", 0};
 // ("水平击退": strength, speed, drag), pull, hit-stop, shake, hit sound, flash and the geometry
 // (offset, size, air band, duration).
 constexpr 行 B(const char* 说明, const char* 豆, bool 跟随, int 伤害, int 强度, 效 空, 效 站, 效 躺, int 退强, float 速度,
-              float 阻力, 吸 吸附, float 卡, 攻击框行::类型参数 抖, int 音, const char* 滤镜, float dx, float 宽, float 深,
+              float 阻力, 吸 吸附, float 卡, 攻击框行::抖动参数 抖, int 音, const char* 滤镜, float dx, float 宽, float 深,
               float 低, float 高, float 持续) {
-    return 行{.说明 = 说明, .给豆类型 = 豆, .伤害 = 伤害, .强度 = 强度, .跟随 = 跟随 ? "跟随底座" : "不跟随底座", .dx = dx, .宽 = 宽, .深 = 深,
+    return 行{.说明 = 说明, .给豆类型 = 豆, .伤害 = 伤害, .强度 = 强度, .跟随 = 跟随 ? 框跟随方式::跟随底座 : 框跟随方式::不跟随, .dx = dx, .宽 = 宽, .深 = 深,
             .持续 = 持续, .高度 = {false, 低, 高}, .浮空 = 空, .站立 = 站, .躺地 = 躺, .击退 = {"水平击退", 退强, 速度, 阻力}, .卡肉 = 卡,
             .抖动 = 抖, .音效 = 音, .火花 = 自定义, .被抓 = {"暂无", 0, "受击动作"}, .破抓标志 = "", .吸附 = 吸附, .命中滤镜 = 滤镜};
 }
@@ -43,7 +43,7 @@ constexpr 行 破(行 r, 效 e, const char* tag) {
 }
 constexpr const char* k组合抓 = "Dovrell组合技抓取";
 
-constexpr 抓 C(int 伤害, float dx, float 偏移, 攻击框行::类型参数 抖, const char* 滤镜, const char* 抓取回调, float 低, float 高) {
+constexpr 抓 C(int 伤害, float dx, float 偏移, 攻击框行::抖动参数 抖, const char* 滤镜, const char* 抓取回调, float 低, float 高) {
     return 抓{.说明 = "组合技", .给豆类型 = "组合技", .伤害 = 伤害, .强度 = 2, .跟随 = "跟随底座", .dx = dx, .宽 = 8, .深 = 2,
             .高度 = {false, 低, 高}, .对地 = true, .抓取标志 = k组合抓, .对抓取效果 = "跟随抓取", .抓取高度 = -0.7f, .受击动作 = "抓取受击2",
             .抓取时间 = 2, .破抓标志 = k组合抓, .偏移 = 偏移, .抖动 = 抖, .音效 = 1, .火花 = 自定义, .命中滤镜 = 滤镜, .抓取回调 = 抓取回调,

@@ -44,7 +44,7 @@ constexpr 行 破(行 r, 效 e, const char* tag) {
     r.破抓标志 = tag;
     return r;
 }
-constexpr 抓 G(int 伤害, const char* 标志, float 高, const char* 动作, 型 抖, int 音, 型 火, float 宽, float 深, float 空高) {
+constexpr 抓 G(int 伤害, const char* 标志, float 高, const char* 动作, 攻击框行::抖动参数 抖, int 音, 型 火, float 宽, float 深, float 空高) {
     return 抓{.说明 = "普攻", .给豆类型 = "普攻", .伤害 = 伤害, .强度 = 2, .跟随 = "跟随底座", .宽 = 宽, .深 = 深, .高度 = {false, 0, 空高},
             .对地 = true, .抓取标志 = 标志, .对抓取效果 = "固定抓取", .抓取高度 = 高, .受击动作 = 动作, .抓取时间 = 2.5f, .破抓标志 = 标志, .偏移 = 0,
             .抖动 = 抖, .音效 = 音, .火花 = 火, .持续 = 0.2f, .击退 = {"停止", 2, 15, 5}};

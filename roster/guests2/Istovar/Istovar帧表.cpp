@@ -37,7 +37,7 @@ constexpr 行::类型参数 自(int n) { return {"自定义", n}; }
 
 // Every box of this fighter follows its base unless its row says otherwise.
 constexpr 行 随(行 r) {
-    if (std::string_view(r.跟随) == "不跟随") r.跟随 = "跟随底座";
+    if (r.跟随 == 框跟随方式::不跟随) r.跟随 = 框跟随方式::跟随底座;
     return r;
 }
 
@@ -97,13 +97,13 @@ constexpr 行 k框15 = 随({.说明 = "普攻", .给豆类型 = "普攻", .伤�
 constexpr 行 k框16 = 随({.说明 = "一技能", .给豆类型 = "一技能", .伤害 = 150, .强度 = 1, .dx = 1, .宽 = 10, .深 = 3, .持续 = 0.2f,
                          .高度 = 离地(7), .浮空 = 飞(8, "空中受击1"), .站立 = 僵(0.6f, "地面受击1"), .躺地 = 飞(8, "空中受击1"),
                          .击退 = 平退(1, 15, 10), .抖动 = {"单次", 1}, .音效 = 4, .火花 = 打(3)});
-// Box 17 passes empty strings for the hit clips, the grabbed reaction, knock-back, shake, spark,
-// flash and callback, and knock-back direction 0.
+// Box 17 passes empty strings for the hit clips, the grabbed reaction, knock-back, spark, flash and
+// callback, no shake, and knock-back direction 0.
 constexpr 行 k框17 = 随({.说明 = "一技能", .给豆类型 = "一技能", .伤害 = 0, .强度 = 0, .dx = -1.5f, .宽 = 10, .深 = 3, .持续 = 0.15f,
                          .高度 = 离地(7), .浮空 = 吸(0, ""), .站立 = 吸(0, ""), .躺地 = 吸(0, ""), .击退 = {"", 1, 0, 0},
-                         .抖动 = {"", 0}, .音效 = 0, .火花 = {"", 0}, .被抓 = {"", 0, ""}, .击退方向 = 0,
+                         .抖动 = {"暂无", 0}, .音效 = 0, .火花 = {"", 0}, .被抓 = {"", 0, ""}, .击退方向 = 0,
                          .吸附 = {"中心吸附", 7, 0.3f, 80}, .命中滤镜 = "", .命中回调 = ""});
-constexpr 行 k框19 = {.说明 = "二技能", .给豆类型 = "二技能", .伤害 = 500, .强度 = 1, .跟随 = "不跟随底座", .dx = 3.5f, .宽 = 13,
+constexpr 行 k框19 = {.说明 = "二技能", .给豆类型 = "二技能", .伤害 = 500, .强度 = 1, .跟随 = "不跟随", .dx = 3.5f, .宽 = 13,
                       .深 = 3.3f, .持续 = 0.15f, .高度 = 离地(14), .浮空 = 飞(18, "空中受击2"), .站立 = 飞(18, "空中受击2"),
                       .躺地 = 飞(18, "空中受击2"), .击退 = 平退(1, 40, 30), .音效 = 15, .火花 = 自(1),
                       .被抓 = 飞(18, "空中受击2"), .破抓标志 = k二抓, .命中滤镜 = "闪紫", .命中回调 = k技能1};
@@ -162,13 +162,13 @@ constexpr 行 k框38 = 随({.说明 = "奥义", .给豆类型 = "奥义", .伤�
 // Every grab follows the base, holds with kind "暂无" knock-back (strength 2, speed 10, drag 20)
 // and carries its grab tag as its break tag.
 constexpr 抓 G(const char* 说明, int 伤害, const char* 标志, bool 对地, const char* 效果, float 抓取高度, const char* 动作,
-              float 时间, float dx, float 宽, float 深, float 高, float 持续, float 偏移, 行::类型参数 抖动, int 音,
+              float 时间, float dx, float 宽, float 深, float 高, float 持续, float 偏移, 行::抖动参数 抖动, int 音,
               行::类型参数 火, const char* 滤镜, const char* 回调) {
     return 抓{.说明 = 说明, .给豆类型 = 说明, .伤害 = 伤害, .强度 = 2, .跟随 = "跟随底座", .dx = dx, .宽 = 宽, .深 = 深, .高度 = 离地(高),
             .对地 = 对地, .抓取标志 = 标志, .对抓取效果 = 效果, .抓取高度 = 抓取高度, .受击动作 = 动作, .抓取时间 = 时间, .破抓标志 = 标志, .偏移 = 偏移,
             .抖动 = 抖动, .音效 = 音, .火花 = 火, .命中滤镜 = 滤镜, .抓取回调 = 回调, .持续 = 持续, .击退 = {"暂无", 2, 10, 20}};
 }
-constexpr 行::类型参数 不抖{};
+constexpr 行::抖动参数 不抖{};
 constexpr 抓 k抓10 = G("普攻", 50, k拳腿抓, true, "固定抓取", 0, "躺地", 1.5f, 1, 8, 2, 6, 0.3f, 1.5f, {"单次", 1}, 15, 打(4),
                        "暂无", "Wolstrin拳接腿抓取命中检测");
 constexpr 抓 k抓18 = G("二技能", 620, k二抓, true, "固定抓取", 0, "躺地", 2, -1, 10, 3, 9, 0.4f, 1.7f, 不抖, 18, 斩(3), "闪白",

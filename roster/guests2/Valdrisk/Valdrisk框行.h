@@ -10,11 +10,11 @@ using 类 = 攻击框行::类型参数;
 
 constexpr 效 无{"暂无", 0, "受击动作"};
 
-constexpr const char* 底 = "跟随底座";
+constexpr 框跟随值 底 = "跟随底座";
 constexpr 效 飞(float p, const char* m) { return {"击飞", p, m}; }
 constexpr 效 浮(float p, const char* m) { return {"浮空", p, m}; }
 constexpr 效 僵(float p, const char* m) { return {"僵直", p, m}; }
-constexpr 类 单(int n) { return {"单次", n}; }
+constexpr 攻击框行::抖动参数 单(int n) { return {"单次", n}; }
 constexpr const char* 空1 = "空中受击1";
 constexpr const char* 空2 = "空中受击2";
 constexpr const char* 地1 = "地面受击1";

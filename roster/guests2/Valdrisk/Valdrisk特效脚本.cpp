@@ -15,11 +15,11 @@ namespace {
 using namespace Valdrisk框行;
 using 特 = Valdrisk特效脚本;
 
-constexpr const char* 底 = "跟随底座";
+constexpr 框跟随值 底 = "跟随底座";
 constexpr 效 飞(float p) { return {"击飞", p, "空中受击1"}; }
 constexpr 效 浮(float p) { return {"浮空", p, "空中受击1"}; }
 constexpr 效 吸(float p) { return {"纯吸附", p, "空中受击1"}; }
-constexpr 类 单(int n) { return {"单次", n}; }
+constexpr 攻击框行::抖动参数 单(int n) { return {"单次", n}; }
 
 constexpr 攻击框行 k特效框表[] = {
     攻击框行{.片段 = "普攻剑气", .帧 = 1, .说明 = "普攻", .给豆类型 = "普攻", .伤害 = 160, .强度 = 0, .跟随 = 底, .宽 = 5, .深 = 2, .持续 = 0.5f,

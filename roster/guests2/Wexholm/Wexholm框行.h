@@ -10,12 +10,13 @@ using 效 = 攻击框行::状态效果;
 using 类 = 攻击框行::类型参数;
 
 constexpr 效 无{"暂无", 0, "受击动作"};
-constexpr 类 不抖{"暂无", 0};
+constexpr 攻击框行::抖动参数 不抖{};
+constexpr 类 无火{"暂无", 0};
 constexpr 类 自定义{"自定义", 0};
 constexpr 效 飞(float p, const char* m = "空中受击1") { return {"击飞", p, m}; }
 constexpr 效 浮(float p, const char* m = "空中受击2") { return {"浮空", p, m}; }
 constexpr 效 僵(float p, const char* m = "地面受击1") { return {"僵直", p, m}; }
-constexpr 类 单(int n) { return {"单次", n}; }
+constexpr 攻击框行::抖动参数 单(int n) { return {"单次", n}; }
 
 // What a hit box does: label, damage, strength, point category, airborne / standing / lying
 // reactions, knock-back speed and drag ("水平击退" with the box strength, direction 1), the
@@ -29,7 +30,7 @@ struct 列 {
     const char* 豆;
     效 空, 站, 躺;
     float 退速, 退阻, 卡;
-    类 抖;
+    攻击框行::抖动参数 抖;
     int 音;
     类 火;
     const char* 闪;
@@ -85,7 +86,7 @@ struct 抓列 {
     const char* 破抓;
     float 偏移;
     攻击框行::击退参数 击退;
-    类 抖;
+    攻击框行::抖动参数 抖;
     int 音;
     类 火;
     const char* 闪;

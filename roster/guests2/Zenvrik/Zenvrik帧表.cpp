@@ -16,8 +16,8 @@ using Z = Zenvrik;
 constexpr 类 自定(int n) { return {"自定义", n}; }
 
 // A hit box of this script: knock-back strength 0 unless given.
-constexpr 行 Z框(const char* 片段, int 帧, const char* 说明, const char* 跟随, int 伤害, int 强度, const char* 豆, 效 空, 效 站,
-                效 躺, 类 抖, int 音, 类 火, float dx, float 宽, float 深, float 高, float 持续, float 退速, float 阻力,
+constexpr 行 Z框(const char* 片段, int 帧, const char* 说明, 框跟随值 跟随, int 伤害, int 强度, const char* 豆, 效 空, 效 站,
+                效 躺, 攻击框行::抖动参数 抖, int 音, 类 火, float dx, float 宽, float 深, float 高, float 持续, float 退速, float 阻力,
                 int 退强 = 0) {
     行 r = 框(片段, 帧, 说明, 跟随, 伤害, 强度, 豆, 空, 站, 躺, 抖, 音, 火, dx, 宽, 深, 高, 持续, 退速, 阻力);
     r.击退.强度 = 退强;
@@ -44,7 +44,7 @@ constexpr 行 C3 = 滤(Z框("普攻防反", 4, "普攻防反", "跟随底座", 2
 
 // A grab of this script: follows the base, strength 2, target clip "抓取受击2", knock-back "停止".
 constexpr 抓 Z抓(const char* 片段, int 帧, const char* 说明, int 伤害, const char* 豆, const char* 标志, const char* 种类, float 抓高, const char* 破抓,
-                int 音, 类 火, const char* 滤镜, 类 抖, const char* 回调, float dx, float 宽, float 深, float 高, float 持续,
+                int 音, 类 火, const char* 滤镜, 攻击框行::抖动参数 抖, const char* 回调, float dx, float 宽, float 深, float 高, float 持续,
                 float 偏移, float 时间) {
     抓 r = 抓框(片段, 帧, 说明, "跟随底座", 伤害, 豆, 标志, 破抓, 种类, 抓高, 时间,
                "抓取受击2", 抖, 音, 火, 滤镜, 回调, dx, 宽, 深, 高, 持续, 偏移);
@@ -54,7 +54,7 @@ constexpr 抓 Z抓(const char* 片段, int 帧, const char* 说明, int 伤害, 
 constexpr 抓 跑抓(int 帧, int 伤害, float 抓高, int 音, 类 火, const char* 滤镜, const char* 回调) {
     return Z抓("强化普攻", 帧, "普攻", 伤害, "二技能", "Zenvrik普攻抓取", "跟随抓取", 抓高, "Zenvrik普攻抓取", 音, 火, 滤镜, {"两次", 2}, 回调, 1, 10, 2, 7, 0.2f, 5, 2);
 }
-constexpr 抓 奥抓(int 帧, int 伤害, const char* 种类, float 抓高, const char* 破抓, int 音, 类 火, const char* 滤镜, 类 抖, const char* 回调,
+constexpr 抓 奥抓(int 帧, int 伤害, const char* 种类, float 抓高, const char* 破抓, int 音, 类 火, const char* 滤镜, 攻击框行::抖动参数 抖, const char* 回调,
                  float dx, float 宽, float 高, float 持续, float 偏移) {
     return Z抓("奥义", 帧, "奥义", 伤害, "奥义", "Zenvrik奥义抓取", 种类, 抓高, 破抓, 音, 火, 滤镜, 抖, 回调, dx, 宽, 4, 高, 持续, 偏移, 4);
 }

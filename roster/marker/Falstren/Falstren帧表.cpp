@@ -26,7 +26,7 @@ constexpr 效 僵(float a, const char* 动作 = "地面受击1") { return {"僵�
 // A hit box of this fighter: follows the base; knock-back "水平击退" of the box's strength; the
 // arguments are the columns of its row.
 constexpr 行 R(const char* 说明, const char* 豆, int 伤害, int 强度, float dx, float 宽, float 深, float 持续, float 高,
-              效 浮空, 效 站立, 效 躺地, float 退速, float 退阻, float 卡肉, 类 抖动, int 音效, 类 火花) {
+              效 浮空, 效 站立, 效 躺地, float 退速, float 退阻, float 卡肉, 攻击框行::抖动参数 抖动, int 音效, 类 火花) {
     return 行{.说明 = 说明, .给豆类型 = 豆, .伤害 = 伤害, .强度 = 强度, .跟随 = "跟随底座", .dx = dx, .宽 = 宽, .深 = 深, .持续 = 持续,
             .高度 = {false, 0, 高}, .浮空 = 浮空, .站立 = 站立, .躺地 = 躺地, .击退 = {"水平击退", 强度, 退速, 退阻}, .卡肉 = 卡肉, .抖动 = 抖动,
             .音效 = 音效, .火花 = 火花};
@@ -56,7 +56,7 @@ constexpr 行 破(行 r, 效 被抓, const char* 标志) {
     r.破抓标志 = 标志;
     return r;
 }
-constexpr 类 单1{"单次", 1}, 单2{"单次", 2}, 无抖{"暂无", 0};
+constexpr 攻击框行::抖动参数 单1{"单次", 1}, 单2{"单次", 2}, 无抖{};
 constexpr 类 斩(int n) { return {"斩击", n}; }
 constexpr 类 打(int n) { return {"打击", n}; }
 
@@ -130,7 +130,7 @@ constexpr 行 kU2 = 破(R("奥义", "奥义", 2500, 1, 11, 27, 5, 0.15f, 10, 飞
 constexpr 行 kU3 = R("奥义", "奥义", 800, 1, 11, 27, 5, 0.15f, 10, 飞(14), 飞(15), 飞(15), 15, 5, 0.2f, 无抖, 3, 打(4));
 
 // The grabs: strength 2, no knock-back, shake "单次" 1, hit sound 4, flash "闪白", fixed grab.
-constexpr 抓 G(const char* 说明, const char* 豆, const char* 跟随, float dx, float 宽, float 深, float 高, int 伤害, bool 对地,
+constexpr 抓 G(const char* 说明, const char* 豆, 框跟随值 跟随, float dx, float 宽, float 深, float 高, int 伤害, bool 对地,
               const char* 标志, float 高度, const char* 动作, float 偏移, 类 火花, const char* 命中回调, const char* 抓取回调) {
     return 抓{.说明 = 说明, .给豆类型 = 豆, .伤害 = 伤害, .强度 = 2, .跟随 = 跟随, .dx = dx, .宽 = 宽, .深 = 深, .高度 = {false, 0, 高},
             .对地 = 对地, .抓取标志 = 标志, .对抓取效果 = "固定抓取", .抓取高度 = 高度, .受击动作 = 动作, .抓取时间 = 3, .破抓标志 = 标志, .偏移 = 偏移,
@@ -138,7 +138,7 @@ constexpr 抓 G(const char* 说明, const char* 豆, const char* 跟随, float d
 }
 constexpr 抓 kG1 = G("一技能2段", "普攻", "跟随底座", 5, 16, 3.5f, 9, 120, false, "Falstren一技能抓取", 0.2f, "空中受击1", 0,
                      斩(1), "一技能命中2", "彩蛋检测");
-constexpr 抓 kU1 = G("奥义", "奥义", "不跟随底座", 11, 28, 5, 15, 500, true, "Falstren奥义抓取", 0.1f, "抓取受击1", 5, 打(1),
+constexpr 抓 kU1 = G("奥义", "奥义", "不跟随", 11, 28, 5, 15, 500, true, "Falstren奥义抓取", 0.1f, "抓取受击1", 5, 打(1),
                      "暂无", "奥义抓取命中检测");
 
 using F = Falstren;

@@ -28,14 +28,14 @@ constexpr 效 浮(float a, const char* 动作 = "空中受击1") { return {"浮�
 
 // A hit box of the effect: knock-back "水平击退" of the box's strength; the arguments are the
 // columns of its row.
-constexpr 行 R(const char* 豆, const char* 跟随, int 伤害, int 强度, float dx, float 宽, float 深, float 持续, float 低,
-              float 高, 效 浮空, 效 站立, 效 躺地, float 退速, float 退阻, float 卡肉, 类 抖动, int 音效, 类 火花) {
+constexpr 行 R(const char* 豆, 框跟随值 跟随, int 伤害, int 强度, float dx, float 宽, float 深, float 持续, float 低,
+              float 高, 效 浮空, 效 站立, 效 躺地, float 退速, float 退阻, float 卡肉, 攻击框行::抖动参数 抖动, int 音效, 类 火花) {
     return 行{.说明 = 豆, .给豆类型 = 豆, .伤害 = 伤害, .强度 = 强度, .跟随 = 跟随, .dx = dx, .宽 = 宽, .深 = 深, .持续 = 持续,
             .高度 = {false, 低, 高}, .浮空 = 浮空, .站立 = 站立, .躺地 = 躺地, .击退 = {"水平击退", 强度, 退速, 退阻}, .卡肉 = 卡肉, .抖动 = 抖动,
             .音效 = 音效, .火花 = 火花};
 }
 constexpr 行 波(int 伤害, float dx, float 宽, float 深, float 持续, float 高, 效 浮空, 效 站立, 效 躺地, float 退速, float 卡肉,
-               类 抖动, int 音效, 类 火花) {
+               攻击框行::抖动参数 抖动, int 音效, 类 火花) {
     return R("二技能", "跟随底座", 伤害, 1, dx, 宽, 深, 持续, 0, 高, 浮空, 站立, 躺地, 退速, 10, 卡肉, 抖动, 音效, 火花);
 }
 constexpr 行 回(行 r, const char* key) {
@@ -51,7 +51,7 @@ constexpr 行 破(行 r, 效 被抓) {
     r.破抓标志 = "Falstren奥义抓取";
     return r;
 }
-constexpr 类 单1{"单次", 1}, 单2{"单次", 2};
+constexpr 攻击框行::抖动参数 单1{"单次", 1}, 单2{"单次", 2};
 constexpr 类 属1{"属性", 1};
 constexpr 类 打(int n) { return {"打击", n}; }
 
@@ -66,7 +66,7 @@ constexpr 行 kW4 = 回(波(300, -2, 9, 2, 0.55f, 10, 浮(4), 飞(12), 飞(12), 
 constexpr 行 kW5 = 回(中心吸(波(80, 0, 19, 3, 0.15f, 10, 浮(4.5f), 飞(8), 飞(8), 5, 0, 单1, 1, 属1), 20), "二技能命中3");
 constexpr 行 kW6 = 回(波(100, 0, 20, 3, 0.2f, 10, 飞(8), 飞(12), 飞(12), 5, 0.05f, 单2, 2, 属1), "二技能命中3");
 // The finisher's strikes stay where they are made.
-constexpr const char* k原地 = "不跟随底座";
+constexpr 框跟随值 k原地 = "不跟随";
 constexpr 行 kF2 = 破(R("奥义", k原地, 80, 2, 0, 30, 5, 0.1f, 0, 15, 浮(4.5f, "抓取受击2"), 飞(12, "抓取受击2"),
                         飞(12, "抓取受击2"), 3, 10, 0.05f, 单1, 1, 打(5)),
                       飞(3, "抓取受击2"));
@@ -75,7 +75,7 @@ constexpr 行 kF6 = R("奥义", k原地, 150, 1, 0, 30, 5, 0.15f, 7, 15, 浮(12)
 constexpr 行 kF7 = R("奥义", k原地, 200, 1, 0, 30, 5, 0.15f, 8, 18, 飞(10), 无, 无, 25, 10, 0.1f, 单2, 1, {"暂无", 0});
 
 // The finisher's grabs: stay where made, strength 2, grab the airborne, fixed grab, flash "闪白".
-constexpr 抓 G(float dx, float 宽, float 深, float 高, int 伤害, float 高度, const char* 动作, float 时间, float 偏移, 类 抖动) {
+constexpr 抓 G(float dx, float 宽, float 深, float 高, int 伤害, float 高度, const char* 动作, float 时间, float 偏移, 攻击框行::抖动参数 抖动) {
     return 抓{.说明 = "奥义抓取", .给豆类型 = "奥义", .伤害 = 伤害, .强度 = 2, .跟随 = "不跟随", .dx = dx, .宽 = 宽, .深 = 深,
             .高度 = {false, 0, 高}, .对地 = true, .抓取标志 = "Falstren奥义抓取", .对抓取效果 = "固定抓取", .抓取高度 = 高度, .受击动作 = 动作,
             .抓取时间 = 时间, .破抓标志 = "Falstren奥义抓取", .偏移 = 偏移, .抖动 = 抖动, .音效 = 0, .火花 = {"暂无", 0}, .命中滤镜 = "闪白",

@@ -30,24 +30,24 @@ constexpr 吸 平吸(float at, float t, float v) { return {"水平吸附", at, t
 // A hit box of this fighter: follows the base, knock-back "水平击退" of strength `强度`; the
 // arguments are the columns of its row.
 constexpr 行 R(const char* 说明, const char* 豆, int 强度, float dx, float 宽, float 深, float 高, float 持续, int 伤害, 效 浮空,
-              效 站立, 效 躺地, float 退速, float 退阻, 吸 吸附, float 卡肉, float 自身卡肉, 类 抖动, int 音效, 类 火花,
+              效 站立, 效 躺地, float 退速, float 退阻, 吸 吸附, float 卡肉, float 自身卡肉, 攻击框行::抖动参数 抖动, int 音效, 类 火花,
               const char* 回调 = "暂无") {
     return 行{.说明 = 说明, .给豆类型 = 豆, .伤害 = 伤害, .强度 = 强度, .跟随 = "跟随底座", .dx = dx, .宽 = 宽, .深 = 深, .持续 = 持续,
             .高度 = {false, 0, 高}, .浮空 = 浮空, .站立 = 站立, .躺地 = 躺地, .击退 = {"水平击退", 强度, 退速, 退阻}, .卡肉 = 卡肉,
             .自身卡肉 = 自身卡肉, .抖动 = 抖动, .音效 = 音效, .火花 = 火花, .吸附 = 吸附, .命中回调 = 回调};
 }
-constexpr 类 单(int n) { return {"单次", n}; }
-constexpr 类 两(int n) { return {"两次", n}; }
+constexpr 攻击框行::抖动参数 单(int n) { return {"单次", n}; }
+constexpr 攻击框行::抖动参数 两(int n) { return {"两次", n}; }
 constexpr 类 斩(int n) { return {"斩击", n}; }
 constexpr 类 打(int n) { return {"打击", n}; }
 constexpr 类 自0{"自定义", 0};
 // Normal-chain boxes: knock-back strength 0; skill boxes: 1.
 constexpr 行 N(const char* 说明, float dx, float 宽, float 深, float 高, float 持续, int 伤害, 效 浮空, 效 站立, 效 躺地,
-              float 退速, float 退阻, 吸 吸附, float 卡肉, float 自身卡肉, 类 抖动, int 音效, 类 火花) {
+              float 退速, float 退阻, 吸 吸附, float 卡肉, float 自身卡肉, 攻击框行::抖动参数 抖动, int 音效, 类 火花) {
     return R(说明, "普攻", 0, dx, 宽, 深, 高, 持续, 伤害, 浮空, 站立, 躺地, 退速, 退阻, 吸附, 卡肉, 自身卡肉, 抖动, 音效, 火花);
 }
 constexpr 行 S(const char* 说明, const char* 豆, float dx, float 宽, float 深, float 高, float 持续, int 伤害, 效 浮空, 效 站立,
-              效 躺地, float 退速, float 退阻, 吸 吸附, float 卡肉, 类 抖动, int 音效, 类 火花, const char* 回调 = "暂无") {
+              效 躺地, float 退速, float 退阻, 吸 吸附, float 卡肉, 攻击框行::抖动参数 抖动, int 音效, 类 火花, const char* 回调 = "暂无") {
     return R(说明, 豆, 1, dx, 宽, 深, 高, 持续, 伤害, 浮空, 站立, 躺地, 退速, 退阻, 吸附, 卡肉, 0, 抖动, 音效, 火花, 回调);
 }
 

@@ -30,12 +30,12 @@ constexpr 吸 不吸{};
 constexpr 吸 平吸(float at, float t, float v) { return {"水平吸附", at, t, v}; }
 
 constexpr 行 R(const char* 说明, const char* 豆, int 强度, int 退强, float dx, float 宽, float 深, float 高, float 持续, int 伤害,
-              效 浮空, 效 站立, 效 躺地, float 退速, float 退阻, 吸 吸附, float 卡肉, 类 抖动, int 音效, 类 火花, const char* 回调) {
+              效 浮空, 效 站立, 效 躺地, float 退速, float 退阻, 吸 吸附, float 卡肉, 攻击框行::抖动参数 抖动, int 音效, 类 火花, const char* 回调) {
     return 行{.说明 = 说明, .给豆类型 = 豆, .伤害 = 伤害, .强度 = 强度, .跟随 = "跟随底座", .dx = dx, .宽 = 宽, .深 = 深, .持续 = 持续,
             .高度 = {false, 0, 高}, .浮空 = 浮空, .站立 = 站立, .躺地 = 躺地, .击退 = {"水平击退", 退强, 退速, 退阻}, .卡肉 = 卡肉, .抖动 = 抖动,
             .音效 = 音效, .火花 = 火花, .吸附 = 吸附, .命中回调 = 回调};
 }
-constexpr 类 单(int n) { return {"单次", n}; }
+constexpr 攻击框行::抖动参数 单(int n) { return {"单次", n}; }
 constexpr 类 自(int n) { return {"自定义", n}; }
 constexpr 类 打7{"打击", 7};
 

@@ -28,7 +28,7 @@ using H = Holmreck;
 constexpr 效 飞(float a, const char* 动作 = "空中受击1") { return {"击飞", a, 动作}; }
 constexpr 效 浮(float a, const char* 动作 = "空中受击1") { return {"浮空", a, 动作}; }
 constexpr 效 纯吸{"纯吸附", 0, ""};
-constexpr 类 单(int n) { return {"单次", n}; }
+constexpr 攻击框行::抖动参数 单(int n) { return {"单次", n}; }
 constexpr 类 自0{"自定义", 0};
 constexpr 类 打(int n) { return {"打击", n}; }
 
@@ -59,7 +59,7 @@ constexpr 行 抓后(行 r, 效 被抓, const char* 破抓 = "") {
 // The pull boxes B and H: no damage, no points, strength 0, empty texts.
 constexpr 行 拉(float 高, float dx, float 宽, float 速度) {
     行 r = R({.跟随 = "跟随底座", .说明 = "二技能1段", .高 = 高, .持续 = 0.15f, .伤害 = 0, .强度 = 0, .豆 = "",
-             .dx = dx, .宽 = 宽, .深 = 2.2f, .浮空 = 纯吸, .站立 = 纯吸, .躺地 = 纯吸, .抖动 = {"", 1}, .音效 = 0,
+             .dx = dx, .宽 = 宽, .深 = 2.2f, .浮空 = 纯吸, .站立 = 纯吸, .躺地 = 纯吸, .抖动 = {"暂无", 1}, .音效 = 0,
              .火花 = {"", 3}});
     r.被抓 = {"", 0, ""};
     r.击退.效果 = "";

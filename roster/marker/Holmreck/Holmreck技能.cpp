@@ -55,9 +55,9 @@ constexpr 行 吸(行 r, float at, float t, float v) {
     r.吸附 = {"水平吸附", at, t, v};
     return r;
 }
-constexpr 类 单(int n) { return {"单次", n}; }
+constexpr 攻击框行::抖动参数 单(int n) { return {"单次", n}; }
 constexpr 类 自(int n) { return {"自定义", n}; }
-constexpr 类 上下3{"上下", 3};
+constexpr 攻击框行::抖动参数 上下3{"上下", 3};
 constexpr 类 暂无0{"暂无", 0};
 constexpr 效 无动作{"暂无", 0, "无"};
 constexpr 效 空抓{"", 0, "空中受击1"};
@@ -128,8 +128,8 @@ constexpr 行 kT28 = 回(退(R({.跟随 = "跟随底座", .说明 = "普攻", .�
                           0, 12, 6),
                        "迅雷印1", "");
 
-constexpr 抓 G(const char* 跟随, float dx, float 高, float 持续, int 伤害, float 宽, float 深, const char* 标志, const char* 效果,
-              float 高度, float 时间, const char* 破抓, float 偏移, 类 抖动, int 音效, 类 火花, const char* 滤镜, const char* 回调) {
+constexpr 抓 G(框跟随值 跟随, float dx, float 高, float 持续, int 伤害, float 宽, float 深, const char* 标志, const char* 效果,
+              float 高度, float 时间, const char* 破抓, float 偏移, 攻击框行::抖动参数 抖动, int 音效, 类 火花, const char* 滤镜, const char* 回调) {
     return 抓{.说明 = "二技能抓取", .给豆类型 = "一技能", .伤害 = 伤害, .强度 = 2, .跟随 = 跟随, .dx = dx, .宽 = 宽, .深 = 深,
             .高度 = {false, 0, 高}, .对地 = true, .抓取标志 = 标志, .对抓取效果 = 效果, .抓取高度 = 高度, .受击动作 = "抓取受击1", .抓取时间 = 时间,
             .破抓标志 = 破抓, .偏移 = 偏移, .抖动 = 抖动, .音效 = 音效, .火花 = 火花, .命中滤镜 = 滤镜, .抓取回调 = 回调, .持续 = 持续};
@@ -254,7 +254,7 @@ const 帧事件行<特> k帧表[] = {
 using 奥 = Holmreck奥义;
 
 constexpr 行 UR(int 伤害, float 宽, float 深, 效 浮空, 效 站立, 效 躺地, 效 被抓, int 退强, int 退向, float 退速, float 退阻, float 卡,
-               类 抖动, int 音效, int 火花) {
+               攻击框行::抖动参数 抖动, int 音效, int 火花) {
     行 r = R({.跟随 = "跟随底座", .说明 = "一技能", .高 = 12, .持续 = 0.3f, .伤害 = 伤害, .强度 = 1, .豆 = "奥义",
              .dx = 0, .宽 = 宽, .深 = 深, .浮空 = 浮空, .站立 = 站立, .躺地 = 躺地, .抖动 = 抖动, .音效 = 音效,
              .火花 = {"打击", 火花}});

@@ -6,7 +6,7 @@
 namespace Holmreck框行 {
 
 struct R列 {
-    const char* 跟随;
+    框跟随值 跟随;
     const char* 说明;
     float 高;
     float 持续;
@@ -19,7 +19,7 @@ struct R列 {
     攻击框行::状态效果 浮空;
     攻击框行::状态效果 站立;
     攻击框行::状态效果 躺地;
-    攻击框行::类型参数 抖动;
+    攻击框行::抖动参数 抖动;
     int 音效;
     攻击框行::类型参数 火花;
 };

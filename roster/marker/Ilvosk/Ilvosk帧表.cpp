@@ -30,7 +30,7 @@ constexpr 效 飞(float a, const char* 动作 = "空中受击1") { return {"击�
 constexpr 效 浮(float a, const char* 动作 = "空中受击1") { return {"浮空", a, 动作}; }
 constexpr 效 无{"暂无", 0, "受击动作"};
 constexpr 效 空{"", 0, "受击动作"};
-constexpr 类 暂(int n) { return {"暂无", n}; }
+constexpr 攻击框行::抖动参数 暂(int n) { return {"暂无", n}; }
 constexpr 类 自0{"自定义", 0};
 
 // The ultimate hides the fighter for as long as its object plays, longer than the fighter's own
@@ -57,8 +57,8 @@ engine::Routine 奥义守候隐身(I& o) {
 }
 
 // A box row: the same reaction on all three states unless given, hit spark "自定义" 0 unless given.
-constexpr 行 R(const char* 跟随, const char* 说明, float 高, float 宽, float 深, float dx, float 持续, int 伤害, int 强度,
-              const char* 豆, 效 浮空, 效 站立, 效 躺地, 效 被抓, int 退强, int 退向, float 退速, float 退阻, float 卡肉, 类 抖动,
+constexpr 行 R(框跟随值 跟随, const char* 说明, float 高, float 宽, float 深, float dx, float 持续, int 伤害, int 强度,
+              const char* 豆, 效 浮空, 效 站立, 效 躺地, 效 被抓, int 退强, int 退向, float 退速, float 退阻, float 卡肉, 攻击框行::抖动参数 抖动,
               int 音效, 类 火花, const char* 滤镜, const char* 回调) {
     return 行{.说明 = 说明, .给豆类型 = 豆, .伤害 = 伤害, .强度 = 强度, .跟随 = 跟随, .dx = dx, .宽 = 宽, .深 = 深, .持续 = 持续,
             .高度 = {false, 0, 高}, .浮空 = 浮空, .站立 = 站立, .躺地 = 躺地, .击退 = {"水平击退", 退强, 退速, 退阻}, .卡肉 = 卡肉, .抖动 = 抖动,
@@ -81,7 +81,7 @@ constexpr 行 kN6 = [] {
 }();
 constexpr 行 kS1 = R("跟随底座", "一技能", 11, 12, 2.5f, -1, 0.5f, 100, 1, "一技能", 飞(12), 飞(12), 飞(12), 空, 1, 1, 55, 30, 0, 暂(3),
                      17, 自0, "闪白", "暂无");
-constexpr 行 kS2 = R("no跟随底座", "一技能", 12, 22, 2.6f, 10.7f, 0.3f, 40, 1, "一技能", 浮(3), 浮(3), 浮(3), 空, 0, 0, 0, 0, 0, 暂(2),
+constexpr 行 kS2 = R("不跟随", "一技能", 12, 22, 2.6f, 10.7f, 0.3f, 40, 1, "一技能", 浮(3), 浮(3), 浮(3), 空, 0, 0, 0, 0, 0, 暂(2),
                      18, 自0, "暂无", "迅雷印");
 constexpr 行 kS3 = R("跟随底座", "一技能", 17, 15, 2.2f, -0.56f, 0.3f, 150, 1, "一技能", 浮(3, "空中受击2"), 浮(3, "空中受击2"),
                      浮(3, "空中受击2"), 无, 1, 1, 30, 15, 0, {"单次", 3}, 0, 自0, "闪白", "迅雷印");
@@ -89,7 +89,7 @@ constexpr 行 kS4 = R("跟随底座", "一技能", 6, 15, 2.2f, -0.56f, 0.3f, 30
                      飞(12, "空中受击2"), 无, 1, 1, 30, 15, 0.15f, 暂(3), 17, 自0, "闪白", "迅雷印");
 constexpr 行 kP1 = [] {
     行 r = R("跟随底座", "二技能", 10, 13, 2.6f, -1.5f, 0.15f, 0, 0, "二技能", {"纯吸附", 0, ""}, {"纯吸附", 0, ""}, {"纯吸附", 0, ""},
-             {"", 0, ""}, 0, 1, 0, 0, 0, {"", 1}, 0, {"", 3}, "", "");
+             {"", 0, ""}, 0, 1, 0, 0, 0, {"暂无", 1}, 0, {"", 3}, "", "");
     r.击退.效果 = "";
     r.吸附 = {"中心吸附", 7, 0.3f, 80};
     return r;
@@ -117,7 +117,7 @@ constexpr 效 测{"检测", 14, "空中受击1"};
 constexpr 行 kC5 = R("跟随底座", "", 11, 15, 2.5f, 0, 0.5f, 100, 1, "一技能", 测, 测, 测, 空, 0, 0, 0, 0, 0, {"上下", 3}, 0, {"", 1}, "",
                      "Ilvosk命中时缓1");
 
-constexpr 抓 G(int 伤害, const char* 效果, float 高度, const char* 动作, float 偏移, 类 抖动, int 音效, 类 火花, const char* 命中回调,
+constexpr 抓 G(int 伤害, const char* 效果, float 高度, const char* 动作, float 偏移, 攻击框行::抖动参数 抖动, int 音效, 类 火花, const char* 命中回调,
               const char* 抓取回调) {
     return 抓{.说明 = "一技能", .给豆类型 = "一技能", .伤害 = 伤害, .强度 = 2, .跟随 = "跟随底座", .dx = -2.62f, .宽 = 15, .深 = 2.5f,
             .高度 = {false, 0, 7}, .对地 = true, .抓取标志 = "Forvask抓", .对抓取效果 = 效果, .抓取高度 = 高度, .受击动作 = 动作,

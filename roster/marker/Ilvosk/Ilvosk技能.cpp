@@ -35,11 +35,11 @@ using 特 = Ilvosk技能;
 constexpr 效 飞(float a, const char* 动作 = "空中受击1") { return {"击飞", a, 动作}; }
 constexpr 效 浮(float a, const char* 动作 = "空中受击1") { return {"浮空", a, 动作}; }
 constexpr 效 无{"暂无", 0, "受击动作"};
-constexpr 类 暂(int n) { return {"暂无", n}; }
+constexpr 攻击框行::抖动参数 暂(int n) { return {"暂无", n}; }
 constexpr 类 自(int n) { return {"自定义", n}; }
 
-constexpr 行 R(const char* 跟随, const char* 说明, float 低, float 高, float 宽, float 深, float dx, float 持续, int 伤害, int 强度,
-              const char* 豆, 效 浮空, 效 站立, 效 躺地, 效 被抓, int 退强, int 退向, float 退速, float 退阻, float 卡肉, 类 抖动,
+constexpr 行 R(框跟随值 跟随, const char* 说明, float 低, float 高, float 宽, float 深, float dx, float 持续, int 伤害, int 强度,
+              const char* 豆, 效 浮空, 效 站立, 效 躺地, 效 被抓, int 退强, int 退向, float 退速, float 退阻, float 卡肉, 攻击框行::抖动参数 抖动,
               int 音效, 类 火花, const char* 滤镜, const char* 回调) {
     return 行{.说明 = 说明, .给豆类型 = 豆, .伤害 = 伤害, .强度 = 强度, .跟随 = 跟随, .dx = dx, .宽 = 宽, .深 = 深, .持续 = 持续,
             .高度 = {false, 低, 高}, .浮空 = 浮空, .站立 = 站立, .躺地 = 躺地, .击退 = {"水平击退", 退强, 退速, 退阻}, .卡肉 = 卡肉, .抖动 = 抖动,
@@ -49,9 +49,9 @@ constexpr 行 吸(行 r, float at, float t, float v) {
     r.吸附 = {"水平吸附", at, t, v};
     return r;
 }
-constexpr const char* k原 = "no跟随底座";
+constexpr 框跟随值 k原 = "不跟随";
 
-constexpr 行 kL = R("no跟随", "普攻", 0, 3, 6.5f, 2.2f, 0, 0.2f, 80, 0, "普攻", 飞(10, "空中受击2"), 飞(10, "空中受击2"),
+constexpr 行 kL = R("不跟随", "普攻", 0, 3, 6.5f, 2.2f, 0, 0.2f, 80, 0, "普攻", 飞(10, "空中受击2"), 飞(10, "空中受击2"),
                     飞(14, "空中受击2"), 无, 0, 1, 5, 8, 0, 暂(2), 1, 自(0), "", "迅雷印");
 constexpr 行 kK1 = R("跟随底座", "删除", 0, 11, 12, 2.2f, 0, 0.3f, 10, 0, "普攻", 飞(-15), {"僵直", 1, "地面受击1"},
                      {"暂无", -3, "空中受击1"}, 无, 0, 1, 25, 16, 0, {"单次", 1}, 0, 自(0), "", "迅雷印");
@@ -102,7 +102,7 @@ constexpr 行 kU1b = 吸(R("跟随底座", "奥义", 0, 14, 30, 4, 10.7f, 0.3f, 
 constexpr 行 kU2 = R(k原, "奥义", 0, 14, 30, 4, 12.5f, 0.3f, 100, 1, "奥义", 浮(5), 浮(5), 浮(5), 无, 1, 1, 33, 10, 0, 暂(3), 3, 自(1),
                      "闪白", "迅雷印");
 constexpr 行 kU6 = R(k原, "奥义", 90, 110, 24, 4, 12, 0.3f, 100, 1, "奥义", 飞(12, "空中受击2"), 飞(12, "空中受击2"), 飞(15), 无, 1, 1,
-                     33, 10, 0, 暂(3), 22, 暂(1), "闪白", "迅雷印");
+                     33, 10, 0, 暂(3), 22, {"暂无", 1}, "闪白", "迅雷印");
 constexpr 行 kU7 = [] {
     行 r = kU6;
     r.伤害 = 55;

@@ -22,7 +22,7 @@ constexpr 效 飞(float a) { return {"击飞", a, "空中受击1"}; }
 // A hit box of this fighter: follows the base, knocks back horizontally, hit sound 1, spark
 // "斩击" 3; the arguments are the columns of its row.
 constexpr 行 R(const char* 说明, const char* 豆, int 伤害, int 强度, float dx, float 宽, float 深, float 持续, float 高,
-              效 浮空, 效 站立, 效 躺地, 退 击退, float 卡肉, 类 抖动) {
+              效 浮空, 效 站立, 效 躺地, 退 击退, float 卡肉, 攻击框行::抖动参数 抖动) {
     return 行{.说明 = 说明, .给豆类型 = 豆, .伤害 = 伤害, .强度 = 强度, .跟随 = "跟随底座", .dx = dx, .宽 = 宽, .深 = 深, .持续 = 持续,
             .高度 = {false, 0, 高}, .浮空 = 浮空, .站立 = 站立, .躺地 = 躺地, .击退 = 击退, .卡肉 = 卡肉, .抖动 = 抖动, .音效 = 1,
             .火花 = {"斩击", 3}};

@@ -35,7 +35,7 @@ constexpr 效 僵(float a, const char* 动作 = "地面受击2") { return {"僵�
 // A hit box of the effect, with the columns of its row; follows the root, hit sound 1, spark "斩击"
 // 3, the flash "闪白" of the skill-one boxes (the later rows override what differs).
 constexpr 行 R(const char* 豆, int 伤害, int 强度, float dx, float 宽, float 深, float 持续, float 高, 效 浮空, 效 站立,
-              效 躺地, 退 击退, 吸 吸附, float 卡肉, 类 抖动) {
+              效 躺地, 退 击退, 吸 吸附, float 卡肉, 攻击框行::抖动参数 抖动) {
     return 行{.说明 = 豆, .给豆类型 = 豆, .伤害 = 伤害, .强度 = 强度, .跟随 = "跟随底座", .dx = dx, .宽 = 宽, .深 = 深, .持续 = 持续,
             .高度 = {false, 0, 高}, .浮空 = 浮空, .站立 = 站立, .躺地 = 躺地, .击退 = 击退, .卡肉 = 卡肉, .抖动 = 抖动, .音效 = 1,
             .火花 = {"斩击", 3}, .吸附 = 吸附, .命中滤镜 = "闪白"};
@@ -106,7 +106,7 @@ constexpr 行 kNC = [] {
     return r;
 }();
 constexpr 效 落(float a) { return {"僵直", a, "下落"}; }
-constexpr 行 U(int 伤害, int 强度, float dx, float 宽, 效 浮空, 效 站立, 效 躺地, 退 击退, 吸 吸附, float 卡肉, 类 抖动,
+constexpr 行 U(int 伤害, int 强度, float dx, float 宽, 效 浮空, 效 站立, 效 躺地, 退 击退, 吸 吸附, float 卡肉, 攻击框行::抖动参数 抖动,
               float 高 = 12, float 持续 = 0.15f) {
     return 世界(声火(R("奥义", 伤害, 强度, dx, 宽, 6, 持续, 高, 浮空, 站立, 躺地, 击退, 吸附, 卡肉, 抖动), 2, 暂无4));
 }
@@ -124,8 +124,8 @@ constexpr 行 kU61 = U(120, 1, 14, 35, 飞(3), 飞(5), 飞(5), 平(0, 5, 15), �
 constexpr 行 kU62 = U(180, 1, 14, 36, 飞(12), 飞(15), 飞(15), 平(0, 10, 15), 不吸, 0.2f, {"单次", 2}, 12, 0.2f);
 
 // Grab boxes: strength 2, no hit-stop.
-constexpr 抓 G(const char* 豆, const char* 跟随, float dx, float 宽, float 深, float 高, float 持续, int 伤害, bool 对地,
-              const char* 标志, float 高度, const char* 动作, float 时间, float 偏移, 退 击退, 类 抖动, int 音效, 类 火花,
+constexpr 抓 G(const char* 豆, 框跟随值 跟随, float dx, float 宽, float 深, float 高, float 持续, int 伤害, bool 对地,
+              const char* 标志, float 高度, const char* 动作, float 时间, float 偏移, 退 击退, 攻击框行::抖动参数 抖动, int 音效, 类 火花,
               const char* 滤镜, const char* 回调) {
     return 抓{.说明 = 豆, .给豆类型 = 豆, .伤害 = 伤害, .强度 = 2, .跟随 = 跟随, .dx = dx, .宽 = 宽, .深 = 深, .高度 = {false, 0, 高},
             .对地 = 对地, .抓取标志 = 标志, .对抓取效果 = "固定抓取", .抓取高度 = 高度, .受击动作 = 动作, .抓取时间 = 时间, .破抓标志 = 标志, .偏移 = 偏移,

@@ -170,7 +170,7 @@ constexpr 攻击框行 k终结 = 带吸附(框({.说明 = "奥义", .dx = 8.5f, 
 
 // The earth grab of the ultimate's first stage, with the duration, damage, hit clip, hold time
 // and shake of each of its three presses.
-constexpr 抓取框行 岩夹抓取(float 持续, int 伤害, const char* 动作, float 时间, 类 抖) {
+constexpr 抓取框行 岩夹抓取(float 持续, int 伤害, const char* 动作, float 时间, 攻击框行::抖动参数 抖) {
     return 抓取框行{.说明 = "奥义抓取", .给豆类型 = "奥义", .伤害 = 伤害, .强度 = 2, .跟随 = "跟随底座", .dx = 10.5f, .宽 = 16, .深 = 4,
             .高度 = {false, 0, 10}, .对地 = true, .抓取标志 = "岩夹之术抓取", .对抓取效果 = "固定抓取", .抓取高度 = 2.2f, .受击动作 = 动作,
             .抓取时间 = 时间, .破抓标志 = "岩夹之术抓取", .偏移 = 0, .抖动 = 抖, .音效 = 0, .火花 = {"打击", 4}, .持续 = 持续,

@@ -24,7 +24,7 @@ constexpr 效 僵(float a, const char* 动作 = "地面受击1") { return {"僵�
 
 // A hit box that follows the base.
 constexpr 行 B(const char* 说明, float dx, float 宽, float 深, float 高, float 持续, int 伤害, int 强度, const char* 豆, 效 浮空,
-              效 站立, 效 躺地, int 击强, int 击向, float 击速, float 击阻, float 卡肉, const char* 震, int 震度, int 音效,
+              效 站立, 效 躺地, int 击强, int 击向, float 击速, float 击阻, float 卡肉, 抖动类型值 震, int 震度, int 音效,
               const char* 火花, int 火度, const char* 回调 = "暂无") {
     return 行{.说明 = 说明, .给豆类型 = 豆, .伤害 = 伤害, .强度 = 强度, .跟随 = "跟随底座", .dx = dx, .宽 = 宽, .深 = 深, .持续 = 持续,
             .高度 = {false, 0, 高}, .浮空 = 浮空, .站立 = 站立, .躺地 = 躺地, .击退 = {"水平击退", 击强, 击速, 击阻}, .卡肉 = 卡肉,
@@ -34,7 +34,7 @@ constexpr 行 吸(行 r, const char* k, float x, float t, float v) { r.吸附 = 
 
 // A grab box that follows the base: kind, hold height, reaction and time, break tag and offset.
 constexpr 抓 G(float dx, float 宽, float 低, float 高, float 持续, int 伤害, const char* 豆, bool 对地, const char* 标志,
-              const char* 效果, float 抓高, const char* 动作, float 时间, const char* 破抓, float 偏移, const char* 震,
+              const char* 效果, float 抓高, const char* 动作, float 时间, const char* 破抓, float 偏移, 抖动类型值 震,
               int 震度, int 音效, const char* 火花, int 火度, const char* 命中回调, const char* 抓取回调, const char* 说明 = "普攻5段") {
     return 抓{.说明 = 说明, .给豆类型 = 豆, .伤害 = 伤害, .强度 = 2, .跟随 = "跟随底座", .dx = dx, .宽 = 宽, .深 = 2,
             .高度 = {false, 低, 高}, .对地 = 对地, .抓取标志 = 标志, .对抓取效果 = 效果, .抓取高度 = 抓高, .受击动作 = 动作, .抓取时间 = 时间,

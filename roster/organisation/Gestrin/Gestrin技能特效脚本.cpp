@@ -25,7 +25,7 @@ constexpr 效 飞(float a, const char* 动作 = "空中受击1") { return {"击�
 constexpr 效 浮(float a, const char* 动作 = "空中受击1") { return {"浮空", a, 动作}; }
 
 constexpr 行 B(const char* 说明, float 宽, float 深, float 高, float 持续, int 伤害, int 强度, const char* 豆, 效 浮空, 效 站立, 效 躺地,
-              int 击强, float 击速, float 击阻, float 卡肉, const char* 震, int 震度, int 音效, const char* 火花, int 火度,
+              int 击强, float 击速, float 击阻, float 卡肉, 抖动类型值 震, int 震度, int 音效, const char* 火花, int 火度,
               const char* 回调 = "暂无", float dx = 0) {
     return 行{.说明 = 说明, .给豆类型 = 豆, .伤害 = 伤害, .强度 = 强度, .跟随 = "跟随底座", .dx = dx, .宽 = 宽, .深 = 深, .持续 = 持续,
             .高度 = {false, 0, 高}, .浮空 = 浮空, .站立 = 站立, .躺地 = 躺地, .击退 = {"水平击退", 击强, 击速, 击阻}, .卡肉 = 卡肉,
@@ -85,7 +85,7 @@ constexpr 行 k组合爆 = [] {
     行 r = 破(爆(5.5f, 飞(8)), 飞(12), "Gestrin组合技抓取");
     return r;
 }();
-constexpr 行 群傀(int 伤害, 效 浮空, float 站, float 卡肉, const char* 震, int 震度, int 音效, const char* 回调 = "暂无") {
+constexpr 行 群傀(int 伤害, 效 浮空, float 站, float 卡肉, 抖动类型值 震, int 震度, int 音效, const char* 回调 = "暂无") {
     return B("奥义", 30, 5, 10, 0.2f, 伤害, 1, "奥义", 浮空, 飞(站), 飞(站), 1, 5, 10, 卡肉, 震, 震度, 音效, "打击", 4, 回调);
 }
 constexpr 行 k群傀2 = 吸(群傀(150, 浮(3), 8, 0, "单次", 1, 1), "中心吸附", 0, 0.1f, 20);

@@ -30,7 +30,7 @@ constexpr 行 B(const char* 说明, const char* 豆, int 伤害, int 强度, flo
     return r;
 }
 constexpr 行 肉(行 r, float a, float b = 0) { r.卡肉 = a; r.自身卡肉 = b; return r; }
-constexpr 行 抖(行 r, const char* k, int n) { r.抖动 = {k, n}; return r; }
+constexpr 行 抖(行 r, 抖动类型值 k, int n) { r.抖动 = {k, n}; return r; }
 constexpr 行 吸(行 r, float 位置, float 时间, float 速度) { r.吸附 = {"水平吸附", 位置, 时间, 速度}; return r; }
 constexpr 行 破(行 r, const char* t) { r.破抓标志 = t; return r; }
 constexpr 行 滤(行 r, const char* f) { r.命中滤镜 = f; return r; }
@@ -44,7 +44,7 @@ constexpr 抓 G(const char* 说明, const char* 豆, int 伤害, float dx, float
          .抓取时间 = 时间, .破抓标志 = 破抓, .偏移 = 偏移, .音效 = 音, .火花 = 火花, .持续 = 0.15f};
     return r;
 }
-constexpr 抓 G抖(抓 r, const char* k, int n) { r.抖动 = {k, n}; return r; }
+constexpr 抓 G抖(抓 r, 抖动类型值 k, int n) { r.抖动 = {k, n}; return r; }
 constexpr 抓 G肉(抓 r, float a, float b) { r.卡肉 = a; r.自身卡肉 = b; return r; }
 constexpr 抓 G滤(抓 r, const char* f) { r.命中滤镜 = f; return r; }
 constexpr 抓 G回(抓 r, const char* k) { r.抓取回调 = k; return r; }

@@ -27,7 +27,7 @@ constexpr 效 浮(float a) { return {"浮空", a, "空中受击1"}; }
 constexpr 效 检(float a) { return {"检测", a, "空中受击1"}; }
 constexpr 效 k无{"暂无", 0, "受击动作"};
 
-constexpr 行 B(const char* 说明, int 伤害, int 强度, const char* 跟随, float dx, float 宽, float 深, float 高, float 持续,
+constexpr 行 B(const char* 说明, int 伤害, int 强度, 框跟随值 跟随, float dx, float 宽, float 深, float 高, float 持续,
               效 浮空, 效 站立, 效 躺地, int 击强, float 击速, float 击阻, int 音, 行::类型参数 火花) {
     行 r{.说明 = 说明, .给豆类型 = "二技能", .伤害 = 伤害, .强度 = 强度, .跟随 = 跟随, .dx = dx, .宽 = 宽, .深 = 深,
          .持续 = 持续, .高度 = 离地(高), .浮空 = 浮空, .站立 = 站立, .躺地 = 躺地, .击退 = {"水平击退", 击强, 击速, 击阻},
@@ -36,7 +36,7 @@ constexpr 行 B(const char* 说明, int 伤害, int 强度, const char* 跟随, 
 }
 constexpr 行 豆(行 r, const char* k) { r.给豆类型 = k; return r; }
 constexpr 行 肉(行 r, float a) { r.卡肉 = a; return r; }
-constexpr 行 抖(行 r, const char* k, int n) { r.抖动 = {k, n}; return r; }
+constexpr 行 抖(行 r, 抖动类型值 k, int n) { r.抖动 = {k, n}; return r; }
 constexpr 行 吸(行 r, const char* k, float 位置, float 时间, float 速度) { r.吸附 = {k, 位置, 时间, 速度}; return r; }
 constexpr 行 红(行 r) { r.命中滤镜 = "闪红"; return r; }
 constexpr 行::类型参数 打(int n) { return {"打击", n}; }

@@ -21,8 +21,8 @@ constexpr 效 飞(float a, const char* 动作 = "空中受击1") { return {"击�
 constexpr 效 浮(float a, const char* 动作 = "空中受击1") { return {"浮空", a, 动作}; }
 constexpr 效 僵(float a, const char* 动作 = "地面受击1") { return {"僵直", a, 动作}; }
 
-constexpr 行 B(const char* 说明, const char* 跟随, float dx, float 宽, float 深, float 高, float 持续, int 伤害, int 强度, const char* 豆,
-              效 浮空, 效 站立, 效 躺地, int 击强, float 击速, float 击阻, float 卡肉, float 自卡, const char* 震, int 震度, int 音效,
+constexpr 行 B(const char* 说明, 框跟随值 跟随, float dx, float 宽, float 深, float 高, float 持续, int 伤害, int 强度, const char* 豆,
+              效 浮空, 效 站立, 效 躺地, int 击强, float 击速, float 击阻, float 卡肉, float 自卡, 抖动类型值 震, int 震度, int 音效,
               const char* 火花, int 火度) {
     return 行{.说明 = 说明, .给豆类型 = 豆, .伤害 = 伤害, .强度 = 强度, .跟随 = 跟随, .dx = dx, .宽 = 宽, .深 = 深, .持续 = 持续,
             .高度 = {false, 0, 高}, .浮空 = 浮空, .站立 = 站立, .躺地 = 躺地, .击退 = {"水平击退", 击强, 击速, 击阻}, .卡肉 = 卡肉,
@@ -32,14 +32,14 @@ constexpr 行 破(行 r, 效 抓取, const char* 标志) { r.被抓 = 抓取; r.
 constexpr 行 吸(行 r, const char* k, float x, float t, float v) { r.吸附 = {k, x, t, v}; return r; }
 
 constexpr 抓 G(const char* 说明, float dx, float 宽, float 深, float 高, int 伤害, const char* 豆, bool 对地, const char* 标志, float 抓高,
-              const char* 动作, float 时间, float 偏移, const char* 震, int 震度, int 音效, const char* 火花 = "暂无", int 火度 = 0) {
+              const char* 动作, float 时间, float 偏移, 抖动类型值 震, int 震度, int 音效, const char* 火花 = "暂无", int 火度 = 0) {
     return 抓{.说明 = 说明, .给豆类型 = 豆, .伤害 = 伤害, .强度 = 2, .跟随 = "跟随底座", .dx = dx, .宽 = 宽, .深 = 深,
             .高度 = {false, 0, 高}, .对地 = 对地, .抓取标志 = 标志, .对抓取效果 = "跟随抓取", .抓取高度 = 抓高, .受击动作 = 动作, .抓取时间 = 时间,
             .破抓标志 = 标志, .偏移 = 偏移, .抖动 = {震, 震度}, .音效 = 音效, .火花 = {火花, 火度}, .持续 = 0.2f};
 }
 
-constexpr const char* 底 = "跟随底座";
-constexpr const char* 定 = "不跟随";
+constexpr 框跟随值 底 = "跟随底座";
+constexpr 框跟随值 定 = "不跟随";
 constexpr const char* k抓1 = "Jastrel普攻抓取";
 constexpr const char* k抓2 = "Jastrel普攻抓取2";
 constexpr const char* k抓3 = "Jastrel普攻抓取3";

@@ -33,7 +33,7 @@ constexpr 行 B(const char* 说明, int 伤害, int 强度, const char* 豆, flo
 constexpr 行 深(行 r, float d) { r.深 = d; return r; }
 constexpr 行 时(行 r, float t) { r.持续 = t; return r; }
 constexpr 行 卡(行 r, float t, float self = 0) { r.卡肉 = t; r.自身卡肉 = self; return r; }
-constexpr 行 震(行 r, const char* k, int n) { r.抖动 = {k, n}; return r; }
+constexpr 行 震(行 r, 抖动类型值 k, int n) { r.抖动 = {k, n}; return r; }
 constexpr 行 音(行 r, int i) { r.音效 = i; return r; }
 constexpr 行 火(行 r, const char* k, int n) { r.火花 = {k, n}; return r; }
 constexpr 行 自(行 r) { r.火花 = {"自定义", 0}; return r; }
@@ -50,7 +50,7 @@ constexpr 抓 G(const char* 说明, int 伤害, const char* 豆, float dx, float
             .高度 = {false, 0, 高}, .对地 = true, .抓取标志 = 标志, .对抓取效果 = 效果, .抓取高度 = 抓高, .受击动作 = 动作, .抓取时间 = 时间,
             .破抓标志 = 标志, .偏移 = 偏移, .抖动 = {"单次", 1}, .音效 = 音效, .持续 = 0.15f, .击退 = {"暂无", 2, 10, 20}};
 }
-constexpr 抓 G震(抓 r, const char* k, int n) { r.抖动 = {k, n}; return r; }
+constexpr 抓 G震(抓 r, 抖动类型值 k, int n) { r.抖动 = {k, n}; return r; }
 constexpr 抓 G火(抓 r, const char* k, int n) { r.火花 = {k, n}; return r; }
 constexpr 抓 G滤(抓 r, const char* f) { r.命中滤镜 = f; return r; }
 constexpr 抓 G回(抓 r, const char* k) { r.抓取回调 = k; return r; }

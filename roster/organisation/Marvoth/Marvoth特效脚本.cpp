@@ -25,7 +25,7 @@ constexpr 效 浮(float a, const char* 动作 = "空中受击2") { return {"浮�
 
 // A hit box of these objects: 0.15 s, shake "单次" 1, nothing on grabbed targets; the follow kind
 // and the hit sound are the row's.
-constexpr 行 B(const char* 说明, const char* 跟随, int 伤害, int 强度, const char* 豆, float dx, float 宽, float 深,
+constexpr 行 B(const char* 说明, 框跟随值 跟随, int 伤害, int 强度, const char* 豆, float dx, float 宽, float 深,
               float 高, 效 浮空, 效 站立, 效 躺地, int 击强, float 击速, float 击阻, int 音效) {
     return 行{.说明 = 说明, .给豆类型 = 豆, .伤害 = 伤害, .强度 = 强度, .跟随 = 跟随, .dx = dx, .宽 = 宽, .深 = 深, .持续 = 0.15f,
             .高度 = {false, 0, 高}, .浮空 = 浮空, .站立 = 站立, .躺地 = 躺地, .击退 = {"水平击退", 击强, 击速, 击阻}, .抖动 = {"单次", 1},
@@ -33,7 +33,7 @@ constexpr 行 B(const char* 说明, const char* 跟随, int 伤害, int 强度, 
 }
 constexpr 行 时(行 r, float t) { r.持续 = t; return r; }
 constexpr 行 卡(行 r, float t) { r.卡肉 = t; return r; }
-constexpr 行 震(行 r, const char* k, int n) { r.抖动 = {k, n}; return r; }
+constexpr 行 震(行 r, 抖动类型值 k, int n) { r.抖动 = {k, n}; return r; }
 constexpr 行 火(行 r, const char* k, int n) { r.火花 = {k, n}; return r; }
 constexpr 行 吸(行 r, const char* k, float x, float t, float v) { r.吸附 = {k, x, t, v}; return r; }
 constexpr 行 滤(行 r, const char* f) { r.命中滤镜 = f; return r; }

@@ -26,8 +26,8 @@ constexpr 效 停(float a) { return {"暂无", a, "空中受击1"}; }
 
 // A hit box: label, follow kind, dx, size, reach, time, damage/strength, points, reactions,
 // knock-back strength/direction/speed/drag ("暂无" when 击速 < 0), hit-stop, shake, sound, spark.
-constexpr 行 B(const char* 说明, const char* 跟随, float dx, float 宽, float 深, float 高, float 持续, int 伤害, int 强度, const char* 豆,
-              效 浮空, 效 站立, 效 躺地, int 击强, int 击向, float 击速, float 击阻, float 卡肉, float 自卡, const char* 震, int 震度,
+constexpr 行 B(const char* 说明, 框跟随值 跟随, float dx, float 宽, float 深, float 高, float 持续, int 伤害, int 强度, const char* 豆,
+              效 浮空, 效 站立, 效 躺地, int 击强, int 击向, float 击速, float 击阻, float 卡肉, float 自卡, 抖动类型值 震, int 震度,
               int 音效, const char* 火花, int 火度) {
     return 行{.说明 = 说明, .给豆类型 = 豆, .伤害 = 伤害, .强度 = 强度, .跟随 = 跟随, .dx = dx, .宽 = 宽, .深 = 深, .持续 = 持续,
             .高度 = {false, 0, 高}, .浮空 = 浮空, .站立 = 站立, .躺地 = 躺地,
@@ -37,16 +37,16 @@ constexpr 行 B(const char* 说明, const char* 跟随, float dx, float 宽, flo
 constexpr 行 吸(行 r, float x, float t, float v) { r.吸附 = {"水平吸附", x, t, v}; return r; }
 constexpr 行 破(行 r, 效 抓取, const char* 标志) { r.被抓 = 抓取; r.破抓标志 = 标志; return r; }
 
-constexpr 抓 G(const char* 说明, const char* 跟随, float dx, float 宽, float 深, float 高, float 持续, int 伤害, int 强度, const char* 豆,
+constexpr 抓 G(const char* 说明, 框跟随值 跟随, float dx, float 宽, float 深, float 高, float 持续, int 伤害, int 强度, const char* 豆,
               const char* 标志, float 抓高, const char* 动作, float 时间, float 偏移, int 音效, const char* 抓取回调) {
     return 抓{.说明 = 说明, .给豆类型 = 豆, .伤害 = 伤害, .强度 = 强度, .跟随 = 跟随, .dx = dx, .宽 = 宽, .深 = 深, .高度 = {false, 0, 高},
             .对地 = true, .抓取标志 = 标志, .对抓取效果 = "跟随抓取", .抓取高度 = 抓高, .受击动作 = 动作, .抓取时间 = 时间, .破抓标志 = 标志, .偏移 = 偏移,
             .抖动 = {"单次", 1}, .音效 = 音效, .火花 = {"打击", 1}, .抓取回调 = 抓取回调, .持续 = 持续};
 }
 
-constexpr const char* 底 = "跟随底座";
-constexpr const char* 定 = "不跟随";
-constexpr const char* 原 = "no跟随底座";
+constexpr 框跟随值 底 = "跟随底座";
+constexpr 框跟随值 定 = "不跟随";
+constexpr 框跟随值 原 = "不跟随";
 constexpr const char* k空4 = "Jolvane空中普攻4段抓取";
 constexpr const char* k重一 = "Jolvane重岩一技能抓取";
 constexpr const char* k空一 = "Jolvane空中一技能抓取";
@@ -76,10 +76,10 @@ constexpr 行 k空3 = B("普攻2段", 底, 0.5f, 7, 1.5f, 15, 0.2f, 140, 0, "普
 constexpr 抓 k空4抓 = G("Jolvane空中普攻4段", 底, 0, 10, 2.7f, 15, 0.2f, 120, 0, "普攻", k空4, 1.7f, "抓取受击2", 5, 0, 5, "Jolvane空中普攻4段抓取命中");
 constexpr 行 k空4落 = 破(B("空中普攻4段", 底, 0.5f, 8, 2, 7.3f, 0.2f, 160, 0, "普攻", 飞(7), 飞(10), 飞(8), 0, 1, 10, 5, 0.2f, 0, "单次", 2, 4, "打击", 3), 飞(10),
                        k空4);
-constexpr 抓 k空4中0 = G("Jolvane空中普攻4段", "跟随", 0, 8, 2, 10, 0.2f, 150, 0, "普攻", k空4, 4, "下落", 5, -1, 0, "Jolvane空中普攻4段抓取命中");
+constexpr 抓 k空4中0 = G("Jolvane空中普攻4段", "不跟随", 0, 8, 2, 10, 0.2f, 150, 0, "普攻", k空4, 4, "下落", 5, -1, 0, "Jolvane空中普攻4段抓取命中");
 constexpr 行 k空4中1 = 破(B("空中普攻4段破抓", 定, 0, 10, 2, 7, 0.3f, 200, 0, "普攻", 飞(10), 僵(0.5f), 飞(10), 0, 1, 5, 5, 0.2f, 0.1f, "单次", 3, 2, "暂无", 0),
                         飞(14), k空4);
-constexpr 抓 k空4中2 = G("Jolvane空中普攻4段", "跟随", 0, 8, 2, 10, 0.15f, 0, 0, "普攻", k空4, 0.1f, "下落", 5, 2, 4, "Jolvane空中普攻4段抓取命中");
+constexpr 抓 k空4中2 = G("Jolvane空中普攻4段", "不跟随", 0, 8, 2, 10, 0.15f, 0, 0, "普攻", k空4, 0.1f, "下落", 5, 2, 4, "Jolvane空中普攻4段抓取命中");
 constexpr 行 k一0 = B("一技能", 底, 0, 9, 2, 5.5f, 0.2f, 300, 1, "一技能", 飞(5), 飞(10), 飞(8), 1, 1, 25, 5, 0, 0, "单次", 1, 2, "打击", 3);
 constexpr 行 k一2 = B("一技能", 底, -0.5f, 10, 2, 6, 0.2f, 300, 1, "一技能", 飞(6), 飞(8), 飞(8), 1, 1, 25, 5, 0, 0, "单次", 2, 1, "打击", 3);
 constexpr 行 k一3 = B("一技能", 底, 0, 11, 2, 6.5f, 0.2f, 350, 1, "一技能", 飞(11), 飞(13), 飞(13), 0, 1, 25, 10, 0.25f, 0, "单次", 2, 1, "打击", 3);
@@ -105,7 +105,7 @@ constexpr 抓 k奥抓 = [] {
     r.抖动 = {"单次", 2};
     return r;
 }();
-constexpr 行 奥击(float 高, int 伤害, float 卡肉, const char* 震, int 震度, int 音效) {
+constexpr 行 奥击(float 高, int 伤害, float 卡肉, 抖动类型值 震, int 震度, int 音效) {
     行 r = B("奥义", 定, 10, 25, 2.5f, 高, 0.3f, 伤害, 1, "奥义", 飞(5), 飞(4), 飞(7), 1, 1, -1, 0, 卡肉, 0, 震, 震度, 音效, "打击", 3);
     r.被抓 = 停(14);
     return r;

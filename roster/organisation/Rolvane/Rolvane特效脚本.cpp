@@ -22,8 +22,8 @@ namespace {
 using namespace rolvane;
 using S = Rolvane特效脚本;
 
-constexpr const char* 底 = "跟随底座";
-constexpr const char* 不 = "不跟随";
+constexpr 框跟随值 底 = "跟随底座";
+constexpr 框跟随值 不 = "不跟随";
 
 constexpr 行 k分1a = 花(抖(B("普攻", "普攻", 50, 0, 底, -2, 6, 1.5f, 离地(5), 0.2f, 飞(4), 僵(0.5f, "地面受击1"), 飞(3), 0, 30, 5, 0), "单次", 1), "斩击", 1);
 constexpr 行 k分1b = 花(抖(B("普攻", "普攻", 80, 0, 底, -2, 10, 1.5f, 离地(5.5f), 0.15f, 飞(6), 僵(0.8f, "地面受击1"), 飞(5), 0, 23, 6, 1), "单次", 1), "斩击", 1);

@@ -30,7 +30,7 @@ constexpr 效 僵(float a, const char* 动作 = "地面受击1") { return {"僵�
 
 // One hit box: label "普攻1段" unless given, depth 1.5 for the normals and 2 for the skills.
 struct 框参 {
-    const char* 跟随;
+    框跟随值 跟随;
     float dx, 宽, 深, 低, 高, 持续;
     int 伤害, 强度;
     const char* 豆;
@@ -46,17 +46,17 @@ struct 框参 {
 constexpr 行 B(const 框参& p) {
     return 行{.说明 = p.说明, .给豆类型 = p.豆, .伤害 = p.伤害, .强度 = p.强度, .跟随 = p.跟随, .dx = p.dx, .宽 = p.宽, .深 = p.深,
             .持续 = p.持续, .高度 = {false, p.低, p.高}, .浮空 = p.浮空, .站立 = p.站立, .躺地 = p.躺地,
-            .击退 = {"水平击退", p.击强, p.击速, p.击阻}, .抖动 = {p.震 > 0 ? "单次" : "暂无", p.震}, .音效 = p.音效, .火花 = {"打击", 1},
+            .击退 = {"水平击退", p.击强, p.击速, p.击阻}, .抖动 = {p.震 > 0 ? 抖动方式::单次 : 抖动方式::暂无, p.震}, .音效 = p.音效, .火花 = {"打击", 1},
             .被抓 = 无, .击退方向 = p.击向, .吸附 = {p.吸速 > 0 || p.吸位 != 0 ? "水平吸附" : "暂无", p.吸位, p.吸时, p.吸速},
             .命中回调 = p.回调};
 }
 constexpr 行 卡(行 r, float t, float self = 0) { r.卡肉 = t; r.自身卡肉 = self; return r; }
-constexpr 行 震(行 r, const char* k, int n) { r.抖动 = {k, n}; return r; }
+constexpr 行 震(行 r, 抖动类型值 k, int n) { r.抖动 = {k, n}; return r; }
 constexpr 行 无火(行 r) { r.火花 = {"暂无", 0}; return r; }
 constexpr 行 破(行 r, 效 抓取, const char* 标志) { r.被抓 = 抓取; r.破抓标志 = 标志; return r; }
 
-constexpr const char* 底 = "跟随底座";
-constexpr const char* 定 = "不跟随";
+constexpr 框跟随值 底 = "跟随底座";
+constexpr 框跟随值 定 = "不跟随";
 
 // Normals.
 constexpr 行 k普1 = B({底, 0.7f, 5.27f, 1.5f, 0, 5, 0.2f, 180, 0, "普攻", 飞(4), 僵(0.5f), 无, 0, 1, 10, 2, 4, 0.1f, 20, 1, 0, "Tamrenn普攻标记"});
@@ -108,12 +108,12 @@ constexpr 行 奥7(const char* 回调) {
     r.吸附.效果 = "水平吸附";
     return r;
 }
-constexpr 抓 抓行(const char* 说明, const char* 跟随, float dx, float 宽, float 深, float 低, float 高, int 伤害, const char* 豆, bool 对地,
+constexpr 抓 抓行(const char* 说明, 框跟随值 跟随, float dx, float 宽, float 深, float 低, float 高, int 伤害, const char* 豆, bool 对地,
                 const char* 标志, float 抓高, const char* 动作, float 时间, const char* 破抓, float 偏移, int 震, int 音效, bool 火花,
                 const char* 命中回调, const char* 抓取回调) {
     return 抓{.说明 = 说明, .给豆类型 = 豆, .伤害 = 伤害, .强度 = 2, .跟随 = 跟随, .dx = dx, .宽 = 宽, .深 = 深, .高度 = {false, 低, 高},
             .对地 = 对地, .抓取标志 = 标志, .对抓取效果 = "固定抓取", .抓取高度 = 抓高, .受击动作 = 动作, .抓取时间 = 时间, .破抓标志 = 破抓, .偏移 = 偏移,
-            .抖动 = {震 > 0 ? "单次" : "暂无", 震}, .音效 = 音效, .火花 = {火花 ? "打击" : "暂无", 火花 ? 1 : 0}, .命中回调 = 命中回调,
+            .抖动 = {震 > 0 ? 抖动方式::单次 : 抖动方式::暂无, 震}, .音效 = 音效, .火花 = {火花 ? "打击" : "暂无", 火花 ? 1 : 0}, .命中回调 = 命中回调,
             .抓取回调 = 抓取回调, .持续 = 0.2f};
 }
 constexpr 抓 k一3抓4 = [] {

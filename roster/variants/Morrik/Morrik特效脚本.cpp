@@ -17,7 +17,7 @@ constexpr 行::高度带 离地(float h) { return {false, 0, h}; }
 constexpr 行::状态效果 k无{"暂无", 0, "受击动作"};
 
 // Hit sound 0, no shake, no pull.
-constexpr 行 B(const char* L, int 伤害, int 强度, const char* 跟随, float dx, float 宽, float 深, float 高, float 持续,
+constexpr 行 B(const char* L, int 伤害, int 强度, 框跟随值 跟随, float dx, float 宽, float 深, float 高, float 持续,
               行::状态效果 浮空, 行::状态效果 站立, 行::状态效果 躺地, float 击退速度, float 卡肉, const char* 回调) {
     行 r{.说明 = L, .给豆类型 = L, .伤害 = 伤害, .强度 = 强度, .跟随 = 跟随, .dx = dx, .宽 = 宽, .深 = 深, .持续 = 持续,
          .高度 = 离地(高), .浮空 = 浮空, .站立 = 站立, .躺地 = 躺地, .击退 = {"水平击退", 1, 击退速度, 10}, .卡肉 = 卡肉,

@@ -29,7 +29,7 @@ constexpr 行 B(const char* 说明, const char* 豆, int 伤害, int 强度, flo
 }
 constexpr 行::击退参数 退(int 强度, float 速度, float 阻力, const char* k = "水平击退") { return {k, 强度, 速度, 阻力}; }
 constexpr 行 肉(行 r, float a) { r.卡肉 = a; return r; }
-constexpr 行 抖(行 r, const char* k, int n) { r.抖动 = {k, n}; return r; }
+constexpr 行 抖(行 r, 抖动类型值 k, int n) { r.抖动 = {k, n}; return r; }
 constexpr 行 吸(行 r, const char* k, float 位置, float 时间, float 速度) { r.吸附 = {k, 位置, 时间, 速度}; return r; }
 constexpr 行 滤(行 r) { r.命中滤镜 = "闪白"; return r; }
 constexpr 行::类型参数 打(int n) { return {"打击", n}; }

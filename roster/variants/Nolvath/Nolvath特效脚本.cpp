@@ -22,7 +22,7 @@ constexpr 行::高度带 离地(float h) { return {false, 0, h}; }
 constexpr 效 飞(float a) { return {"击飞", a, "空中受击1"}; }
 constexpr 效 k无{"暂无", 0, "受击动作"};
 
-constexpr 行 B(const char* 说明, const char* 豆, int 伤害, const char* 跟随, float dx, float 宽, float 深, float 高, float 持续,
+constexpr 行 B(const char* 说明, const char* 豆, int 伤害, 框跟随值 跟随, float dx, float 宽, float 深, float 高, float 持续,
               效 浮空, 效 站立, 效 躺地, int 击强, float 击速, float 击阻, int 音, int 火花) {
     行 r{.说明 = 说明, .给豆类型 = 豆, .伤害 = 伤害, .强度 = 1, .跟随 = 跟随, .dx = dx, .宽 = 宽, .深 = 深, .持续 = 持续,
          .高度 = 离地(高), .浮空 = 浮空, .站立 = 站立, .躺地 = 躺地, .击退 = {"水平击退", 击强, 击速, 击阻}, .音效 = 音,
@@ -46,7 +46,7 @@ constexpr 行 k攻3b = 抖(肉(B("一技能分身", "一技能", 300, "跟随底
 constexpr 效 k浮3{"浮空", 3, "空中受击1"};
 constexpr 行 k爆2 = 吸(B("奥义爆炸", "奥义", 150, "不跟随", 0, 12, 5, 6, 0.2f, k浮3, 飞(6), 飞(6), 1, 10, 10, 0, 1));
 constexpr 行 k爆n = 抖(吸(B("奥义爆炸", "奥义", 130, "不跟随", 0, 12, 5, 6, 0.2f, k浮3, 飞(6), 飞(6), 1, 10, 10, 1, 1)), 1);
-constexpr 行 k爆40 = 肉(B("普攻4段", "奥义", 300, "不底座", 0, 15, 6, 8, 0.3f, 飞(14), 飞(15), 飞(15), 1, 20, 20, 2, 4), 0.1f);
+constexpr 行 k爆40 = 肉(B("普攻4段", "奥义", 300, "不跟随", 0, 15, 6, 8, 0.3f, 飞(14), 飞(15), 飞(15), 1, 20, 20, 2, 4), 0.1f);
 
 using 镜头效果::抖动;
 

@@ -44,7 +44,7 @@ constexpr 行 B(B列 a) {
     return r;
 }
 constexpr 行 肉(行 r, float a) { r.卡肉 = a; return r; }
-constexpr 行 抖(行 r, const char* k, int n) { r.抖动 = {k, n}; return r; }
+constexpr 行 抖(行 r, 抖动类型值 k, int n) { r.抖动 = {k, n}; return r; }
 constexpr 行 吸(行 r, const char* k, float 位置, float 时间, float 速度) { r.吸附 = {k, 位置, 时间, 速度}; return r; }
 constexpr 行 花(行 r, int n) { r.火花 = {"打击", n}; return r; }
 constexpr 行 滤(行 r, const char* f) { r.命中滤镜 = f; return r; }

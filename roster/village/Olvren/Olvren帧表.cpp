@@ -94,7 +94,7 @@ constexpr 行 kH[] = {
             .命中滤镜 = "闪白"}),
 };
 
-constexpr 攻击框行::类型参数 单次1{"单次", 1}, 单次2{"单次", 2}, 暂无1{"暂无", 1}, 定格1{"定格", 1};
+constexpr 攻击框行::抖动参数 单次1{"单次", 1}, 单次2{"单次", 2}, 暂无1{"暂无", 1}, 定格1{"定格", 1};
 constexpr const char* k4a = "Olvren4a抓取";
 constexpr const char* k5a = "Olvren5a抓取";
 constexpr const char* k一 = "Olvren一技能抓取";
