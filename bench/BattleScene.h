@@ -69,13 +69,13 @@ inline Character* SpawnFighter(engine::World& world, const std::string& side, fl
 // A hit box of `owner` that lasts the whole run. `reach` is its height band: a band above the
 // fighters' bodies keeps re-testing the fighter inside it without ever landing a hit, so the
 // frame stays the same from the first iteration to the last.
-inline void SpawnHitBox(战斗通用事件& director, Character* owner, engine::Vec2 at, const char* follow,
+inline void SpawnHitBox(战斗通用事件& director, Character* owner, engine::Vec2 at, 框跟随值 follow,
                         攻击框行::高度带 reach, 攻击特效脚本* effect = nullptr) {
     const char* none = "暂无";
     director.生成攻击框(攻击框行{.说明 = "基准", .给豆类型 = "普攻", .伤害 = 100, .跟随 = follow, .宽 = 2, .深 = 1.5f,
                                 .持续 = 1e6f, .高度 = reach, .浮空 = {"击飞", 8, "空中受击1"},
                                 .站立 = {"僵直", 0.3f, "地面受击1"}, .躺地 = {none, 0, none}, .击退 = {none, 0, 0, 0},
-                                .卡肉 = 0.05f, .抖动 = {none, 0}, .火花 = {none, 0}, .被抓 = {none, 0, none},
+                                .卡肉 = 0.05f, .抖动 = {}, .火花 = {none, 0}, .被抓 = {none, 0, none},
                                 .破抓标志 = none, .吸附 = {none, 0, 0, 0}, .命中滤镜 = none, .命中回调 = none},
                         at, 1, owner, effect);
 }
