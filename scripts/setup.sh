@@ -30,6 +30,20 @@ inkstorm_install_missing() {
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# inkstorm_check_room <gigabytes> <what>
+# Says before a long run starts that the disk under the project has less room than the run needs
+# (the compiler's "No space left on device" comes much later and far from its cause); the run
+# goes on, since the figure is an estimate.
+inkstorm_check_room() {
+  local need_gb="$1" what="$2"
+  local free_kb
+  free_kb="$(df -Pk "$INKSTORM_ROOT" 2>/dev/null | awk 'NR == 2 { print $4 }')"
+  [ -n "$free_kb" ] || return 0
+  if [ "$free_kb" -lt $((need_gb * 1024 * 1024)) ]; then
+    echo "warning: $((free_kb / 1024 / 1024)) GB free under $INKSTORM_ROOT; $what needs about $need_gb GB" >&2
+  fi
+}
+
 # inkstorm_configure <build-dir> <cmake args...>
 inkstorm_configure() {
   local dir="$1"; shift
