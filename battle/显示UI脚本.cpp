@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 #include "battle/HUD布局.h"
 #include "battle/启动参数.h"
@@ -114,7 +115,7 @@ bool 是否显示(const engine::Component* widget) {
     return o && o->activeSelf();
 }
 
-void 设置贴图(UIImage* image, const std::string& sprite) {
+void 设置贴图(UIImage* image, std::string_view sprite) {
     if (image && !sprite.empty()) image->sprite = sprite;
 }
 

@@ -43,19 +43,20 @@ using 阵营值 = 字面名称<阵营>;
 constexpr 阵营值 阵营of(std::string_view 文本) { return 阵营值::解析(文本).value_or(阵营::暂无); }
 
 // The icons of a fighter's panel, each a sprite name; an empty name (or one left out) leaves that
-// slot's sprite in place.
+// slot's sprite in place. A set is made for the one call it is passed to (several fighters pass
+// theirs every frame), so it holds views of the names, which the callee copies where it keeps one.
 struct 技能图标组 {
-    std::string 一技能{};
-    std::string 二技能{};
-    std::string 奥义{};
+    std::string_view 一技能{};
+    std::string_view 二技能{};
+    std::string_view 奥义{};
 };
 struct 秘卷通灵图标组 {
-    std::string 秘卷{};
-    std::string 通灵{};
+    std::string_view 秘卷{};
+    std::string_view 通灵{};
 };
 struct 子技能图标组 {
-    std::string 子技能一{};
-    std::string 子技能二{};
+    std::string_view 子技能一{};
+    std::string_view 子技能二{};
 };
 
 // A floating damage number of 伤害值 at 生成位置, coloured for 归属, the side of the fighter that

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/Animator.h"
 #include "engine/Camera.h"
@@ -37,11 +38,7 @@ constexpr float k墙淡入 = 0.15f, k墙淡出 = 0.25f;
 Color 乘(float shade, float a) { return {shade, shade, shade, std::clamp(a, 0.0f, 1.0f)}; }
 
 // A pure effect of a template named a screen or a filter tints the camera's whole view.
-bool 屏幕模板(const std::string& name) {
-    for (const std::string suffix : {"屏幕", "滤镜"})
-        if (name.size() >= suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0) return true;
-    return false;
-}
+bool 屏幕模板(std::string_view name) { return name.ends_with("屏幕") || name.ends_with("滤镜"); }
 
 engine::ShapeKind 视图形状(const engine::SpriteView& view) {
     return view.shape == "ellipse" ? engine::ShapeKind::Ellipse : engine::ShapeKind::Rectangle;

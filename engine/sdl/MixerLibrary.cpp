@@ -2,10 +2,6 @@
 
 #include <SDL.h>
 
-#include <string>
-#include <type_traits>
-
-#include "engine/Log.h"
 #include "engine/sdl/LoadedLibrary.h"
 
 namespace engine {
