@@ -172,81 +172,104 @@ SdlTextCache::~SdlTextCache() {
 
 int SdlTextCache::RimPad(const Rim& rim) { return rim.radius > 0 ? static_cast<int>(std::ceil(rim.radius)) + 1 : 0; }
 
-SDL_Surface* SdlTextCache::BakeRim(SDL_Surface* glyphs, const Rim& rim, int pad) {
-    if (!glyphs || glyphs->format->format != SDL_PIXELFORMAT_ARGB8888 || pad < 0) return nullptr;
-    const int w = glyphs->w, h = glyphs->h, outW = w + 2 * pad, outH = h + 2 * pad;
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, outW, outH, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!out) return nullptr;
-    const float r = std::clamp(rim.radius, 0.0f, static_cast<float>(std::max(pad - 1, 0)));
-    // The glyphs' coverage with a margin of nothing round the picture, wide enough for every shift.
-    const int margin = static_cast<int>(std::ceil(r)) + 2, stride = outW + 2 * margin;
-    std::vector<float> coverage(static_cast<size_t>(stride) * (outH + 2 * margin), 0.0f);
-    auto cell = [&](int x, int y) { return static_cast<size_t>(y + margin) * stride + (x + margin); };  // picture pixels
-    if (SDL_MUSTLOCK(glyphs)) SDL_LockSurface(glyphs);
-    for (int y = 0; y < h; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(glyphs->pixels) + y * glyphs->pitch);
-        float* to = &coverage[cell(pad, pad + y)];
-        for (int x = 0; x < w; ++x) to[x] = static_cast<float>(row[x] >> 24) / 255;
+namespace {
+
+// A picture's coverage (the alpha of its pixels, 0 to 1) as it stands in a picture `pad` pixels
+// larger on every side, on a grid with a margin of nothing round it wide enough for every shift,
+// and what a rim of radius `r` round it covers: the coverage's eight copies shifted by r in eight
+// directions, each sampled between pixels as a smoothly scaled copy samples them (the same four
+// weights everywhere), laid over each other. A summed-area table of the inked cells tells a pixel
+// with no coverage within reach of every shift, which no rim reaches.
+class RimCoverage {
+public:
+    RimCoverage(SDL_Surface* picture, int pad, float r)
+        : margin_(static_cast<int>(std::ceil(r)) + 2), reach_(static_cast<int>(std::ceil(r)) + 1),
+          stride_(picture->w + 2 * pad + 2 * margin_), rows_(picture->h + 2 * pad + 2 * margin_),
+          coverage_(static_cast<size_t>(stride_) * rows_, 0.0f), inked_(static_cast<size_t>(rows_ + 1) * (stride_ + 1), 0) {
+        if (SDL_MUSTLOCK(picture)) SDL_LockSurface(picture);
+        for (int y = 0; y < picture->h; ++y) {
+            const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(picture->pixels) + y * picture->pitch);
+            float* to = &coverage_[Cell(pad, pad + y)];
+            for (int x = 0; x < picture->w; ++x) to[x] = static_cast<float>(row[x] >> 24) / 255;
+        }
+        if (SDL_MUSTLOCK(picture)) SDL_UnlockSurface(picture);
+        static constexpr float kAround[8][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f}};
+        for (int k = 0; k < 8; ++k) {
+            const float sx = -kAround[k][0] * r, sy = -kAround[k][1] * r;  // where a pixel of the copy reads the picture
+            const float fx = std::floor(sx), fy = std::floor(sy);
+            const float u = sx - fx, v = sy - fy;
+            shifts_[k] = {(1 - u) * (1 - v), u * (1 - v), (1 - u) * v, u * v,
+                          static_cast<std::ptrdiff_t>(fy) * stride_ + static_cast<std::ptrdiff_t>(fx)};
+        }
+        for (int y = 0; y < rows_; ++y)
+            for (int x = 0, run = 0; x < stride_; ++x) {
+                run += coverage_[static_cast<size_t>(y) * stride_ + x] > 0;
+                inked_[static_cast<size_t>(y + 1) * (stride_ + 1) + x + 1] = inked_[static_cast<size_t>(y) * (stride_ + 1) + x + 1] + run;
+            }
     }
-    if (SDL_MUSTLOCK(glyphs)) SDL_UnlockSurface(glyphs);
-    // The rim's eight copies laid over each other: each the coverage shifted by (dx, dy), sampled
-    // between pixels as a smoothly scaled copy samples them (the same four weights everywhere),
-    // then the glyphs over the rim, pixel by pixel in one pass.
-    static constexpr float kAround[8][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f}};
+
+    // The picture's own coverage at output pixel (x, y).
+    float Own(int x, int y) const { return coverage_[Cell(x, y)]; }
+
+    // The rim's coverage at output pixel (x, y): none inside the picture's full ink, none far from it.
+    float Under(int x, int y) const {
+        const float* here = &coverage_[Cell(x, y)];
+        if (!(*here < 1) || !InkNear(x, y)) return 0;
+        float under = 0;
+        for (const Shift& s : shifts_) {
+            const float* a = here + s.offset;
+            const float* b = a + stride_;
+            const float c = s.w00 * a[0] + s.w10 * a[1] + s.w01 * b[0] + s.w11 * b[1];
+            under += c * (1 - under);
+        }
+        return under;
+    }
+
+private:
     struct Shift {
         float w00, w10, w01, w11;
         std::ptrdiff_t offset;  // from a pixel's own cell to the top left one its copy reads
-    } shifts[8];
-    for (int k = 0; k < 8; ++k) {
-        const float sx = -kAround[k][0] * r, sy = -kAround[k][1] * r;  // where a pixel of the copy reads the glyphs
-        const float fx = std::floor(sx), fy = std::floor(sy);
-        const float u = sx - fx, v = sy - fy;
-        shifts[k] = {(1 - u) * (1 - v), u * (1 - v), (1 - u) * v, u * v,
-                     static_cast<std::ptrdiff_t>(fy) * stride + static_cast<std::ptrdiff_t>(fx)};
+    };
+    size_t Cell(int x, int y) const { return static_cast<size_t>(y + margin_) * stride_ + (x + margin_); }
+    bool InkNear(int x, int y) const {  // any coverage within `reach_` cells of output pixel (x, y)
+        const int x0 = std::max(0, x + margin_ - reach_), x1 = std::min(stride_, x + margin_ + reach_ + 1);
+        const int y0 = std::max(0, y + margin_ - reach_), y1 = std::min(rows_, y + margin_ + reach_ + 1);
+        auto at = [&](int cx, int cy) { return inked_[static_cast<size_t>(cy) * (stride_ + 1) + cx]; };
+        return at(x1, y1) - at(x0, y1) - at(x1, y0) + at(x0, y0) > 0;
     }
+
+    int margin_, reach_, stride_, rows_;
+    std::vector<float> coverage_;
+    std::vector<int> inked_;  // cells with coverage above and left of each cell
+    Shift shifts_[8];
+};
+
+// A pixel of `colour` (0 to 1 a channel) with coverage `t`, laid over a rim of coverage `under` in
+// grey `edge` (straight alpha).
+uint32_t OverRim(const float colour[3], float t, float under, float edge) {
+    const float rimShare = under * (1 - t), alpha = t + rimShare;
+    if (!(alpha > 0)) return 0;
+    auto channel = [&](float c) {
+        return static_cast<uint32_t>(std::clamp((c * t + edge * rimShare) / alpha, 0.0f, 1.0f) * 255 + 0.5f);
+    };
+    return static_cast<uint32_t>(alpha * 255 + 0.5f) << 24 | channel(colour[0]) << 16 | channel(colour[1]) << 8 | channel(colour[2]);
+}
+
+}  // namespace
+
+SDL_Surface* SdlTextCache::BakeRim(SDL_Surface* glyphs, const Rim& rim, int pad) {
+    if (!glyphs || glyphs->format->format != SDL_PIXELFORMAT_ARGB8888 || pad < 0) return nullptr;
+    const int outW = glyphs->w + 2 * pad, outH = glyphs->h + 2 * pad;
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, outW, outH, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!out) return nullptr;
+    const RimCoverage field(glyphs, pad, std::clamp(rim.radius, 0.0f, static_cast<float>(std::max(pad - 1, 0))));
     const bool coloured = rim.white || rim.outer;
     const float text[3] = {coloured ? rim.r / 255.0f : 1, coloured ? rim.g / 255.0f : 1, coloured ? rim.b / 255.0f : 1};
     const float edge = rim.white ? 1.0f : 0.0f;
-    // How many cells with coverage lie above and left of each cell (a summed-area table over the
-    // coverage grid), so that a pixel with none within reach of every shift is known empty.
-    const int rows = outH + 2 * margin, reach = static_cast<int>(std::ceil(r)) + 1;
-    std::vector<int> inked(static_cast<size_t>(rows + 1) * (stride + 1), 0);
-    for (int y = 0; y < rows; ++y)
-        for (int x = 0, run = 0; x < stride; ++x) {
-            run += coverage[static_cast<size_t>(y) * stride + x] > 0;
-            inked[static_cast<size_t>(y + 1) * (stride + 1) + x + 1] = inked[static_cast<size_t>(y) * (stride + 1) + x + 1] + run;
-        }
-    auto inkNear = [&](int x, int y) {  // any coverage within `reach` cells of picture pixel (x, y)
-        const int x0 = std::max(0, x + margin - reach), x1 = std::min(stride, x + margin + reach + 1);
-        const int y0 = std::max(0, y + margin - reach), y1 = std::min(rows, y + margin + reach + 1);
-        auto at = [&](int cx, int cy) { return inked[static_cast<size_t>(cy) * (stride + 1) + cx]; };
-        return at(x1, y1) - at(x0, y1) - at(x1, y0) + at(x0, y0) > 0;
-    };
+    // The glyphs over their rim, pixel by pixel in one pass.
     for (int y = 0; y < outH; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out->pixels) + y * out->pitch);
-        const float* glyph = &coverage[cell(0, y)];
-        for (int x = 0; x < outW; ++x) {
-            float under = 0;
-            // Inside a glyph the rim does not show; far from every glyph there is none.
-            if (glyph[x] < 1 && inkNear(x, y)) {
-                for (const Shift& s : shifts) {
-                    const float* a = glyph + x + s.offset;
-                    const float* b = a + stride;
-                    const float c = s.w00 * a[0] + s.w10 * a[1] + s.w01 * b[0] + s.w11 * b[1];
-                    under += c * (1 - under);
-                }
-            }
-            const float t = glyph[x], rimShare = under * (1 - t), alpha = t + rimShare;
-            uint32_t pixel = 0;
-            if (alpha > 0) {
-                auto channel = [&](float c) {
-                    return static_cast<uint32_t>(std::clamp((c * t + edge * rimShare) / alpha, 0.0f, 1.0f) * 255 + 0.5f);
-                };
-                pixel = static_cast<uint32_t>(alpha * 255 + 0.5f) << 24 | channel(text[0]) << 16 | channel(text[1]) << 8 |
-                        channel(text[2]);
-            }
-            row[x] = pixel;
-        }
+        for (int x = 0; x < outW; ++x) row[x] = OverRim(text, field.Own(x, y), field.Under(x, y), edge);
     }
     return out;
 }
@@ -260,38 +283,18 @@ SDL_Surface* SdlTextCache::AddOuterRim(SDL_Surface* picture, float radius, float
     const int w = picture->w, h = picture->h, outW = w + 2 * pad, outH = h + 2 * pad;
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, outW, outH, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!out) return nullptr;
-    const float r = std::clamp(radius, 0.0f, static_cast<float>(std::max(pad - 1, 0)));
+    const RimCoverage field(picture, pad, std::clamp(radius, 0.0f, static_cast<float>(std::max(pad - 1, 0))));
+    // The picture, with its own colours, over the rim.
     if (SDL_MUSTLOCK(picture)) SDL_LockSurface(picture);
-    auto pixelAt = [&](int x, int y) -> uint32_t {  // in the output's pixels; nothing outside the picture
-        x -= pad, y -= pad;
-        if (x < 0 || y < 0 || x >= w || y >= h) return 0;
-        return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(picture->pixels) + y * picture->pitch)[x];
-    };
-    auto alphaAt = [&](float x, float y) {  // sampled between pixels
-        const float fx = std::floor(x), fy = std::floor(y), u = x - fx, v = y - fy;
-        const int ix = static_cast<int>(fx), iy = static_cast<int>(fy);
-        auto a = [&](int px, int py) { return static_cast<float>(pixelAt(px, py) >> 24) / 255; };
-        return (1 - u) * (1 - v) * a(ix, iy) + u * (1 - v) * a(ix + 1, iy) + (1 - u) * v * a(ix, iy + 1) + u * v * a(ix + 1, iy + 1);
-    };
-    static constexpr float kAround[8][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f}};
     for (int y = 0; y < outH; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out->pixels) + y * out->pitch);
+        const bool inside = y >= pad && y < pad + h;
+        const auto* from = inside ? reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(picture->pixels) + (y - pad) * picture->pitch) : nullptr;
         for (int x = 0; x < outW; ++x) {
-            const uint32_t inner = pixelAt(x, y);
-            const float t = static_cast<float>(inner >> 24) / 255;
-            float under = 0;
-            if (t < 1)
-                for (const auto& d : kAround) under += alphaAt(static_cast<float>(x) - d[0] * r, static_cast<float>(y) - d[1] * r) * (1 - under);
-            const float rimShare = under * (1 - t), alpha = t + rimShare;
-            uint32_t pixel = 0;
-            if (alpha > 0) {
-                auto channel = [&](int shift) {
-                    const float c = static_cast<float>((inner >> shift) & 0xFF) / 255;
-                    return static_cast<uint32_t>(std::clamp((c * t + edge * rimShare) / alpha, 0.0f, 1.0f) * 255 + 0.5f);
-                };
-                pixel = static_cast<uint32_t>(alpha * 255 + 0.5f) << 24 | channel(16) << 16 | channel(8) << 8 | channel(0);
-            }
-            row[x] = pixel;
+            const uint32_t inner = inside && x >= pad && x < pad + w ? from[x - pad] : 0;
+            const float colour[3] = {static_cast<float>((inner >> 16) & 0xFF) / 255, static_cast<float>((inner >> 8) & 0xFF) / 255,
+                                     static_cast<float>(inner & 0xFF) / 255};
+            row[x] = OverRim(colour, field.Own(x, y), field.Under(x, y), edge);
         }
     }
     if (SDL_MUSTLOCK(picture)) SDL_UnlockSurface(picture);
